@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace lark::platform {
+
+struct HostOptions {
+    /// A virtual clock, posted input and no sound device, in place of the real ones.
+    bool headless = false;
+    /// Empty for the player's own data directory.
+    std::filesystem::path dataDirectory;
+    glm::ivec2 pixelSize{720, 1280};
+    /// Empty for a different game every run.
+    std::optional<uint64_t> seed;
+    /// "KEY=VALUE" texts, which hold over the settings file.
+    std::vector<std::string> settings;
+};
+
+/// Installs every platform service for as long as it lives. When the game cannot run here, the constructor throws
+/// `std::runtime_error` with one line for the player.
+class Host {
+public:
+    explicit Host(const HostOptions& options);
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    /// Delivers the answers that have arrived since the last call. The engine calls it at the start of each frame.
+    static void Poll();
+};
+
+}  // namespace lark::platform
