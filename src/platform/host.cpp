@@ -4,10 +4,28 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/sound_device.h"
+#include "platform/window_display.h"
 
 namespace lark::platform {
+namespace {
+
+void InstallScreenAndSound(const HostOptions& options) {
+    if (options.headless) {
+        Display::Install(std::make_unique<HeadlessDisplay>(options.pixelSize));
+        Graphics::Install(std::make_unique<Graphics>(Graphics::Target::Offscreen));
+        SoundDevice::Install(std::make_unique<SilentSoundDevice>());
+    } else {
+        Display::Install(std::make_unique<WindowDisplay>(options.pixelSize));
+        Graphics::Install(std::make_unique<Graphics>(Graphics::Target::Window));
+        SoundDevice::Install(OpenSpeakers());
+    }
+}
+
+}  // namespace
 
 Host::Host(const HostOptions& options) {
     SeedRandom(options.seed ? *options.seed : std::random_device{}());
@@ -17,10 +35,12 @@ Host::Host(const HostOptions& options) {
     } else {
         Clock::Install(std::make_unique<SystemClock>());
     }
-    Display::Install(std::make_unique<HeadlessDisplay>(options.pixelSize));
+    InstallScreenAndSound(options);
 }
 
 Host::~Host() {
+    SoundDevice::Uninstall();
+    Graphics::Uninstall();
     Display::Uninstall();
     Clock::Uninstall();
     Resources::Uninstall();

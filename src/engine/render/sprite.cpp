@@ -10,6 +10,9 @@
 namespace lark {
 namespace {
 
+/// A smaller sprite gains less from being drawn without blending than it loses by leaving its batch.
+constexpr float kBackgroundPixels = 256 * 256;
+
 /// The sprites of one art folder.
 struct Atlas {
     std::map<int, Texture> pages;
@@ -40,6 +43,7 @@ void ReadIndex(Atlas& atlas, std::string_view folder) {
         sprite.name = fmt::format("{}/{}", folder, id);
         sprite.texels.max = sprite.texels.min + size;
         sprite.texture = &atlas.pages.try_emplace(page, fmt::format("atlases/{}.{}.page", folder, page)).first->second;
+        if (size.x * size.y >= kBackgroundPixels) sprite.texture->WatchOpacity(sprite.texels);
         atlas.sprites.emplace(id, std::move(sprite));
     }
 }

@@ -1,16 +1,61 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "platform/graphics.h"
 
 namespace lark {
 
+/// Pixels that are given to the graphics driver when they are drawn, and taken back when they no longer are.
 class Texture {
 public:
+    /// An atlas page, read from a resource each time that it is needed.
     explicit Texture(std::string resource) : resource_(std::move(resource)) {}
-    const std::string& resource() const { return resource_; }
+    explicit Texture(platform::Bitmap pixels) : pixels_(std::move(pixels)) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// Loads it if need be. 0 when it cannot be read.
+    platform::TextureId Use();
+    /// In pixels; known once it has been used.
+    Vec2 size() const { return size_; }
+
+    /// Asks that loading finds out whether these texels are all opaque.
+    void WatchOpacity(const Rect& texels) { regions_.push_back({texels}); }
+    bool IsOpaque(const Rect& texels) const;
+
+    /// Copies `patch` into a texture that was made from pixels, with its top left at `place`.
+    void Paste(const platform::Bitmap& patch, glm::ivec2 place);
+
+    /// Call after each frame that was drawn. Drops what has not been drawn for some seconds.
+    static void EndFrame();
+    /// After a change of scene: drops whatever the next frame does not draw.
+    static void DropUnusedSoon();
 
 private:
+    struct Region {
+        Rect texels;
+        bool opaque = false;
+    };
+
+    void Load();
+    void Upload(const platform::Bitmap& pixels);
+    void Drop();
+
     std::string resource_;
+    platform::Bitmap pixels_;
+    std::vector<Region> regions_;
+    platform::TextureId id_ = 0;
+    Vec2 size_{};
+    int64_t lastFrame_ = -1;
+    bool unreadable_ = false;
 };
+
+/// Unpacks an atlas page: its width and height, then runs of transparent and of literal pixels.
+std::optional<platform::Bitmap> DecodeAtlasPage(std::string_view file);
 
 }  // namespace lark

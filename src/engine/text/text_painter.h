@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/affine.h"
+#include "engine/math/color.h"
+
+namespace lark {
+
+class DrawList;
+class TextLayout;
+
+/// Lengths are ems; widths are those of a stroke centred on the edge of the letter.
+struct TextLook {
+    Color face;
+    Color shade;  ///< Multiplies the face towards the baseline, for a gradient.
+    Color outlineColor;
+    float weight = 0;
+    float outline = 0;
+    float lip = 0;   ///< How far a second outline drops below the first.
+    float arch = 0;  ///< The radius, in units, of the circle that the lines bend over; 0 for straight lines.
+};
+
+/// Draws the first `letterCount` letters of a layout. `tint` multiplies all of it.
+void PaintText(DrawList& list, const TextLayout& layout, const TextLook& look, const Affine& transform, Color tint,
+               size_t letterCount);
+
+}  // namespace lark

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace lark::platform {
+
+/// An SDL window whose OpenGL ES context is current.
+class GlWindow {
+public:
+    enum class Kind { OnScreen, Offscreen };
+
+    /// Throws `std::runtime_error` with one line for the player when there is no display or no OpenGL ES.
+    GlWindow(Kind kind, glm::ivec2 size);
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+    ~GlWindow();
+
+    SDL_Window* sdl() const { return window_; }
+
+private:
+    void Close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace lark::platform
