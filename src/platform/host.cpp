@@ -27,7 +27,7 @@ void InstallScreenAndSound(const HostOptions& options) {
 
 }  // namespace
 
-Host::Host(const HostOptions& options) {
+Host::Host(const HostOptions& options) : system_(options) {
     SeedRandom(options.seed ? *options.seed : std::random_device{}());
     Resources::Install(std::make_unique<Resources>());
     if (options.headless) {
@@ -46,6 +46,8 @@ Host::~Host() {
     Resources::Uninstall();
 }
 
-void Host::Poll() {}
+void Host::Poll() {
+    SystemServices::Poll();
+}
 
 }  // namespace lark::platform

@@ -8,12 +8,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/system_services.h"
+
 namespace lark::platform {
 
 struct HostOptions {
     /// A virtual clock, posted input and no sound device, in place of the real ones.
     bool headless = false;
-    /// Empty for the player's own data directory.
+    /// Empty for the player's own data directory or, when headless, a temporary one.
     std::filesystem::path dataDirectory;
     glm::ivec2 pixelSize{720, 1280};
     /// Empty for a different game every run.
@@ -33,6 +35,9 @@ public:
 
     /// Delivers the answers that have arrived since the last call. The engine calls it at the start of each frame.
     static void Poll();
+
+private:
+    SystemServices system_;
 };
 
 }  // namespace lark::platform
