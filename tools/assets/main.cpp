@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "atlas.h"
+#include "sound.h"
 
 int main(int argc, char** argv) try {
     using namespace lark::assets;
@@ -11,6 +12,7 @@ int main(int argc, char** argv) try {
 
     Build build(argv[1], argv[2]);
     if (!fs::is_directory(build.sources())) throw std::runtime_error(build.sources().string() + " is not a folder");
+    PlanSound(build);  // First, because the tunes are the longest jobs.
     PlanAtlases(build);
     PlanIcon(build);
     build.RunJobs();
