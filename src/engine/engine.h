@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/event.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+
+namespace lark {
+
+/// The frame loop. It needs a `platform::Host` for as long as it lives; when it ends, it tells every component
+/// that the game quits and destroys them all.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// One frame of everything but drawing: answers of the platform, input, fixed steps, `OnFrame`, sequences,
+    /// `OnLateFrame`, and a scene change if one was asked for. While the game is paused, only the first two.
+    void Update();
+
+    /// While the window is minimised.
+    bool IsPaused() const { return paused_; }
+
+    /// Ends the run after this frame.
+    static void Quit() { quitting_ = true; }
+    static bool IsQuitting() { return quitting_; }
+
+    /// After everything else in a frame that is not paused.
+    static inline Event<> onFrameEnd;
+
+private:
+    void ReadEvents();
+    bool Take(const platform::DisplayEvent& event);
+    void RunFixedSteps();
+
+    static inline bool quitting_ = false;
+
+    platform::Clock::Duration lastFrame_;
+    std::optional<platform::DisplayEvent> heldEvent_;
+    float unsteppedSeconds_ = 0;
+    bool paused_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,52 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/canvas.h"
+#include "engine/render/screen.h"
+#include "engine/scene/description.h"
+
+namespace lark {
+namespace {
+
+std::vector<Handle<Camera>> enabledCameras;
+
+}  // namespace
+
+void Camera::Describe(Description<Camera>& type) {
+    type.Field("orthographicSize", &Camera::orthographicSize).Field("layerMask", &Camera::layerMask);
+}
+
+const std::vector<Handle<Camera>>& Camera::All() {
+    return enabledCameras;
+}
+
+Camera* Camera::Main() {
+    return enabledCameras.empty() ? nullptr : enabledCameras.front().get();
+}
+
+Affine Camera::WorldToScreen() const {
+    const float zoom = Screen::Size().y / (2 * orthographicSize);
+    return Affine::From(-transform().WorldPosition() * zoom, 0, Vec2(zoom));
+}
+
+Rect Camera::View() const {
+    return WorldToScreen().Inverse().Bounds(Screen::Bounds());
+}
+
+void Camera::OnEnable() {
+    enabledCameras.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(enabledCameras, Handle<Camera>(this));
+}
+
+Affine ToScreen(const Object& object) {
+    const Affine toWorld = object.transform().ToWorld();
+    if (object.GetInParents<Canvas>()) return toWorld;
+    for (const Camera& camera : Alive(enabledCameras)) {
+        if (camera.Sees(object)) return camera.WorldToScreen() * toWorld;
+    }
+    return toWorld;
+}
+
+}  // namespace lark

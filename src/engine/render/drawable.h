@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/color.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class DrawList;
+
+/// What an object has inherited on the way down the tree.
+struct DrawState {
+    Placement placement;
+    /// The length of one art unit: 1 under a canvas, else by the scene's `artPerUnit`.
+    float artUnit = 1;
+    Color tint;
+    /// In the same space as `placement.toWorld` leads to.
+    std::optional<Rect> clip;
+};
+
+/// A component that changes how its object and everything under it is drawn, while it is enabled.
+class DrawModifier : public Component {
+public:
+    virtual void Modify(DrawState& state) const = 0;
+};
+
+/// A component that is drawn while it is enabled.
+class Drawable : public Component {
+public:
+    static void Describe(Description<Drawable>& type);
+
+    virtual void Draw(DrawList& list, const DrawState& state) = 0;
+
+    Color color;
+    // Under a canvas these two are not used: the order of the tree holds.
+    SortingLayer sortingLayer = SortingLayer::Default();
+    int order = 0;
+};
+
+}  // namespace lark

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lark {
+
+/// What project.xml tells the engine of the game.
+struct ProjectFile {
+    static const ProjectFile& Get();
+
+    std::vector<std::string> scenes;         ///< In the order of their indices.
+    std::vector<std::string> sortingLayers;  ///< From the back to the front.
+};
+
+}  // namespace lark

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/affine.h"
+
+namespace lark {
+
+class Object;
+
+/// An object's axes and rectangle, worked out from those of its parent.
+struct Placement {
+    Affine toWorld;
+    Rect rect;  ///< In the object's own axes.
+};
+
+/// Where an object is. In the world only position, rotation and scale matter. In an interface an object also has
+/// a rectangle, hung on its parent's by anchors; "world" there means the screen.
+class Transform {
+public:
+    explicit Transform(const Object& object) : object_(object) {}
+
+    Placement PlaceIn(const Placement& parent) const {
+        const Rect anchors{parent.rect.At(anchorMin), parent.rect.At(anchorMax)};
+        const Vec2 extent = anchors.Size() + size;
+        return {parent.toWorld * Affine::From(anchors.At(pivot) + position, rotation, scale),
+                {-extent * pivot, extent * (1.f - pivot)}};
+    }
+
+    Placement GetPlacement() const { return PlaceIn(ParentPlacement()); }
+    Affine ToWorld() const { return GetPlacement().toWorld; }
+    Rect LocalRect() const { return GetPlacement().rect; }
+    Rect WorldRect() const;
+
+    Vec2 WorldPosition() const { return ToWorld().origin; }
+    void SetWorldPosition(Vec2 point);
+    float WorldRotation() const { return AngleOf(ToWorld().x); }
+    void SetWorldRotation(float degrees);
+    Vec2 WorldScale() const;
+
+    void SetScale(float factor) { scale = Vec2(factor); }
+    void SetAnchor(Vec2 anchor) { anchorMin = anchorMax = anchor; }
+    /// Sets `size` so that the rectangle has this extent, whatever the anchors span.
+    void SetExtent(Vec2 extent) { size += extent - LocalRect().Size(); }
+
+    Vec2 position{0, 0};  ///< Of the pivot, from the anchors.
+    float rotation = 0;
+    Vec2 scale{1, 1};
+
+    Vec2 anchorMin{0.5f, 0.5f};  ///< Fractions of the parent's rectangle.
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};  ///< A fraction of the own rectangle.
+    Vec2 size{0, 0};         ///< Added to what the anchors span.
+
+private:
+    Placement ParentPlacement() const;
+
+    const Object& object_;
+};
+
+}  // namespace lark

@@ -1,0 +1,69 @@
+#include "engine/sequence/sequences.h"
+
+#include "engine/scene/lifecycle.h"
+
+namespace lark {
+
+struct SequenceRun {
+    Sequence sequence;
+    Component* owner;  ///< Null once stopped, which an owner sees to before it goes.
+    int64_t steppedInFrame = 0;
+    bool stepping = false;
+};
+
+namespace {
+
+std::vector<std::shared_ptr<SequenceRun>> runs;
+
+}  // namespace
+
+Running Sequences::Start(Component& owner, Sequence sequence) {
+    if (!owner.object().IsActive() || owner.dying_) return {};
+
+    const auto run = std::make_shared<SequenceRun>(SequenceRun{std::move(sequence), &owner});
+    runs.push_back(run);
+    ++owner.sequenceCount_;
+    Step(*run);
+    return Running(run);
+}
+
+void Sequences::Step(SequenceRun& run) {
+    bool goesOn = false;
+    run.steppedInFrame = Time::Frame();
+    run.stepping = true;
+    Lifecycle::Guarded(*run.owner, [&] { goesOn = run.sequence.Step(); });
+    run.stepping = false;
+    if (!goesOn || !run.owner) Stop(run);
+}
+
+void Sequences::Stop(SequenceRun& run) {
+    if (run.owner) --std::exchange(run.owner, nullptr)->sequenceCount_;
+    // A coroutine cannot be destroyed from within: one that stops itself is dropped when its step returns.
+    if (!run.stepping) run.sequence = {};
+}
+
+void Sequences::StopAll(Component& owner) {
+    for (size_t i = runs.size(); i-- > 0 && owner.sequenceCount_ > 0;) {
+        if (runs[i]->owner == &owner) Stop(*runs[i]);
+    }
+}
+
+void Sequences::StepAll() {
+    // By index, since a step may start more. Those have had their step for this frame.
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SequenceRun& run = *runs[i];
+        if (run.owner && run.steppedInFrame != Time::Frame()) Step(run);
+    }
+    std::erase_if(runs, [](const auto& run) { return !run->owner; });
+}
+
+bool Running::IsRunning() const {
+    const auto run = run_.lock();
+    return run && run->owner;
+}
+
+void Running::Stop() {
+    if (const auto run = run_.lock()) Sequences::Stop(*run);
+}
+
+}  // namespace lark

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/sequence/running.h"
+
+namespace lark {
+
+class Component;
+
+/// Steps the sequences that components have started, in the order they were started. Only the engine uses it.
+class Sequences {
+public:
+    static Running Start(Component& owner, Sequence sequence);
+    static void Stop(SequenceRun& run);
+    static void StopAll(Component& owner);
+    static void StepAll();
+
+private:
+    static void Step(SequenceRun& run);
+};
+
+}  // namespace lark

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/tween.h"
+#include "engine/scene/description.h"
+#include "engine/sequence/pending.h"
+#include "support/engine_fixture.h"
+
+namespace lark {
+namespace {
+
+enum class Signal { Low, High };
+
+struct Actor : Component {
+    Sequence Count() {
+        const auto guard = std::shared_ptr<void>(nullptr, [this](void*) { ++ended; });
+        while (true) {
+            ++count;
+            co_await NextFrame();
+        }
+    }
+
+    Sequence DestroyOwner(int* steps) {
+        co_await NextFrame();
+        object().Destroy();
+        *steps = ++count;
+        co_await NextFrame();
+        *steps = -1;
+    }
+
+    SequenceOf<int> Answer(bool fail) {
+        co_yield Signal::High;
+        co_await Seconds(0.05f);
+        if (fail) throw std::runtime_error("no answer");
+        co_return 42;
+    }
+
+    Sequence Ask(bool fail) {
+        count = co_await Answer(fail);
+        co_yield Signal::Low;
+    }
+
+    Sequence Follow(Running first, Pending<int> reply) {
+        co_await first;
+        count = co_await reply;
+    }
+
+    int count = 0;
+    int ended = 0;
+};
+
+class SequenceRules : public EngineFixture {
+protected:
+    Actor& actor = Object::Create("Stage").Add<Actor>();
+};
+
+TEST_F(SequenceRules, RunOnWhileDisabledAndStopWhenDeactivated) {
+    const Running running = actor.StartSequence(actor.Count());
+    EXPECT_EQ(actor.count, 1);
+    actor.SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(actor.count, 3);
+
+    actor.object().SetActive(false);
+    EXPECT_EQ(actor.ended, 1);
+    actor.object().SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(actor.count, 3);
+    EXPECT_FALSE(running.IsRunning());
+}
+
+TEST_F(SequenceRules, MayDestroyTheirOwner) {
+    int steps = 0;
+    actor.StartSequence(actor.DestroyOwner(&steps));
+    RunFrames(3);
+    EXPECT_EQ(steps, 1);
+}
+
+TEST_F(SequenceRules, SteppedByHandTheyKeepTheirWaitsAndHandOverValues) {
+    Sequence sequence = actor.Ask(false);
+    std::string seen;
+    for (; sequence.Step(); RunFrames()) {
+        const auto signal = sequence.Yielded<Signal>();
+        seen += signal ? EnumName(*signal) : ".";
+    }
+    EXPECT_EQ(seen, "High...Low");
+    EXPECT_EQ(actor.count, 42);
+}
+
+TEST_F(SequenceRules, AnExceptionEndsOnlyItsOwnChain) {
+    actor.StartSequence(actor.Ask(true));
+    const Running other = actor.StartSequence(actor.Count());
+    RunFrames(6);
+    EXPECT_EQ(TakeFaults(), "Actor on Stage: no answer\n");
+    EXPECT_TRUE(other.IsRunning());
+}
+
+TEST_F(SequenceRules, WaitForRealTimeTweensAndCallbacksWhileTheGameStands) {
+    Time::SetScale(0);
+    const Pending<int> reply;
+    const Running move =
+        actor.StartSequence(MoveTo(actor.object(), {3, 4}, {.seconds = 1, .timebase = Timebase::Real}));
+    actor.StartSequence(actor.Follow(move, reply));
+    actor.StartSequence(After(0.1f, [this] { actor.ended = 1; }));
+    reply.Callback()(7);
+
+    RunSeconds(0.5f);
+    EXPECT_NEAR(actor.transform().position.y, 2, 0.01);
+    EXPECT_EQ(actor.count, 0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(actor.transform().position, Vec2(3, 4));
+    EXPECT_EQ(actor.count, 7);
+    EXPECT_EQ(actor.ended, 0);
+}
+
+}  // namespace
+}  // namespace lark
