@@ -1,5 +1,6 @@
 #include "platform/system_services.h"
 
+#include "platform/analytics.h"
 #include "platform/data_directory.h"
 #include "platform/desktop_device.h"
 #include "platform/files.h"
@@ -35,6 +36,7 @@ void InstallAll(const HostOptions& options) {
     const NetworkRules rules = ReadNetworkRules(settings, options.headless);
     Http::Install(std::make_unique<Http>(rules));
     Udp::Install(std::make_unique<Udp>(rules));
+    Analytics::Install(std::make_unique<HttpAnalytics>());
 
     if (settings.Text("credentials", options.headless ? "memory" : "keyring") == "keyring") {
         Credentials::Install(std::make_unique<KeyringCredentials>(directory.path(), rules));
@@ -51,6 +53,7 @@ void InstallAll(const HostOptions& options) {
 void UninstallAll() {
     Device::Uninstall();
     Credentials::Uninstall();
+    Analytics::Uninstall();
     Udp::Uninstall();
     Http::Uninstall();
     Store::Uninstall();

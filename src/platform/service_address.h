@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lark::platform {
+
+/// The setting that names the sandbox, such as "http://127.0.0.1:8800".
+inline constexpr const char* kSandboxAddressKey = "sandbox.address";
+
+/// Where a hosted service lives, without a closing slash: the setting "SERVICE.address", or else "/SERVICE" of the
+/// sandbox. Empty when neither is set.
+std::string ServiceAddress(std::string_view service);
+
+}  // namespace lark::platform

@@ -1,0 +1,100 @@
+#include "profile/network_time.h"
+
+#include <charconv>
+
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/udp.h"
+#include "profile/time_formats.h"
+
+namespace lark {
+namespace {
+
+using platform::Clock;
+using platform::Settings;
+using UtcTime = Clock::UtcTime;
+
+constexpr uint16_t kSntpPort = 123;
+constexpr std::chrono::milliseconds kSntpTimeLimit{5000};
+/// Public time servers ban clients that ask more often.
+constexpr std::chrono::seconds kRetryPause{15};
+
+struct State {
+    bool pending = false;
+    std::optional<UtcTime> answer;
+    std::optional<Clock::Duration> concludedAt;  ///< On `Clock::Elapsed`.
+} state;
+
+void Conclude(std::optional<UtcTime> answer) {
+    state = {.answer = answer, .concludedAt = Clock::Get().Elapsed()};
+}
+
+platform::UdpQuery SntpQuery(const std::string& server) {
+    platform::UdpQuery query{.host = server, .port = kSntpPort, .bytes = SntpRequest(), .timeLimit = kSntpTimeLimit};
+    query.accepts = [](const platform::UdpReply& reply) {
+        return reply.sender == reply.asked && ParseSntpReply(reply.bytes);
+    };
+    // Several colons make an IPv6 address, not a port.
+    if (const size_t colon = server.find(':'); colon != std::string::npos && colon == server.rfind(':')) {
+        query.host.resize(colon);
+        std::from_chars(server.data() + colon + 1, server.data() + server.size(), query.port);
+    }
+    return query;
+}
+
+void TakeSntpReply(const platform::UdpReply& reply) {
+    if (!reply.error.empty()) {
+        Log::Warning("No time from the time server: {}", reply.error);
+        return NetworkTime::FetchWebDate(Conclude);
+    }
+    Conclude(*ParseSntpReply(reply.bytes) + std::chrono::floor<UtcTime::duration>(reply.roundTrip / 2));
+}
+
+}  // namespace
+
+void NetworkTime::Start() {
+    if (state.pending || state.answer) return;
+    if (state.concludedAt && Clock::Get().Elapsed() < *state.concludedAt + kRetryPause) return;
+    state.pending = true;
+    const std::string server = Settings::Get().Text("time.server");
+    if (server.empty()) return FetchWebDate(Conclude);
+    platform::Udp::Get().Ask(SntpQuery(server), TakeSntpReply);
+}
+
+bool NetworkTime::IsPending() {
+    return state.pending;
+}
+
+std::optional<UtcTime> NetworkTime::Answer() {
+    return state.answer;
+}
+
+UtcTime NetworkTime::Now() {
+    Start();
+    const Clock& clock = Clock::Get();
+    if (!state.answer) return clock.UtcNow();
+    return *state.answer + std::chrono::floor<UtcTime::duration>(clock.Elapsed() - *state.concludedAt);
+}
+
+void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime>)> done) {
+    auto request = platform::HttpRequest::Get(Settings::Get().Text("time.page"));
+    if (request.url.empty()) return done(std::nullopt);
+    request.headers = {
+        {"Accept", "text/html, application/xhtml+xml, */*"},
+        {"User-Agent", "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.1; Trident/6.0)"},
+        {"Content-Type", "application/x-www-form-urlencoded"},
+        {"Cache-Control", "no-cache, no-store"},
+    };
+    platform::Http::Get().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& page) {
+        const auto date = page.status == 200 ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt;
+        if (!date) Log::Warning("No time from the web page: {}", page.Ok() ? "it gives no date" : page.error);
+        done(date);
+    });
+}
+
+void NetworkTime::Reset() {
+    state = {};
+}
+
+}  // namespace lark

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/clock.h"
+
+namespace lark {
+
+/// The time by a clock that the player cannot set: that of the SNTP server in the setting "time.server"
+/// (HOST or HOST:PORT) or, failing that, the date of the web page in "time.page". An empty setting is not asked.
+/// Nothing here waits for the network.
+class NetworkTime {
+public:
+    using UtcTime = platform::Clock::UtcTime;
+
+    /// Asks in the background, unless the time is known, is being asked for, or was asked for in vain just now.
+    static void Start();
+    static bool IsPending();
+
+    /// The instant first obtained, unchanged for the rest of the run.
+    static std::optional<UtcTime> Answer();
+    /// That instant moved on to the present. Without one: the device's clock, and the network is asked again.
+    static UtcTime Now();
+
+    /// Asks the web page alone, and keeps nothing. `done` is called once: at once when no page is set.
+    static void FetchWebDate(std::function<void(std::optional<UtcTime>)> done);
+
+    /// Forgets everything, as a new run would.
+    static void Reset();
+};
+
+}  // namespace lark

@@ -1,0 +1,39 @@
+#include "profile/save_data.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "profile/nrbf/reader.h"
+#include "profile/nrbf/writer.h"
+
+namespace lark::Corvale::SaveSystem {
+
+using platform::Files;
+
+std::string SaveData::FileName(std::string_view key) {
+    return fmt::format("saves/{}.vantor", key);
+}
+
+bool SaveData::Write(const nrbf::Value& root, std::string_view fileName) {
+    try {
+        return Files::Get().Replace(fileName, nrbf::Write(root));
+    } catch (const nrbf::Error& error) {
+        Log::Error("Save failed. Error: {}", error.what());
+        return false;
+    }
+}
+
+void SaveData::Read(std::string_view fileName, std::span<const std::string_view> knownClasses,
+                    const std::function<void(const nrbf::Value&)>& take) {
+    Files& files = Files::Get();
+    if (!files.Exists(fileName)) return;
+    try {
+        const auto bytes = files.Read(fileName);
+        if (!bytes) throw nrbf::Error("The file cannot be read");
+        take(nrbf::Read(*bytes, knownClasses));
+    } catch (const nrbf::Error& error) {
+        Log::Error("Load failed. Error: {}", error.what());
+        if (const auto aside = files.SetAside(fileName)) Log::Warning("The unreadable file is kept as {}", *aside);
+    }
+}
+
+}  // namespace lark::Corvale::SaveSystem
