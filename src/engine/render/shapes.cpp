@@ -123,16 +123,15 @@ void Shapes::Cropped(Sprite sprite, const Rect& rect, const Rect& window) {
 }
 
 void Shapes::Sliced(Sprite sprite, const Rect& rect, float borderScale) {
-    const Vec2 borders = sprite ? sprite.data().borderMin + sprite.data().borderMax : Vec2{};
-    if (IsZero(borders)) return Stretched(sprite, rect);
+    if (!sprite.HasBorders()) return Stretched(sprite, rect);
     if (rect.IsEmpty() || !list_.Shows(rect, transform_)) return;
     const DrawList::Fill fill = FillOf(sprite);
     if (fill.color.a <= 0) return;
 
     // Both axes shrink alike, so that round corners stay round.
-    const Vec2 room = rect.Size() / glm::max(borders, 1e-3f);
-    const float scale = std::min({borderScale, room.x, room.y});
     const SpriteData& data = sprite.data();
+    const Vec2 room = rect.Size() / glm::max(data.borderMin + data.borderMax, 1e-3f);
+    const float scale = std::min({borderScale, room.x, room.y});
     const std::array stops{rect.min, rect.min + data.borderMin * scale, rect.max - data.borderMax * scale, rect.max};
     const std::array uvs{UvAt(data, data.box.min), UvAt(data, data.box.min + data.borderMin),
                          UvAt(data, data.box.max - data.borderMax), UvAt(data, data.box.max)};

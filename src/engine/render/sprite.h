@@ -35,6 +35,8 @@ public:
     std::string_view name() const { return data_ ? std::string_view(data_->name) : std::string_view(); }
     /// The whole picture about its pivot, in art units.
     Rect box() const { return data_ ? data_->box : Rect{}; }
+    /// Whether it is a nine-slice.
+    bool HasBorders() const { return data_ && !IsZero(data_->borderMin + data_->borderMax); }
     /// Not for an empty sprite.
     const SpriteData& data() const { return *data_; }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/scene/loading.h"
 #include "engine/scene/component.h"
+#include "engine/scene/loading.h"
 #include "engine/scene/type_info.h"
 #include "engine/scene/value_text.h"
 

@@ -46,7 +46,7 @@ Vec2 TextLayout::Measure(float width) const {
 }
 
 void TextLayout::Read() {
-    format_.literal ? ReadPlainText(text_, letters_) : ReadMarkup(text_, format_.size, letters_);
+    format_.literal ? ReadPlainText(text_, letters_) : ReadRichText(text_, format_.size, letters_);
     for (Letter& letter : letters_) {
         if (letter.character > ' ') letter.character = Font::Main().Printable(letter.character);
     }
@@ -116,7 +116,8 @@ void TextLayout::Place() {
     const float size = FittingSize();
     const float width = WrapWidth(rect_.Size().x, size);
     const Vec2 blockSize = MeasureBlock(width).size * size;
-    bounds_.min = rect_.min + (rect_.Size() - blockSize) * format_.alignment;
+    const Vec2 alignment = Vec2(static_cast<int>(format_.align), static_cast<int>(format_.valign)) / 2.f;
+    bounds_.min = rect_.min + (rect_.Size() - blockSize) * alignment;
     bounds_.max = bounds_.min + blockSize;
 
     placed_.clear();
@@ -125,7 +126,7 @@ void TextLayout::Place() {
         const Line line = LineFrom(placed_.size(), width);
         const float em = line.scale * size;
         // Capitals stand in the middle of their line.
-        Vec2 pen{bounds_.min.x + (blockSize.x - line.width * size) * format_.alignment.x,
+        Vec2 pen{bounds_.min.x + (blockSize.x - line.width * size) * alignment.x,
                  top - (format_.lineHeight + Font::kCapHeight) / 2 * em};
         for (size_t i = placed_.size(); i < line.end; ++i) {
             const float letterSize = letters_[i].scale * size;

@@ -3,17 +3,21 @@
 #include <span>
 #include <string>
 
-#include "engine/text/markup.h"
+#include "engine/text/rich_text.h"
 
 namespace lark {
 
 /// All that decides where the letters of a text go.
 struct TextFormat {
-    float size = 40;             ///< Units to the em.
-    float minScale = 1;          ///< How far a text that does not fit may shrink.
-    float spacing = 0;           ///< Ems added between letters.
-    float lineHeight = 1.2f;     ///< Ems.
-    Vec2 alignment{0.5f, 0.5f};  ///< (0, 0) is the bottom left of the rectangle, (1, 1) its top right.
+    enum class Align { Left, Centre, Right };
+    enum class VerticalAlign { Bottom, Middle, Top };
+
+    float size = 40;          ///< Units to the em.
+    float minScale = 1;       ///< How far a text that does not fit may shrink.
+    float spacing = 0;        ///< Ems added between letters.
+    float lineHeight = 1.2f;  ///< Ems.
+    Align align = Align::Centre;
+    VerticalAlign valign = VerticalAlign::Middle;
     bool wrap = true;
     bool literal = false;  ///< Shows tags as they are written.
 

@@ -13,20 +13,21 @@ constexpr float kShadeTop = 0.58f;
 
 class TextPainter {
 public:
-    TextPainter(DrawList& list, const TextLayout& layout, const TextLook& look, const Affine& transform, Color tint)
-        : list_(list), layout_(layout), look_(look), transform_(transform), tint_(tint) {}
+    TextPainter(DrawList& list, const TextLayout& layout, const TextLook& look, const Affine& transform,
+                const TextColors& colors)
+        : list_(list), layout_(layout), look_(look), transform_(transform), face_(colors.face), tint_(colors.tint) {}
 
     void Outline(size_t index, float drop) {
         if (layout_.letters()[index].picture) return;
         // Two outlines and the face overlap: without this a fading text would darken.
-        const Color color = look_.outlineColor.WithAlpha(look_.outlineColor.a * tint_.a * look_.face.a * look_.face.a);
+        const Color color = look_.outlineColor.WithAlpha(look_.outlineColor.a * tint_.a * face_.a * face_.a);
         Glyph(index, look_.outline, drop, color, Color::White());
     }
 
     void Face(size_t index) {
         const Letter& letter = layout_.letters()[index];
         if (letter.picture) return;
-        const Color color = letter.color ? letter.color->WithAlpha(letter.color->a * look_.face.a) : look_.face;
+        const Color color = letter.color ? letter.color->WithAlpha(letter.color->a * face_.a) : face_;
         Glyph(index, look_.weight, 0, color, letter.color ? Color::White() : look_.shade);
     }
 
@@ -35,7 +36,7 @@ public:
         if (!picture) return;
         const TextLayout::Placed& placed = layout_.placed()[index];
         const Vec2 size{placed.width / placed.size, TextLayout::kPictureHeight};
-        Shapes(list_, EmSpace(placed), {tint_.WithAlpha(tint_.a * look_.face.a)})
+        Shapes(list_, EmSpace(placed), {tint_.WithAlpha(tint_.a * face_.a)})
             .Stretched(picture, Rect::Around({size.x / 2, Font::kCapHeight / 2}, size));
     }
 
@@ -92,19 +93,20 @@ private:
     const TextLayout& layout_;
     const TextLook& look_;
     const Affine& transform_;
+    Color face_;
     Color tint_;
 };
 
 }  // namespace
 
-void PaintText(DrawList& list, const TextLayout& layout, const TextLook& look, const Affine& transform, Color tint,
-               size_t letterCount) {
+void PaintText(DrawList& list, const TextLayout& layout, const TextLook& look, const Affine& transform,
+               const TextColors& colors, size_t letterCount) {
     const size_t count = std::min(letterCount, layout.letters().size());
-    if (count == 0 || tint.a * look.face.a <= 0) return;
+    if (count == 0 || colors.tint.a * colors.face.a <= 0) return;
     const float overhang = layout.placed()[0].size + (look.arch == 0 ? 0 : layout.bounds().Size().x / 2);
     if (!list.Shows(layout.bounds().Grown(Vec2(overhang)), transform)) return;
 
-    TextPainter painter(list, layout, look, transform, tint);
+    TextPainter painter(list, layout, look, transform, colors);
     for (size_t i = 0; look.outline > 0 && i < count; ++i) {
         if (look.lip != 0) painter.Outline(i, look.lip);
         painter.Outline(i, 0);

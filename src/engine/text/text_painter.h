@@ -10,7 +10,6 @@ class TextLayout;
 
 /// Lengths are ems; widths are those of a stroke centred on the edge of the letter.
 struct TextLook {
-    Color face;
     Color shade;  ///< Multiplies the face towards the baseline, for a gradient.
     Color outlineColor;
     float weight = 0;
@@ -19,8 +18,13 @@ struct TextLook {
     float arch = 0;  ///< The radius, in units, of the circle that the lines bend over; 0 for straight lines.
 };
 
-/// Draws the first `letterCount` letters of a layout. `tint` multiplies all of it.
-void PaintText(DrawList& list, const TextLayout& layout, const TextLook& look, const Affine& transform, Color tint,
-               size_t letterCount);
+struct TextColors {
+    Color face;  ///< Its alpha fades the whole text.
+    Color tint;  ///< Multiplies faces, outlines and pictures.
+};
+
+/// Draws the first `letterCount` letters of a layout.
+void PaintText(DrawList& list, const TextLayout& layout, const TextLook& look, const Affine& transform,
+               const TextColors& colors, size_t letterCount);
 
 }  // namespace lark

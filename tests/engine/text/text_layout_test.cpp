@@ -40,7 +40,7 @@ TEST_F(TextLayoutTest, ReadsTagsAndSurvivesBadInput) {
          "a\xC3",
          U"?a?"},
         {"日", U"?"},
-        {EscapeMarkup("<b>me<lt>"), U"<b>me<lt>"},
+        {EscapeTags("<b>me<lt>"), U"<b>me<lt>"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text), lines) << text;
     EXPECT_EQ(Lines("<b>me</b>", {.literal = true}), U"<b>me</b>");
@@ -65,7 +65,10 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndSplitsOnlyThoseTooLong) {
 
 TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordOrOverflow) {
     const Vec2 natural = SizeOf("Continuar");
-    EXPECT_EQ(Lines("Continuar", {.minScale = 0.5f, .alignment = {1, 1}}, {natural.x * 0.75f, 500}), U"Continuar");
+    EXPECT_EQ(Lines("Continuar",
+                    {.minScale = 0.5f, .align = TextFormat::Align::Right, .valign = TextFormat::VerticalAlign::Top},
+                    {natural.x * 0.75f, 500}),
+              U"Continuar");
     EXPECT_NEAR(layout.placed()[0].size, 30, 0.3);
     EXPECT_FLOAT_EQ(layout.bounds().max.x, natural.x * 0.75f);
     EXPECT_FLOAT_EQ(layout.bounds().max.y, 500);

@@ -23,12 +23,12 @@ void ReadPlainText(std::string_view text, std::vector<Letter>& letters);
 
 /// The same, but follows <b>, <size=60%>, <size=40>, <color=#RRGGBB>, <color=name>, <br> and <sprite name="...">.
 /// Anything else in angle brackets is text. `size` is what a size without a percent sign is measured against.
-void ReadMarkup(std::string_view text, float size, std::vector<Letter>& letters);
+void ReadRichText(std::string_view text, float size, std::vector<Letter>& letters);
 
 /// Makes <sprite name="alias"> show a sprite. A name that is no alias is taken as "folder/id".
 void SetInlineSprite(std::string_view alias, std::string_view spriteName);
 
-/// `text` in a form that markup shows as it stands: for a player's name inside a phrase.
-std::string EscapeMarkup(std::string_view text);
+/// `text` in a form that rich text shows as it stands: for a player's name inside a phrase.
+std::string EscapeTags(std::string_view text);
 
 }  // namespace lark

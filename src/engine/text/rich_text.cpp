@@ -1,4 +1,4 @@
-#include "engine/text/markup.h"
+#include "engine/text/rich_text.h"
 
 #include <bit>
 #include <charconv>
@@ -98,9 +98,9 @@ private:
     size_t depth_ = 0;
 };
 
-class MarkupReader {
+class RichTextReader {
 public:
-    MarkupReader(float size, std::vector<Letter>& letters) : size_(size), letters_(letters) {}
+    RichTextReader(float size, std::vector<Letter>& letters) : size_(size), letters_(letters) {}
 
     void Read(std::string_view text) {
         while (!text.empty()) {
@@ -155,16 +155,16 @@ void ReadPlainText(std::string_view text, std::vector<Letter>& letters) {
     while (!text.empty()) AddCharacter({}, TakeCharacter(text), letters);
 }
 
-void ReadMarkup(std::string_view text, float size, std::vector<Letter>& letters) {
+void ReadRichText(std::string_view text, float size, std::vector<Letter>& letters) {
     letters.clear();
-    MarkupReader(size, letters).Read(text);
+    RichTextReader(size, letters).Read(text);
 }
 
 void SetInlineSprite(std::string_view alias, std::string_view spriteName) {
     SpriteAliases()[std::string(alias)] = spriteName;
 }
 
-std::string EscapeMarkup(std::string_view text) {
+std::string EscapeTags(std::string_view text) {
     std::string escaped;
     for (const char c : text) c == '<' ? escaped += kEscapedBracket : escaped += c;
     return escaped;

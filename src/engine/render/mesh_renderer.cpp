@@ -1,0 +1,16 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/shapes.h"
+#include "engine/scene/description.h"
+
+namespace lark {
+
+void MeshRenderer::Describe(Description<MeshRenderer>& type) {
+    type.Base<Painted>().Field("sprite", &MeshRenderer::sprite).Field("secondSprite", &MeshRenderer::secondSprite);
+}
+
+void MeshRenderer::Draw(DrawList& list, const DrawState& state) {
+    Shapes(list, state.placement.toWorld, PaintIn(state)).Triangles(mesh, sprite, secondSprite);
+}
+
+}  // namespace lark

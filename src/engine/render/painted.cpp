@@ -1,0 +1,15 @@
+#include "engine/render/painted.h"
+
+#include "engine/scene/description.h"
+
+namespace lark {
+
+void Painted::Describe(Description<Painted>& type) {
+    type.Base<Drawable>()
+        .Field("additive", &Painted::additive)
+        .Field("hue", [](Painted& self) -> auto& { return self.shift.hue; })
+        .Field("saturation", [](Painted& self) -> auto& { return self.shift.saturation; })
+        .Field("value", [](Painted& self) -> auto& { return self.shift.value; });
+}
+
+}  // namespace lark

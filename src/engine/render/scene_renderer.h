@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+namespace lark {
+
+class Object;
+
+/// Draws the running scene.
+class SceneRenderer {
+public:
+    /// Leaves the frame for `Display::Present`.
+    static void Draw();
+    /// Draws, and gives the picture without the bars of a wide window.
+    static platform::Bitmap Capture();
+    /// Of the last frame.
+    static int DrawCalls();
+};
+
+/// The length of an art unit in an object's own axes: 1 under a canvas, less in the world.
+float ArtUnitOf(const Object& object);
+
+}  // namespace lark
