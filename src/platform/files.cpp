@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 

@@ -1,5 +1,7 @@
 #include "platform/url.h"
 
+#include <memory>
+
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/core.h>
