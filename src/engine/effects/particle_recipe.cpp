@@ -39,13 +39,6 @@ float LifeCurve::At(float age) const {
     return Lerp(values[index], values[index + 1], step - static_cast<float>(index));
 }
 
-bool ParseValue(std::string_view text, FloatRange& range) {
-    Vec2 ends{};
-    if (!ParseValue(text, ends)) return false;
-    range = {ends.x, ends.y};
-    return true;
-}
-
 bool ParseValue(std::string_view text, LifeCurve& curve) {
     curve.values.resize(SplitList(text, ' ').size());
     return !curve.values.empty() && ParseNumbers(text, curve.values);

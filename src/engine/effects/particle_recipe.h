@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/float_range.h"
 #include "engine/render/sprite.h"
 
 namespace lark {
-
-/// Written "min max", or as one number.
-struct FloatRange {
-    float min = 0;
-    float max = 0;
-};
 
 /// Values at even steps over a life, joined by straight lines. Written "0 1 1 0".
 struct LifeCurve {
@@ -21,7 +16,6 @@ struct LifeCurve {
     std::vector<float> values;
 };
 
-bool ParseValue(std::string_view text, FloatRange& range);
 bool ParseValue(std::string_view text, LifeCurve& curve);
 
 /// What particles look like and how they move. Lengths are art units, times seconds and angles degrees.

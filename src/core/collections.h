@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "core/u_random.h"
+#include "platform/random.h"
+
+namespace lark::Utils {
+namespace detail {
+
+template <class List>
+using ElementOf = std::remove_cvref_t<decltype(*std::begin(std::declval<const List&>()))>;
+
+inline size_t DrawIndex(size_t count, URandom* stream) {
+    return stream ? stream->Index(count) : static_cast<size_t>(Random().Range(0, static_cast<int>(count)));
+}
+
+}  // namespace detail
+
+/// A default value for a key that is absent.
+template <class Map, class Key>
+typename Map::mapped_type Get(const Map& map, const Key& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? typename Map::mapped_type{} : found->second;
+}
+
+/// The first of equal maxima; a default value for an empty list.
+template <class List, class Selector>
+detail::ElementOf<List> GetMax(const List& list, Selector selector) {
+    const auto best = std::ranges::max_element(list, {}, selector);
+    return best == std::end(list) ? detail::ElementOf<List>{} : *best;
+}
+
+/// A default value for an empty list. Without a stream, it draws from `Random()`.
+template <class List>
+detail::ElementOf<List> GetRandom(const List& list, URandom* stream = nullptr) {
+    if (std::empty(list)) return {};
+    return *std::next(std::begin(list), static_cast<ptrdiff_t>(detail::DrawIndex(std::size(list), stream)));
+}
+
+/// A shuffled copy in which no element has kept its place.
+template <class List>
+std::vector<detail::ElementOf<List>> Unsort(const List& list, URandom* stream = nullptr) {
+    std::vector<detail::ElementOf<List>> result(std::begin(list), std::end(list));
+    for (size_t i = result.size(); i-- > 1;) std::swap(result[i], result[detail::DrawIndex(i, stream)]);
+    return result;
+}
+
+}  // namespace lark::Utils

@@ -1,0 +1,116 @@
+#include "core/content.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/scene/description.h"
+#include "engine/scene/templates.h"
+
+namespace lark {
+
+void Content::Item::Describe(Description<Item>& type) {
+    type.Field("item", &Item::item);
+}
+
+void Content::Describe(Description<Content>& type) {
+    type.Field("cItems", &Content::cItems).Field("folders", &Content::folders).Field("SDSymbols", &Content::SDSymbols);
+}
+
+void Content::OnCreate() {
+    if (!initialized_) Initialize();
+}
+
+void Content::Initialize() {
+    std::erase_if(cItems, [](const Item& entry) { return !entry.item; });
+    prefabs_.clear();
+    content_.clear();
+    for (const Item& entry : cItems) Register(*entry.item);
+    for (const std::string& folder : folders) {
+        for (const std::string& path : Templates::List(folder)) Register(Templates::Get(path));
+    }
+    initialized_ = true;
+}
+
+void Content::Register(Object& prefab) {
+    const auto [entry, isNew] = content_.emplace(prefab.name, prefab);
+    if (isNew) {
+        prefabs_.emplace_back(prefab);
+    } else if (entry->second.get() != &prefab) {
+        throw std::logic_error(fmt::format("Two templates are named '{}'", prefab.name));
+    }
+}
+
+Content* Content::Ready() {
+    if (main && !main->initialized_) main->Initialize();
+    return main.get();
+}
+
+const std::vector<Handle<Object>>& Content::Prefabs() {
+    static const std::vector<Handle<Object>> kNone;
+    return Ready() ? main->prefabs_ : kNone;
+}
+
+Object* Content::GetPrefab(std::string_view key) {
+    if (!Ready()) return nullptr;
+    const auto found = main->content_.find(key);
+    return found == main->content_.end() ? nullptr : found->second.get();
+}
+
+Object* Content::GetItem(std::string_view key) {
+    const Object* prefab = GetPrefab(key);
+    return prefab ? &prefab->Instantiate() : nullptr;
+}
+
+Object* Content::GetItem(std::string_view key, Vec2 position) {
+    Object* copy = GetItem(key);
+    if (copy) copy->transform().SetWorldPosition(position);
+    return copy;
+}
+
+Object* Content::GetItem(std::string_view key, Vec2 position, float rotation) {
+    Object* copy = GetItem(key, position);
+    if (copy) copy->transform().SetWorldRotation(rotation);
+    return copy;
+}
+
+ILiveContent* Content::Emit(const TypeInfo& type, std::string_view name) {
+    if (!Ready()) return nullptr;
+    const Object* wanted = name.empty() ? nullptr : &Named(name);
+    for (Object& prefab : Alive(Prefabs())) {
+        Entity* component = !wanted || wanted == &prefab ? type.On(prefab) : nullptr;
+        if (!component) continue;
+        if (!dynamic_cast<ILiveContent*>(component)) {
+            throw std::invalid_argument("The ref type must be assignable from ILiveContent");
+        }
+        auto& copy = dynamic_cast<ILiveContent&>(*type.On(prefab.Instantiate()));
+        Enlist(copy, prefab);
+        return &copy;
+    }
+    throw std::invalid_argument(fmt::format("No template '{}' has a {}", name, type.name));
+}
+
+Object& Content::Named(std::string_view name) {
+    Object* prefab = GetPrefab(name);
+    if (!prefab)
+        throw std::invalid_argument("This is a wrong name. Content manager dosn't contain anything like this.");
+    return *prefab;
+}
+
+Object& Content::TemplateOf(const ILiveContent& reference) {
+    if (Object* original = reference.original()) return *original;
+    if (reference.object().IsTemplate() || GetPrefab(reference.object().name) == &reference.object()) {
+        return reference.object();
+    }
+    throw std::invalid_argument(
+        "This is a wrong reference. Use only original references from Content manager or instances which was created "
+        "by original reference.");
+}
+
+void Content::Enlist(ILiveContent& copy, Object& prefab) {
+    copy.original_ = prefab;
+    copy.object().name = prefab.name;
+    ILiveContent::Add(copy);
+}
+
+}  // namespace lark

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <compare>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vector.h"
+
+namespace lark {
+
+/// A place on the grid: x runs to the right, y upwards. Ordered by x, then y, so that it can key a sorted map.
+struct int2 {
+    static const int2 zero, right, up, left, down, one;
+
+    /// Finds "(x, y)" anywhere in the text. Throws `std::invalid_argument`.
+    static int2 Parse(std::string_view text);
+    std::string ToString() const;
+
+    constexpr int2 operator+(int2 other) const { return {x + other.x, y + other.y}; }
+    constexpr int2 operator-(int2 other) const { return {x - other.x, y - other.y}; }
+    constexpr int2 operator*(int k) const { return {x * k, y * k}; }
+    friend constexpr int2 operator*(int k, int2 point) { return point * k; }
+    constexpr int2& operator+=(int2 other) { return *this = *this + other; }
+    constexpr auto operator<=>(const int2&) const = default;
+
+    int FourSideDistanceTo(int2 other) const { return std::abs(x - other.x) + std::abs(y - other.y); }
+    int EightSideDistanceTo(int2 other) const { return std::max(std::abs(x - other.x), std::abs(y - other.y)); }
+    /// The bounds are included.
+    constexpr bool IsItHit(int minX, int minY, int maxX, int maxY) const {
+        return x >= minX && x <= maxX && y >= minY && y <= maxY;
+    }
+    constexpr int2 XtoY() const { return {y, x}; }
+    Vec2 ToVector() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+    int x = 0;
+    int y = 0;
+};
+
+inline constexpr int2 int2::zero{0, 0};
+inline constexpr int2 int2::right{1, 0};
+inline constexpr int2 int2::up{0, 1};
+inline constexpr int2 int2::left{-1, 0};
+inline constexpr int2 int2::down{0, -1};
+inline constexpr int2 int2::one{1, 1};
+
+/// "x y" or "(x, y)".
+bool ParseValue(std::string_view text, int2& value);
+
+}  // namespace lark
+
+template <>
+struct std::hash<lark::int2> {
+    size_t operator()(lark::int2 point) const noexcept {
+        return static_cast<size_t>(point.x) * 65'599 + static_cast<size_t>(point.y);
+    }
+};

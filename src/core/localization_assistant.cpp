@@ -1,0 +1,77 @@
+#include "core/localization_assistant.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/scene/description.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/store.h"
+
+namespace lark {
+namespace {
+
+constexpr std::string_view kLanguageKey = "Language";
+
+}  // namespace
+
+void LocalizationAssistant::Describe(Description<LocalizationAssistant>& type) {
+    type.Field("languages", &LocalizationAssistant::languages)
+        .Field("default_language", &LocalizationAssistant::default_language)
+        .Field("use_system_language_by_default", &LocalizationAssistant::use_system_language_by_default)
+        .Action("LearnLanguage", &LocalizationAssistant::LearnLanguage);
+}
+
+void LocalizationAssistant::OnPlace() {
+    MainInstance::OnPlace();
+    LearnLanguage(ChooseLanguage());
+}
+
+SystemLanguage LocalizationAssistant::ChooseLanguage() const {
+    auto wanted = ParseEnum<SystemLanguage>(platform::Store::Get().GetString(kLanguageKey));
+    if (!wanted) {
+        wanted = use_system_language_by_default ? ParseEnum<SystemLanguage>(platform::Device::Get().SystemLanguage())
+                                                : default_language;
+    }
+    const auto isOffered = [this](SystemLanguage language) { return std::ranges::count(languages, language) > 0; };
+    if (wanted && isOffered(*wanted)) return *wanted;
+    return languages.empty() || isOffered(SystemLanguage::English) ? SystemLanguage::English : languages.front();
+}
+
+void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
+    current_language_ = language;
+    platform::Store::Get().SetString(kLanguageKey, std::string(EnumName(language)));
+    platform::Store::Get().Flush();
+    phrases_ = Load(language);
+    onLanguageChanged.Invoke();
+}
+
+LocalizationAssistant::Phrases LocalizationAssistant::Load(SystemLanguage language) {
+    const std::string path = fmt::format("Languages/{}.xml", EnumName(language));
+    if (!platform::Resources::Get().Exists(path)) return {};
+    try {
+        Phrases phrases;
+        for (Markup& element : Markup::Load(path).children) {
+            if (element.name != "phrase") continue;
+            if (element.attributes.size() < 2) throw DataError(element.where, "a phrase needs a key and a text");
+            phrases[std::move(element.attributes[0].value)] = std::move(element.attributes[1].value);
+        }
+        return phrases;
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        return {};
+    }
+}
+
+std::string& LocalizationAssistant::operator[](std::string_view key) {
+    const auto found = phrases_.find(key);
+    return found != phrases_.end() ? found->second : phrases_.emplace(key, key).first->second;
+}
+
+std::string Phrase(std::string_view key) {
+    return LocalizationAssistant::main ? (*LocalizationAssistant::main)[key] : std::string(key);
+}
+
+}  // namespace lark

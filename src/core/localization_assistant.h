@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "core/main_instance.h"
+#include "core/system_language.h"
+#include "engine/scene/event.h"
+
+namespace lark {
+
+/// A component that says which phrases it uses, so that `larkhollow-tool check` can look for them.
+class ILocalized {
+public:
+    virtual std::vector<std::string> RequriedLocalizationKeys() const = 0;
+
+protected:
+    ~ILocalized() = default;
+};
+
+/// The phrases of the player's language, from Languages/NAME.xml. They are ready before anything in the scene is
+/// created.
+class LocalizationAssistant final : public MainInstance<LocalizationAssistant> {
+public:
+    using Phrases = std::map<std::string, std::string, std::less<>>;
+
+    static void Describe(Description<LocalizationAssistant>& type);
+
+    /// Empty for a language without a file, and, after logging it, for one whose file is faulty.
+    static Phrases Load(SystemLanguage language);
+    /// Switches to the language and stores the choice.
+    void LearnLanguage(SystemLanguage language);
+    SystemLanguage current_language() const { return current_language_; }
+
+    /// A key without a phrase answers itself.
+    std::string& operator[](std::string_view key);
+
+    void OnPlace() override;
+
+    /// After the phrases have changed.
+    static inline Event<> onLanguageChanged;
+
+    std::vector<SystemLanguage> languages{SystemLanguage::English, SystemLanguage::Spanish};
+    SystemLanguage default_language = SystemLanguage::English;
+    bool use_system_language_by_default = true;
+
+private:
+    SystemLanguage ChooseLanguage() const;
+
+    SystemLanguage current_language_ = SystemLanguage::English;
+    Phrases phrases_;
+};
+
+/// The phrase in the player's language; the key itself when there is none, or no `LocalizationAssistant`.
+std::string Phrase(std::string_view key);
+
+}  // namespace lark

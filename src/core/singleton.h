@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "platform/log.h"
+
+namespace lark::Corvale::Core {
+
+/// Base of a component that is found in the scene on first use, or else created and kept across scenes.
+template <class T>
+class Singleton : public Component {
+public:
+    /// Null once the game is quitting or the instance was destroyed, so that a late call cannot make another.
+    static T* Instance() {
+        if (Engine::IsQuitting() || (m_Instance.id() != Entity::Id{} && !m_Instance)) {
+            Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", TypeName<T>());
+            return nullptr;
+        }
+        if (!m_Instance) m_Instance = Scenes::Find<T>();
+        if (!m_Instance) Create();
+        return m_Instance.get();
+    }
+
+private:
+    static void Create() {
+        Object& home = Object::Create(fmt::format("{} (Singleton)", TypeName<T>()));
+        home.KeepAcrossScenes();
+        m_Instance = home.Add<T>();
+    }
+
+    static inline Handle<T> m_Instance;
+};
+
+}  // namespace lark::Corvale::Core

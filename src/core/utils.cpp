@@ -1,0 +1,103 @@
+#include "core/utils.h"
+
+#include "engine/scene/value_text.h"
+
+namespace lark::Utils {
+namespace {
+
+/// `placeholder` is what stands between the braces: "1" or "1:00".
+std::optional<std::string> Fill(std::string_view placeholder, std::span<const std::string> values) {
+    const size_t colon = placeholder.find(':');
+    size_t index = 0;
+    if (!ParseValue(placeholder.substr(0, colon), index) || index >= values.size()) return std::nullopt;
+
+    std::string value = values[index];
+    const size_t width = colon == std::string_view::npos ? 0 : std::ranges::count(placeholder.substr(colon), '0');
+    const size_t sign = value.starts_with('-') ? 1 : 0;
+    if (value.size() - sign < width) value.insert(sign, width - (value.size() - sign), '0');
+    return value;
+}
+
+void CollectChildren(const Object& parent, bool all, std::vector<Handle<Object>>& found) {
+    for (Object& child : parent.children()) {
+        found.emplace_back(child);
+        if (all) CollectChildren(child, all, found);
+    }
+}
+
+}  // namespace
+
+Vec2 Rotate(Vec2 vector, float degrees) {
+    const Vec2 turn = Direction(degrees);
+    return {vector.x * turn.x - vector.y * turn.y, vector.x * turn.y + vector.y * turn.x};
+}
+
+float Angle(Vec2 vector) {
+    if (Length(vector) < 1e-15f) return 0;
+    const float angle = std::abs(AngleOf(vector));
+    return vector.y < 0 ? 360 - angle : angle;
+}
+
+std::string FormatTexts(std::string_view format, std::initializer_list<std::string> values) {
+    std::string text;
+    for (size_t at = 0; at < format.size(); ++at) {
+        const size_t close = format[at] == '{' ? format.find('}', at) : std::string_view::npos;
+        if (close != std::string_view::npos) {
+            if (const auto value = Fill(format.substr(at + 1, close - at - 1), values)) {
+                text += *value;
+                at = close;
+                continue;
+            }
+        }
+        text += format[at];
+    }
+    return text;
+}
+
+std::string NameFormat(std::string_view text, std::string_view prefix, std::string_view suffix, bool addSpaces) {
+    if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+    if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
+    std::string name;
+    for (const char letter : text) {
+        if (addSpaces && !name.empty() && letter >= 'A' && letter <= 'Z') name += ' ';
+        name += letter;
+    }
+    return name;
+}
+
+std::string GenerateKey(int length) {
+    constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
+    std::string key;
+    std::generate_n(std::back_inserter(key), length, [&] { return CosmeticRandom().Pick(kAlphabet); });
+    return key;
+}
+
+Object* GetChildByPath(Object& root, std::string_view path) {
+    std::string forward(path);
+    std::ranges::replace(forward, '\\', '/');
+    Object* object = &root;
+    for (const std::string_view name : SplitList(forward, '/')) {
+        if (object) object = object->FindDescendant(name);
+    }
+    return object == &root ? nullptr : object;
+}
+
+std::vector<Handle<Object>> AllChild(const Object& parent, bool all) {
+    std::vector<Handle<Object>> found;
+    CollectChildren(parent, all, found);
+    return found;
+}
+
+std::vector<Handle<Object>> AndAllChild(Object& parent, bool all) {
+    std::vector found{Handle<Object>(parent)};
+    CollectChildren(parent, all, found);
+    return found;
+}
+
+void Reset(Transform& transform) {
+    transform.position = {0, 0};
+    transform.rotation = 0;
+    transform.SetScale(1);
+}
+
+}  // namespace lark::Utils

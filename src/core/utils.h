@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/collections.h"
+#include "core/side.h"
+#include "engine/scene/component.h"
+#include "engine/scene/type_info.h"
+
+namespace lark::Utils {
+
+constexpr bool DistanceIsLessThen(float dx, float dy, float distance) {
+    return distance >= 0 && dx * dx + dy * dy <= distance * distance;
+}
+
+constexpr bool DistanceIsMoreThen(float dx, float dy, float distance) {
+    return !DistanceIsLessThen(dx, dy, distance);
+}
+
+/// Counter-clockwise.
+Vec2 Rotate(Vec2 vector, float degrees);
+/// From the x axis, in [0, 360].
+float Angle(Vec2 vector);
+
+/// "{0}", "{1}" and so on stand for `values`; "{0:00}" pads a number with zeros. Any other braces stay as they are,
+/// so a phrase can also hold a label's {Words}, and a translator's slip cannot throw.
+std::string FormatTexts(std::string_view format, std::initializer_list<std::string> values);
+
+template <class... Args>
+std::string FormatText(std::string_view format, const Args&... args) {
+    return FormatTexts(format, {fmt::format("{}", args)...});
+}
+
+/// Cuts the prefix and the suffix where they are present; `addSpaces` parts "BigRedBomb" into words.
+std::string NameFormat(std::string_view text, std::string_view prefix = {}, std::string_view suffix = {},
+                       bool addSpaces = true);
+/// Random letters and digits. Not for secrets.
+std::string GenerateKey(int length);
+
+/// Follows "Name/Name" down, each name at any depth below the last. Null when it finds nothing but `root`.
+Object* GetChildByPath(Object& root, std::string_view path);
+/// The children in order; with `all`, each followed by its descendants.
+std::vector<Handle<Object>> AllChild(const Object& parent, bool all = true);
+std::vector<Handle<Object>> AndAllChild(Object& parent, bool all = true);
+/// Back to its parent's place, rotation and scale.
+void Reset(Transform& transform);
+
+/// The registered component types that derive from `T`, in the order of their names.
+template <class T>
+std::vector<const TypeInfo*> FindInheritorTypes() {
+    std::vector<const TypeInfo*> types = TypeInfo::Registered();
+    std::erase_if(types, [](const TypeInfo* type) {
+        const std::unique_ptr<Component> sample = type->create();
+        const Component& component = *sample;
+        return !component.Is<T>() || typeid(component) == typeid(T);
+    });
+    return types;
+}
+
+}  // namespace lark::Utils

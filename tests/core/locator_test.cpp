@@ -1,0 +1,73 @@
+#include "core/locator.h"
+
+#include "core/object_tag.h"
+#include "core/singleton.h"
+#include "core/utils.h"
+#include "support/engine_fixture.h"
+
+namespace lark {
+namespace {
+
+struct Baker : Component {
+    void OnCreate() override { Locator::Add(*this); }
+};
+struct PastryCook : Baker {};
+struct Mayor : Corvale::Core::Singleton<Mayor> {};
+
+class LocatorTest : public EngineFixture {
+protected:
+    LocatorTest() { RegisterTypes<Locator, ObjectTag, Baker, PastryCook>(); }
+};
+
+TEST_F(LocatorTest, FindsServicesByExactTypeAcrossScenes) {
+    LoadScene(R"(<Object name="Cook"><PastryCook/><PastryCook/></Object><Use template="core/locator"/>)");
+    const Locator* first = Locator::I();
+    EXPECT_EQ(Locator::Get<Baker>(), nullptr);
+    EXPECT_EQ(Locator::Get<PastryCook>(), Named("Cook").Get<PastryCook>());
+
+    LoadScene(R"(<Use template="core/locator"/>)");
+    EXPECT_EQ(Locator::I(), first);
+    EXPECT_EQ(Scenes::FindAll<Locator>().size(), 1);
+    EXPECT_FALSE(Locator::Contains<PastryCook>());
+    EXPECT_TRUE(Locator::ContainsTypeOf<PastryCook>());
+
+    Object::Create("Baker").Add<Baker>();
+    EXPECT_EQ(Locator::Count(), 1);
+}
+
+TEST_F(LocatorTest, ProvideReplacesOnlyWhenAsked) {
+    Baker& spare = Object::Create("Spare").Add<Baker>();
+    spare.object().KeepAcrossScenes();
+    LoadScene(R"(<Use template="core/locator"/><Object name="Baker"><Baker/><PastryCook/></Object>)");
+    Locator::Provide(spare);
+    EXPECT_NE(Locator::Get<Baker>(), &spare);
+    Locator::Provide(spare, true);
+    EXPECT_EQ(Locator::Get<Baker>(), &spare);
+    EXPECT_EQ(Locator::IndexOf<Baker>(), 0);
+    Locator::Remove(spare);
+    EXPECT_EQ(Locator::Count(), 1);
+}
+
+TEST_F(LocatorTest, ASingletonIsMadeOnceAndNeverAfterTheEnd) {
+    const Mayor* mayor = Mayor::Instance();
+    LoadScene("");
+    EXPECT_EQ(Mayor::Instance(), mayor);
+    EXPECT_EQ(mayor->object().name, "Mayor (Singleton)");
+    Engine::Quit();
+    EXPECT_EQ(Mayor::Instance(), nullptr);
+}
+
+TEST_F(LocatorTest, TagsOfEverySceneAreFoundEvenWhenInactive) {
+    LoadScene(R"(<Object name="Old"><ObjectTag tag="Moves"/></Object>)");
+    LoadScene(R"(<Object name="New" active="false"><ObjectTag tag="Moves"/></Object>)");
+    EXPECT_EQ(ObjectTag::Get("Moves").size(), 1);
+    EXPECT_EQ(ObjectTag::GetFirst("Moves"), &Named("New"));
+    EXPECT_EQ(ObjectTag::GetRandom("Score"), nullptr);
+}
+
+TEST_F(LocatorTest, SubclassesCanBeListed) {
+    EXPECT_EQ(Utils::FindInheritorTypes<Baker>(), std::vector{&TypeOf<PastryCook>()});
+}
+
+}  // namespace
+}  // namespace lark

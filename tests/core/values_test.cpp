@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "core/area.h"
+#include "core/hsb_color.h"
+#include "core/int3.h"
+#include "core/pair.h"
+#include "core/plugin_extension.h"
+#include "core/utils.h"
+
+namespace lark {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(URandom, GivesTheValuesThatLevelsWereSeededWith) {
+    URandom stream(12);
+    EXPECT_EQ(URandom::GetCode("abc"), 557691012);
+    EXPECT_EQ(stream.Seed("abc"), 1286448079);
+    EXPECT_EQ(stream.Value("abc"), 0.29952455f);
+    EXPECT_THAT((std::array{stream.Seed(), stream.Seed(), stream.Seed()}),
+                ElementsAre(1033878523, 1576304926, 154760677));
+    EXPECT_EQ(stream.Seed("abc"), 1286448079);
+    EXPECT_LT(URandom::GetCode(std::string(1, '\0')), 0);
+}
+
+TEST(URandom, AnIndexStaysInsideTheListWhenTheValueIsOne) {
+    URandom probe(0);
+    int64_t last = 0;
+    while (probe.Value() < 1) last = probe.last;
+    EXPECT_EQ(URandom(0, last).Range(0, 4), 5);
+    EXPECT_EQ(URandom(0, last).Index(5), 4);
+}
+
+TEST(URandom, ChoosesByWeight) {
+    URandom stream(12);  // The key's value is 0.2995.
+    EXPECT_EQ(stream.ValueByProbability<char>({{'a', 2}, {'b', 1}, {'c', 7}}, "abc"), 'b');
+    EXPECT_EQ(stream.ValueByProbability<char>({{'a', 0}, {'b', 0}}, "abc"), 'a');
+    EXPECT_EQ(stream.ValueByProbability<char>({{'a', 0}}), 'a');
+    EXPECT_EQ(stream.last, 12);
+}
+
+TEST(GridTypes, ParseTheirStoredForms) {
+    EXPECT_EQ(int2::Parse("at (x) (3, -1) or so"), (int2{3, -1}));
+    EXPECT_EQ(int3::Parse(int3{1, -2, 3}.ToString()), (int3{1, -2, 3}));
+    EXPECT_EQ(IntRange::Parse(IntRange(5, 2).ToString()), IntRange(5, 2));
+    EXPECT_EQ(FloatRange::Parse("(.5,2)"), FloatRange(0.5f, 2));
+    for (const char* text : {"", "( 1,2)", "(1 ,2)", "(1,2", "(1)", "(1,2,3)", "(1,)", "(99999999999,1)"}) {
+        EXPECT_THROW(int2::Parse(text), std::invalid_argument) << text;
+    }
+    for (const char* text : {"(-1,2)", "(1, 2)", "(1.5,2)"}) EXPECT_THROW(IntRange::Parse(text), std::invalid_argument);
+}
+
+TEST(GridTypes, AreasRangesAndSides) {
+    const area room{.size = {2, 2}};
+    EXPECT_THAT(room.GetPoints(), ElementsAre(int2{0, 0}, int2{0, 1}, int2{1, 0}, int2{1, 1}));
+    EXPECT_TRUE(room.IsItIntersect({{1, 1}, {5, 5}}));
+    EXPECT_FALSE(room.IsItInclude(area{{1, 1}, {5, 5}}));
+
+    EXPECT_EQ(IntRange(0, 3).Lerp(0.5f), 2);
+    EXPECT_EQ(IntRange(0, 5).Lerp(0.5f), 2);
+    EXPECT_EQ(Utils::RotateSide(Side::Right, -1), Side::BottomRight);
+    EXPECT_FALSE(Utils::IsStraight(Side::Null));
+    for (const Side side : Utils::allSides) {
+        EXPECT_EQ(int2::zero + side + Utils::MirrorSide(side), int2::zero);
+        EXPECT_LT(Distance({Utils::Cos(side), Utils::Sin(side)}, Direction(Utils::ToAngle(side))), 1e-4f);
+    }
+}
+
+TEST(Utils, UnsortMovesEveryElement) {
+    for (int seed = 0; seed < 50; ++seed) {
+        URandom stream(seed);
+        const auto order = Utils::Unsort(std::array{0, 1, 2, 3, 4}, seed % 2 ? &stream : nullptr);
+        EXPECT_THAT(order, testing::UnorderedElementsAre(0, 1, 2, 3, 4));
+        for (int i = 0; i < 5; ++i) EXPECT_NE(order[i], i);
+    }
+}
+
+TEST(Utils, FormatsTextsAndLeavesOtherBraces) {
+    EXPECT_EQ(Utils::FormatText("{1:00}:{0} {Level} {2} {", "go", 7), "07:go {Level} {2} {");
+    EXPECT_EQ(Utils::NameFormat("ActionBigRedBomb", "Action"), "Big Red Bomb");
+}
+
+TEST(HSBColor, RoundTripsAndBlendsTheShortWay) {
+    for (const uint32_t rgb : {0xFF0000, 0x20C040, 0x3050F0, 0xE02080, 0x808080, 0x000000}) {
+        const Color error = HSBColor::FromColor(Color::Hex(rgb)).ToColor() - Color::Hex(rgb);
+        EXPECT_LT(std::abs(error.r) + std::abs(error.g) + std::abs(error.b), 1e-5f) << rgb;
+    }
+    EXPECT_NEAR(HSBColor::Lerp({350.f / 360, 1, 1}, {30.f / 360, 1, 1}, 0.5f).h, 10.f / 360, 1e-5f);
+}
+
+}  // namespace
+}  // namespace lark
