@@ -5,6 +5,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/sequences.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 #include "platform/host.h"
 
 namespace lark {
@@ -39,6 +41,7 @@ void Engine::Update() {
     if (paused_) return;
 
     Lifecycle::RunStarts();
+    Pointer::Dispatch();
     RunFixedSteps();
     Lifecycle::RunFrame();
     Sequences::StepAll();
@@ -47,6 +50,7 @@ void Engine::Update() {
 
     Scenes::ContinueLoading();
     Lifecycle::RunStarts();
+    Layout::SettleAll();
     onFrameEnd.Invoke();
 }
 

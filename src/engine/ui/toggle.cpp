@@ -1,0 +1,38 @@
+#include "engine/ui/toggle.h"
+
+#include "engine/scene/description.h"
+
+namespace lark {
+
+void Toggle::Describe(Description<Toggle>& type) {
+    type.Base<Widget>()
+        .Field("isOn", &Toggle::isOn)
+        .Field("exclusive", &Toggle::exclusive)
+        .Field("look", &Toggle::look)
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Action("SetIsOn", &Toggle::SetIsOn);
+}
+
+void Toggle::SetIsOn(bool on) {
+    if (std::exchange(isOn, on) == on) return;
+    if (on && exclusive && object().parent()) {
+        for (Object& sibling : Alive(object().parent()->children().Handles())) {
+            Toggle* other = sibling.Get<Toggle>();
+            if (other && other != this && other->exclusive) other->SetIsOn(false);
+        }
+    }
+    onValueChanged.Invoke(on);
+}
+
+void Toggle::OnClick(const PointerEvent&) {
+    if (IsInteractable()) SetIsOn(exclusive || !isOn);
+}
+
+void Toggle::OnLateFrame() {
+    const float goal = isOn ? look.length() : 0;
+    if (!look || posedAt_ == goal) return;
+    posedAt_ = MoveTowards(posedAt_.value_or(goal), goal, Time::MotionDelta(Timebase::Real));
+    look.Apply(look.FindTargets(object()), *posedAt_);
+}
+
+}  // namespace lark

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+#include "engine/scene/binding.h"
+#include "engine/ui/widget.h"
+
+namespace lark {
+
+/// A switch, a check box or a tab.
+class Toggle final : public Widget {
+public:
+    static void Describe(Description<Toggle>& type);
+
+    /// Raises `onValueChanged` when it is a change. Write `isOn` to change it silently.
+    void SetIsOn(bool on);
+
+    void OnClick(const PointerEvent& event) override;
+    void OnEnable() override { posedAt_.reset(); }
+    void OnLateFrame() override;
+
+    bool isOn = false;
+    /// Turning it on turns its exclusive siblings off, and a tap never turns it off.
+    bool exclusive = false;
+    /// Its start is the look when off and its end the look when on.
+    Clip look;
+    SceneEvent<bool> onValueChanged;
+
+private:
+    std::optional<float> posedAt_;
+};
+
+}  // namespace lark
