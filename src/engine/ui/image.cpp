@@ -12,8 +12,7 @@ void Image::Describe(Description<Image>& type) {
         .Field("mode", &Image::mode)
         .Field("artScale", &Image::artScale)
         .Field("fill", &Image::fill)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("raycastTarget", &Image::raycastTarget);
+        .Field("fillAmount", &Image::fillAmount);
 }
 
 void Image::Draw(DrawList& list, const DrawState& state) {

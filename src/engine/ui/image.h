@@ -32,8 +32,6 @@ public:
     float artScale = 1;  ///< Of a nine-slice's borders, and of tiles.
     Fill fill = Fill::None;
     float fillAmount = 1;
-    /// Whether a press on its rectangle stops here.
-    bool raycastTarget = true;
 
 private:
     Rect Frame(const Rect& rect, float artUnit) const;
