@@ -13,10 +13,12 @@
 #include "engine/ui/cut_out_mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget_types.h"
 
 namespace lark {
 
 void RegisterEngineTypes() {
+    RegisterWidgetTypes();
     RegisterTypes<ClipPlayer>();
     RegisterTypes<BoxCollider, OutlineCollider>();
     RegisterTypes<AudioChannel>();

@@ -17,6 +17,7 @@ EngineFixture::EngineFixture()
 
 EngineFixture::~EngineFixture() {
     engine_.reset();
+    outlivesEngine_.reset();
     host_.reset();
     std::filesystem::remove_all(dataDirectory_);
     EXPECT_EQ(faults_, "");

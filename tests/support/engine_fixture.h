@@ -35,12 +35,15 @@ protected:
     static Object& Named(std::string_view name);
 
     std::string TakeFaults() { return std::exchange(faults_, {}); }
+    Engine& engine() { return *engine_; }
     static platform::VirtualClock& clock() { return static_cast<platform::VirtualClock&>(platform::Clock::Get()); }
     static platform::HeadlessDisplay& display() {
         return static_cast<platform::HeadlessDisplay&>(platform::Display::Get());
     }
 
     const std::filesystem::path dataDirectory_;
+    /// Ends after the game has quit, and before the platform does.
+    std::shared_ptr<void> outlivesEngine_;
 
 private:
     std::string faults_;

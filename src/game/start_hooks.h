@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lark {
+
+/// What is done once a run, before the first scene is loaded.
+void RunStartHooks();
+
+}  // namespace lark

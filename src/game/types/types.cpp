@@ -1,0 +1,7 @@
+#include "game/types/types.h"
+
+namespace lark {
+
+void RegisterGameTypes() {}
+
+}  // namespace lark

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lark {
+
+/// Lets scene files name every component type of the game.
+void RegisterGameTypes();
+
+// One for each floor or folder, in a file of its own beside this one.
+
+}  // namespace lark

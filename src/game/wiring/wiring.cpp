@@ -1,0 +1,7 @@
+#include "game/wiring/wiring.h"
+
+namespace lark {
+
+void WirePorts() {}
+
+}  // namespace lark

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lark {
+
+/// Connects every port to the floor that fills it.
+void WirePorts();
+
+// One for each floor that fills ports, in a file of its own beside this one.
+
+}  // namespace lark

@@ -1,0 +1,83 @@
+#include "tool/check.h"
+
+#include <set>
+
+#include "engine/animation/clip.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "game/game.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace lark::tool {
+namespace {
+
+void CheckScenes(Findings& findings) {
+    for (const std::string& name : platform::Resources::Get().List("scenes", ".xml")) {
+        findings.Try([&] { Scenes::Inspect(name).Destroy(); });
+    }
+}
+
+void CollectUses(const Markup& element, std::set<std::string_view>& used) {
+    used.insert(element.Get("template"));
+    for (const Markup& child : element.children) CollectUses(child, used);
+}
+
+/// A template that something uses is checked there, since it may refer to objects around it.
+void CheckUnusedTemplates(Findings& findings) {
+    std::vector<std::string> names = Templates::List();
+    std::erase_if(names, Templates::WasRead);
+
+    std::set<std::string_view> usedByOthers;
+    for (const std::string& name : names) findings.Try([&] { CollectUses(Templates::Source(name), usedByOthers); });
+    for (const std::string& name : names) {
+        if (!usedByOthers.contains(name)) findings.Try([&] { Templates::Get(name); });
+    }
+}
+
+void CheckClips(Findings& findings) {
+    for (const std::string& name : platform::Resources::Get().List("clips", ".xml")) {
+        findings.Try([&] { Clip::Named(name); });
+    }
+}
+
+constexpr void (*kChecks[])(Findings&) = {
+    CheckScenes,
+    CheckUnusedTemplates,
+    CheckClips,
+};
+
+}  // namespace
+
+void Findings::Add(std::string_view lines) {
+    for (const std::string_view line : SplitList(lines, '\n')) {
+        if (std::ranges::find(lines_, line) == lines_.end()) lines_.emplace_back(line);
+    }
+}
+
+void Findings::Try(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const std::exception& error) {
+        Add(error.what());
+    }
+}
+
+Findings CheckData() {
+    Findings findings;
+    const Log::Subscription faults([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Fault) findings.Add(line);
+    });
+    for (const auto check : kChecks) findings.Try([&] { check(findings); });
+    return findings;
+}
+
+int Check() {
+    const Game game({.headless = true, .seed = 1});
+    const Findings findings = CheckData();
+    for (const std::string& line : findings.lines()) fmt::print("{}\n", line);
+    Log::Info("Problems found: {}", findings.lines().size());
+    return findings.lines().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace lark::tool

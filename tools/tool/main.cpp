@@ -1,0 +1,39 @@
+#include "game/command_line.h"
+#include "tool/check.h"
+#include "tool/run.h"
+
+namespace lark::tool {
+namespace {
+
+/// What the chosen subcommand does; it gives the exit code.
+using Job = std::function<int()>;
+
+void AddCheck(CLI::App& app, Job& job) {
+    app.add_subcommand("check", "Load all the game's data and list what is wrong with it")->callback([&job] {
+        job = Check;
+    });
+}
+
+void AddRun(CLI::App& app, Job& job) {
+    CLI::App& command = *app.add_subcommand("run", "Play a script against the game (see docs/tool.md)");
+    const auto options = std::make_shared<RunOptions>();
+    command.add_option("script", options->script, "A file, or - for standard input")->required();
+    command.add_option("--seed", options->host.seed, "The seed of the game's random choices");
+    command.add_option("--scene", options->scene, "The scene to start in")->type_name("NAME");
+    AddHostOptions(command, options->host);
+    command.callback([&job, options] { job = [options] { return Run(*options); }; });
+}
+
+}  // namespace
+}  // namespace lark::tool
+
+int main(int argc, char** argv) {
+    using namespace lark::tool;
+
+    CLI::App app("Larkhollow on a virtual clock, for those who develop it.", "larkhollow-tool");
+    app.require_subcommand(1);
+    Job job;
+    AddCheck(app, job);
+    AddRun(app, job);
+    return lark::RunCommand(app, argc, argv, [&] { return job(); });
+}

@@ -1,0 +1,52 @@
+#include "tool/state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/scene/markup.h"
+#include "engine/scene/scenes.h"
+#include "tool/sight.h"
+
+namespace lark::tool {
+namespace {
+
+using Json = nlohmann::json;
+
+Json TappableNames() {
+    Json names = Json::array();
+    for (const Object* object : Tappables()) names.push_back(object->name);
+    return names;
+}
+
+struct Field {
+    std::string_view name;
+    Json (*read)();
+};
+
+constexpr Field kFields[] = {
+    {"scene", [] { return Json(Scenes::ActiveName()); }},
+    {"quitting", [] { return Json(Engine::IsQuitting()); }},
+    {"tappable", TappableNames},
+};
+
+}  // namespace
+
+std::string StateLine() {
+    Json state;
+    for (const Field& field : kFields) state[std::string(field.name)] = field.read();
+    return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json StateField(std::string_view path) {
+    const std::vector<std::string_view> names = SplitList(path, '.');
+    const Field* field = names.empty() ? std::end(kFields) : std::ranges::find(kFields, names.front(), &Field::name);
+    if (field == std::end(kFields)) return nullptr;
+
+    Json value = field->read();
+    for (const std::string_view name : std::span(names).subspan(1)) {
+        value = value.is_object() ? value.value(std::string(name), Json()) : Json();
+    }
+    return value;
+}
+
+}  // namespace lark::tool
