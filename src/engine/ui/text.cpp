@@ -72,6 +72,10 @@ int Text::LetterCount() const {
     return static_cast<int>(LaidOut().letters().size());
 }
 
+Vec2 Text::LetterPosition(int index) const {
+    return LaidOut().placed()[static_cast<size_t>(index)].pen * ArtUnitOf(object());
+}
+
 const TextLayout& Text::LaidOut(const Rect& rect, float artUnit) const {
     layout_.Update(text, format, {rect.min / artUnit, rect.max / artUnit});
     return layout_;

@@ -20,6 +20,8 @@ public:
     Rect ShownRect() const;
     /// Characters and pictures, without the tags.
     int LetterCount() const;
+    /// Where a letter begins on its baseline, in the object's axes.
+    Vec2 LetterPosition(int index) const;
 
     std::string text;
     TextFormat format{.minScale = 0.5f};

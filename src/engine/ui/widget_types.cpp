@@ -3,7 +3,9 @@
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/fit_text.h"
 #include "engine/ui/hit_area.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/progress_bar.h"
@@ -14,9 +16,9 @@
 namespace lark {
 
 void RegisterWidgetTypes() {
-    RegisterTypes<Button, Toggle, Slider, ProgressBar, ScrollView>();
+    RegisterTypes<Button, Toggle, Slider, InputField, ProgressBar, ScrollView>();
     RegisterTypes<CanvasGroup, HitArea, Mask>();
-    RegisterTypes<RowLayout, ColumnLayout, GridLayout>();
+    RegisterTypes<RowLayout, ColumnLayout, GridLayout, FitText>();
 }
 
 }  // namespace lark
