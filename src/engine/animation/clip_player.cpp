@@ -8,6 +8,7 @@ void ClipPlayer::Describe(Description<ClipPlayer>& type) {
     type.Field("defaultClip", &ClipPlayer::defaultClip)
         .Field("clips", &ClipPlayer::clips)
         .Field("playOnEnable", &ClipPlayer::playOnEnable)
+        .Field("startTime", &ClipPlayer::startTime)
         .Field("speed", &ClipPlayer::speed)
         .Field("timebase", &ClipPlayer::timebase)
         .Action<std::string>("Play", [](ClipPlayer& self, const std::string& name) { self.Play(name); })
@@ -68,7 +69,9 @@ void ClipPlayer::Sample(Clip clip, float seconds) {
 }
 
 void ClipPlayer::OnEnable() {
-    if (playOnEnable && !playing_) Play(defaultClip);
+    if (!playOnEnable || playing_) return;
+    Play(defaultClip);
+    if (startTime > 0) SetTime(startTime);
 }
 
 void ClipPlayer::OnDisable() {

@@ -37,6 +37,8 @@ public:
     Clip defaultClip;
     std::vector<Clip> clips;
     bool playOnEnable = true;
+    /// How far into the default clip it begins, so that copies do not move in step.
+    float startTime = 0;
     float speed = 1;
     Timebase timebase = Timebase::Game;
 

@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/pointer_listener.h"
+#include "platform/log.h"
+#include "platform/settings.h"
 
 namespace lark {
 namespace {
@@ -81,10 +83,15 @@ void Move() {
     Tell(press.dragged, &DragListener::OnDrag, PresentEvent());
 }
 
+void Click(Object& object) {
+    if (platform::Settings::Get().Flag("log.clicks")) Log::Info("Clicked {}", object.Path());
+    Tell(object, &PressListener::OnClick, PresentEvent());
+}
+
 void End() {
     const bool isClick = !press.dragged && press.pressed == Pointer::PressReceiverAt(Input::PointerPosition());
     Tell(press.pressed, &PressListener::OnPointerUp, PresentEvent());
-    if (isClick) Tell(press.pressed, &PressListener::OnClick, PresentEvent());
+    if (isClick && press.pressed) Click(*press.pressed);
     Tell(press.dragged, &DragListener::OnDragEnd, PresentEvent());
 }
 

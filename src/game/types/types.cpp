@@ -2,6 +2,8 @@
 
 namespace lark {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+}
 
 }  // namespace lark

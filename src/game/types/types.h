@@ -6,5 +6,6 @@ namespace lark {
 void RegisterGameTypes();
 
 // One for each floor or folder, in a file of its own beside this one.
+void RegisterCoreTypes();
 
 }  // namespace lark
