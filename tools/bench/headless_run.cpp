@@ -15,11 +15,11 @@ HeadlessRun::DataDirectory::~DataDirectory() {
 
 HeadlessRun::HeadlessRun()
     : data_{std::filesystem::temp_directory_path() / fmt::format("larkhollow-bench-{}", getpid())},
-      host_({.headless = true, .dataDirectory = data_.path, .seed = 1}) {}
+      game_({.headless = true, .dataDirectory = data_.path, .seed = 1}) {}
 
 void HeadlessRun::Update() {
     static_cast<platform::VirtualClock&>(platform::Clock::Get()).Advance(std::chrono::nanoseconds(1'000'000'000 / 60));
-    engine_.Update();
+    game_.engine().Update();
 }
 
 void HeadlessRun::Frame() {

@@ -2,12 +2,11 @@
 
 #include <filesystem>
 
-#include "engine/engine.h"
-#include "platform/host.h"
+#include "game/game.h"
 
 namespace lark::bench {
 
-/// The engine at 720x1280 on a virtual clock, with a data directory that is removed afterwards.
+/// The game at 720x1280 on a virtual clock, with no scene yet and a data directory that is removed afterwards.
 class HeadlessRun {
 public:
     HeadlessRun();
@@ -24,8 +23,7 @@ private:
     };
 
     DataDirectory data_;
-    platform::Host host_;
-    Engine engine_;
+    Game game_;
 };
 
 }  // namespace lark::bench

@@ -1,3 +1,4 @@
+#include "bench/bench.h"
 #include "game/command_line.h"
 #include "tool/check.h"
 #include "tool/run.h"
@@ -7,6 +8,13 @@ namespace {
 
 /// What the chosen subcommand does; it gives the exit code.
 using Job = std::function<int()>;
+
+void AddBench(CLI::App& app, Job& job) {
+    CLI::App& command = *app.add_subcommand("bench", "Print speed and memory beside those of a bare sprite loop");
+    const auto names = std::make_shared<std::vector<std::string>>();
+    command.add_option("names", *names, "The benchmarks to run; all when none is named");
+    command.callback([&job, names] { job = [names] { return bench::Run(*names); }; });
+}
 
 void AddCheck(CLI::App& app, Job& job) {
     app.add_subcommand("check", "Load all the game's data and list what is wrong with it")->callback([&job] {
@@ -33,6 +41,7 @@ int main(int argc, char** argv) {
     CLI::App app("Larkhollow on a virtual clock, for those who develop it.", "larkhollow-tool");
     app.require_subcommand(1);
     Job job;
+    AddBench(app, job);
     AddCheck(app, job);
     AddRun(app, job);
     return lark::RunCommand(app, argc, argv, [&] { return job(); });
