@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/object.h"
 #include "engine/sequence/running.h"
 #include "engine/sequence/waits.h"
@@ -31,11 +33,11 @@ public:
     /// This same component as a subclass or as an interface that it implements; null when it is none.
     template <class T>
     T* As() {
-        return dynamic_cast<T*>(this);
+        return ComponentAs<T>(*this);
     }
     template <class T>
     const T* As() const {
-        return dynamic_cast<const T*>(this);
+        return ComponentAs<T>(const_cast<Component&>(*this));
     }
     template <class T>
     bool Is() const {
@@ -80,9 +82,12 @@ private:
     friend class Lifecycle;
     friend class Object;
     friend class Sequences;
+    template <class T>
+    friend T* ComponentAs(Component& component);
 
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    size_t typeIndex_ = 0;  ///< That of `type_`, at hand; 0 for a component that is on no object.
     int sequenceCount_ = 0;
     bool enabled_ = true;
     bool created_ = false;
@@ -91,6 +96,27 @@ private:
     bool started_ = false;
     bool dying_ = false;
 };
+
+inline constexpr size_t kMostComponentTypes = 1024;
+
+/// `dynamic_cast`, which a frame needs thousands of times, asked only once for each pair of types.
+template <class T>
+T* ComponentAs(Component& component) {
+    struct Answer {
+        bool isKnown;
+        bool fits;
+        int32_t offset;  ///< Bytes from the `Component` to the `T`.
+    };
+    static constinit std::array<Answer, kMostComponentTypes> answers{};
+
+    auto* const bytes = reinterpret_cast<std::byte*>(&component);
+    Answer& answer = answers[component.typeIndex_];
+    if (!answer.isKnown) [[unlikely]] {
+        const auto* cast = reinterpret_cast<const std::byte*>(dynamic_cast<T*>(&component));
+        answer = {component.typeIndex_ != 0, cast != nullptr, cast ? static_cast<int32_t>(cast - bytes) : 0};
+    }
+    return answer.fits ? reinterpret_cast<T*>(bytes + answer.offset) : nullptr;
+}
 
 /// A live copy of the object that `original` is on, given by its copy of that component.
 template <std::derived_from<Component> T>

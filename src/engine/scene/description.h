@@ -99,6 +99,7 @@ const TypeInfo& TypeOf() {
     static const TypeInfo kInfo = [] {
         TypeInfo info{.name = TypeName<T>()};
         if constexpr (std::derived_from<T, Component>) {
+            info.index = TypeInfo::NextIndex();
             info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
             info.isInstance = [](const Component& component) { return component.Is<T>(); };
 

@@ -70,6 +70,7 @@ Component& Object::NewComponent(const TypeInfo& type) {
     Component& component = *components_.emplace_back(type.create());
     component.object_ = this;
     component.type_ = &type;
+    component.typeIndex_ = type.index;
     return component;
 }
 

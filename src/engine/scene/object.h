@@ -15,6 +15,8 @@ template <class T>
 class Description;
 template <class T>
 const TypeInfo& TypeOf();
+template <class T>
+T* ComponentAs(Component& component);
 
 /// Walks an object's children or components as references. To destroy or move some on the way, walk handles.
 template <class T>
@@ -109,7 +111,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentAs<T>(*component)) return found;
         }
         return nullptr;
     }
@@ -139,7 +141,7 @@ public:
     template <class T, class Visit>
     void ForEachInChildren(const Visit& visit) const {
         for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) visit(*found);
+            if (T* found = ComponentAs<T>(*component)) visit(*found);
         }
         for (const auto& child : children_) child->ForEachInChildren<T>(visit);
     }

@@ -62,6 +62,12 @@ Entity* TypeInfo::On(Object& object) const {
     return nullptr;
 }
 
+size_t TypeInfo::NextIndex() {
+    static size_t last = 0;
+    if (++last == kMostComponentTypes) throw std::logic_error("There are more types than kMostComponentTypes");
+    return last;
+}
+
 void TypeInfo::Register(const TypeInfo& type) {
     const auto [entry, added] = registry.emplace(type.name, &type);
     if (entry->second != &type) throw std::logic_error(fmt::format("Two component types are named {}", type.name));

@@ -71,6 +71,8 @@ public:
     std::vector<ActionInfo> actions;
 
     // Components only.
+    static size_t NextIndex();
+    size_t index = 0;  ///< From 1, in the order in which the types were first used.
     std::unique_ptr<Component> (*create)() = nullptr;
     bool (*isInstance)(const Component&) = nullptr;
     /// Which of the repeating hooks the type overrides: the others cost it nothing.
