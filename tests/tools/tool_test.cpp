@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "support/game_fixture.h"
+#include "tool/check.h"
+#include "tool/script.h"
+
+namespace lark {
+namespace {
+
+using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+class Tool : public GameFixture {
+protected:
+    std::string FailureOf(std::string_view script) {
+        try {
+            RunScript(script);
+        } catch (const tool::Failure& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    }
+};
+
+TEST_F(Tool, CheckListsEveryProblemWithItsPlace) {
+    AddResource("scenes/Bad.xml", "<Scene>\n<Object><Nonsense/></Object>\n<Use template='nowhere'/></Scene>");
+    AddResource("templates/unused.xml", "<Template>\n<Image sprite='ui/nothing'/></Template>");
+    AddResource("clips/bad.xml", "<Clip><Track field='wobble' keys='0: 1'/></Clip>");
+    // Sound only where it is used.
+    AddResource("templates/a-part.xml", "<Template><Slider knob='Outside'/></Template>");
+    AddResource("templates/whole.xml", "<Template><Use template='a-part'/><Object name='Outside'/></Template>");
+
+    EXPECT_THAT(tool::CheckData().lines(),
+                testing::UnorderedElementsAre(HasSubstr("scenes/Bad.xml:2"), HasSubstr("scenes/Bad.xml:3"),
+                                              HasSubstr("templates/unused.xml:2"), HasSubstr("clips/bad.xml:1")));
+}
+
+TEST_F(Tool, AScriptFailsWhenWhatItSaysIsNotSo) {
+    LoadScene(R"(<Object name="Screen"><Canvas/>
+                   <Object name="Under" size="200"><Button/><Text text="Ten coins"/></Object>
+                   <Object name="Veil" size="300"><HitArea/></Object>
+                   <Object name="Faded"><CanvasGroup alpha="0"/><Text text="Ghost"/></Object>
+                   <Object name="Locked" size="200" y="500"><Button interactable="false"/></Object>
+                   <Object name="Free" size="200" y="-500"><Button/></Object>
+                 </Object>)");
+    RunScript("expect text coins\n expect text Under \"Ten coins\"\n expect hidden Faded\n until Screen/Under[1]\n"
+              "expect tappable has Free\n expect not tappable has Under\n expect scene != Menu");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Under", "would land on Screen/Veil"},
+        {"tap Locked", "not interactable"},
+        {"tap Under[2]", "no such object"},
+        {"until Faded within 1", "after 1 s"},
+        {"expect text Ghost", "Ten coins"},
+        {"expect text Under Ten", "Ten coins"},
+        {"expect colour != red", "no 'colour'"},
+        {"wait soon", "no number"},
+        {"clock +2", "no span"},
+        {"clock 2027-02-30", "no date"},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(message)) << script;
+
+    Scenes::Load("Nowhere");
+    EXPECT_THAT(FailureOf("wait 1"), HasSubstr("a fault was logged"));
+    EXPECT_THAT(TakeFaults(), HasSubstr("Nowhere"));
+}
+
+TEST_F(Tool, TapFindsTheSolidPartOfAWorldObject) {
+    LoadScene(R"(<Object name="Eye" x="10"><Camera/></Object>
+                 <Object name="Arch" position="11 2"><OutlineCollider points="-1 -1, -1 1, 1 1, 1 -1, 0.6 -1, 0 0.7, -0.6 -1"/></Object>
+                 <Object name="Far" x="30"><BoxCollider/></Object>)");
+    RunScript("tap Arch");
+    EXPECT_THAT(Collider::OverlapPoint(Camera::Main()->ScreenToWorld(Input::PointerPosition())), testing::SizeIs(1));
+    EXPECT_THAT(FailureOf("tap Far"), HasSubstr("off the screen"));
+}
+
+TEST_F(Tool, TimeThatPassesDiffersFromAClockThatIsChanged) {
+    const auto start = clock().UtcNow();
+    RunScript("clock +1d2h\n clock -30m\n clock +10m device");
+    EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(clock().UtcNow() - start), 25h + 40min);
+    EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(clock().Elapsed()), 26h);
+}
+
+}  // namespace
+}  // namespace lark
