@@ -46,8 +46,9 @@ TEST_F(Tool, AScriptFailsWhenWhatItSaysIsNotSo) {
                    <Object name="Locked" size="200" y="500"><Button interactable="false"/></Object>
                    <Object name="Free" size="200" y="-500"><Button/></Object>
                  </Object>)");
-    RunScript("expect text coins\n expect text Under \"Ten coins\"\n expect hidden Faded\n until Screen/Under[1]\n"
-              "expect tappable has Free\n expect not tappable has Under\n expect scene != Menu");
+    RunScript(
+        "expect text coins\n expect text Under \"Ten coins\"\n expect hidden Faded\n until Screen/Under[1]\n"
+        "expect tappable has Free\n expect not tappable has Under\n expect scene != Menu");
 
     const std::pair<const char*, const char*> cases[] = {
         {"tap Under", "would land on Screen/Veil"},

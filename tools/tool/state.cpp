@@ -1,5 +1,6 @@
 #include "tool/state.h"
 
+#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
@@ -18,6 +19,13 @@ Json TappableNames() {
     return names;
 }
 
+/// As the device shows it: "2027-03-10T12:00".
+Json LocalTime() {
+    const auto& clock = platform::Clock::Get();
+    const auto local = std::chrono::floor<std::chrono::seconds>(clock.UtcNow()) + clock.UtcOffset();
+    return fmt::format("{:%FT%R}", fmt::gmtime(local.time_since_epoch().count()));
+}
+
 struct Field {
     std::string_view name;
     Json (*read)();
@@ -25,6 +33,7 @@ struct Field {
 
 constexpr Field kFields[] = {
     {"scene", [] { return Json(Scenes::ActiveName()); }},
+    {"time", LocalTime},
     {"quitting", [] { return Json(Engine::IsQuitting()); }},
     {"tappable", TappableNames},
 };

@@ -56,10 +56,11 @@ PointerEvent PresentEvent() {
 
 void Begin() {
     Object* hit = Pointer::TopmostAt(Input::PointerPosition());
+    const bool isCatch = ReceiverFrom<DragListener>(hit, std::mem_fn(&DragListener::IsRushing)) != nullptr;
     press = {.position = Input::PointerPosition(),
              .onInterface = hit != nullptr,
              .hit = hit,
-             .pressed = ReceiverFrom<PressListener>(hit)};
+             .pressed = isCatch ? nullptr : ReceiverFrom<PressListener>(hit)};
     Tell(ReceiverFrom<DragListener>(hit), &DragListener::OnTouch);
     Tell(press.pressed, &PressListener::OnPointerDown, PresentEvent());
 }

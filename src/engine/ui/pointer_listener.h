@@ -37,6 +37,8 @@ class DragListener : public virtual PointerTarget {
 public:
     /// A press began on it or on something inside it.
     virtual void OnTouch() {}
+    /// While it does, a press only catches it, and what lies under the finger hears nothing.
+    virtual bool IsRushing() const { return false; }
     /// A drag that is refused is offered to the listeners further up.
     virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
     virtual void OnDragBegin(const PointerEvent&) {}

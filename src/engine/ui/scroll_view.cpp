@@ -16,6 +16,7 @@ constexpr float kVelocityMemory = 30;
 constexpr float kLongestStretch = 260;
 constexpr float kWheelStep = 180;
 constexpr float kSlowestSpeed = 12;
+constexpr float kRushingSpeed = 400;
 constexpr float kCloseEnough = 0.25f;
 
 Vec2 Approach(Vec2 from, Vec2 to, float rate, float seconds) {
@@ -89,6 +90,10 @@ bool ScrollView::IsMoving() const {
     const Vec2 position = content->transform().position;
     return grip_ || goal_ || !IsZero(velocity_) ||
            Distance(position, Constrained(Limits().Nearest(position))) > kCloseEnough;
+}
+
+bool ScrollView::IsRushing() const {
+    return Length(velocity_) > kRushingSpeed;
 }
 
 bool ScrollView::WantsDrag(Vec2 direction) const {

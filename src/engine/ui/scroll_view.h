@@ -24,6 +24,7 @@ public:
     bool IsMoving() const;
 
     void OnTouch() override { StopMovement(); }
+    bool IsRushing() const override;
     bool WantsDrag(Vec2 direction) const override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -98,6 +98,9 @@ TEST_F(Widgets, ADragFromAButtonScrollsAndCoastsAndTheEndsSpringBack) {
     ASSERT_TRUE(RunUntil([&] { return !view.IsMoving(); }));
     EXPECT_GT(RectOf("Rows").max.y, released + 100);
 
+    RunScript("drag 0,0 0,200\n tap 0,0");
+    EXPECT_FALSE(view.IsMoving());
+
     RunScript("wheel List -50\n wait 2");
     EXPECT_EQ(view.NormalizedPosition().y, 0);
     RunScript("press Row9\n move 0,600");
