@@ -1,0 +1,157 @@
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "platform/log.h"
+#include "profile/current_user.h"
+#include "profile/stored_text.h"
+
+namespace lark {
+namespace {
+
+using Element = pugi::xml_node;
+using stored_text::ToFlag;
+using stored_text::ToNumber;
+
+constexpr std::pair<const char*, int User::LevelStatistic::*> kStatisticFields[] = {
+    {"score", &User::LevelStatistic::bestScore},          {"total", &User::LevelStatistic::totalCount},
+    {"successed", &User::LevelStatistic::successedCount}, {"failed", &User::LevelStatistic::failedCount},
+    {"escaped", &User::LevelStatistic::escapedCount},
+};
+
+void WriteAttributes(const CurrentUser& user, Element element) {
+    if (user.lastSave) element.append_attribute("lastSave") = user.lastSave->ticks;
+    element.append_attribute("id") = user.userID.c_str();
+    element.append_attribute("device") = user.hardwareID.c_str();
+    element.append_attribute("name") = user.name.c_str();
+    element.append_attribute("currentLevel") = user.currentLevel;
+    element.append_attribute("consecutiveWins") = user.consecutiveWins;
+    element.append_attribute("stars") = user.stars;
+}
+
+void WriteTimedTask(const ScheduledTask& task, Element element) {
+    for (const auto& [name, ticks] : task.Serialize()) {
+        if (ticks) element.append_attribute(name) = *ticks;
+    }
+}
+
+void WriteInventory(const CurrentUser& user, Element list) {
+    for (const auto& [item, count] : user.inventory) {
+        Element element = list.append_child("item");
+        element.append_attribute("item") = static_cast<int>(item);
+        element.append_attribute("count") = count;
+    }
+}
+
+void WriteSessions(const User& user, Element list) {
+    for (const auto& [level, statistic] : user.sessions) {
+        Element element = list.append_child("session");
+        element.append_attribute("level") = level;
+        for (const auto& [name, field] : kStatisticFields) element.append_attribute(name) = statistic.*field;
+    }
+}
+
+void WriteTasks(const std::vector<Task>& tasks, Element list) {
+    for (const Task& task : tasks) {
+        Element element = list.append_child("task");
+        element.append_attribute("number") = task.taskNumber;
+        element.append_attribute("active") = task.Active;
+        element.append_attribute("completed") = task.Completed;
+        element.append_attribute("selectedDesign") = task.currentSelectedDesign;
+    }
+}
+
+Element RequireChild(Element parent, const char* name) {
+    const Element child = parent.child(name);
+    if (!child) throw std::runtime_error(fmt::format("<{}> is missing", name));
+    return child;
+}
+
+int Number(Element element, const char* name) {
+    return ToNumber(element.attribute(name).value());
+}
+
+void ReadAttributes(CurrentUser& user, Element element) {
+    const auto readIfThere = [&](const char* name, int& value) {
+        if (element.attribute(name)) value = Number(element, name);
+    };
+    user.lastSave = DateTime::ParseTicks(element.attribute("lastSave").value());
+    user.name = element.attribute("name").value();
+    user.userID = element.attribute("id").value();
+    if (const auto device = element.attribute("device")) user.hardwareID = device.value();
+    readIfThere("stars", user.stars);
+    readIfThere("currentLevel", user.currentLevel);
+    Log::Info("Deerializing XE Current level to {0}", user.currentLevel);
+    Log::Info("<b><color='red'>Deserialize Current level to {0}</color></b>",
+              element.attribute("currentLevel").value());
+    readIfThere("consecutiveWins", user.consecutiveWins);
+}
+
+void ReadInventory(CurrentUser& user, Element list) {
+    for (const Element element : list.children("item")) {
+        user.inventory[static_cast<ItemID>(Number(element, "item"))] = Number(element, "count");
+    }
+}
+
+void ReadSessions(User& user, Element list) {
+    for (const Element element : list.children("session")) {
+        User::LevelStatistic& statistic = user.sessions[Number(element, "level")];
+        for (const auto& [name, field] : kStatisticFields) statistic.*field = Number(element, name);
+    }
+}
+
+void ReadTasks(CurrentUser& user, Element list) {
+    Log::Info("<b><color='purple'>Deserialize Tasks </color></b>");
+    for (const Element element : list.children("task")) {
+        user.tasks.push_back({Number(element, "number"), ToFlag(element.attribute("active").value()),
+                              ToFlag(element.attribute("completed").value()), Number(element, "selectedDesign")});
+    }
+}
+
+void ReadTimedTask(ScheduledTask& task, Element element) {
+    task.Deserialize([element](const char* name) -> ScheduledTask::Ticks {
+        int64_t ticks = 0;
+        return ParseValue(element.attribute(name).value(), ticks) ? ScheduledTask::Ticks(ticks) : std::nullopt;
+    });
+}
+
+}  // namespace
+
+std::string CurrentUser::Serialize() const {
+    pugi::xml_document document;
+    Element root = document.append_child("user");
+    WriteAttributes(*this, root);
+    WriteTimedTask(lifeSystem, root.append_child("life"));
+    WriteTimedTask(dailySpin, root.append_child("dailyspin"));
+    WriteTimedTask(rewardedSpin, root.append_child("rewardedspin"));
+    WriteInventory(*this, root.append_child("inventory"));
+    WriteSessions(*this, root.append_child("sessions"));
+    WriteTasks(TasksToStore(), root.append_child("tasks"));
+
+    std::ostringstream text;
+    root.print(text, "  ", pugi::format_indent);
+    return std::string(Trim(text.view()));
+}
+
+std::shared_ptr<CurrentUser> CurrentUser::Deserialize(std::string_view text) try {
+    pugi::xml_document document;
+    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) throw std::runtime_error(parsed.description());
+    const Element root = document.document_element();
+
+    auto user = std::make_shared<CurrentUser>();
+    ReadAttributes(*user, root);
+    ReadInventory(*user, RequireChild(root, "inventory"));
+    ReadSessions(*user, RequireChild(root, "sessions"));
+    ReadTasks(*user, RequireChild(root, "tasks"));
+    ReadTimedTask(user->lifeSystem, RequireChild(root, "life"));
+    ReadTimedTask(user->dailySpin, RequireChild(root, "dailyspin"));
+    ReadTimedTask(user->rewardedSpin, RequireChild(root, "rewardedspin"));
+    user->CountSessions();
+    return user;
+} catch (const std::runtime_error& error) {
+    Log::Error("The profile cannot be read: {}", error.what());
+    return nullptr;
+}
+
+}  // namespace lark

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/port.h"
+#include "profile/date_time.h"
+#include "profile/task_list.h"
+
+/// What the profile needs of the floors above it.
+namespace lark::profile_ports {
+
+inline Port<void()> refreshItemCounters{"profile_ports::refreshItemCounters"};
+/// `Project::refilling_time`; none in a scene without a `Project`.
+inline Port<std::optional<int>()> minutesToRefillLife{"profile_ports::minutesToRefillLife"};
+inline Port<void(std::string_view name, std::string_view category, std::string_view value)> debugLog{
+    "profile_ports::debugLog"};
+inline Port<void(std::string_view caption, std::function<void()> action)> addDebugAction{
+    "profile_ports::addDebugAction"};
+inline Port<void(std::string_view id, std::string_view title, std::string_view message, TimeSpan delay)> notification{
+    "profile_ports::notification"};
+
+inline Port<void()> removeSavedSession{"profile_ports::removeSavedSession"};
+inline Port<void()> refreshLevelMap{"profile_ports::refreshLevelMap"};
+inline Port<std::vector<int>()> levelNumbers{"profile_ports::levelNumbers"};
+
+/// Every state in the task file; none when the task system is not running.
+inline Port<std::optional<std::vector<Corvale::GameData::TaskData>>()> taskStates{"profile_ports::taskStates"};
+
+struct LivesFacts {
+    bool hasInfiniteLives = false;
+    bool hasMaxLives = false;
+    TimeSpan remaining{};  ///< Of the unlimited period while one runs, else until the next life.
+};
+
+/// None in a scene without a lives component, where the other two do nothing.
+inline Port<std::optional<LivesFacts>()> lives{"profile_ports::lives"};
+inline Port<void()> consumeLife{"profile_ports::consumeLife"};
+inline Port<void()> fillLives{"profile_ports::fillLives"};
+
+/// Through `Online`, and through `OnlineDesign`.
+inline Port<void()> saveOnline{"profile_ports::saveOnline"};
+inline Port<void()> saveOnlineFromHouse{"profile_ports::saveOnlineFromHouse"};
+inline Port<int()> readyRewardedAds{"profile_ports::readyRewardedAds"};
+/// `reward` is called if the video was watched to its end.
+inline Port<void(std::function<void()> reward)> showRewardedAd{"profile_ports::showRewardedAd"};
+
+}  // namespace lark::profile_ports

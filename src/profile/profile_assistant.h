@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/delayed_access.h"
+#include "core/localization_assistant.h"
+#include "core/main_instance.h"
+#include "profile/item_id.h"
+
+namespace lark {
+
+struct InitialItem {
+    static void Describe(Description<InitialItem>& type);
+
+    ItemID type = ItemID::coin;
+    int initialCount = 0;
+};
+
+/// Reads the profile when its scene starts, and saves it whenever a page is shown. It must stand before everything
+/// in the scene that uses the profile when it is created.
+class ProfileAssistant final : public MainInstance<ProfileAssistant>, public ILocalized {
+public:
+    static void Describe(Description<ProfileAssistant>& type);
+
+    /// What a new player has of an item.
+    static int FirstStartCount(ItemID item);
+
+    /// For each page that is shown. One tagged "SAVE" also sends the profile to the cloud, at most every 3 seconds.
+    void TryToSaveProfile(bool pageIsTaggedSave);
+
+    /// Nothing is written until the next save.
+    void ClearData();
+    void UnlockAllLevels();
+    void SetUnlimitedLivesHour();
+    void SetUnlimitedLivesDay();
+    void RefuelLives();
+    void IMissYouNotification();
+
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+    void OnCreate() override;
+
+    std::vector<InitialItem> firstStartInventory;
+    /// While set, showing a page saves nothing.
+    bool isConnecting = false;
+
+private:
+    void AddDebugActions();
+
+    static inline DelayedAccess saveAccess_{3};
+};
+
+}  // namespace lark

@@ -1,0 +1,38 @@
+#include "profile/time/scheduled_task.h"
+
+#include <cmath>
+
+#include "platform/log.h"
+#include "profile/time/true_time.h"
+
+namespace lark {
+
+ScheduledTask::~ScheduledTask() {
+    TrueTime::Unschedule(*this);
+}
+
+void ScheduledTask::Update(DateTime currentTime) {
+    if (!nextCall) return TrueTime::Unschedule(*this);
+    if (nextCall->time > currentTime) return;
+    try {
+        // A copy, since the action may replace itself.
+        const std::function<void()> action = nextCall->action;
+        action();
+    } catch (const std::exception& error) {
+        Log::Fault("A scheduled task failed: {}", error.what());
+    }
+}
+
+void ScheduledTask::SetNextCall(std::function<void()> action, DateTime time) {
+    nextCall = NextCall{std::move(action), time};
+}
+
+void ScheduledTask::SetNextCall(std::function<void()> action, TimeSpan span) {
+    SetNextCall(std::move(action), TrueTime::Now() + span);
+}
+
+void ScheduledTask::SetNextCall(std::function<void()> action, double seconds) {
+    SetNextCall(std::move(action), std::chrono::milliseconds(std::llrint(seconds * 1000)));
+}
+
+}  // namespace lark

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "profile/date_time.h"
+
+namespace lark {
+
+/// A reading of the device's clock that is kept until `getTime` runs again. It outlives scenes, and a later copy
+/// destroys itself.
+class TimeManager final : public Component {
+public:
+    static inline Handle<TimeManager> sharedInstance;
+
+    /// Takes a frame.
+    Sequence getTime();
+
+    DateTime reading() const { return reading_; }
+    /// Day, month and year run together: 1022026 for 1 February 2026. To order dates, compare `reading`.
+    int getCurrentDateNow() const;
+    /// "HH:mm:ss"
+    std::string getCurrentTimeNow() const;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    DateTime reading_;
+};
+
+}  // namespace lark

@@ -1,0 +1,91 @@
+#include "profile/time/true_time.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/markup.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "profile/ports.h"
+#include "profile/time/roster.h"
+#include "profile/time/scheduled_task.h"
+
+namespace lark {
+namespace {
+
+constexpr float kRetrySeconds = 20;
+
+auto& tasks = Roster<ScheduledTask>::Lasting();
+auto& waitingForTime = Roster<ScheduledTask>::Lasting();
+
+/// The device's clock answers for every server, so lives and spins work offline. Only an empty list has no answer.
+std::optional<DateTime> AskServers() {
+    const std::string ntpServers =
+        platform::Settings::Get().Text("time.trusted_servers", "pool.ntp.org, time.nist.gov");
+    return SplitList(ntpServers).empty() ? std::nullopt : std::optional(DateTime::UtcNow());
+}
+
+}  // namespace
+
+DateTime TrueTime::Now() {
+    if (!now_) throw std::logic_error("Current time is unknow. NTP servers are not avaliable.");
+    return *now_;
+}
+
+void TrueTime::Schedule(ScheduledTask& task) {
+    if (!IsKnown()) return waitingForTime.Add(task);
+    if (!task.uniqueID.empty())
+        tasks.RemoveIf([&](const ScheduledTask& each) { return each.uniqueID == task.uniqueID; });
+    tasks.Add(task);
+    task.Initialize(Now());
+}
+
+void TrueTime::Unschedule(const ScheduledTask& task) {
+    tasks.Remove(task);
+    waitingForTime.Remove(task);
+}
+
+void TrueTime::OnCreate() {
+    StartSequence(RunClock());
+}
+
+Sequence TrueTime::RunClock() {
+    const platform::Clock& clock = platform::Clock::Get();
+    timeZone_ = clock.UtcOffset();
+    const bool isDebugging = platform::Device::IsDevelopmentBuild();
+
+    std::optional<DateTime> start;
+    while (!(start = AskServers())) {
+        Log::Error("All NTP servers are not avaliable");
+        if (isDebugging) ShowInDebugPanel();
+        co_await Seconds(kRetrySeconds);
+    }
+    const platform::Clock::Duration startedAt = clock.Elapsed();
+    SetTime(*start);
+
+    for (;;) {
+        co_await NextFrame();
+        now_ = *start + std::chrono::floor<TimeSpan>(clock.Elapsed() - startedAt);
+        tasks.ForEach([](ScheduledTask& task) { task.Update(Now()); });
+        if (isDebugging) ShowInDebugPanel();
+    }
+}
+
+void TrueTime::SetTime(DateTime time) {
+    now_ = time;
+    waitingForTime.ForEach([](ScheduledTask& task) {
+        waitingForTime.Remove(task);
+        Schedule(task);
+    });
+    onGetTime.Invoke(time);
+    profile_ports::refreshItemCounters();
+}
+
+void TrueTime::ShowInDebugPanel() {
+    const std::string zone = (timeZone_ < TimeSpan{} ? "-" : "") + FormatCountdown(std::chrono::abs(timeZone_));
+    profile_ports::debugLog("True Time", "System", IsKnown() ? Now().ToString() : "Is Unknown");
+    profile_ports::debugLog("True Time Local", "System", IsKnown() ? NowLocal().ToString() : "Is Unknown");
+    profile_ports::debugLog("Time Zone", "System", zone);
+}
+
+}  // namespace lark

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/main_instance.h"
+#include "engine/scene/event.h"
+#include "profile/date_time.h"
+
+namespace lark {
+
+class ScheduledTask;
+
+/// A clock that is read when a scene starts and then only counts the time that really passes, so that setting the
+/// device's clock during play wins nothing. It runs the scheduled tasks, and stands still during a frame.
+class TrueTime final : public MainInstance<TrueTime> {
+public:
+    static bool IsKnown() { return now_.has_value(); }
+    /// In UTC. Throws while the time is not known.
+    static DateTime Now();
+    static DateTime NowLocal() { return Now() + timeZone_; }
+    static TimeSpan Zone() { return timeZone_; }
+
+    /// In place of any task of the same id. It starts at once, or as soon as the time is known.
+    static void Schedule(ScheduledTask& task);
+    static void Unschedule(const ScheduledTask& task);
+
+    void OnCreate() override;
+
+    /// When the time has been read.
+    static inline Event<DateTime> onGetTime;
+
+private:
+    static Sequence RunClock();
+    static void SetTime(DateTime time);
+    static void ShowInDebugPanel();
+
+    static inline std::optional<DateTime> now_;
+    static inline TimeSpan timeZone_{};
+};
+
+}  // namespace lark

@@ -1,0 +1,52 @@
+#include "profile/timed_tasks/rewarded_spin_task.h"
+
+#include "core/analytics_ports.h"
+#include "profile/current_user.h"
+#include "profile/ports.h"
+#include "profile/time/true_time.h"
+
+namespace lark {
+
+bool RewardedSpinTask::IsAvailable() const {
+    return TrueTime::IsKnown() && !nextReward && profile_ports::readyRewardedAds() > 0;
+}
+
+void RewardedSpinTask::Get() {
+    if (!IsAvailable()) return;
+    analytics::Event("Rewarded Ads Spin");
+    // The profile may be replaced while the video plays.
+    profile_ports::showRewardedAd([] { CurrentUser::main().rewardedSpin.Reward(); });
+}
+
+void RewardedSpinTask::Reward() {
+    user_.Add(ItemID::spin, 1);
+    nextReward = TrueTime::Now() + delay;
+    user_.Save();
+    TrueTime::Schedule(*this);
+    profile_ports::refreshItemCounters();
+}
+
+std::optional<ScheduledTask::NextCall> RewardedSpinTask::OnStart(DateTime /*now*/) {
+    if (!nextReward) return std::nullopt;
+    return NextCall{[this] { EndRest(); }, *nextReward};
+}
+
+void RewardedSpinTask::EndRest() {
+    nextReward.reset();
+    nextCall.reset();
+    profile_ports::refreshItemCounters();
+}
+
+std::string RewardedSpinTask::GetTimer() const {
+    return TrueTime::IsKnown() && nextReward ? FormatCountdown(*nextReward - TrueTime::Now()) : "...";
+}
+
+ScheduledTask::StoredFields RewardedSpinTask::Serialize() const {
+    return {{"time", TicksOf(nextReward)}};
+}
+
+void RewardedSpinTask::Deserialize(const FieldReader& read) {
+    nextReward = DateTime::FromTicks(read("time"));
+}
+
+}  // namespace lark

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace lark {
+
+class CurrentUser;
+
+/// The profile in the settings store: its text and that text's checksum, always written together.
+class UserUtils {
+public:
+    static constexpr std::string_view userSaveKey = "currentUser";
+    static constexpr std::string_view userCheckSumKey = "currentUser@";
+
+    /// A failure is logged and leaves the stored profile as it was; the next flush of the store tries again.
+    static void WriteProfileOnDevice(CurrentUser& profile);
+    /// Never null, and starts no timed task. A damaged text gives a fresh profile, and is first copied to the key
+    /// "currentUser.damaged-N".
+    static std::shared_ptr<CurrentUser> ReadProfileFromDevice();
+    /// Does not flush.
+    static void RemoveProfileFromDevice();
+};
+
+}  // namespace lark
