@@ -7,5 +7,6 @@ void RegisterGameTypes();
 
 // One for each floor or folder, in a file of its own beside this one.
 void RegisterCoreTypes();
+void RegisterProfileTypes();
 
 }  // namespace lark

@@ -1,6 +1,7 @@
 #include "profile/time/real_timer.h"
 
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

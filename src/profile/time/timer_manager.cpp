@@ -1,5 +1,7 @@
 #include "profile/time/timer_manager.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "platform/log.h"
 #include "profile/network_time.h"
