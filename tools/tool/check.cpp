@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "tool/check_phrases.h"
 
 namespace lark::tool {
 namespace {
@@ -45,6 +46,7 @@ constexpr void (*kChecks[])(Findings&) = {
     CheckScenes,
     CheckUnusedTemplates,
     CheckClips,
+    CheckPhrases,
 };
 
 }  // namespace

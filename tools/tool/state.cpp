@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "app/pages/ui_assistant.h"
 #include "engine/engine.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/scenes.h"
@@ -26,16 +27,19 @@ Json LocalTime() {
     return fmt::format("{:%FT%R}", fmt::gmtime(local.time_since_epoch().count()));
 }
 
+Json PageName() {
+    const UIAssistant::Page* page = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : nullptr;
+    return page ? Json(page->name) : Json();
+}
+
 struct Field {
     std::string_view name;
     Json (*read)();
 };
 
 constexpr Field kFields[] = {
-    {"scene", [] { return Json(Scenes::ActiveName()); }},
-    {"time", LocalTime},
-    {"quitting", [] { return Json(Engine::IsQuitting()); }},
-    {"tappable", TappableNames},
+    {"scene", [] { return Json(Scenes::ActiveName()); }},    {"time", LocalTime},         {"page", PageName},
+    {"quitting", [] { return Json(Engine::IsQuitting()); }}, {"tappable", TappableNames},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@ namespace lark {
 void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterProfileTypes();
+    RegisterAppTypes();
+    RegisterAnalyticsTypes();
 }
 
 }  // namespace lark

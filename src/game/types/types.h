@@ -8,5 +8,7 @@ void RegisterGameTypes();
 // One for each floor or folder, in a file of its own beside this one.
 void RegisterCoreTypes();
 void RegisterProfileTypes();
+void RegisterAppTypes();
+void RegisterAnalyticsTypes();
 
 }  // namespace lark

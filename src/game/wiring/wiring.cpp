@@ -2,6 +2,9 @@
 
 namespace lark {
 
-void WirePorts() {}
+void WirePorts() {
+    WireApp();
+    WireAnalytics();
+}
 
 }  // namespace lark

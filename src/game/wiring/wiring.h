@@ -6,5 +6,7 @@ namespace lark {
 void WirePorts();
 
 // One for each floor that fills ports, in a file of its own beside this one.
+void WireApp();
+void WireAnalytics();
 
 }  // namespace lark

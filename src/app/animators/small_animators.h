@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+/// Deactivates its object some time after each enabling.
+class AutoDisabler final : public Component {
+public:
+    static void Describe(Description<AutoDisabler>& type);
+
+    float timeToDisable = 3;  ///< Real seconds.
+
+    void OnEnable() override;
+};
+
+/// Swells and shrinks its object without end, to catch the eye.
+class ScaleAnimation final : public Component {
+public:
+    void OnFrame() override;
+};
+
+/// Keeps its rectangle the same as another object's.
+class MatchRectTransform final : public Component {
+public:
+    static void Describe(Description<MatchRectTransform>& type);
+
+    Handle<Object> itemToFollow;
+
+    void OnLateFrame() override;
+};
+
+}  // namespace lark

@@ -1,0 +1,119 @@
+#include "app/debug/debug_buttons.h"
+
+#include "app/labels/item_counter.h"
+#include "app/ports.h"
+#include "engine/scene/description.h"
+#include "engine/ui/input_field.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "profile/ports.h"
+
+namespace lark {
+namespace {
+
+constexpr int kRestockCount = 50;
+
+void SaveAndShow() {
+    CurrentUser::main().Save();
+    ItemCounter::RefreshAll();
+    app_ports::refreshHouseHeader();
+}
+
+}  // namespace
+
+void DevelopmentOnly::OnPlace() {
+    if (!platform::Device::IsDevelopmentBuild()) object().Destroy();
+}
+
+void AddCoins::Describe(Description<AddCoins>& type) {
+    type.Field("coinsToAdd", &AddCoins::coinsToAdd).Action("AddcoinsAndUpdateUI", &AddCoins::AddcoinsAndUpdateUI);
+}
+
+void AddCoins::AddcoinsAndUpdateUI() {
+    CurrentUser::main().Add(ItemID::coin, coinsToAdd);
+    SaveAndShow();
+}
+
+void AddSpins::Describe(Description<AddSpins>& type) {
+    type.Field("spinsToAdd", &AddSpins::spinsToAdd).Action("AddSpinsInfo", &AddSpins::AddSpinsInfo);
+}
+
+void AddSpins::AddSpinsInfo() {
+    CurrentUser::main().Add(ItemID::spin, spinsToAdd);
+    SaveAndShow();
+}
+
+void AddStars::Describe(Description<AddStars>& type) {
+    type.Field("starsToAdd", &AddStars::starsToAdd).Action("AddStarsAndUpdateUI", &AddStars::AddStarsAndUpdateUI);
+}
+
+void AddStars::AddStarsAndUpdateUI() {
+    CurrentUser::main().stars += starsToAdd;
+    SaveAndShow();
+}
+
+void RestockAllPowerups::Describe(Description<RestockAllPowerups>& type) {
+    type.Field("listToRestock", &RestockAllPowerups::listToRestock).Action("Restock", &RestockAllPowerups::Restock);
+}
+
+void RestockAllPowerups::Restock() {
+    for (const ItemID item : listToRestock) CurrentUser::main().Add(item, kRestockCount);
+    SaveAndShow();
+}
+
+void RemoveLives::Describe(Description<RemoveLives>& type) {
+    type.Action("RemoveAllLives", &RemoveLives::RemoveAllLives).Action("RemoveOneLive", &RemoveLives::RemoveOneLive);
+}
+
+void RemoveLives::RemoveAllLives() {
+    Log::Info("<b>Removed all lives</b>");
+    CurrentUser::main().Set(ItemID::life, 0);
+    SaveAndShow();
+}
+
+void RemoveLives::RemoveOneLive() {
+    profile_ports::consumeLife();
+}
+
+void AddInfiniteLives::Describe(Description<AddInfiniteLives>& type) {
+    type.Action("AddInfiniteLivesHours", &AddInfiniteLives::AddInfiniteLivesHours);
+}
+
+void AddInfiniteLives::AddInfiniteLivesHours(int hours) {
+    Log::Info("<b>Adding Infinite lives for {0} hour</b>", hours);
+    CurrentUser::main().lifeSystem.SetUnlimitedLives(hours);
+    SaveAndShow();
+}
+
+void LevelSetter::Describe(Description<LevelSetter>& type) {
+    type.Field("input", &LevelSetter::input).Action("SetLevelByInput", &LevelSetter::SetLevelByInput);
+}
+
+void LevelSetter::SetLevelByInput() {
+    int levelToLoad = 0;
+    if (!ParseValue(Trim(input->text), levelToLoad)) return;
+    Log::Info("<b>Setting level to {0}</b>", levelToLoad);
+    CurrentUser::main().currentLevel = levelToLoad;
+    SaveAndShow();
+}
+
+void DeletePrefsButton::Describe(Description<DeletePrefsButton>& type) {
+    type.Action("DeletePrefs", &DeletePrefsButton::DeletePrefs);
+}
+
+void DeletePrefsButton::DeletePrefs() {
+    platform::Store::Get().DeleteAll();
+}
+
+void DebugPanelManager::Describe(Description<DebugPanelManager>& type) {
+    type.Field("DevPanelStuff", &DebugPanelManager::DevPanelStuff)
+        .Action("ShowHidePanel", &DebugPanelManager::ShowHidePanel);
+}
+
+void DebugPanelManager::ShowHidePanel() {
+    DevPanelStuff->SetActive(!DevPanelStuff->IsActiveSelf());
+}
+
+}  // namespace lark

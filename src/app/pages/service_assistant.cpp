@@ -1,0 +1,96 @@
+#include "app/pages/service_assistant.h"
+
+#include "app/pages/question.h"
+#include "app/project.h"
+#include "core/analytics_ports.h"
+#include "engine/engine.h"
+#include "engine/scene/description.h"
+#include "platform/device.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "profile/date_time.h"
+
+namespace lark {
+namespace {
+
+using platform::Store;
+
+constexpr std::string_view kRatedKey = "rateit.rated";
+constexpr std::string_view kNextShowKey = "rateit.next_show";
+
+constexpr int kFirstLevelToAsk = 10;
+constexpr double kQuietSecondsAfterLaunch = 15;
+
+/// In the order of the buttons.
+enum class RateAnswer { Yes, Later, No };
+
+void Postpone(std::chrono::days delay) {
+    Store::Get().SetString(kNextShowKey, std::to_string((DateTime::Now() + delay).ticks));
+}
+
+bool IsPostponed() {
+    return DateTime::ParseTicks(Store::Get().GetString(kNextShowKey)) > DateTime::Now();
+}
+
+}  // namespace
+
+void ServiceAssistant::Describe(Description<ServiceAssistant>& type) {
+    type.Action("OpenAppStore", &ServiceAssistant::OpenAppStore).Action("Quit", &ServiceAssistant::Quit);
+}
+
+void ServiceAssistant::OpenAppStore() {
+    platform::Device::Get().OpenUrl(Project::main->internalAppLink());
+}
+
+void ServiceAssistant::Quit() {
+    Engine::Quit();
+}
+
+std::vector<std::string> ServiceAssistant::RequriedLocalizationKeys() const {
+    return {"rateit/title", "rateit/description", "rateit/yes", "rateit/no", "rateit/later"};
+}
+
+void ServiceAssistant::OnCreate() {
+    UIAssistant::onShowPage.Add(*this, &ServiceAssistant::LevelMapPopup);
+    rate_it_showen_ = Store::Get().GetInt("Rated") == 1;
+}
+
+void ServiceAssistant::LevelMapPopup(const UIAssistant::Page& page) {
+    if (page.HasTag("POPUP")) StartSequence(CheckPopups(page.name));
+}
+
+Sequence ServiceAssistant::CheckPopups(std::string pageName) {
+    co_await NextFrame();
+    co_await CPanel::Settled();
+    if (!UIAssistant::main->IsCurrentPage(pageName)) co_return;
+    co_await NextFrame();
+    // Asking over another question would hand this answer to its caller too.
+    if (!IsRatingDue() || Question::IsOpen()) co_return;
+    rate_it_showen_ = true;
+    co_await RateIt();
+}
+
+bool ServiceAssistant::IsRatingDue() const {
+    return !rate_it_showen_ && Store::Get().GetInt(kRatedKey) != 1 && !IsPostponed() &&
+           CurrentUser::main().level() >= kFirstLevelToAsk && Time::RealNow() >= kQuietSecondsAfterLaunch;
+}
+
+Sequence ServiceAssistant::RateIt() {
+    const auto answer = static_cast<RateAnswer>(
+        co_await Question::Answer(Phrase("rateit/title"), Phrase("rateit/description"),
+                                  {Phrase("rateit/yes"), Phrase("rateit/later"), Phrase("rateit/no")}));
+    switch (answer) {
+        case RateAnswer::Yes:
+            OpenAppStore();
+            Store::Get().SetInt(kRatedKey, 1);
+            break;
+        case RateAnswer::Later: Postpone(std::chrono::days(1)); break;
+        case RateAnswer::No: Postpone(std::chrono::days(3)); break;
+    }
+    Store::Get().Flush();
+
+    analytics::Event("Rate It", {fmt::format("Result:{}", EnumName(answer))});
+    analytics::Rate(EnumName(answer));
+}
+
+}  // namespace lark

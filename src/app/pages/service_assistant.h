@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/pages/ui_assistant.h"
+#include "core/localization_assistant.h"
+
+namespace lark {
+
+/// Asks a seasoned player to rate the game: on a page tagged "POPUP", and at most once in a scene.
+class ServiceAssistant final : public MainInstance<ServiceAssistant>, public ILocalized {
+public:
+    static void Describe(Description<ServiceAssistant>& type);
+
+    void OpenAppStore();
+    void Quit();
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    void OnCreate() override;
+
+private:
+    void LevelMapPopup(const UIAssistant::Page& page);
+    Sequence CheckPopups(std::string pageName);
+    bool IsRatingDue() const;
+    Sequence RateIt();
+
+    bool rate_it_showen_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,179 @@
+#include "app/pages/ui_assistant.h"
+
+#include <cctype>
+
+#include "app/sound/audio_assistant.h"
+#include "app/tables.h"
+#include "core/analytics_ports.h"
+#include "engine/render/screen.h"
+#include "engine/scene/description.h"
+#include "profile/profile_assistant.h"
+
+namespace lark {
+namespace {
+
+using Page = UIAssistant::Page;
+
+/// `pageOf` leads from a `T` to the page that it holds.
+template <class T>
+void DescribePage(Description<T>& type, auto pageOf) {
+    const auto field = [&](std::string_view name, auto member) {
+        type.Field(name, [=](T& owner) -> auto& { return std::invoke(pageOf, owner).*member; });
+    };
+    field("name", &Page::name);
+    field("panels", &Page::panels);
+    field("ignoring_panels", &Page::ignoring_panels);
+    field("soundtrack", &Page::soundtrack);
+    field("tags", &Page::tags);
+    field("default_page", &Page::default_page);
+    field("setTimeScale", &Page::setTimeScale);
+    field("timeScale", &Page::timeScale);
+}
+
+bool Holds(const std::vector<Handle<CPanel>>& panels, CPanel& panel) {
+    return std::ranges::find(panels, Handle<CPanel>(panel)) != panels.end();
+}
+
+void ReportShown(const Page& page) {
+    analytics::Event("Show Page", {"Page Name:" + page.name});
+    if (page.name == "SpinWheel") analytics::OpenedSpinTheWheel();
+    if (page.name == "Store") analytics::OpenedStore();
+}
+
+}  // namespace
+
+void Page::Describe(Description<Page>& type) {
+    DescribePage(type, std::identity{});
+}
+
+bool Page::HasTag(std::string_view tag) const {
+    const auto upper = [](unsigned char letter) { return std::toupper(letter); };
+    return std::ranges::any_of(tags,
+                               [&](const auto& own) { return std::ranges::equal(Trim(own), tag, {}, upper, upper); });
+}
+
+void PanelPage::Describe(Description<PanelPage>& type) {
+    DescribePage(type, &PanelPage::page);
+}
+
+void UIAssistant::Describe(Description<UIAssistant>& type) {
+    type.Field("pages", &UIAssistant::pages)
+        .Field("UImodules", &UIAssistant::UImodules)
+        .Field("showDefaultPage", &UIAssistant::showDefaultPage)
+        .Action<std::string>("ShowPage", [](UIAssistant& self, const std::string& name) { self.ShowPage(name); })
+        .Action("ShowPreviousPage", &UIAssistant::ShowPreviousPage)
+        .Action("HideAll", [](UIAssistant& self) { self.HideAll(); });
+}
+
+void UIAssistant::ShowPage(std::string_view name, bool immediate) {
+    if (const Page* page = FindPage(name)) ShowPage(*page, immediate);
+}
+
+void UIAssistant::ShowPage(const Page& page, bool immediate) {
+    if (CPanel::uiAnimation > 0 || (!history_.empty() && history_.back() == &page)) return;
+
+    history_.push_back(&page);
+    if (history_.size() > kHistoryLength) history_.pop_front();
+
+    ShowPanelsOf(page, immediate);
+    if (ProfileAssistant::main) ProfileAssistant::main->TryToSaveProfile(page.HasTag("SAVE"));
+    onShowPage.Invoke(page);
+    ReportShown(page);
+    if (page.soundtrack != Page::kSameMusic && AudioAssistant::main) AudioAssistant::main->PlayMusic(page.soundtrack);
+    if (page.setTimeScale) Time::SetScale(page.timeScale);
+}
+
+void UIAssistant::ShowPreviousPage() {
+    if (CPanel::uiAnimation > 0 || history_.size() < 2) return;
+    const Page& previous = *history_.end()[-2];
+    history_.resize(history_.size() - 2);
+    ShowPage(previous);
+}
+
+const Page* UIAssistant::GetCurrentPage() const {
+    return history_.empty() ? GetDefaultPage() : history_.back();
+}
+
+const Page* UIAssistant::GetDefaultPage() const {
+    const auto found = std::ranges::find_if(pages, &Page::default_page);
+    return found == pages.end() ? nullptr : &*found;
+}
+
+Page* UIAssistant::FindPage(std::string_view name) {
+    return FindNamed(pages, name);
+}
+
+bool UIAssistant::IsCurrentPage(std::string_view name) const {
+    const Page* page = GetCurrentPage();
+    return page && page->name == name;
+}
+
+void UIAssistant::SetPanelVisible(std::string_view panelName, bool visible, bool immediate) {
+    if (CPanel* panel = FindPanel(panelName)) panel->SetVisible(visible, immediate);
+}
+
+void UIAssistant::FreezPanel(std::string_view panelName, bool value) {
+    if (CPanel* panel = FindPanel(panelName)) panel->freez = value;
+}
+
+void UIAssistant::HideAll(bool immediate) {
+    for (CPanel& panel : Alive(panels_)) panel.SetVisible(false, immediate);
+}
+
+bool UIAssistant::ActivePages() const {
+    return std::ranges::any_of(panels_, [](Handle<CPanel> panel) { return panel && panel->IsVisible(); });
+}
+
+// Before anything is created, so that any component may show a page from its first hook on.
+void UIAssistant::OnPlace() {
+    MainInstance::OnPlace();
+    screenSize_ = Screen::Size();
+    Adopt(object());
+    for (const Object& module : Alive(UImodules)) Adopt(module);
+}
+
+void UIAssistant::OnStart() {
+    if (showDefaultPage && history_.empty() && GetDefaultPage()) ShowPage(*GetDefaultPage(), true);
+}
+
+void UIAssistant::OnFrame() {
+    const Vec2 size = Screen::Size();
+    if (!IsZero(std::exchange(screenSize_, size) - size)) onScreenResize.Invoke();
+}
+
+void UIAssistant::OnDestroy() {
+    onShowPage.RemoveAll();
+    onScreenResize.RemoveAll();
+    // The time scale outlives the scene, and a scene left from its pause page would freeze the next.
+    Time::SetScale(1);
+}
+
+void UIAssistant::Adopt(const Object& root) {
+    root.ForEachInChildren<CPanel>([this](CPanel& panel) {
+        panels_.emplace_back(panel);
+        const auto* own = panel.Get<PanelPage>();
+        if (!own) return;
+        Page& page = pages.emplace_back(own->page);
+        if (page.name.empty()) page.name = panel.object().name;
+        page.panels.emplace_back(panel);
+    });
+}
+
+CPanel* UIAssistant::FindPanel(std::string_view name) const {
+    for (CPanel& panel : Alive(panels_)) {
+        if (panel.object().name == name) return &panel;
+    }
+    return nullptr;
+}
+
+void UIAssistant::ShowPanelsOf(const Page& page, bool immediate) {
+    for (CPanel& panel : Alive(panels_)) {
+        if (Holds(page.panels, panel)) {
+            panel.SetVisible(true, immediate);
+        } else if (!panel.freez && !Holds(page.ignoring_panels, panel)) {
+            panel.SetVisible(false, immediate);
+        }
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+/// The service that buttons call to go to another scene through the fade screen.
+class GameManager final : public Component {
+public:
+    static void Describe(Description<GameManager>& type);
+
+    void OnClick(int sceneIndex);
+    void LoadGamePlayLevel();
+    static int GetSelectedRoom();
+
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+}  // namespace lark

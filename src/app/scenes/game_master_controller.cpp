@@ -1,0 +1,63 @@
+#include "app/scenes/game_master_controller.h"
+
+#include <array>
+
+#include "app/c_utils.h"
+#include "app/pages/ui_assistant.h"
+#include "app/scenes/scene_index.h"
+#include "app/sound/audio_assistant.h"
+#include "engine/engine.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "platform/random.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "profile/prefs.h"
+
+namespace lark {
+namespace {
+
+constexpr std::array<std::string_view, 3> kMenuTracks{"Menu", "Learning", "Pretty"};
+constexpr int kFirstLevelOfHouseTwo = 224;
+
+/// Where the play button leads. It notes each milestone as it is passed.
+int AdvanceRoute() {
+    if (!Prefs::IntroFinished.Get()) {
+        Prefs::IntroFinished.Set(1);
+        return SceneIndex::kIntro;
+    }
+    if (Prefs::IsHouseOneFinished.Get()) return SceneIndex::kHouseTwo;
+
+    // A player who has just finished the first house sees it one last time.
+    if (CurrentUser::main().currentLevel >= kFirstLevelOfHouseTwo) {
+        Prefs::IsHouseOneFinished.Set(1);
+        platform::Store::Get().SetInt("Contest-Result", 1);
+    }
+    return SceneIndex::kHouseOne;
+}
+
+}  // namespace
+
+void GameMasterController::Describe(Description<GameMasterController>& type) {
+    type.Field("playButton", &GameMasterController::playButton)
+        .Action("LoadDesignScene", &GameMasterController::LoadDesignScene)
+        .Action("CloseGame", &GameMasterController::CloseGame);
+}
+
+void GameMasterController::LoadDesignScene() {
+    playButton->interactable = false;
+    CUtils::LoadScene(AdvanceRoute());
+}
+
+void GameMasterController::CloseGame() {
+    Engine::Quit();
+}
+
+void GameMasterController::OnCreate() {
+    if (!AudioAssistant::main) return;
+    const std::string_view track = CosmeticRandom().Pick(kMenuTracks);
+    AudioAssistant::main->PlayMusicNoFade(track);
+    if (auto* page = UIAssistant::main ? UIAssistant::main->FindPage("UI_Canvas") : nullptr) page->soundtrack = track;
+}
+
+}  // namespace lark

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class Button;
+
+/// Runs the start menu: picks its tune, and sends the player on to wherever the story stands.
+class GameMasterController final : public Component {
+public:
+    static void Describe(Description<GameMasterController>& type);
+
+    /// To the intro on the first run, then to the first house until that is finished, then to the second.
+    void LoadDesignScene();
+    void CloseGame();
+
+    Handle<Button> playButton;
+
+    void OnCreate() override;
+};
+
+}  // namespace lark

@@ -1,0 +1,63 @@
+#include "app/scenes/scene_buttons.h"
+
+#include "app/c_utils.h"
+#include "app/labels/item_counter.h"
+#include "app/ports.h"
+#include "app/scenes/scene_index.h"
+#include "app/sound/audio_assistant.h"
+#include "core/localization_assistant.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "profile/current_user.h"
+
+namespace lark {
+
+void PlayButton::Describe(Description<PlayButton>& type) {
+    type.Action("OnClick", &PlayButton::OnClick);
+}
+
+void PlayButton::OnClick(int sceneIndex) {
+    if (!std::exchange(Require<Button>().interactable, false)) return;
+    CUtils::LoadScene(sceneIndex);
+    AudioAssistant::Shot("UIButton");
+    app_ports::raiseOnlineSave();
+}
+
+void PlayButton::OnCreate() {
+    Require<Button>().onClick.Add(*this, [](PlayButton& self) { self.OnClick(SceneIndex::kLevel); });
+}
+
+void PlayButtonLevelText::Describe(Description<PlayButtonLevelText>& type) {
+    type.Field("useNumberOnly", &PlayButtonLevelText::useNumberOnly);
+}
+
+void PlayButtonLevelText::OnStart() {
+    ItemCounter::refresh.Add(*this, &PlayButtonLevelText::Refresh);
+    Refresh();
+}
+
+void PlayButtonLevelText::Refresh() {
+    const std::string prefix = useNumberOnly ? "" : Phrase("shell/level-prefix");
+    Require<Text>().text = fmt::format("{}{}", prefix, CurrentUser::main().currentLevel);
+}
+
+void LoadGameScene::Describe(Description<LoadGameScene>& type) {
+    type.Action("LoadGame", &LoadGameScene::LoadGame);
+}
+
+void LoadGameScene::LoadGame() {
+    CUtils::LoadScene(SceneIndex::kLevel);
+}
+
+void GotoSceneButtonController::Describe(Description<GotoSceneButtonController>& type) {
+    type.Field("GotoSceneName", &GotoSceneButtonController::GotoSceneName)
+        .Action("OnButtonPressed", &GotoSceneButtonController::OnButtonPressed);
+}
+
+void GotoSceneButtonController::OnButtonPressed() {
+    Scenes::Load(GotoSceneName);
+}
+
+}  // namespace lark

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class Drawable;
+class Image;
+
+/// Hides every change of scene. The start menu and the intro are uncovered as soon as they have loaded; any other
+/// scene calls `FadeOut` when it is ready. It runs on real time, since a scene may be left while it is paused.
+class ScreenFader final : public Component {
+public:
+    /// `Covered` lasts until the uncovering has ended.
+    enum class Status { Covered, Clear, Covering };
+
+    static void Describe(Description<ScreenFader>& type);
+
+    void GotoScene(int index) { FadeIn(index); }
+    /// Covers the screen, then loads that scene unless the index is negative. Ignored while the screen is covered.
+    void FadeIn(int index, float delay = 0);
+    /// Ignored unless the screen is covered.
+    void FadeOut(float delay = 0);
+    Status status() const { return status_; }
+
+    static inline Handle<ScreenFader> instance;
+
+    float DURATION = 0.1f;  ///< Seconds for one fade.
+    /// Holds all that is seen, and takes the player's presses. Inactive while the screen is clear.
+    Handle<Object> cover;
+    Handle<Image> uieffect;
+    Handle<Drawable> logo;
+    Handle<Drawable> loadingText;
+
+    void OnCreate() override;
+
+private:
+    void OnSceneLoaded();
+    Sequence Cover(int index, float delay);
+    Sequence Uncover(float delay);
+    Sequence FadeTo(float amount);
+
+    Status status_ = Status::Clear;
+    bool uncovering_ = false;
+    float amount_ = 0;
+};
+
+/// Uncovers a scene that is ready as soon as it starts.
+class SceneUncoverer final : public Component {
+public:
+    void OnStart() override;
+};
+
+}  // namespace lark

@@ -1,0 +1,139 @@
+#include "app/sound/audio_assistant.h"
+
+#include "app/project.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_channel.h"
+#include "engine/scene/description.h"
+#include "platform/random.h"
+#include "platform/store.h"
+
+namespace lark {
+namespace {
+
+using platform::Store;
+
+constexpr std::string_view kMusicVolumeKey = "Music Volume";
+constexpr std::string_view kSfxVolumeKey = "SFX Volume";
+constexpr std::string_view kMuteKey = "Mute";
+
+constexpr float kFadeOutSeconds = 0.1f;
+constexpr float kFadeInSeconds = 0.3f;
+
+}  // namespace
+
+void AudioAssistant::Describe(Description<AudioAssistant>& type) {
+    type.Field("music", &AudioAssistant::music)
+        .Field("sfx", &AudioAssistant::sfx)
+        .Action("PlayShot", &AudioAssistant::PlayShot)
+        .Action("PlayMusic", &AudioAssistant::PlayMusic)
+        .Action("PlayMusicNoFade", &AudioAssistant::PlayMusicNoFade)
+        .Action("PlayMusicNoFadeRandom", &AudioAssistant::PlayMusicNoFadeRandom)
+        .Action("ChangeMusicVolume", &AudioAssistant::ChangeMusicVolume)
+        .Action("ChangeSFXVolume", &AudioAssistant::ChangeSFXVolume)
+        .Action("ToggleMusicVolume", &AudioAssistant::ToggleMusicVolume)
+        .Action("ToggleSFXVolume", &AudioAssistant::ToggleSFXVolume)
+        .Action("MuteButton", &AudioAssistant::MuteButton);
+}
+
+void AudioAssistant::Shot(std::string_view name) {
+    if (main) main->PlayShot(name);
+}
+
+void AudioAssistant::PlayShot(std::string_view name) {
+    const SoundLibrary::Sound* sound = SoundLibrary::Get().FindSound(name);
+    if (!sound || std::ranges::count(mixBuffer_, sound) > 0) return;
+    mixBuffer_.push_back(sound);
+    sfx->PlayOneShot(CosmeticRandom().Pick(sound->clips));
+}
+
+void AudioAssistant::PlayMusic(std::string_view name) {
+    if (name == currentTrack_) return;
+    if (!name.empty()) currentTrack_ = name;
+    StartCrossFade(name);
+}
+
+void AudioAssistant::PlayMusicNoFade(std::string_view name) {
+    if (!SoundLibrary::Get().HasTrack(name)) return;
+    currentTrack_ = name;
+    fade_.Stop();
+    SetFadeLevel(1);
+    SwitchTrack(currentTrack_);
+}
+
+void AudioAssistant::PlayMusicNoFadeRandom() {
+    const auto& tracks = SoundLibrary::Get().tracks();
+    if (!tracks.empty()) PlayMusicNoFade(CosmeticRandom().Pick(tracks));
+}
+
+float AudioAssistant::musicVolume() {
+    return Store::Get().GetFloat(kMusicVolumeKey, 0.5f);
+}
+
+float AudioAssistant::sfxVolume() {
+    return Store::Get().GetFloat(kSfxVolumeKey, 1);
+}
+
+void AudioAssistant::ChangeMusicVolume(float volume) {
+    Store::Get().SetFloat(kMusicVolumeKey, volume);
+    SetFadeLevel(fadeLevel_);
+    onVolumeChanged.Invoke();
+}
+
+void AudioAssistant::ChangeSFXVolume(float volume) {
+    Store::Get().SetFloat(kSfxVolumeKey, volume);
+    sfx->SetVolume(volume);
+    onVolumeChanged.Invoke();
+}
+
+void AudioAssistant::MuteButton() {
+    mute_ = !mute_;
+    Store::Get().SetInt(kMuteKey, mute_ ? 1 : 0);
+    Store::Get().Flush();
+    StartCrossFade(mute_ ? std::string_view() : currentTrack_);
+}
+
+// Before anything is created, so that no sound of the scene escapes the player's settings.
+void AudioAssistant::OnPlace() {
+    MainInstance::OnPlace();
+    mute_ = Store::Get().GetInt(kMuteKey) == 1;
+    ChangeMusicVolume(musicVolume());
+    ChangeSFXVolume(sfxVolume());
+}
+
+void AudioAssistant::OnFrame() {
+    mixSeconds_ += Time::RealDelta();
+    if (mixSeconds_ < kMixBufferClearDelay) return;
+    mixSeconds_ = 0;
+    mixBuffer_.clear();
+}
+
+void AudioAssistant::StartCrossFade(std::string_view name) {
+    fade_.Stop();
+    fade_ = StartSequence(CrossFade(SoundLibrary::Get().HasTrack(name) ? std::string(name) : std::string()));
+}
+
+Sequence AudioAssistant::CrossFade(std::string track) {
+    if (music->IsPlaying()) co_await FadeTo(0, kFadeOutSeconds);
+    SetFadeLevel(0);
+    SwitchTrack(std::move(track));
+    if (music->IsPlaying()) co_await FadeTo(1, kFadeInSeconds);
+}
+
+Sequence AudioAssistant::FadeTo(float level, float seconds) {
+    const float from = fadeLevel_;
+    co_await Tween({.seconds = seconds, .timebase = Timebase::Real},
+                   [&](float t) { SetFadeLevel(Lerp(from, level, t)); });
+}
+
+void AudioAssistant::SetFadeLevel(float level) {
+    fadeLevel_ = level;
+    music->SetVolume(level * musicVolume() * (Project::main ? Project::main->music_volume_max : 1));
+}
+
+void AudioAssistant::SwitchTrack(std::string track) {
+    music->clip = std::move(track);
+    if (mute_) return music->Stop();
+    music->Play();
+}
+
+}  // namespace lark

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/sound/sound_library.h"
+#include "core/main_instance.h"
+#include "engine/scene/event.h"
+
+namespace lark {
+
+class AudioChannel;
+
+/// Plays a scene's music and effects at the volumes that the player chose. It runs on real time.
+class AudioAssistant final : public MainInstance<AudioAssistant> {
+public:
+    static void Describe(Description<AudioAssistant>& type);
+
+    /// Plays an effect of the `SoundLibrary`. An unknown name, or a scene without a player, gives silence.
+    static void Shot(std::string_view name);
+    void PlayShot(std::string_view name);
+
+    /// Cross-fades, unless it is the current track. A name that is no track fades the music out.
+    void PlayMusic(std::string_view name);
+    void PlayMusicNoFade(std::string_view name);
+    void PlayMusicNoFadeRandom();
+    /// The last name asked for that was not empty.
+    const std::string& currentTrack() const { return currentTrack_; }
+
+    // The stored volumes, in [0, 1].
+    static float musicVolume();
+    static float sfxVolume();
+    void ChangeMusicVolume(float volume);
+    void ChangeSFXVolume(float volume);
+    void ToggleMusicVolume() { ChangeMusicVolume(musicVolume() > 0 ? 0 : 1); }
+    void ToggleSFXVolume() { ChangeSFXVolume(sfxVolume() > 0 ? 0 : 1); }
+    /// Switches the music off or on again, and leaves its volume.
+    void MuteButton();
+    bool mute() const { return mute_; }
+
+    static inline Event<> onVolumeChanged;
+
+    Handle<AudioChannel> music;
+    Handle<AudioChannel> sfx;
+
+    void OnPlace() override;
+    void OnFrame() override;
+
+private:
+    /// A board that loses twenty chips at once asks for one pop twenty times: within this many seconds it plays once.
+    static constexpr float kMixBufferClearDelay = 0.02f;
+
+    void StartCrossFade(std::string_view name);
+    Sequence CrossFade(std::string track);
+    Sequence FadeTo(float level, float seconds);
+    void SetFadeLevel(float level);
+    void SwitchTrack(std::string track);
+
+    std::string currentTrack_;
+    bool mute_ = false;
+    Running fade_;
+    float fadeLevel_ = 1;
+    std::vector<const SoundLibrary::Sound*> mixBuffer_;
+    float mixSeconds_ = 0;
+};
+
+}  // namespace lark

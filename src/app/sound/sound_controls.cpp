@@ -1,0 +1,72 @@
+#include "app/sound/sound_controls.h"
+
+#include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "engine/audio/audio_channel.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "platform/random.h"
+#include "platform/store.h"
+
+namespace lark {
+
+void ButtonSound::Describe(Description<ButtonSound>& type) {
+    type.Field("sound", &ButtonSound::sound);
+}
+
+void ButtonSound::OnCreate() {
+    // Not tied to this component: a click that destroys its own button is still heard.
+    const auto play = [name = sound](auto...) { AudioAssistant::Shot(name); };
+    if (auto* button = Get<Button>()) button->onClick.Add(play);
+    if (auto* toggle = Get<Toggle>()) toggle->onValueChanged.Add(play);
+}
+
+void VolumeToggle::Describe(Description<VolumeToggle>& type) {
+    type.Field("toggleOnSprite", &VolumeToggle::toggleOnSprite)
+        .Field("toggleOffSprite", &VolumeToggle::toggleOffSprite);
+}
+
+void VolumeToggle::OnCreate() {
+    AudioAssistant::onVolumeChanged.Add(*this, &VolumeToggle::Refresh);
+    Refresh();
+}
+
+void VolumeToggle::Refresh() {
+    Require<Image>().sprite = Volume() > 0 ? toggleOnSprite : toggleOffSprite;
+}
+
+float MusicToggle::Volume() const {
+    return AudioAssistant::musicVolume();
+}
+
+float SFXToggle::Volume() const {
+    return AudioAssistant::sfxVolume();
+}
+
+void SliderValueFromMemory::Describe(Description<SliderValueFromMemory>& type) {
+    type.Field("key", &SliderValueFromMemory::key).Action("Refresh", &SliderValueFromMemory::Refresh);
+}
+
+void SliderValueFromMemory::Refresh() {
+    Require<Slider>().value = platform::Store::Get().GetFloat(key);
+}
+
+void MusicVolumeGet::OnStart() {
+    Require<AudioChannel>().SetVolume(AudioAssistant::musicVolume());
+}
+
+void AudioManager::Describe(Description<AudioManager>& type) {
+    type.Field("backgroundMusic", &AudioManager::backgroundMusic).Field("musicPlayer", &AudioManager::musicPlayer);
+}
+
+void AudioManager::OnCreate() {
+    Locator::Add(*this);
+    if (backgroundMusic.empty()) return;
+    musicPlayer->clip = CosmeticRandom().Pick(backgroundMusic);
+    musicPlayer->Play();
+}
+
+}  // namespace lark

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/sound/effect_name.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class AudioChannel;
+
+/// Makes the button or toggle of its object audible.
+class ButtonSound final : public Component {
+public:
+    static void Describe(Description<ButtonSound>& type);
+
+    EffectName sound{"UIButton"};
+
+    void OnCreate() override;
+};
+
+/// Shows in its object's `Image` whether a volume is up. It changes none itself.
+class VolumeToggle : public Component {
+public:
+    static void Describe(Description<VolumeToggle>& type);
+
+    Sprite toggleOnSprite;
+    Sprite toggleOffSprite;
+
+    void OnCreate() override;
+
+private:
+    virtual float Volume() const = 0;
+    void Refresh();
+};
+
+class MusicToggle final : public VolumeToggle {
+    float Volume() const override;
+};
+
+class SFXToggle final : public VolumeToggle {
+    float Volume() const override;
+};
+
+/// Sets its object's slider to a stored number, whenever it is enabled or refreshed.
+class SliderValueFromMemory final : public Component {
+public:
+    static void Describe(Description<SliderValueFromMemory>& type);
+
+    void Refresh();
+
+    std::string key;
+
+    void OnEnable() override { Refresh(); }
+};
+
+/// Gives its object's own channel the player's music volume.
+class MusicVolumeGet final : public Component {
+public:
+    void OnStart() override;
+};
+
+/// Background music for a scene without an `AudioAssistant`: one track of a list, picked at random.
+class AudioManager final : public Component {
+public:
+    static void Describe(Description<AudioManager>& type);
+
+    std::vector<std::string> backgroundMusic;
+    Handle<AudioChannel> musicPlayer;
+
+    void OnCreate() override;
+};
+
+}  // namespace lark

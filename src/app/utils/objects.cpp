@@ -1,0 +1,56 @@
+#include "app/utils/objects.h"
+
+#include "core/utils.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+
+namespace lark::CUtils {
+
+std::vector<Handle<Object>> GetActiveChildren(const Object& parent) {
+    auto children = parent.children().Handles();
+    std::erase_if(children, [](Handle<Object> child) { return !child->IsActiveSelf(); });
+    return children;
+}
+
+void ChangeSortingLayerRecursively(const Object& root, SortingLayer layer, int orderOffset) {
+    root.ForEachInChildren<SpriteRenderer>([&](SpriteRenderer& renderer) {
+        renderer.sortingLayer = layer;
+        renderer.order += orderOffset;
+    });
+}
+
+void ChangeRendererColorRecursively(const Object& root, Color color) {
+    root.ForEachInChildren<SpriteRenderer>([&](SpriteRenderer& renderer) { renderer.color = color; });
+}
+
+void ChangeImageColorRecursively(const Object& root, Color color) {
+    root.ForEachInChildren<Image>([&](Image& image) { image.color = color; });
+}
+
+void ShowChildInScrollView(ScrollView& view, int index) {
+    const auto children = view.content->children();
+    if (!children.empty()) view.CentreOn(children[std::clamp(index, 0, children.size() - 1)]);
+}
+
+bool IsObjectSeenByCamera(const Camera& camera, const Object& object, float margin) {
+    const Rect view = camera.View();
+    return view.Grown(view.Size() * margin).Contains(object.transform().WorldPosition());
+}
+
+Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float offset) {
+    const Vec2 along = Normalized(end - begin);
+    return (begin + end) / 2.f + Vec2(-along.y, along.x) * offset;
+}
+
+int GetSign(Vec2 a, Vec2 b, Vec2 point) {
+    const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+    return (cross > 0) - (cross < 0);
+}
+
+Vec2 RotatePointAroundPivot(Vec2 point, Vec2 pivot, float degrees) {
+    return pivot + Utils::Rotate(point - pivot, degrees);
+}
+
+}  // namespace lark::CUtils

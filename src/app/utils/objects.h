@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sorting_layer.h"
+
+namespace lark {
+class Camera;
+class ScrollView;
+}  // namespace lark
+
+/// Questions and changes that concern a tree of objects, or a place on the screen.
+namespace lark::CUtils {
+
+/// The `T` beside each collider that touches the circle; an empty entry where there is none.
+template <class T>
+std::vector<Handle<T>> GetObjectInRange(Vec2 centre, float radius, uint32_t layerMask = ~0u) {
+    std::vector<Handle<T>> found;
+    for (const Collider& collider : Alive(Collider::OverlapCircle(centre, radius, layerMask))) {
+        found.emplace_back(collider.Get<T>());
+    }
+    return found;
+}
+
+std::vector<Handle<Object>> GetActiveChildren(const Object& parent);
+
+void ChangeSortingLayerRecursively(const Object& root, SortingLayer layer, int orderOffset = 0);
+void ChangeRendererColorRecursively(const Object& root, Color color);
+void ChangeImageColorRecursively(const Object& root, Color color);
+
+/// `index` is clamped to the children of the view's content.
+void ShowChildInScrollView(ScrollView& view, int index);
+/// `margin` is a fraction of the view, added on every side.
+bool IsObjectSeenByCamera(const Camera& camera, const Object& object, float margin = 0);
+
+/// The middle of a segment, moved `offset` to its left.
+Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float offset = 0);
+/// 1 when `point` lies left of the line from `a` to `b`, -1 when right, 0 on it.
+int GetSign(Vec2 a, Vec2 b, Vec2 point);
+Vec2 RotatePointAroundPivot(Vec2 point, Vec2 pivot, float degrees);
+
+}  // namespace lark::CUtils

@@ -1,0 +1,85 @@
+#include "app/utils/web.h"
+
+#include <fmt/core.h>
+
+#include "engine/sequence/pending.h"
+#include "engine/sequence/waits.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/settings.h"
+
+namespace lark::CUtils {
+namespace {
+
+using platform::Files;
+using platform::HttpResponse;
+
+/// Well under any file system's limit, with room for the ending of a file that is being replaced.
+constexpr size_t kLongestFileName = 120;
+
+SequenceOf<HttpResponse> Fetch(std::string url) {
+    Pending<HttpResponse> reply;
+    platform::Http::Get().Send(platform::HttpRequest::Get(std::move(url)), reply.Callback());
+    co_return co_await reply;
+}
+
+/// Caches only what is a picture, so that an error page never replaces one.
+SequenceOf<OwnedSprite> Download(std::string url) {
+    const HttpResponse response = co_await Fetch(url);
+    const OwnedSprite picture = response.Ok() ? OwnedSprite::Decode(response.body) : OwnedSprite();
+    if (picture) Files::Get().Replace(GetLocalPath(url), response.body);
+    co_return picture;
+}
+
+}  // namespace
+
+std::string GetLocalPath(std::string_view url) {
+    url = url.substr(0, url.find_first_of("?#"));
+    std::string name = platform::EncodeUrlSegment(url.substr(url.rfind('/') + 1));
+    if (name.size() > kLongestFileName) name.erase(0, name.size() - kLongestFileName);
+    // The prefix makes file names even of "" and "..".
+    return "picture-cache/_" + name;
+}
+
+bool IsCacheExists(std::string_view url) {
+    return Files::Get().Exists(GetLocalPath(url));
+}
+
+OwnedSprite LoadFromLocal(std::string_view localPath) {
+    const auto file = Files::Get().Read(localPath);
+    return file ? OwnedSprite::Decode(*file) : OwnedSprite();
+}
+
+SequenceOf<OwnedSprite> LoadPicture(std::string url, bool useCached) {
+    OwnedSprite picture;
+    if (useCached) picture = LoadFromLocal(GetLocalPath(url));
+    if (!picture) picture = co_await Download(url);
+    co_return picture ? picture : LoadFromLocal(GetLocalPath(url));
+}
+
+SequenceOf<bool> CachePicture(std::string url) {
+    co_return static_cast<bool>(co_await Download(std::move(url)));
+}
+
+std::string GetFacePictureURL(std::string_view userId, std::optional<int> width, std::optional<int> height,
+                              std::string_view type) {
+    std::string url = fmt::format("/{0}/picture?g", platform::EncodeUrlSegment(userId));
+    if (width) url += fmt::format("&width={}", *width);
+    if (height) url += fmt::format("&height={}", *height);
+    if (!type.empty()) url += "&type=" + platform::EncodeUrlSegment(type);
+    return url + "&redirect=false";
+}
+
+SequenceOf<Connection> CheckConnection() {
+    const HttpResponse response = co_await Fetch(platform::Settings::Get().Text("connectivity.page"));
+    if (!response.Ok()) co_return Connection::Failed;
+    co_return response.body.empty() ? Connection::EmptyReply : Connection::Connected;
+}
+
+SequenceOf<bool> CheckDisconnection() {
+    if (co_await CheckConnection() != Connection::Failed) co_return false;
+    co_await Seconds(2);
+    co_return co_await CheckConnection() == Connection::Failed;
+}
+
+}  // namespace lark::CUtils

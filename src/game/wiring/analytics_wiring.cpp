@@ -1,0 +1,44 @@
+#include "core/analytics_ports.h"
+#include "game/wiring/wiring.h"
+#include "online/analytics/analytics_manager.h"
+#include "online/analytics/tamber_analytics.h"
+
+namespace lark {
+namespace {
+
+template <class... Args>
+void ToReporter(Port<void(Args...)>& port, void (AnalyticsManager::*report)(Args...)) {
+    port.Connect([report](Args... args) {
+        if (AnalyticsManager::instance) std::invoke(report, *AnalyticsManager::instance, args...);
+    });
+}
+
+void ToHub(std::string_view name, std::optional<float> sum, const analytics::Keys& keys) {
+    if (keys.empty()) return sum ? TamberAnalytics::Event(name, *sum) : TamberAnalytics::Event(name);
+    return sum ? TamberAnalytics::Event(name, *sum, keys) : TamberAnalytics::Event(name, keys);
+}
+
+}  // namespace
+
+void WireAnalytics() {
+    analytics::hubEvent.Connect(ToHub);
+    ToReporter(analytics::OpenedSpinTheWheel, &AnalyticsManager::OpenedSpinTheWheel);
+    ToReporter(analytics::OpenedStore, &AnalyticsManager::OpenedStore);
+    ToReporter(analytics::Rate, &AnalyticsManager::Rate);
+    ToReporter(analytics::LevelStarted, &AnalyticsManager::LevelStarted);
+    ToReporter(analytics::LevelCompleted, &AnalyticsManager::LevelCompleted);
+    ToReporter(analytics::LevelFailed, &AnalyticsManager::LevelFailed);
+    ToReporter(analytics::LevelQuit, &AnalyticsManager::LevelQuit);
+    ToReporter(analytics::Shuffled, &AnalyticsManager::Shuffled);
+    ToReporter(analytics::StartedPowerUP, &AnalyticsManager::StartedPowerUP);
+    ToReporter(analytics::CompletedPowerUP, &AnalyticsManager::CompletedPowerUP);
+    ToReporter(analytics::RoomCompleted, &AnalyticsManager::RoomCompleted);
+    ToReporter(analytics::FurnitureApplied, &AnalyticsManager::FurnitureApplied);
+    ToReporter(analytics::OpenedPopupOffer, &AnalyticsManager::OpenedPopupOffer);
+    ToReporter(analytics::PurchaseItemClicked, &AnalyticsManager::PurchaseItemClicked);
+    ToReporter(analytics::ProductPurchased, &AnalyticsManager::ProductPurchased);
+    ToReporter(analytics::AdSpinRewarded, &AnalyticsManager::AdSpinRewarded);
+    ToReporter(analytics::AdLivesRewarded, &AnalyticsManager::AdLivesRewarded);
+}
+
+}  // namespace lark

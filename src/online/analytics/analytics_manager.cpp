@@ -1,0 +1,132 @@
+#include "online/analytics/analytics_manager.h"
+
+#include "app/scenes/scene_index.h"
+#include "core/locator.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+using platform::Analytics;
+
+void Send(std::string name, Analytics::Parameters parameters = {}) {
+    Analytics::Get().Custom(std::move(name), std::move(parameters));
+}
+
+int CurrentLevel() {
+    return CurrentUser::main().currentLevel;
+}
+
+}  // namespace
+
+void AnalyticsManager::Describe(Description<AnalyticsManager>& type) {
+    type.Action("LevelRated", &AnalyticsManager::LevelRated)
+        .Action("CompletedPowerUP", &AnalyticsManager::CompletedPowerUP);
+}
+
+void AnalyticsManager::OpenedSpinTheWheel() {
+    Send("OpenedSpinTheWheelWindow");
+}
+
+void AnalyticsManager::OpenedStore() {
+    Send("Opened_Store", {{"scene_name", Scenes::ActiveName()}});
+}
+
+void AnalyticsManager::OpenedPopupOffer(std::string_view offer) {
+    Send("Store_offer_popup", {{"scene_name", Scenes::ActiveName()}, {"offer", std::string(offer)}});
+}
+
+void AnalyticsManager::PurchaseItemClicked(std::string_view tier) {
+    Send("PurchaseItemClick", {{"scene_name", Scenes::ActiveName()}, {"tier", std::string(tier)}});
+}
+
+void AnalyticsManager::ProductPurchased(std::string_view product) {
+    Send("Product Purchased", {{"product", std::string(product)}});
+}
+
+void AnalyticsManager::AdSpinRewarded(std::string_view text) {
+    Send("adspin_rewarded", {{"Survey_Center_Not_Available:", std::string(text)}});
+}
+
+void AnalyticsManager::AdLivesRewarded(std::string_view text) {
+    Send("adlives_rewarded", {{"Survey_Center_Not_Available", std::string(text)}});
+}
+
+void AnalyticsManager::Rate(std::string_view rateValue) {
+    Send(std::string(rateValue), {{"User Rated", std::string(rateValue)}});
+}
+
+void AnalyticsManager::RoomCompleted(std::string_view roomName) {
+    Send("RoomCompleted", {{"Room_Completed", std::string(roomName)}});
+}
+
+void AnalyticsManager::FurnitureApplied(std::string_view furnitureName, int option) {
+    Send("FurnitureApplied", {{"Furniture", std::string(furnitureName)}, {"Design", option}});
+}
+
+void AnalyticsManager::LevelStarted() {
+    secondsElapsed_ = 0;
+    Analytics::Get().LevelStart(CurrentLevel());
+}
+
+void AnalyticsManager::LevelCompleted(int remainingMoves, int failedCount, int escapedCount) {
+    Analytics::Get().LevelComplete(CurrentLevel(), WithCounts({{"remaining_moves", remainingMoves},
+                                                               {"seconds_elapsed", secondsElapsed_},
+                                                               {"failed_count", failedCount},
+                                                               {"escaped_count", escapedCount}}));
+}
+
+void AnalyticsManager::LevelFailed(float goalsCompletition) {
+    Analytics::Get().LevelFail(CurrentLevel(), WithCounts({{"level_index", CurrentLevel()},
+                                                           {"seconds_elapsed", secondsElapsed_},
+                                                           {"goals_completed", goalsCompletition}}));
+}
+
+void AnalyticsManager::LevelQuit(int remainingMoves) {
+    Send("level_quit", WithCounts({{"level_index", CurrentLevel()},
+                                   {"remaining_moves", remainingMoves},
+                                   {"seconds_elapsed", secondsElapsed_}}));
+}
+
+void AnalyticsManager::LevelRated(bool liked) {
+    Send("LevelRated", {{"level_index", CurrentLevel()}, {"liked", liked ? 1 : -1}});
+}
+
+void AnalyticsManager::StartedPowerUP(std::string_view powerupName) {
+    Send("Started PowerUp", {{"PowerUp", std::string(powerupName)}});
+}
+
+void AnalyticsManager::CompletedPowerUP(std::string_view powerupName) {
+    ++powerupsUsed_[std::string(powerupName)];
+    Send("Completed PowerUp", {{"PowerUp", std::string(powerupName)}});
+}
+
+void AnalyticsManager::OnCreate() {
+    if (instance) return object().Destroy();
+    instance = *this;
+    object().KeepAcrossScenes();
+    Locator::Add(*this);
+    Scenes::onLoaded.Add(*this, &AnalyticsManager::OnSceneLoaded);
+}
+
+void AnalyticsManager::OnSceneLoaded() {
+    powerupsUsed_.clear();
+    shuffled_ = 0;
+    const int index = Scenes::ActiveIndex();
+    if (index == SceneIndex::kHouseOne || index == SceneIndex::kHouseTwo) {
+        Send("DesignSceneStarted", {{"Room_id:", Scenes::ActiveName()}});
+    }
+}
+
+AnalyticsManager::Parameters AnalyticsManager::WithCounts(Parameters first) {
+    first.insert(first.end(), {{"fireworks", powerupsUsed_["firework"]},
+                               {"tornados", powerupsUsed_["tornado"]},
+                               {"gloves", powerupsUsed_["glove"]},
+                               {"extraMoves", powerupsUsed_["extramoves"]},
+                               {"shuffle", shuffled_}});
+    return first;
+}
+
+}  // namespace lark

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "core/main_instance.h"
+#include "online/analytics/analytics_integration.h"
+#include "platform/log.h"
+
+namespace lark {
+
+/// The hub: hands named events, and every error of the log, to each integration. Lower floors reach it through
+/// core/analytics_ports.h.
+class TamberAnalytics final : public MainInstance<TamberAnalytics> {
+public:
+    static void Describe(Description<TamberAnalytics>& type);
+
+    /// Takes the arguments of any `IAnalyticsIntegration::Event`.
+    static void Event(std::string_view name, const auto&... details) {
+        if (!main || !main->log) return;
+        for (const auto& integration : main->integrations_) integration->Event(name, details...);
+    }
+
+    /// When off, every event is dropped.
+    bool log = true;
+    std::vector<IAnalyticsIntegration::Parameters> parameters;
+
+    void OnCreate() override;
+    void OnDestroy() override { subscription_.reset(); }
+
+private:
+    std::vector<std::unique_ptr<IAnalyticsIntegration>> integrations_;
+    std::optional<Log::Subscription> subscription_;
+};
+
+}  // namespace lark
