@@ -23,11 +23,6 @@ int Saturate(int64_t count) {
         std::clamp<int64_t>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int CountOf(const CurrentUser& user, ItemID item) {
-    const auto held = user.inventory.find(item);
-    return held != user.inventory.end() ? held->second : ProfileAssistant::FirstStartCount(item);
-}
-
 }  // namespace
 
 CurrentUser::CurrentUser() : hardwareID(platform::Device::Get().UniqueId()) {}
@@ -53,10 +48,15 @@ void CurrentUser::Initialize() {
 }
 
 int CurrentUser::operator[](ItemID item) {
-    const int count = CountOf(*this, item);
+    const int count = Peek(item);
     // Between scenes the first-start counts are unknown, and a 0 noted then would stay for good.
     if (ProfileAssistant::main) inventory.try_emplace(item, count);
     return count;
+}
+
+int CurrentUser::Peek(ItemID item) const {
+    const auto held = inventory.find(item);
+    return held != inventory.end() ? held->second : ProfileAssistant::FirstStartCount(item);
 }
 
 void CurrentUser::Set(ItemID item, int count) {
@@ -80,7 +80,7 @@ void CurrentUser::UpdateLevelStatistic(int levelNumber, const std::function<void
 
 bool CurrentUser::CompareTo(const CurrentUser& other) const {
     const bool coinsAgree =
-        inventory.empty() || other.inventory.empty() || CountOf(*this, ItemID::coin) == CountOf(other, ItemID::coin);
+        inventory.empty() || other.inventory.empty() || Peek(ItemID::coin) == other.Peek(ItemID::coin);
     return currentLevel == other.currentLevel && coinsAgree && userID == other.userID && hardwareID == other.hardwareID;
 }
 

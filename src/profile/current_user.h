@@ -33,6 +33,8 @@ public:
 
     /// An item that was never held starts at its first-start count.
     int operator[](ItemID item);
+    /// The same count, without noting the item in the inventory.
+    int Peek(ItemID item) const;
     /// Both report a change to analytics, and neither saves.
     void Set(ItemID item, int count);
     void Add(ItemID item, int amount);

@@ -9,13 +9,18 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "tool/check_phrases.h"
+#include "tool/phrase_check.h"
 
 namespace lark::tool {
 namespace {
 
 void CheckScenes(Findings& findings) {
     for (const std::string& name : platform::Resources::Get().List("scenes", ".xml")) {
-        findings.Try([&] { Scenes::Inspect(name).Destroy(); });
+        findings.Try([&] {
+            Object& scene = Scenes::Inspect(name);
+            CheckPhrasesUsed(scene, fmt::format("scenes/{}.xml", name), findings);
+            scene.Destroy();
+        });
     }
 }
 
@@ -32,7 +37,8 @@ void CheckUnusedTemplates(Findings& findings) {
     std::set<std::string_view> usedByOthers;
     for (const std::string& name : names) findings.Try([&] { CollectUses(Templates::Source(name), usedByOthers); });
     for (const std::string& name : names) {
-        if (!usedByOthers.contains(name)) findings.Try([&] { Templates::Get(name); });
+        if (usedByOthers.contains(name)) continue;
+        findings.Try([&] { CheckPhrasesUsed(Templates::Get(name), fmt::format("templates/{}.xml", name), findings); });
     }
 }
 
@@ -43,10 +49,7 @@ void CheckClips(Findings& findings) {
 }
 
 constexpr void (*kChecks[])(Findings&) = {
-    CheckScenes,
-    CheckUnusedTemplates,
-    CheckClips,
-    CheckPhrases,
+    CheckScenes, CheckUnusedTemplates, CheckClips, CheckPhraseTables, CheckPhrases,
 };
 
 }  // namespace

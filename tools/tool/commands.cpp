@@ -8,6 +8,7 @@
 #include "tool/condition.h"
 #include "tool/gestures.h"
 #include "tool/pictures.h"
+#include "tool/set_command.h"
 #include "tool/sight.h"
 #include "tool/state.h"
 
@@ -94,6 +95,7 @@ constexpr Command kCommands[] = {
     {"pause", "", Send<Kind::FocusLost, Kind::Paused>},
     {"resume", "", Send<Kind::Resumed, Kind::FocusGained>},
     {"scene", "NAME", LoadScene},
+    {"set", "FIELD VALUE [VALUE] [text]", Set},
 
     {"state", "", [](Driver&, Words) { fmt::print("{}\n", StateLine()); }},
     {"texts", "", [](Driver&, Words) { fmt::print("{}\n", ShownTexts(nullptr)); }},

@@ -6,7 +6,9 @@
 #include "app/pages/ui_assistant.h"
 #include "engine/engine.h"
 #include "engine/scene/markup.h"
+#include "engine/scene/names.h"
 #include "engine/scene/scenes.h"
+#include "profile/current_user.h"
 #include "tool/sight.h"
 
 namespace lark::tool {
@@ -32,14 +34,32 @@ Json PageName() {
     return page ? Json(page->name) : Json();
 }
 
+template <int CurrentUser::* kField>
+Json Progress() {
+    return CurrentUser::HasMain() ? Json(CurrentUser::main().*kField) : Json();
+}
+
+Json ItemCounts() {
+    if (!CurrentUser::HasMain()) return nullptr;
+    Json counts;
+    for (const ItemID item : EnumValues<ItemID>()) counts[std::string(EnumName(item))] = CurrentUser::main().Peek(item);
+    return counts;
+}
+
 struct Field {
     std::string_view name;
     Json (*read)();
 };
 
 constexpr Field kFields[] = {
-    {"scene", [] { return Json(Scenes::ActiveName()); }},    {"time", LocalTime},         {"page", PageName},
-    {"quitting", [] { return Json(Engine::IsQuitting()); }}, {"tappable", TappableNames},
+    {"scene", [] { return Json(Scenes::ActiveName()); }},
+    {"level", Progress<&CurrentUser::currentLevel>},
+    {"stars", Progress<&CurrentUser::stars>},
+    {"items", ItemCounts},
+    {"time", LocalTime},
+    {"page", PageName},
+    {"quitting", [] { return Json(Engine::IsQuitting()); }},
+    {"tappable", TappableNames},
 };
 
 }  // namespace

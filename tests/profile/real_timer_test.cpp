@@ -1,0 +1,90 @@
+#include "profile/time/real_timer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/store.h"
+#include "profile/time/online_time_manager.h"
+#include "profile/time/time_manager.h"
+#include "support/profile_fixture.h"
+
+namespace lark::RealTimerSystem {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// The clock starts on Wednesday, 10 March 2027, at noon UTC.
+class RealTimer : public ProfileFixture {
+protected:
+    /// As a new run would.
+    void Start(TimerType type) {
+        ticks_.clear();
+        timer_.emplace("gift", 60, type);
+        timer_->OnTick.Add([this](int count) { ticks_.push_back(count); });
+        timer_->StartTimer();
+    }
+
+    void RestartAfter(std::chrono::nanoseconds absence, TimerType type) {
+        timer_.reset();
+        Pass(absence);
+        Start(type);
+    }
+
+    std::optional<Timer> timer_;
+    std::vector<int> ticks_;
+};
+
+TEST_F(RealTimer, ReportsMissedPeriodsAndKeepsItsPhase) {
+    clock().SetUtcOffset(3h);
+    Start(TimerType::Time);
+    EXPECT_EQ(platform::Store::Get().GetString("tictactoe_gift"), R"({"value":134491536000000000})");
+    RestartAfter(150s, TimerType::Time);
+    EXPECT_EQ(timer_->TimeToNextTick(), 30s);
+    Pass(29s);
+    EXPECT_THAT(ticks_, ElementsAre(2));
+    Pass(1s);
+    Pass(59s);
+    EXPECT_THAT(ticks_, ElementsAre(2, 1));
+}
+
+TEST_F(RealTimer, DayTimersTickOnceOnEachNewDayOfTheirKind) {
+    Start(TimerType::Daily);
+    RestartAfter(11h, TimerType::Daily);
+    EXPECT_THAT(ticks_, ElementsAre());
+    RestartAfter(31 * 24h, TimerType::Daily);
+    EXPECT_THAT(ticks_, ElementsAre(1)) << "the same day of another month";
+    Pass(1h);
+    RunFrames(3);
+    EXPECT_THAT(ticks_, ElementsAre(1, 1));
+
+    RestartAfter(6 * 24h, TimerType::Weekday);
+    EXPECT_THAT(ticks_, ElementsAre()) << "a Saturday";
+    EXPECT_EQ(std::chrono::round<std::chrono::hours>(timer_->TimeToNextTick()), 48h);
+    RestartAfter(24h, TimerType::Weekend);
+    EXPECT_THAT(ticks_, ElementsAre(1));
+}
+
+TEST_F(RealTimer, AStoredTickThatDoesNotParseCountsAsNone) {
+    for (const char* stored : {"", "7", "{", R"({"value":"x"})", R"({"value":9223372036854775807})"}) {
+        platform::Store::Get().SetString("tictactoe_gift", stored);
+        Start(TimerType::Time);
+        EXPECT_THAT(ticks_, ElementsAre()) << stored;
+        EXPECT_EQ(timer_->TimeToNextTick(), 60s) << stored;
+    }
+}
+
+TEST_F(RealTimer, TheDateHelpersReadLocalTime) {
+    RegisterTypes<TimeManager, OnlineTimeManager>();
+    clock().SetUtcOffset(13h);
+    for (int scenes = 0; scenes < 2; ++scenes) {
+        LoadScene(R"(<Object name="Today"><OnlineTimeManager/></Object><Object name="Clock"><TimeManager/></Object>)");
+        RunFrames(2);
+    }
+    EXPECT_EQ(Scenes::FindAll<TimeManager>().size(), 1);
+    EXPECT_EQ(TimeManager::sharedInstance->getCurrentDateNow(), 11032027);
+    EXPECT_EQ(TimeManager::sharedInstance->getCurrentTimeNow(), "01:00:00");
+    EXPECT_EQ(OnlineTimeManager::OnlyDate, "03/11/2027");
+}
+
+}  // namespace
+}  // namespace lark::RealTimerSystem

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "platform/store.h"
+#include "profile/check_sum.h"
+#include "profile/ports.h"
+#include "profile/user_utils.h"
+#include "support/profile_fixture.h"
+
+namespace lark {
+namespace {
+
+using platform::Store;
+
+constexpr std::string_view kDeviceForm =
+    R"(<user lastSave="639000000000000001" id="u1" device="d1" name="Zoë &amp; 🐦" currentLevel="3" consecutiveWins="2" stars="250">
+  <life unlimited="639000000000000002" />
+  <dailyspin time="639000000000000003" zone="-36000000000" />
+  <rewardedspin />
+  <inventory>
+    <item item="0" count="70" />
+    <item item="100" count="4" />
+  </inventory>
+  <sessions>
+    <session level="1" score="900" total="6" successed="1" failed="2" escaped="3" />
+    <session level="2" score="0" total="1" successed="0" failed="1" escaped="0" />
+  </sessions>
+  <tasks>
+    <task number="7" active="true" completed="false" selectedDesign="-1" />
+  </tasks>
+</user>)";
+
+constexpr std::string_view kCloudForm =
+    R"({"name":"Zoë & 🐦","device":"d1","life":{"time":null,"unlimited":639000000000000002},)"
+    R"("dailyspin":{"time":639000000000000003,"zone":-36000000000},"rewardedspin":{"time":null},)"
+    R"("currentLevel":"3","consecutiveWins":"2","stars":"250","inventory":{"0":70,"100":4},)"
+    R"("Tasks":{"task#7":{"taskNumber":7,"active":true,"completed":false,"selectedDesign":-1}},)"
+    R"("score":{"1":900,"2":0}})";
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    return std::string(text).replace(text.find(from), from.size(), to);
+}
+
+using StoredForms = ProfileFixture;
+
+TEST(CheckSum, CountsUtf16UnitsAndWrapsEachTerm) {
+    EXPECT_EQ(Utils::CheckSumText("abc"), "49202");
+    EXPECT_EQ(Utils::CheckSumText(""), "0");
+    // 0xD83E + 0xD83E * 2 * 0xDC27, the second term wrapped.
+    EXPECT_EQ(Utils::CheckSumText("🐦"), "1944931106");
+}
+
+TEST_F(StoredForms, BothFormsRoundTripToTheLetter) {
+    const auto fromDevice = CurrentUser::Deserialize(kDeviceForm);
+    ASSERT_TRUE(fromDevice);
+    EXPECT_EQ(fromDevice->Serialize(), kDeviceForm);
+    EXPECT_EQ(fromDevice->SerializeJSON(), kCloudForm);
+    EXPECT_EQ(fromDevice->sessions[1], (User::LevelStatistic{900, 6, 1, 2, 3}));
+    EXPECT_EQ(fromDevice->sessionCount, 7);
+    EXPECT_EQ(fromDevice->level(), 2);
+
+    const auto fromCloud = CurrentUser::DeserializeJSON(kCloudForm);
+    ASSERT_TRUE(fromCloud);
+    EXPECT_EQ(fromCloud->SerializeJSON(), kCloudForm);
+    EXPECT_EQ(fromCloud->sessions[1], User::LevelStatistic{900});
+    EXPECT_THAT(fromCloud->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
+}
+
+TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
+    profile_ports::taskStates.Connect(
+        [] { return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}}; });
+    const auto again = CurrentUser::Deserialize(CurrentUser::Deserialize(kDeviceForm)->Serialize());
+    EXPECT_THAT(again->tasks, testing::ElementsAre(Task{9, false, true, 2}));
+}
+
+TEST_F(StoredForms, ADamagedProfileIsKeptAsideOnceAndAFreshOneIsUsed) {
+    const auto summed = [](const std::string& text) { return std::pair(text, Utils::CheckSumText(text)); };
+    const std::array cases{
+        std::pair(Replaced(kDeviceForm, "250", "950"), Utils::CheckSumText(kDeviceForm)),
+        std::pair(std::string(kDeviceForm), std::string()),
+        summed(std::string(kDeviceForm.substr(0, 200))),
+        summed(Replaced(kDeviceForm, "<rewardedspin />", "")),
+        summed(Replaced(kDeviceForm, R"(count="4")", R"(count="many")")),
+    };
+    int errors = 0;
+    const Log::Subscription counter([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+    for (int number = 1; const auto& [text, sum] : cases) {
+        errors = 0;
+        Store::Get().SetString("currentUser", text);
+        Store::Get().SetString("currentUser@", sum);
+        EXPECT_EQ(UserUtils::ReadProfileFromDevice()->stars, 2);
+        UserUtils::ReadProfileFromDevice()->Save();
+        EXPECT_EQ(Store::Get().GetString(fmt::format("currentUser.damaged-{}", number++)), text);
+        EXPECT_GT(errors, 0);
+    }
+}
+
+TEST_F(StoredForms, TicksThatMakeNoSenseCountAsNone) {
+    for (const char* ticks : {"soon", "-5", "9223372036854775807", "99999999999999999999"}) {
+        const auto read = CurrentUser::Deserialize(Replaced(kDeviceForm, "639000000000000002", ticks));
+        EXPECT_TRUE(read && read->stars == 250 && !read->lifeSystem.unlimitedLivesEnd) << ticks;
+    }
+    const auto cloud = [](const char* ticks) {
+        return CurrentUser::DeserializeJSON(Replaced(kCloudForm, "639000000000000002", ticks))
+            ->lifeSystem.unlimitedLivesEnd;
+    };
+    EXPECT_EQ(cloud("6.39e17"), DateTime{639'000'000'000'000'000});
+    EXPECT_EQ(cloud("1e300"), std::nullopt);
+}
+
+TEST_F(StoredForms, AFaultyCloudTextGivesNoProfile) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
+                                    Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
+                                    Replaced(kCloudForm, R"("d1")", deep)}) {
+        EXPECT_FALSE(CurrentUser::DeserializeJSON(text)) << text.substr(0, 300);
+    }
+}
+
+}  // namespace
+}  // namespace lark

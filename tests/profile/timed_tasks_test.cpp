@@ -1,0 +1,115 @@
+#include "platform/settings.h"
+#include "profile/ports.h"
+#include "profile/user_utils.h"
+#include "support/profile_fixture.h"
+
+namespace lark {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The clock starts at noon UTC.
+using TimedTasks = ProfileFixture;
+
+TEST_F(TimedTasks, TrustedTimeIgnoresTheDeviceClockDuringAScene) {
+    clock().SetUtcOffset(2h);
+    EnterScene();
+    const DateTime start = TrueTime::Now();
+    clock().SetUtcNow(clock().UtcNow() + 72h);
+    clock().SetUtcOffset(5h);
+    Time::SetScale(0);
+    Pass(10min);
+    EXPECT_EQ(TrueTime::NowLocal() - start, 2h + 10min);
+    EXPECT_EQ(user()[ItemID::spin], 0);
+}
+
+TEST_F(TimedTasks, TasksWaitUntilTheTimeIsKnown) {
+    platform::Settings::Get().Set("time.trusted_servers", " ");
+    EnterScene();
+    EnterScene();
+    EXPECT_THROW(TrueTime::Now(), std::logic_error);
+    EXPECT_EQ(user().dailySpin.GetTimer(), "...");
+
+    platform::Settings::Get().Set("time.trusted_servers", "one");
+    ASSERT_TRUE(RunUntil(TrueTime::IsKnown));
+    EXPECT_TRUE(user().dailySpin.GetTimer().starts_with("19:59:"));
+}
+
+TEST_F(TimedTasks, TheDailySpinComesOnceEachMorningHoweverLongThePlayerWasAway) {
+    EnterScene();
+    user().Save();
+    const auto secondReading = UserUtils::ReadProfileFromDevice();
+    Pass(20h - 1s);
+    EXPECT_EQ(user().dailySpin.GetTimer(), "00:00:01");
+    Pass(1s);
+    EXPECT_EQ(user().dailySpin.GetTimer(), "24:00:00");
+    RunFrames(3);
+    EXPECT_EQ(user()[ItemID::spin], 1);
+
+    LoadScene("");
+    Pass(5 * 24h + 1h);
+    EnterScene();
+    EnterScene();
+    EXPECT_EQ(user()[ItemID::spin], 2);
+}
+
+TEST_F(TimedTasks, AnotherTimeZoneDoesNotBringTheDailySpinForward) {
+    clock().SetUtcOffset(1h);
+    EnterScene();
+    user().Save();
+    clock().SetUtcOffset(3h);
+    EnterScene();
+    EXPECT_EQ(user().dailySpin.nextFreeSpin->ToString(), "03/11/2027 10:00:00");
+    EXPECT_EQ(user().dailySpin.GetTimer(), "19:00:00");
+}
+
+TEST_F(TimedTasks, AVideoPaysOneSpinEvenAfterASceneChangeAndThenRestsFourHours) {
+    std::function<void()> reward;
+    profile_ports::readyRewardedAds.Connect([] { return 1; });
+    profile_ports::showRewardedAd.Connect([&](std::function<void()> given) { reward = std::move(given); });
+    EnterScene();
+    user().rewardedSpin.Get();
+    EnterScene();
+    reward();
+    EnterScene();
+    EXPECT_EQ(user()[ItemID::spin], 1);
+    Pass(4h - 1s);
+    EXPECT_FALSE(user().rewardedSpin.IsAvailable());
+    Pass(1s);
+    EXPECT_TRUE(user().rewardedSpin.IsAvailable());
+}
+
+TEST_F(TimedTasks, UnlimitedHoursOpenTheGateUntilTheyEnd) {
+    EnterScene();
+    user().Set(ItemID::life, 0);
+    user().lifeSystem.SetUnlimitedLives(26);
+    EnterScene();
+    EXPECT_EQ(user().lifeSystem.GetTimer(), "26:00:00");
+    EXPECT_TRUE(user().lifeSystem.HasLife());
+    Pass(26h);
+    EXPECT_FALSE(user().lifeSystem.HasLife());
+    EXPECT_FALSE(UserUtils::ReadProfileFromDevice()->lifeSystem.unlimitedLivesEnd);
+}
+
+TEST_F(TimedTasks, TheLifeTimerFollowsTheLivesComponentWhereThereIsOne) {
+    EnterScene();
+    user().Set(ItemID::life, 3);
+    EnterScene();
+    Pass(1s);
+    EXPECT_EQ(user().lifeSystem.GetTimer(), "00:29:59");
+
+    profile_ports::LivesFacts lives{.remaining = 6min};
+    int consumed = 0;
+    profile_ports::lives.Connect([&] { return lives; });
+    profile_ports::consumeLife.Connect([&] { ++consumed; });
+    EXPECT_EQ(user().lifeSystem.GetTimer(), "00:06:00");
+    EXPECT_FLOAT_EQ(user().lifeSystem.GetLifeProgression(), 0.8f);
+
+    user().lifeSystem.BurnLife();
+    lives.hasInfiniteLives = true;
+    user().lifeSystem.BurnLife();
+    EXPECT_EQ(consumed, 1);
+}
+
+}  // namespace
+}  // namespace lark
