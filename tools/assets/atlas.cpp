@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kAtlasVersion = "atlas 1";
 /// Pixels of repeated edge around each sprite, so that filtering never reaches a neighbour.
 constexpr int kExtrusion = 2;
+/// The sprites under this folder are tapped by their shape, so the index gives it.
+constexpr std::string_view kShapedFolder = "rooms/";
+constexpr int kShapeBands = 8;
 
 /// A sprite's pixels, and the part of them that goes on a page.
 struct Cutout {
@@ -53,15 +56,28 @@ std::string Edges(const Cutout& cutout, Area part) {
     return fmt::format("{:g} {:g} {:g} {:g}", x(part.x), y(part.y + part.height), x(part.x + part.width), y(part.y));
 }
 
+/// A stack of rectangles, from the top down, that covers the solid part of a sprite.
+std::string Shape(const Cutout& cutout) {
+    const Area solid = cutout.image.Solid(cutout.kept);
+    std::string bands;
+    for (int band = 0; band < kShapeBands; ++band) {
+        const int top = solid.y + solid.height * band / kShapeBands;
+        const int bottom = solid.y + solid.height * (band + 1) / kShapeBands;
+        const Area part = cutout.image.Solid({solid.x, top, solid.width, bottom - top});
+        if (part.width > 0) bands += "  " + Edges(cutout, part);
+    }
+    return bands;
+}
+
 std::string IndexLine(const Cutout& cutout, size_t page, int x, int y) {
     const auto [left, top, right, bottom] = cutout.sprite->border;
-    return fmt::format("{} {} {} {} {} {}  {}  {}  {:g} {:g} {:g} {:g}\n", cutout.sprite->id, page, x, y,
+    return fmt::format("{} {} {} {} {} {}  {}  {}  {:g} {:g} {:g} {:g}", cutout.sprite->id, page, x, y,
                        cutout.kept.width, cutout.kept.height, Edges(cutout, cutout.kept),
                        Edges(cutout, cutout.image.Whole()), left, bottom, right, top);
 }
 
 /// Writes "atlas", "0.page", "1.page" and so on.
-void WriteAtlas(const Cache& cache, const std::vector<Sprite>& sprites, const fs::path& folder) {
+void WriteAtlas(const Cache& cache, const std::vector<Sprite>& sprites, bool shaped, const fs::path& folder) {
     std::vector<Cutout> cutouts;
     std::vector<Area> sizes;
     for (const Sprite& sprite : sprites) {
@@ -76,6 +92,7 @@ void WriteAtlas(const Cache& cache, const std::vector<Sprite>& sprites, const fs
         for (const auto [item, x, y] : layouts[number].places) {
             page.Paste(cutouts[item].image, cutouts[item].kept, x + kExtrusion, y + kExtrusion, kExtrusion);
             lines[item] = IndexLine(cutouts[item], number, x + kExtrusion, y + kExtrusion);
+            lines[item] += (shaped ? Shape(cutouts[item]) : "") + "\n";
         }
         WriteFile(folder / fmt::format("{}.page", number), page.EncodePage());
     }
@@ -83,12 +100,13 @@ void WriteAtlas(const Cache& cache, const std::vector<Sprite>& sprites, const fs
 }
 
 void MakeAtlas(Build& build, const std::string& name, const std::vector<Sprite>& sprites) {
-    std::string recipe(kAtlasVersion);
+    const bool shaped = name.starts_with(kShapedFolder);
+    std::string recipe = fmt::format("{}{}", kAtlasVersion, shaped ? " shaped" : "");
     for (const Sprite& sprite : sprites) {
         recipe += fmt::format("\n{} {} {}", sprite.id, fmt::join(sprite.border, " "), Digest(sprite.document));
     }
     const fs::path made =
-        build.cache().Get(recipe, [&](const fs::path& folder) { WriteAtlas(build.cache(), sprites, folder); });
+        build.cache().Get(recipe, [&](const fs::path& folder) { WriteAtlas(build.cache(), sprites, shaped, folder); });
     for (const fs::path& file : FindFiles(made, "")) {
         build.Publish(file, fmt::format("atlases/{}.{}", name, file.filename().string()));
     }

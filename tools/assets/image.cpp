@@ -46,6 +46,21 @@ Area Image::Painted() const {
     return {left, top, std::min(right + 2, width_) - left, std::min(bottom + 2, height_) - top};
 }
 
+Area Image::Solid(Area part) const {
+    constexpr uint32_t kLeastAlpha = 200;
+    int left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x; x < part.x + part.width; ++x) {
+            if (At(x, y) >> 24 < kLeastAlpha) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? Area{} : Area{left, top, right + 1 - left, bottom + 1 - top};
+}
+
 void Image::Paste(const Image& source, Area part, int x, int y, int extrusion) {
     for (int row = -extrusion; row < part.height + extrusion; ++row) {
         const int sourceY = part.y + std::clamp(row, 0, part.height - 1);

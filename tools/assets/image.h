@@ -20,6 +20,8 @@ public:
     Area Whole() const { return {0, 0, width_, height_}; }
     /// What has pixels, and one clear pixel around it so that a turned sprite keeps a smooth edge.
     Area Painted() const;
+    /// Around the pixels of `part` that are nearly opaque, which shadows and glows are not. Empty when there are none.
+    Area Solid(Area part) const;
 
     /// Copies a part of `source` to (x, y), and repeats its edge `extrusion` pixels outward.
     void Paste(const Image& source, Area part, int x, int y, int extrusion);

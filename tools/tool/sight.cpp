@@ -108,7 +108,8 @@ std::vector<std::string> ShownTexts(const Object* within) {
     std::vector<std::string> texts;
     ForEachActive(Scenes::Roots(), [&](const Object& object) {
         const auto* text = object.Get<Text>();
-        if (!text || !text->IsEnabled() || text->text.empty() || !IsVisible(object)) return;
+        if (!text || !text->IsEnabled() || text->text.empty() || text->color.a < kFaintest || !IsVisible(object))
+            return;
         if (!within || object.IsWithin(*within)) texts.push_back(text->text);
     });
     return texts;

@@ -40,6 +40,7 @@ void ReadIndex(Atlas& atlas, std::string_view folder) {
             Log::Fault("{}:{}: not a sprite", path, number);
             continue;
         }
+        for (Rect band; fields >> band.min >> band.max;) sprite.bands.push_back(band);
         sprite.name = fmt::format("{}/{}", folder, id);
         sprite.texels.max = sprite.texels.min + size;
         sprite.texture = &atlas.pages.try_emplace(page, fmt::format("atlases/{}.{}.page", folder, page)).first->second;

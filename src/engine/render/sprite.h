@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/rect.h"
 
@@ -18,6 +19,8 @@ struct SpriteData {
     Rect box;
     Vec2 borderMin{};  ///< Widths of a nine-slice's left and bottom edges.
     Vec2 borderMax{};  ///< Widths of its right and top edges.
+    /// Rectangles that cover its solid pixels, from the top down. Only the art of rooms has them.
+    std::vector<Rect> bands;
 };
 
 /// Names a picture, or none. It stays valid for the whole run; the pixels are only loaded while they are drawn.

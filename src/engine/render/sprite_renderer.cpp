@@ -22,6 +22,21 @@ Rect SpriteRenderer::LocalBounds() const {
     return ArtToLocal(ArtUnitOf(object())).Bounds(sprite.box());
 }
 
+std::vector<Vec2> SpriteRenderer::LocalOutline(float margin) const {
+    if (!sprite) return {};
+    const SpriteData& data = sprite.data();
+    const Affine toLocal = ArtToLocal(ArtUnitOf(object()));
+
+    // Down the right side and up the left: each band adds to both ends of what is there.
+    std::vector<Vec2> points;
+    for (const Rect& solid : data.bands.empty() ? std::vector{data.trim} : data.bands) {
+        const Rect band = solid.Grown({margin, 0});
+        points.insert(points.begin(), {toLocal.Point(band.min), toLocal.Point(band.At({0, 1}))});
+        points.insert(points.end(), {toLocal.Point(band.max), toLocal.Point(band.At({1, 0}))});
+    }
+    return points;
+}
+
 Affine SpriteRenderer::ArtToLocal(float artUnit) const {
     return Affine::From({}, 0, Vec2(flipX ? -1 : 1, flipY ? -1 : 1) * artUnit);
 }

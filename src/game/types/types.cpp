@@ -7,6 +7,7 @@ void RegisterGameTypes() {
     RegisterProfileTypes();
     RegisterAppTypes();
     RegisterAnalyticsTypes();
+    RegisterRoomTypes();
 }
 
 }  // namespace lark

@@ -10,5 +10,6 @@ void RegisterCoreTypes();
 void RegisterProfileTypes();
 void RegisterAppTypes();
 void RegisterAnalyticsTypes();
+void RegisterRoomTypes();
 
 }  // namespace lark

@@ -5,6 +5,7 @@ namespace lark {
 void WirePorts() {
     WireApp();
     WireAnalytics();
+    WireRooms();
 }
 
 }  // namespace lark

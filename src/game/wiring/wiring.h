@@ -8,5 +8,6 @@ void WirePorts();
 // One for each floor that fills ports, in a file of its own beside this one.
 void WireApp();
 void WireAnalytics();
+void WireRooms();
 
 }  // namespace lark

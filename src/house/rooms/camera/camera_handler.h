@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "house/rooms/camera/pan_gesture.h"
+
+namespace lark {
+
+/// A house camera that pans at a speed of its own, whatever the zoom.
+class CameraHandler : public Component {
+public:
+    static void Describe(Description<CameraHandler>& type);
+
+    /// Takes the pointer's new place on the screen.
+    void PanCamera(Vec2 newPanPosition);
+    void ZoomCamera(float offset, float speed);
+
+    void OnFrame() override;
+    void OnLateFrame() override { PanGesture::EndFrame(); }
+
+    float PanSpeed = 20;  ///< Units for a drag across the whole screen.
+    float ZoomSpeedTouch = 0.1f;
+    float ZoomSpeedMouse = 0.5f;
+    // Each is a least and a greatest value.
+    Vec2 BoundsX{-16, -1};
+    Vec2 BoundsY{-16, -1};
+    Vec2 ZoomBounds{4, 5};
+
+private:
+    PanGesture gesture_;
+    Vec2 lastPanPosition_{};
+    bool wasZoomingLastFrame_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "house/rooms/camera/pan_gesture.h"
+
+namespace lark {
+
+class Camera;
+
+/// The camera of both houses: the world stays under the finger, and a pinch or the wheel zooms.
+class CameraMovement : public Component {
+public:
+    static void Describe(Description<CameraMovement>& type);
+
+    /// Starts a glide, which a drag or another glide ends.
+    Running MoveCameraToObject(Vec2 position, float seconds);
+    /// A positive increment goes closer.
+    void zoom(float increment);
+    void SaveCameraPosition(float x, float y) const;
+    void RestoreCameraPosition();
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnLateFrame() override { PanGesture::EndFrame(); }
+
+    float zoomOutMin = 1;
+    float zoomOutMax = 8;
+    // The least and the greatest place of the camera's centre.
+    Vec2 boundsX{0, 0};
+    Vec2 boundsY{0, 0};
+    /// Where the painted land ends. When it is given, no edge of the view goes beyond it.
+    Rect scenery;
+    /// The width that shows one room on a screen of any shape. When it is given, the scene opens at that zoom and
+    /// every glide ends at it.
+    float roomViewWidth = 0;
+    bool savePosition = false;
+
+private:
+    Sequence Glide(Vec2 position, float seconds);
+    void Drag();
+    void PlaceAt(Vec2 position);
+    Vec2 Confined(Vec2 position) const;
+    float RoomViewSize() const;
+
+    Handle<Camera> cam_;
+    PanGesture gesture_;
+    Vec2 touchStart_{};  ///< The point of the world that the finger holds.
+    Running glide_;
+};
+
+}  // namespace lark

@@ -1,0 +1,96 @@
+#include "house/rooms/floating_notice.h"
+
+#include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
+#include "house/rooms/header/ui_manager.h"
+
+namespace lark {
+namespace {
+
+/// Screen units between the words and the edge.
+constexpr float kMargin = 30;
+
+}  // namespace
+
+void FloatingNotice::Describe(Description<FloatingNotice>& type) {
+    type.Field("fadeColor", &FloatingNotice::fadeColor)
+        .Field("speed", &FloatingNotice::speed)
+        .Field("yDistance", &FloatingNotice::yDistance)
+        .Field("holdSeconds", &FloatingNotice::holdSeconds);
+}
+
+void FloatingNotice::OnCreate() {
+    Locator::Add(*this);
+}
+
+void FloatingNotice::OnDestroy() {
+    Locator::Remove(*this);
+}
+
+bool FloatingNotice::CastRay() {
+    const Camera* camera = Camera::Main();
+    if (!canShow || Tappable::ConsumePan() || Pointer::IsOverInterface() || IsHeldBack() || !camera) return false;
+
+    const Vec2 point = camera->ScreenToWorld(Input::PointerPosition());
+    if (Collider::OverlapPoint(point).empty()) return false;
+    Animate(point, *camera);
+    return true;
+}
+
+void FloatingNotice::Animate(Vec2 point, const Camera& camera) {
+    // The words keep their size on the screen at any zoom, and stay within its sides.
+    const Rect view = camera.View();
+    const float screenUnit = view.Size().x / Screen::Size().x;
+    const float scale = screenUnit * Scenes::ArtPerUnit();
+    const float halfWidth = text_->PreferredSize().x / 2 * scale + kMargin * screenUnit;
+    point = view.Grown({-halfWidth, 0}).Nearest(point);
+
+    canShow = false;
+    fadeSpeed_ = 1;
+    startTime_ = Time::Now();
+    endPosition_ = point + Vec2(0, yDistance * scale);
+    journeyLength_ = std::abs(yDistance);
+    text_->color = Color::White();
+    text_->transform().SetScale(scale);
+    text_->transform().SetWorldPosition(point);
+}
+
+void FloatingNotice::OnFixedStep() {
+    if (canShow) return;
+
+    const auto age = static_cast<float>(Time::Now() - startTime_);
+    Transform& place = text_->transform();
+    place.SetWorldPosition(Lerp(place.WorldPosition(), endPosition_, InverseLerp(0, journeyLength_, age * speed)));
+    if (age < holdSeconds) return;
+
+    fadeSpeed_ += fadeSpeed_ / 10;
+    text_->color = Lerp(text_->color, fadeColor, Clamp01(fadeSpeed_ * Time::kFixedStep));
+    canShow = text_->color.a == 0;
+}
+
+void ComingSoon::Describe(Description<ComingSoon>& type) {
+    type.Base<FloatingNotice>().Field("comingSoon", &ComingSoon::text_);
+}
+
+bool ComingSoon::IsHeldBack() const {
+    return UIManager::dialogueOpen;
+}
+
+void RoomInDevelopment::Describe(Description<RoomInDevelopment>& type) {
+    type.Base<FloatingNotice>().Field("roomInDevelopmentText", &RoomInDevelopment::text_);
+}
+
+void InDevelopmentClick::OnTap() {
+    auto* notice = Locator::Get<RoomInDevelopment>();
+    if (notice && notice->CastRay()) AudioAssistant::Shot("Hammering");
+}
+
+}  // namespace lark

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "house/rooms/tappable.h"
+
+namespace lark {
+
+class Camera;
+class Text;
+
+/// A few words that rise from a tap and fade.
+class FloatingNotice : public Component {
+public:
+    static void Describe(Description<FloatingNotice>& type);
+
+    /// Shows the words where the pointer was released, and says whether it did. It does not while they still show,
+    /// after a drag, under the interface, or where there is no collider.
+    bool CastRay();
+
+    void OnCreate() override;
+    void OnFixedStep() override;
+    void OnDestroy() override;
+
+    Color fadeColor = Color::Clear();
+    float speed = 1;
+    float yDistance = 1;
+    /// Seconds for which the words can be read before the fade, which is quick, begins.
+    float holdSeconds = 0;
+    bool canShow = true;
+
+protected:
+    virtual bool IsHeldBack() const { return false; }
+
+    Handle<Text> text_;
+
+private:
+    void Animate(Vec2 point, const Camera& camera);
+
+    Vec2 endPosition_{};
+    double startTime_ = 0;
+    float journeyLength_ = 0;
+    float fadeSpeed_ = 1;
+};
+
+/// The notice of a locked room.
+class ComingSoon final : public FloatingNotice {
+public:
+    static void Describe(Description<ComingSoon>& type);
+
+private:
+    bool IsHeldBack() const override;
+};
+
+/// The notice of a part of the house that is still being built.
+class RoomInDevelopment final : public FloatingNotice {
+public:
+    static void Describe(Description<RoomInDevelopment>& type);
+};
+
+class InDevelopmentClick final : public Tappable {
+public:
+    void OnTap() override;
+};
+
+}  // namespace lark

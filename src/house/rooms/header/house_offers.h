@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// What a house offers the player when it opens: to rate the game, to sign in or buy a pack, and two tutorials.
+namespace lark::house_offers {
+
+/// The delayed ones end with `owner`.
+void Make(Component& owner);
+
+// What the buttons of the offers' pages do to put an offer off.
+void ExtendRateUsLevel();
+void ExtendFacebookLevel();
+void RateUsNever();
+
+}  // namespace lark::house_offers

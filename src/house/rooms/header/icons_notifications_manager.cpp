@@ -1,0 +1,107 @@
+#include "house/rooms/header/icons_notifications_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "house/rooms/header/hud_element.h"
+#include "house/rooms/task_window.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/date_time.h"
+
+namespace lark {
+namespace {
+
+using platform::Store;
+
+constexpr std::string_view kNewsDateKey = "DateLimitationNews";
+constexpr std::string_view kNewsSeenKey = "Clicked_News";
+
+void SetBadge(Handle<Object> icon, Handle<Text> number, int count) {
+    if (number) number->text = std::to_string(count);
+    HudElement::SetShown(icon, count != 0);
+}
+
+int NumberOn(Handle<Text> label) {
+    int number = 0;
+    return label && ParseValue(label->text, number) ? number : 0;
+}
+
+/// There is one piece of news a day, until it is opened.
+bool HasUnreadNews() {
+    Store& store = Store::Get();
+    const std::string today = DateTime::Today().ToShortDateString();
+    if (store.GetString(kNewsDateKey, today) != today) store.SetInt(kNewsSeenKey, 0);
+    store.SetString(kNewsDateKey, today);
+    return store.GetInt(kNewsSeenKey) != 1;
+}
+
+}  // namespace
+
+void IconsNotificationsManager::Describe(Description<IconsNotificationsManager>& type) {
+    using Self = IconsNotificationsManager;
+    type.Field("Icon_Task", &Self::Icon_Task)
+        .Field("Icon_Friends", &Self::Icon_Friends)
+        .Field("Icon_News", &Self::Icon_News)
+        .Field("N_Task_Number", &Self::N_Task_Number)
+        .Field("N_Store_Number", &Self::N_Store_Number)
+        .Field("N_Friends_Number", &Self::N_Friends_Number)
+        .Field("N_News_Number", &Self::N_News_Number)
+        .Field("t_notif", &Self::t_notif)
+        .Action("RefreshIcons", &Self::RefreshIcons)
+        .Action("SetStoreRevision", &Self::SetStoreRevision)
+        .Action("SetNewsRevision", &Self::SetNewsRevision);
+}
+
+void IconsNotificationsManager::RefreshIcons() {
+    if (house_ports::isSignedIn()) {
+        FacebookFriendsCheck();
+    } else {
+        SetBadge(Icon_Friends, N_Friends_Number, 0);
+    }
+    SetBadge(Icon_News, N_News_Number, HasUnreadNews() ? 1 : 0);
+    UpdateTaskNotifications(0);
+}
+
+void IconsNotificationsManager::SetStoreRevision() {
+    Store::Get().SetInt("Clicked_Store", 1);
+    RefreshIcons();
+}
+
+void IconsNotificationsManager::SetNewsRevision() {
+    Store::Get().SetInt(kNewsSeenKey, 1);
+    RefreshIcons();
+}
+
+void IconsNotificationsManager::UpdateTaskNotifications(int extra) {
+    if (const auto* tasks = Scenes::Find<ITaskWindow>()) {
+        SetBadge(Icon_Task, N_Task_Number, tasks->GetActiveTasksCount() + extra);
+    }
+    CountNotifications();
+}
+
+void IconsNotificationsManager::FacebookFriendsCheck() {
+    house_ports::askGraph("/me/apprequests", [self = Handle(*this)](const house_ports::GraphResult& result) {
+        if (self) self->TestResponse(result);
+    });
+}
+
+void IconsNotificationsManager::TestResponse(const house_ports::GraphResult& result) {
+    if (!result.error.empty()) return Log::Warning("Something went wrong. {}", result.error);
+    const auto reply = nlohmann::json::parse(result.text, nullptr, false);
+    const auto requests = reply.find("data");
+    if (requests == reply.end() || !requests->is_array()) return Log::Warning("Something went wrong. No request list");
+
+    SetBadge(Icon_Friends, N_Friends_Number, static_cast<int>(requests->size()));
+    CountNotifications();
+}
+
+void IconsNotificationsManager::CountNotifications() {
+    TotalNotifications =
+        NumberOn(N_Task_Number) + NumberOn(N_Store_Number) + NumberOn(N_Friends_Number) + NumberOn(N_News_Number);
+    t_notif.Invoke(TotalNotifications);
+}
+
+}  // namespace lark

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/binding.h"
+#include "house/ports.h"
+
+namespace lark {
+
+class Text;
+
+/// Keeps the number badges of the house's buttons, and their sum. A scene may leave out any of them.
+class IconsNotificationsManager : public Component {
+public:
+    static void Describe(Description<IconsNotificationsManager>& type);
+
+    /// Brings every badge and the sum up to date.
+    void RefreshIcons();
+    void SetStoreRevision();
+    void SetNewsRevision();
+    /// Also counts the sum again.
+    void UpdateTaskNotifications(int extra);
+    void FacebookFriendsCheck();
+    void TestResponse(const house_ports::GraphResult& result);
+    void CountNotifications();
+
+    void OnEnable() override { RefreshIcons(); }
+    void OnDisable() override { CountNotifications(); }
+
+    static inline int TotalNotifications = 0;
+
+    Handle<Object> Icon_Task;
+    Handle<Object> Icon_Friends;
+    Handle<Object> Icon_News;
+    Handle<Text> N_Task_Number;
+    Handle<Text> N_Store_Number;
+    Handle<Text> N_Friends_Number;
+    Handle<Text> N_News_Number;
+    /// Given the sum at every count, for the badge of the tasks button.
+    SceneEvent<int> t_notif;
+};
+
+}  // namespace lark

@@ -1,0 +1,249 @@
+#include "house/rooms/header/ui_manager.h"
+
+#include "app/labels/item_counter.h"
+#include "app/pages/back_buttons.h"
+#include "app/pages/ui_assistant.h"
+#include "core/locator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "house/rooms/camera/camera_movement.h"
+#include "house/rooms/header/house_offers.h"
+#include "house/rooms/header/hud_element.h"
+#include "house/rooms/items/item_click.h"
+#include "house/rooms/items/item_handler.h"
+#include "house/rooms/items/item_pop_up.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr float kPlayButtonDelaySeconds = 1;
+constexpr float kUncoverSeconds = 1;
+/// Screen units above the design popup's rectangle that its title takes.
+constexpr float kPopUpClearance = 60;
+
+void Show(Handle<Text> label, int count) {
+    if (label) label->text = std::to_string(count);
+}
+
+Handle<Text> Bound(Handle<Text>& label, std::string_view objectName) {
+    if (const Object* object = label ? nullptr : Scenes::FindObject(objectName)) label = object->Get<Text>();
+    return label;
+}
+
+void SetInteractable(Handle<Object> object, bool interactable) {
+    if (auto* button = object ? object->GetInChildren<Button>() : nullptr) button->interactable = interactable;
+}
+
+}  // namespace
+
+void UIManager::Describe(Description<UIManager>& type) {
+    type.Field("itemSelectPopUp", &UIManager::itemSelectPopUp)
+        .Field("itemSelectPopUpAnim", &UIManager::itemSelectPopUpAnim)
+        .Field("gameplayCanvas", &UIManager::gameplayCanvas)
+        .Field("spinTheWheelCanvas", &UIManager::spinTheWheelCanvas)
+        .Field("tasksButton", &UIManager::tasksButton)
+        .Field("playButton", &UIManager::playButton)
+        .Field("notEnoughCoins", &UIManager::notEnoughCoins)
+        .Field("starsText", &UIManager::starsText)
+        .Field("lifesText", &UIManager::lifesText)
+        .Field("coinsText", &UIManager::coinsText)
+        .Field("fbElements", &UIManager::fbElements)
+        .Field("friendsManager", &UIManager::friendsManager)
+        .Field("StarAnimObject", &UIManager::StarAnimObject)
+        .Action("ActivatePlayUI", &UIManager::ActivatePlayUI)
+        .Action("DeactivatePlayUI", &UIManager::DeactivatePlayUI)
+        .Action("DeactivateEnoughCoinsPopUp", &UIManager::DeactivateEnoughCoinsPopUp)
+        .Action("ActivateGameplayCanvas", &UIManager::ActivateGameplayCanvas)
+        .Action("DeactivateGameplayCanvas", &UIManager::DeactivateGameplayCanvas)
+        .Action("ActivateSpinTheWheelCanvas", &UIManager::ActivateSpinTheWheelCanvas)
+        .Action("DeactivateSpinTheWheelCanvas", &UIManager::DeactivateSpinTheWheelCanvas)
+        .Action("SetDialogueOpen", &UIManager::SetDialogueOpen)
+        .Action("ExtendRateUsLevel", [](UIManager&) { house_offers::ExtendRateUsLevel(); })
+        .Action("ExtendFacebookLevel", [](UIManager&) { house_offers::ExtendFacebookLevel(); })
+        .Action("RateUsNever", [](UIManager&) { house_offers::RateUsNever(); });
+}
+
+void UIManager::OnCreate() {
+    Locator::Add(*this);
+    dialogueOpen = false;
+    if (notEnoughCoins) notEnoughCoins->SetActive(false);
+    interactonObjects = Scenes::FindAll<ItemClick>();
+    if (!itemSelectPopUpAnim && itemSelectPopUp) itemSelectPopUpAnim = itemSelectPopUp->Get<ClipPlayer>();
+    backKey_ = Scenes::Find<GameBackButton>();
+    ItemCounter::refresh.Add(*this, &UIManager::UpdateAllHeaderCurrencies);
+}
+
+void UIManager::OnStart() {
+    UpdateStars();
+    UpdateCoins();
+    UpdateLifes();
+    house_offers::Make(*this);
+}
+
+void UIManager::OnFrame() {
+    if (isCoveredByPage_ && !UIAssistant::main->ActivePages()) SetCoveredByPage(false);
+    if (backKey_) backKey_->SetEnabled(!dialogueOpen);
+}
+
+void UIManager::OnDestroy() {
+    Locator::Remove(*this);
+}
+
+void UIManager::UpdateStars() {
+    Show(Bound(starsText, "Stars_Text"), CurrentUser::main().stars);
+}
+
+void UIManager::UpdateCoins() {
+    Show(Bound(coinsText, "Coins_Text"), CurrentUser::main()[ItemID::coin]);
+}
+
+void UIManager::UpdateLifes() {
+    Show(Bound(lifesText, "Lives_Text"), CurrentUser::main()[ItemID::life]);
+}
+
+void UIManager::UpdateAllHeaderCurrencies() {
+    if (starsText) UpdateStars();
+    if (coinsText) UpdateCoins();
+    if (lifesText) UpdateLifes();
+}
+
+void UIManager::ActivatePlayUI() {
+    HudElement::SetShown(tasksButton, true);
+    HudElement::SetShown(playButton, true);
+}
+
+void UIManager::DeactivatePlayUI() {
+    HudElement::SetShown(tasksButton, false);
+    HudElement::SetShown(playButton, false);
+}
+
+void UIManager::DeactivateTaskButton() {
+    HudElement::SetShown(tasksButton, false);
+}
+
+void UIManager::ActivatePlayButton() {
+    HudElement::SetShown(playButton, true);
+    playButtonDelay_.Stop();
+    playButtonDelay_ = StartSequence(After(kPlayButtonDelaySeconds, [this] { SetInteractable(playButton, true); }));
+}
+
+void UIManager::DeactivatePlayButton() {
+    playButtonDelay_.Stop();
+    HudElement::SetShown(playButton, false);
+    SetInteractable(playButton, false);
+}
+
+void UIManager::ActivateEnoughCoinsPopUp() {
+    HudElement::SetShown(notEnoughCoins, true);
+    dialogueOpen = true;
+}
+
+void UIManager::DeactivateEnoughCoinsPopUp() {
+    HudElement::SetShown(notEnoughCoins, false);
+}
+
+void UIManager::ActivateGameplayCanvas() {
+    HudElement::SetShown(gameplayCanvas, true);
+}
+
+void UIManager::DeactivateGameplayCanvas() {
+    HudElement::SetShown(gameplayCanvas, false);
+}
+
+void UIManager::ActivateSpinTheWheelCanvas() {
+    HudElement::SetShown(spinTheWheelCanvas, true);
+}
+
+void UIManager::DeactivateSpinTheWheelCanvas() {
+    HudElement::SetShown(spinTheWheelCanvas, false);
+}
+
+void UIManager::EnableProfilePic(std::string_view name, Sprite picture) {
+    if (fbElements) fbElements->Require<IProfilePicture>().SetProfile(name, picture);
+    HudElement::SetShown(fbElements, true);
+}
+
+void UIManager::DisableProfilePic() {
+    if (fbElements) fbElements->Require<IProfilePicture>().ResetProfile();
+    HudElement::SetShown(fbElements, false);
+}
+
+void UIManager::ActivateItemSelectPopUp(ItemHandler& item, bool tryingPurchase) {
+    closing_.Stop();
+    itemSelectPopUp->SetUpPopUp(item);
+    itemSelectPopUp->object().SetActive(true);
+    itemSelectPopUp->tryingToPurchase = tryingPurchase;
+    if (itemSelectPopUpAnim) itemSelectPopUpAnim->Play("ItemPopUp_Show");
+
+    if (tryingPurchase) {
+        currentSelectedItem = item.object();
+        if (StarAnimObject) StarAnimObject->SetActive(false);
+        if (StarAnimObject) StarAnimObject->SetActive(true);
+    } else {
+        BringIntoView(item);
+    }
+    DeactivatePlayUI();
+}
+
+/// Moves the camera only when the popup would hide the item.
+void UIManager::BringIntoView(const ItemHandler& item) const {
+    auto* camera = Locator::Get<CameraMovement>();
+    const float popUpTop = itemSelectPopUp->transform().WorldRect().max.y + kPopUpClearance;
+    if (camera && ScreenPositionOf(item.object()).y < popUpTop) {
+        camera->MoveCameraToObject(item.transform().WorldPosition(), kUncoverSeconds);
+    }
+}
+
+void UIManager::DeactivateItemSelectPopUp() {
+    closing_.Stop();
+    if (itemSelectPopUpAnim) {
+        closing_ = StartSequence(SlidePopUpAway());
+        return;
+    }
+    currentSelectedItem = nullptr;
+    if (StarAnimObject) StarAnimObject->SetActive(false);
+    PutPopUpAway();
+}
+
+Sequence UIManager::SlidePopUpAway() {
+    itemSelectPopUpAnim->Play("ItemPopUp_Hide");
+    co_await While([this] { return itemSelectPopUpAnim->IsPlaying(); });
+    PutPopUpAway();
+}
+
+void UIManager::PutPopUpAway() {
+    itemSelectPopUp->ClearPopUp();
+    itemSelectPopUp->object().SetActive(false);
+    ActivatePlayUI();
+}
+
+bool UIManager::IsChoosingDesign() const {
+    return itemSelectPopUp && itemSelectPopUp->previewActive;
+}
+
+int UIManager::GetInteractionObjectIndexByName(std::string_view name) const {
+    const auto found = std::ranges::find_if(
+        interactonObjects, [name](Handle<ItemClick> item) { return item && item->object().name == name; });
+    return found == interactonObjects.end() ? -1 : static_cast<int>(found - interactonObjects.begin());
+}
+
+void UIManager::TurnOffAllButOneInteractionObjects(int index) {
+    for (int i = 0; i < std::ssize(interactonObjects); ++i) {
+        if (i != index && interactonObjects[i]) interactonObjects[i]->enableClick = false;
+    }
+}
+
+void UIManager::TurnOnAllInteractionObjects() {
+    for (ItemClick& item : Alive(interactonObjects)) item.enableClick = true;
+}
+
+void UIManager::TurnOffAllInteractionObjects() {
+    for (ItemClick& item : Alive(interactonObjects)) item.object().SetActive(false);
+}
+
+}  // namespace lark

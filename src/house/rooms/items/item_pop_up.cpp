@@ -1,0 +1,110 @@
+#include "house/rooms/items/item_pop_up.h"
+
+#include "app/labels/quorv_label.h"
+#include "core/analytics_ports.h"
+#include "core/locator.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/rooms/items/item_effects.h"
+#include "house/rooms/items/item_handler.h"
+#include "house/rooms/items/select_item.h"
+#include "house/rooms/task_window.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr int kFirstPreview = 2;
+
+void Close() {
+    if (auto* header = Locator::Get<UIManager>()) header->DeactivateItemSelectPopUp();
+}
+
+}  // namespace
+
+void ItemPopUp::Describe(Description<ItemPopUp>& type) {
+    type.Field("titleText", &ItemPopUp::titleText)
+        .Field("elements", &ItemPopUp::elements)
+        .Field("defaultBackground", &ItemPopUp::defaultBackground)
+        .Field("activeBackground", &ItemPopUp::activeBackground)
+        .Action("Accept", &ItemPopUp::Accept)
+        .Action("Cancel", &ItemPopUp::Cancel);
+}
+
+void ItemPopUp::SetUpPopUp(ItemHandler& item) {
+    MatchArrays(item);
+    currentSelectedObject = item;
+    if (auto* tasks = Scenes::Find<ITaskWindow>()) tasks->currentTaskIndex = item.taskIndex;
+    titleText->SetKey(item.itemInformation.itemName);
+    PreviewImage(item.currentAppliedID == 0 ? kFirstPreview : item.currentAppliedID, true);
+}
+
+void ItemPopUp::MatchArrays(const ItemHandler& item) {
+    for (SelectItem& slot : Alive(elements)) {
+        const bool isUsed = slot.index <= item.DesignCount();
+        slot.object().SetActive(isUsed);
+        if (isUsed) slot.elementImage->sprite = item.itemInformation.items[slot.index].thumbnail;
+    }
+}
+
+void ItemPopUp::PreviewImage(int index, bool effect) {
+    previewActive = true;
+    currentPreview = index;
+    currentSelectedObject->UpdateImage(index, false, effect);
+    PopUpelementSelect();
+}
+
+void ItemPopUp::PopUpelementSelect() {
+    for (SelectItem& slot : Alive(elements)) {
+        const bool isChosen = slot.index == currentPreview;
+        slot.Highlight(isChosen, isChosen ? activeBackground : defaultBackground);
+    }
+}
+
+void ItemPopUp::ApplyImage(int index, bool effects) {
+    currentSelectedObject->UpdateImage(index, true, effects);
+}
+
+void ItemPopUp::Accept() {
+    if (!previewActive) return;
+    ApplyImage(currentPreview, false);
+    if (auto* effects = currentSelectedObject->Get<ItemEffects>()) effects->PlayAccepted();
+    analytics::FurnitureApplied(currentSelectedObject->object().name, currentPreview);
+
+    Close();
+    if (auto* tasks = Scenes::Find<ITaskWindow>()) tasks->CompleteTask(currentPreview);
+    previewActive = false;
+    tryingToPurchase = false;
+}
+
+void ItemPopUp::Cancel(bool deactivatePopUp) {
+    if (!previewActive) return;
+    PreviewImage(currentSelectedObject->currentAppliedID, false);
+
+    auto* tasks = Scenes::Find<ITaskWindow>();
+    if (tasks) tasks->ShowPlayUI();
+    if (deactivatePopUp) Close();
+
+    previewActive = false;
+    currentPreview = 0;
+    const bool wasPurchase = std::exchange(tryingToPurchase, false);
+    // Only a purchase has paid: a free change must not be refunded, whatever state its task is in.
+    if (tasks && wasPurchase) tasks->RefundCurrentTask();
+}
+
+void ItemPopUp::ClearPopUp() {
+    currentSelectedObject = nullptr;
+    for (SelectItem& slot : Alive(elements)) slot.elementImage->sprite = {};
+}
+
+bool ItemPopUp::ValidatePurchase(int cost) {
+    CurrentUser& user = CurrentUser::main();
+    if (user.stars < cost) return false;
+    user.stars -= cost;
+    if (auto* header = Locator::Get<UIManager>()) header->UpdateStars();
+    return true;
+}
+
+}  // namespace lark

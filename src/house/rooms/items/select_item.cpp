@@ -1,0 +1,29 @@
+#include "house/rooms/items/select_item.h"
+
+#include "engine/scene/description.h"
+#include "engine/ui/image.h"
+#include "house/rooms/header/hud_element.h"
+#include "house/rooms/items/item_pop_up.h"
+
+namespace lark {
+
+void SelectItem::Describe(Description<SelectItem>& type) {
+    type.Field("index", &SelectItem::index)
+        .Field("backgroundImage", &SelectItem::backgroundImage)
+        .Field("elementImage", &SelectItem::elementImage)
+        .Field("tick", &SelectItem::tick)
+        .Field("popUp", &SelectItem::popUp)
+        .Action("OnPointerClick", &SelectItem::OnPointerClick);
+}
+
+void SelectItem::Highlight(bool isChosen, Sprite background) {
+    backgroundImage->sprite = background;
+    HudElement::SetShown(tick, isChosen);
+}
+
+void SelectItem::OnPointerClick() {
+    // A popup that is sliding away still has its item, but a preview begun now would stay on show for good.
+    if (popUp && popUp->previewActive) popUp->PreviewImage(index, true);
+}
+
+}  // namespace lark

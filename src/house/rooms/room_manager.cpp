@@ -1,0 +1,108 @@
+#include "house/rooms/room_manager.h"
+
+#include "core/analytics_ports.h"
+#include "core/locator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/rooms/items/item_click.h"
+#include "house/rooms/items/item_handler.h"
+#include "house/rooms/room.h"
+#include "house/rooms/room_cover.h"
+#include "house/rooms/scenery/blinking_sprite.h"
+
+namespace lark {
+namespace {
+
+void ApplyLook(const RoomElement& element, bool locked, Color tint) {
+    Object& object = *element.gameObject;
+    if (auto* cover = object.Get<RoomCover>()) return cover->SetLocked(locked);
+
+    if (element.roomElement) {
+        element.roomElement->elementImage->color = tint;
+        if (auto* click = object.Get<ItemClick>()) click->enableClick = !locked;
+        return;
+    }
+
+    if (auto* blink = object.Get<BlinkingDualSprite>()) blink->SwitchOn(!locked);
+    if (auto* own = object.Get<SpriteRenderer>()) {
+        own->color = tint;
+        return;
+    }
+    for (SpriteRenderer& sprite : Alive(object.GetAllInChildren<SpriteRenderer>())) {
+        if (auto* blink = sprite.Get<BlinkingSingleSprite>()) blink->SwitchOn(!locked);
+        sprite.color = tint;
+    }
+}
+
+/// False while saved designs are being put back.
+bool IsPlayerChoosing() {
+    const UIManager* header = Locator::Get<UIManager>();
+    return header && header->IsChoosingDesign();
+}
+
+}  // namespace
+
+void RoomManager::Describe(Description<RoomManager>& type) {
+    type.Field("openRooms", &RoomManager::openRooms)
+        .Field("lockedColor", &RoomManager::lockedColor)
+        .Field("unlockedColor", &RoomManager::unlockedColor);
+}
+
+void RoomManager::OnCreate() {
+    Locator::Add(*this);
+    GetAllRooms();
+    for (const Rooms& entry : rooms) SetLocked(entry.roomIndex, std::ranges::count(openRooms, entry.room) == 0);
+    GetAllItemHandlers();
+}
+
+void RoomManager::OnDestroy() {
+    Locator::Remove(*this);
+}
+
+void RoomManager::RoomCompleted(const Room& room, bool save) {
+    if (save) analytics::RoomCompleted(room.object().name);
+
+    const int next = rooms.at(GetRoom(room)).roomToUnlock;
+    if (next < 0) return;
+    const bool isNews = rooms[next].isRoomLocked && IsPlayerChoosing();
+    UnlockRoom(next);
+    auto* cover = rooms[next].room->object().GetInChildren<RoomCover>();
+    if (cover && isNews) cover->PlayOpening();
+}
+
+bool RoomManager::IsRoomLocked(std::string_view roomName) const {
+    const auto entry = std::ranges::find(rooms, roomName, &Rooms::roomName);
+    return entry != rooms.end() && entry->isRoomLocked;
+}
+
+void RoomManager::GetAllRooms() {
+    std::vector<Handle<Room>> all = Scenes::FindAll<Room>();
+    std::ranges::stable_sort(all, {}, [](Handle<Room> room) { return std::string_view(room->object().name); });
+
+    rooms.clear();
+    for (Room& room : Alive(all)) {
+        rooms.push_back({.roomName = room.roomName, .roomIndex = static_cast<int>(rooms.size()), .room = room});
+    }
+    for (Rooms& entry : rooms) entry.roomToUnlock = GetRoomIndex(rooms, entry.room->roomToUnlock.get());
+}
+
+void RoomManager::GetAllItemHandlers() {
+    std::ranges::copy(Scenes::FindAll<ItemHandler>(), std::back_inserter(allRoomsItems));
+}
+
+int RoomManager::GetRoomIndex(const std::vector<Rooms>& table, const Room* room) {
+    const auto entry = std::ranges::find(table, room, [](const Rooms& each) { return each.room.get(); });
+    return entry == table.end() ? -1 : entry->roomIndex;
+}
+
+void RoomManager::SetLocked(int index, bool locked) {
+    Rooms& entry = rooms.at(index);
+    entry.isRoomLocked = locked;
+    for (const RoomElement& element : entry.room->elementsOfRoom) {
+        if (element.gameObject) ApplyLook(element, locked, locked ? lockedColor : unlockedColor);
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,36 @@
+#include "house/tasks/item.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "engine/scene/markup.h"
+#include "engine/scene/value_text.h"
+
+namespace lark {
+namespace {
+
+constexpr std::array kFamilies{"worn", "cottage", "modern", "grand"};
+
+}  // namespace
+
+bool ParseValue(std::string_view text, Item& item) {
+    item = {};
+    const auto words = SplitList(text, ' ');
+    if (words.empty()) return true;
+    if (words.size() > 2 || (words.size() == 2 && !ParseValue(words[1], item.objectType))) return false;
+
+    const auto roomAndPiece = SplitList(words[0], '/');
+    if (roomAndPiece.size() != 2) return false;
+
+    item.id = words[0];
+    item.itemName = "Items/" + item.id;
+    for (const char* family : kFamilies) {
+        const Sprite sprite = Sprite::Find(fmt::format("rooms/{}/{}/{}", roomAndPiece[0], family, roomAndPiece[1]));
+        if (!sprite) return false;
+        item.items.push_back({fmt::format("Designs/{}", family), sprite, sprite});
+    }
+    return true;
+}
+
+}  // namespace lark

@@ -1,0 +1,144 @@
+#include "app/pages/ui_assistant.h"
+#include "app/ports.h"
+#include "core/locator.h"
+#include "house/rooms/change_house_scene.h"
+#include "house/rooms/header/icons_notifications_manager.h"
+#include "house/rooms/header/to_do_list_manager.h"
+#include "house/rooms/header/ui_manager.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "support/game_fixture.h"
+
+namespace lark {
+namespace {
+
+using platform::Store;
+using Strings = std::vector<std::string>;
+
+class HouseHeader : public GameFixture {
+protected:
+    void SetUp() override { StartGame(); }
+
+    /// A scene reads the profile anew, so it is saved first.
+    static void Become(int level, int winsInARow) {
+        CurrentUser::main().currentLevel = level;
+        CurrentUser::main().consecutiveWins = winsInARow;
+        CurrentUser::main().Save();
+    }
+};
+
+TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
+    struct Case {
+        int level;
+        int wins;
+        bool offline;
+        bool outOfLives;
+        Strings offers;
+    };
+    const Case cases[]{
+        {9, 9, true, false, {"ZLevel9OnBoard"}},
+        {10, 9, true, true, {"XLivesTutorial"}},
+        {11, 2, true, false, {}},
+        {11, 3, true, false, {"Rate Us"}},
+        {12, 0, false, false, {}},
+        {13, 3, true, false, {"Rate Us", "FacebookPopup"}},
+        {13, 0, false, false, {"SpecialOfferPopup"}},
+    };
+    Strings offers;
+    app_ports::offerTutorial.Connect([&](std::string_view name) { offers.emplace_back(name); });
+
+    for (const Case& each : cases) {
+        house_ports::isAccountOffline.Connect([&] { return each.offline; });
+        house_ports::isOutOfLives.Connect([&] { return each.outOfLives; });
+        Become(each.level, each.wins);
+        offers.clear();
+        LoadScene(R"(<Use template="shell/services"/>
+            <Object><Canvas/><UIManager/><UIAssistant showDefaultPage="true"><pages>
+              <Page name="House" default_page="true"/>
+              <Page name="Rate Us"/><Page name="FacebookPopup"/><Page name="SpecialOfferPopup"/>
+            </pages></UIAssistant></Object>)");
+
+        for (int closings = 0; closings < 2; ++closings) {
+            RunSeconds(2);
+            if (!UIAssistant::main->IsCurrentPage("House")) offers.push_back(UIAssistant::main->GetCurrentPage()->name);
+            UIAssistant::main->ShowPage("House");
+        }
+        EXPECT_EQ(offers, each.offers) << "level " << each.level << " after " << each.wins << " wins";
+    }
+}
+
+TEST_F(HouseHeader, TheRatingPageCanBePutOffOrDeclined) {
+    Become(11, 3);
+    RunScript("scene HouseOne\n wait 1\n tap RateLater\n until page = House");
+    EXPECT_EQ(Store::Get().GetInt("RateUsLevel"), 16);
+
+    Become(16, 3);
+    RunScript("scene HouseOne\n wait 1\n tap RateNever\n until page = House");
+    EXPECT_EQ(Store::Get().GetInt("SkipRateUs"), 1);
+}
+
+TEST_F(HouseHeader, TheBackKeyAsksToQuitOnlyOverTheBareHouse) {
+    Become(5, 0);
+    RunScript("scene HouseTwo\n until tappable Play");
+    UIManager::dialogueOpen = true;
+    RunScript("back\n wait 1\n expect page = House");
+    UIManager::dialogueOpen = false;
+    RunScript("back\n until page = \"Quit PopUp\" within 1");
+}
+
+TEST_F(HouseHeader, AQuestionAnsweredOverAPageDoesNotFreezeTheHouse) {
+    RunScript("scene HouseTwo\n tap SettingsButton\n wait 1");
+    app_ports::setDialogueOpen(true);
+    RunScript("wait 1");
+    EXPECT_TRUE(UIManager::dialogueOpen);
+    RunScript("back\n wait 1");
+    EXPECT_FALSE(UIManager::dialogueOpen);
+}
+
+TEST_F(HouseHeader, FinishingTheFirstHouseOpensTheWayToTheSecond) {
+    RunScript("scene HouseOne\n wait 1\n expect hidden ToSecondHouse");
+    CompleteHouse1Prefs::CompleteHouse1();
+    RunScript("tap ToSecondHouse\n until HouseTwo\n tap ToFirstHouse\n until HouseOne\n until tappable ToSecondHouse");
+}
+
+TEST_F(HouseHeader, BadgesAddUpAndTheNewsComeBackEachDay) {
+    house_ports::GraphResult reply{.text = R"({"data": [{}, {}]})"};
+    house_ports::isSignedIn.Connect([] { return true; });
+    house_ports::askGraph.Connect([&](std::string_view, const auto& answer) { answer(reply); });
+    LoadScene(R"(<Object name="Badges">
+        <IconsNotificationsManager Icon_News="News" N_News_Number="News" N_Friends_Number="Friends"
+                                   N_Store_Number="Store"/>
+        <Object name="News"><Text/></Object><Object name="Friends"><Text/></Object>
+        <Object name="Store"><Text text="10"/></Object></Object>)");
+    auto& badges = Named("Badges").Require<IconsNotificationsManager>();
+    EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 13);
+
+    reply = {.error = "no route"};
+    badges.SetNewsRevision();
+    EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 12);
+    EXPECT_FALSE(Named("News").IsActive());
+
+    reply = {.text = "<html>"};
+    clock().Advance(std::chrono::days(1));
+    badges.RefreshIcons();
+    EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 13);
+}
+
+TEST_F(HouseHeader, TheChecklistRemembersItsTicksAndGoesForGood) {
+    const std::string scene = R"(<Use template="core/locator"/>
+        <Object name="List"><ToDoListManager Checkers="A, B, C"/>
+          <Object name="A" active="false"/><Object name="B" active="false"/><Object name="C" active="false"/>
+        </Object>)";
+    LoadScene(scene);
+    Locator::Get<ToDoListManager>()->CheckObjectiveStatus("SofaTable");
+    LoadScene(scene);
+    RunScript("expect visible A\n expect hidden B\n expect visible C");
+
+    Locator::Get<ToDoListManager>()->CheckObjectiveStatus("LivingBed");
+    RunScript("until hidden List within 2");
+    LoadScene(scene);
+    RunScript("expect hidden List");
+}
+
+}  // namespace
+}  // namespace lark

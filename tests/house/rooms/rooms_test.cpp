@@ -1,0 +1,205 @@
+#include "core/analytics_ports.h"
+#include "core/locator.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/description.h"
+#include "house/rooms/camera/camera_movement.h"
+#include "house/rooms/floating_notice.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/rooms/items/item_click.h"
+#include "house/rooms/items/item_companions.h"
+#include "house/rooms/items/item_handler.h"
+#include "house/rooms/items/item_pop_up.h"
+#include "house/rooms/room_manager.h"
+#include "house/rooms/task_window.h"
+#include "platform/store.h"
+#include "support/game_fixture.h"
+
+namespace lark {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+/// Writes down what the design popup asks of it.
+class TaskWindowSpy final : public Component, public ITaskWindow {
+public:
+    void CompleteTask(int design) override { calls.push_back(fmt::format("complete {} {}", currentTaskIndex, design)); }
+    void RefundCurrentTask() override { calls.push_back("refund " + currentTaskIndex); }
+    void ShowPlayUI() override {}
+    int GetActiveTasksCount() const override { return 0; }
+
+    Strings calls;
+};
+
+/// Three rooms in a chain, under the real camera and design popup.
+constexpr const char* kHouse = R"(
+    <Use template="shell/services"/>
+    <Use template="house/view" boundsY="0 10"/>
+    <Object name="Rooms">
+      <RoomManager openRooms="First" lockedColor="#808080"/>
+      <Use template="house/room" name="Second" room="office" position="-4.82 6.92">
+        <Room roomToUnlock="Third"/>
+        <Use template="house/item" name="Lamp" item="living/lamp">
+          <ChangeMultipleImages additionalElementImages="Twin"/>
+        </Use>
+        <Use template="house/item" name="Twin" item="living/lamp" x="2"/>
+      </Use>
+      <Use template="house/room" name="First" position="-4.82 0">
+        <Room roomToUnlock="Second"/>
+        <Use template="house/item" name="Sofa" item="living/sofa" position="0 1.2"/>
+        <Use template="house/item" name="Rug" item="living/rug" position="0 0.4" order="20"/>
+      </Use>
+      <Use template="house/room" name="Third" room="kids" position="4.82 0"/>
+    </Object>
+    <Object name="Interface">
+      <Canvas/>
+      <SceneUncoverer/>
+      <UIManager itemSelectPopUp="DesignPopup"/>
+      <Use template="house/panels/design-popup"/>
+    </Object>)";
+
+class HouseRooms : public GameFixture {
+protected:
+    void SetUp() override {
+        StartGame();
+        LoadScene(kHouse);
+        tasks_ = Named("Interface").Add<TaskWindowSpy>();
+        for (ItemHandler& item : Alive(Rooms().allRoomsItems)) item.taskIndex = item.object().name;
+        analytics::RoomCompleted.Connect([this](std::string_view room) { completed_.emplace_back(room); });
+        RunSeconds(1);
+    }
+
+    static RoomManager& Rooms() { return *Locator::Get<RoomManager>(); }
+    static UIManager& Header() { return *Locator::Get<UIManager>(); }
+    static ItemHandler& Piece(std::string_view name) { return Named(name).Require<ItemHandler>(); }
+    static std::string_view Look(std::string_view name) { return Piece(name).ElementImage().name(); }
+    static void Furnish(std::string_view name, int design) { Piece(name).UpdateImage(design, true, false); }
+
+    Handle<TaskWindowSpy> tasks_;
+    Strings completed_;
+};
+
+TEST_F(HouseRooms, SavedDesignsOpenTheRoomsAlongTheChainOnceEach) {
+    EXPECT_EQ(Piece("Lamp").elementImage->color, Color::Hex(0x808080));
+    EXPECT_FALSE(Named("Lamp").Require<ItemClick>().enableClick);
+    Furnish("Sofa", 1);
+    Piece("Rug").UpdateImage(2, false, false);
+    EXPECT_TRUE(Rooms().IsRoomLocked("Second"));
+
+    Furnish("Rug", 2);
+    Furnish("Lamp", 3);
+    Furnish("Rug", 1);
+    EXPECT_EQ(completed_, (Strings{"First", "Second"}));
+    EXPECT_FALSE(Rooms().IsRoomLocked("Third"));
+    EXPECT_EQ(Piece("Lamp").elementImage->color, Color::White());
+    EXPECT_TRUE(Named("Lamp").Require<ItemClick>().enableClick);
+    RunScript("expect hidden Cover");
+}
+
+TEST_F(HouseRooms, TheLastPieceThatThePlayerPlacesOpensTheNextRoomInView) {
+    Furnish("Sofa", 1);
+    Header().ActivateItemSelectPopUp(Piece("Rug"), true);
+    RunScript("tap Accept\n expect visible Second/Cover\n until hidden Second/Cover within 5");
+    EXPECT_NEAR(Camera::Main()->transform().position.y, 10, 0.01f);
+}
+
+TEST_F(HouseRooms, AcceptingStoresTheDesignAndCompletesTheTaskOnce) {
+    Header().ActivateItemSelectPopUp(Piece("Sofa"), true);
+    EXPECT_EQ(Look("Sofa"), "rooms/living/modern/sofa");
+    RunScript("tap Design3\n tap Accept\n tap Accept anyway\n tap Design1 anyway\n tap Cancel anyway");
+    RunScript("until hidden DesignPopup within 1");
+
+    EXPECT_EQ(Look("Sofa"), "rooms/living/grand/sofa");
+    EXPECT_EQ(tasks_->calls, Strings{"complete Sofa 3"});
+    EXPECT_EQ(platform::Store::Get().GetInt("Sofa"), 3);
+    EXPECT_EQ(Named("Sofa").Require<BoughtVariants>().GetBoughtStatus(3), (std::vector{false, false, true}));
+}
+
+TEST_F(HouseRooms, APurchaseThatIsLeftIsRefundedAndAFreeChangeIsNot) {
+    Furnish("Sofa", 1);
+    Header().ActivateItemSelectPopUp(Piece("Rug"), true);
+    RunScript("tap Cancel\n until hidden DesignPopup");
+    Header().ActivateItemSelectPopUp(Piece("Rug"), true);
+    RunScript("tap Sofa");
+    EXPECT_EQ(Look("Rug"), "rooms/living/worn/rug");
+    EXPECT_EQ(Header().itemSelectPopUp->currentPreview, 1);
+
+    RunScript("tap Design2\n back\n until hidden DesignPopup within 1");
+    EXPECT_EQ(Look("Sofa"), "rooms/living/cottage/sofa");
+    EXPECT_EQ(tasks_->calls, (Strings{"refund Rug", "refund Rug"}));
+}
+
+TEST_F(HouseRooms, APopupOpenedWhileTheLastSlidesAwayStays) {
+    Furnish("Sofa", 1);
+    RunScript("tap Sofa\n tap Accept\n tap Sofa anyway\n wait 1\n tap Design2\n tap Accept");
+    EXPECT_EQ(Piece("Sofa").currentAppliedID, 2);
+}
+
+TEST_F(HouseRooms, OnlyAShortStillTapOnAFurnishedPieceOpensThePopup) {
+    RunScript("tap Sofa\n expect hidden DesignPopup");
+    Furnish("Sofa", 1);
+    RunScript("press Sofa\n wait 0.3\n release\n expect hidden DesignPopup");
+    RunScript("drag Sofa by 150,0 0.05\n expect hidden DesignPopup");
+    RunScript("tap Sofa\n until DesignPopup within 1");
+}
+
+TEST_F(HouseRooms, TheTapAreaFollowsTheLookOnShow) {
+    // Where the grand sofa has its crest, the low modern one leaves the wall free.
+    const Vec2 crest = Named("Sofa").transform().WorldPosition() + Vec2(0, 2.35f);
+    Furnish("Sofa", 3);
+    EXPECT_EQ(Tappable::At(crest), Named("Sofa").Get<Tappable>());
+    Furnish("Sofa", 2);
+    EXPECT_EQ(Tappable::At(crest), nullptr);
+}
+
+TEST_F(HouseRooms, AFollowerKeepsTheDesignThatItsLeaderWasGiven) {
+    Header().ActivateItemSelectPopUp(Piece("Lamp"), true);
+    RunScript("tap Design1\n tap Accept");
+    EXPECT_EQ(Piece("Twin").currentAppliedID, 1);
+}
+
+TEST_F(HouseRooms, ADesignThatTheItemLacksShowsTheWornLookAndIsLogged) {
+    Strings lines;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    for (const int design : {4, -2}) {
+        Furnish("Sofa", 1);
+        Furnish("Sofa", design);
+        EXPECT_EQ(Look("Sofa"), "rooms/living/worn/sofa");
+        EXPECT_EQ(std::ranges::count(lines, fmt::format("Sofa has no design {}", design)), 1);
+    }
+}
+
+TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
+    const ComingSoon& notice = *Locator::Get<ComingSoon>();
+    Furnish("Twin", 1);
+    RunScript("drag Second/Cover by 60,0 0.1");
+    EXPECT_TRUE(notice.canShow);
+
+    RunScript("tap Lamp");
+    EXPECT_FALSE(notice.canShow);
+    const float x = notice.transform().position.x;
+    RunScript("tap Twin anyway\n expect hidden DesignPopup");
+    EXPECT_EQ(notice.transform().position.x, x);
+    EXPECT_TRUE(RunUntil([&] { return notice.canShow; }, 2));
+}
+
+TEST_F(GameFixture, NoViewOfEitherHouseGoesBeyondThePaintedLand) {
+    StartGame();
+    for (const char* scene : {"HouseOne", "HouseTwo"}) {
+        Scenes::LoadNow(scene);
+        CameraMovement& camera = *Locator::Get<CameraMovement>();
+        for (const glm::ivec2 window : {glm::ivec2(768, 1024), glm::ivec2(540, 1260)}) {
+            display().Resize(window);
+            for (const Vec2 corner : {Vec2(-99), Vec2(99)}) {
+                camera.zoom(-99);
+                camera.transform().position = corner;
+                RunFrames(2);
+                const Rect view = Camera::Main()->View().Grown(Vec2(-1e-3f));
+                EXPECT_EQ(view.Intersection(camera.scenery), view) << scene << " at " << window.x;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lark
