@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/scene/value_text.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -58,10 +59,8 @@ std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, rgb] : kNamedColors) {
         if (name == value) return Color::Hex(rgb);
     }
-    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    uint32_t bits = 0;
-    if (std::from_chars(value.begin() + 1, value.end(), bits, 16).ptr != value.end()) return std::nullopt;
-    return value.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
+    Color color;
+    return ParseValue(value, color) ? std::optional(color) : std::nullopt;
 }
 
 std::optional<float> ParseScale(std::string_view value, float size) {
