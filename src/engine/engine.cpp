@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "platform/host.h"
+#include "platform/store.h"
 
 namespace lark {
 namespace {
@@ -68,6 +69,8 @@ bool Engine::Take(const platform::DisplayEvent& event) {
         case Resumed:
             if (std::exchange(paused_, event.kind == Paused) != (event.kind == Paused)) {
                 TellActiveComponents(&Component::OnPause, paused_);
+                // A phone may end a game that is in the background without another word.
+                if (paused_) platform::Store::Get().Flush();
             }
             return true;
         case FocusLost:

@@ -3,6 +3,7 @@
 #include "app/pages/tutorial_offer.h"
 #include "app/sound/audio_assistant.h"
 #include "engine/scene/description.h"
+#include "engine/ui/canvas_group.h"
 
 namespace lark {
 
@@ -70,7 +71,10 @@ void CPanel::StopClip() {
 }
 
 void CPanel::SetPlaying(bool playing) {
-    if (std::exchange(isPlaying_, playing) != playing) uiAnimation += playing ? 1 : -1;
+    if (std::exchange(isPlaying_, playing) == playing) return;
+    uiAnimation += playing ? 1 : -1;
+    // A button pressed now would act but find its page switch refused, or act twice in a window that is closing.
+    if (auto* group = Get<CanvasGroup>()) group->interactable = !playing;
 }
 
 }  // namespace lark

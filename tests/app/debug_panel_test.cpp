@@ -1,0 +1,48 @@
+#include "app/debug/debug_panel.h"
+
+#include "app/notifications.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "profile/time/true_time.h"
+#include "support/shell_fixture.h"
+
+namespace lark {
+namespace {
+
+using DebugConsole = ShellFixture;
+
+TEST_F(DebugConsole, IsAbsentFromPlayersBuilds) {
+    if (platform::Device::IsDevelopmentBuild()) GTEST_SKIP();
+    StartGame();
+    DebugPanel::Log("Mode", "Wait");
+    EXPECT_EQ(Scenes::FindObject("DebugPanel"), nullptr);
+    EXPECT_EQ(Scenes::FindObject("Debug"), nullptr);
+}
+
+TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
+    platform::Settings::Get().Set("debug", "true");
+    LoadInterface();
+    DebugPanel::Log("Mode", "Rule", "Wait");
+    DebugPanel::Log("Mode", "Rule", "Gravity");
+    DebugPanel::Log("Mode", "Online", "Offline");
+    Log::Warning("A loose floorboard");
+    RunScript(R"(expect not text "Mode :"
+                 tap UnlockConsole
+                 tap Rule
+                 expect text "Mode : Gravity"
+                 expect not text "Mode : Wait"
+                 expect not text Offline
+                 tap ShowAll
+                 expect text Offline
+                 expect text floorboard)");
+
+    using namespace std::chrono_literals;
+    Notifications::ScheduleNotificationUTC("past", TrueTime::Now() - 1min, "Late", "");
+    Notifications::ScheduleNotification("soon", TrueTime::NowLocal() + 10min, "Tea", "is ready");
+    RunScript("tap ShowAll\nexpect not text N@past\nexpect text \"is ready\"");
+    Notifications::CancelNotification("soon");
+    RunScript("expect text \"N@soon : REMOVED\"\ntap ClearConsole\nexpect not text REMOVED");
+}
+
+}  // namespace
+}  // namespace lark

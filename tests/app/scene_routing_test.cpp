@@ -1,0 +1,75 @@
+#include "app/c_utils.h"
+#include "app/scenes/scene_change_manager.h"
+#include "app/scenes/scene_index.h"
+#include "app/scenes/screen_fader.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "support/shell_fixture.h"
+
+namespace lark {
+namespace {
+
+using Status = ScreenFader::Status;
+
+class SceneRouting : public ShellFixture {
+protected:
+    void SetUp() override {
+        for (const std::string name : {"Intro", "HouseOne", "HouseTwo"}) {
+            AddResource("scenes/" + name + ".xml", R"(<Scene><Use template="shell/services"/></Scene>)");
+        }
+        StartGame();
+    }
+
+    static ScreenFader& fader() { return *ScreenFader::instance; }
+};
+
+TEST_F(SceneRouting, PlayLeadsToTheIntroThenToTheHouseThatIsUnfinished) {
+    const auto play = [&] {
+        RunScript("tap Play\nwait 1");
+        const std::string reached = Scenes::ActiveName();
+        EXPECT_EQ(fader().status(), reached == "Intro" ? Status::Clear : Status::Covered);
+        fader().FadeOut();
+        RunSeconds(0.5f);
+        CUtils::LoadScene(SceneIndex::kMenu);
+        RunSeconds(0.5f);
+        return reached;
+    };
+    EXPECT_EQ(play(), "Intro");
+    CurrentUser::main().currentLevel = 223;
+    EXPECT_EQ(play(), "HouseOne");
+    CurrentUser::main().currentLevel = 224;
+    EXPECT_EQ(play(), "HouseOne");
+    EXPECT_EQ(platform::Store::Get().GetInt("Contest-Result"), 1);
+    EXPECT_EQ(play(), "HouseTwo");
+    EXPECT_EQ(Scenes::FindAll<ScreenFader>().size(), 1u);
+}
+
+TEST_F(SceneRouting, APausedGameCanLeaveAndALateUncoveringSparesTheNextCover) {
+    Time::SetScale(0);
+    CUtils::LoadScene(SceneIndex::kHouseOne);
+    RunSeconds(0.5f);
+    CUtils::LoadScene(SceneIndex::kHouseTwo);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "HouseOne");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    fader().FadeOut(1);
+    fader().FadeOut();
+    RunSeconds(0.3f);
+    EXPECT_EQ(fader().status(), Status::Clear);
+    fader().FadeIn(SceneIndex::kNone);
+    RunSeconds(2);
+    EXPECT_EQ(fader().status(), Status::Covered);
+}
+
+TEST_F(SceneRouting, ALoadByNameShowsItsPanelUntilTheSceneIsThere) {
+    LoadScene(R"(<Object><SceneChangeManager/><Object name="Spinner" active="false"/></Object>)");
+    SceneChangeManager::instance->ChangeScene("HouseTwo");
+    EXPECT_TRUE(Named("Spinner").IsActive());
+    RunFrames(5);
+    EXPECT_EQ(Scenes::ActiveName(), "HouseTwo");
+    EXPECT_FALSE(Named("Spinner").IsActive());
+}
+
+}  // namespace
+}  // namespace lark

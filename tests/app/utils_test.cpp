@@ -1,0 +1,79 @@
+#include <atomic>
+
+#include <gmock/gmock.h>
+
+#include "app/utils/lists.h"
+#include "app/utils/web.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "support/engine_fixture.h"
+#include "support/stub_server.h"
+
+namespace lark::CUtils {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ListUtils, SplitsRunsAndLinesAndNeverChoosesAWeightOfZero) {
+    EXPECT_THAT(Split(std::vector{1, 0, 2, 3, 0, 0, 4}, std::logical_not{}),
+                ElementsAre(ElementsAre(1), ElementsAre(2, 3), ElementsAre(4)));
+    EXPECT_THAT(SeparateLines("a\r\nb\r\rc\n"), ElementsAre("a", "b", "", "c", ""));
+    EXPECT_EQ(BuildStringFromCollection(BuildListFromString<int>("4||7|").value(), ','), "4,7");
+    EXPECT_FALSE(BuildListFromString<int>("4|x"));
+
+    int chosen[3]{};
+    for (int i = 0; i < 1000; ++i) ++chosen[ChooseRandomWithProbs(std::array{1.f, 0.f, 3.f})];
+    EXPECT_EQ(chosen[1], 0);
+    EXPECT_NEAR(chosen[0], 250, 60);
+    EXPECT_EQ(ChooseRandomWithProbs(std::array{0.f, 0.f}), 1);
+}
+
+class WebUtils : public EngineFixture {
+protected:
+    template <class T>
+    T Finish(SequenceOf<T> work) {
+        while (work.Step()) RunFrames();
+        return work.await_resume();
+    }
+
+    std::atomic<int> requests_ = 0;
+    std::atomic<int> failures_ = 0;
+    StubServer server_{[this](const sandbox::Request&) {
+        ++requests_;
+        if (failures_-- > 0) return sandbox::Response{.status = 500};
+        return sandbox::Response{.body = platform::EncodePng(platform::Bitmap({4, 4}))};
+    }};
+};
+
+TEST_F(WebUtils, NoAddressNamesAFileOutsideTheCache) {
+    for (const std::string& path : std::vector<std::string>{"store.db", "..", "", "a/%2e%2e%2fstore.db", "..\\store.db",
+                                                            "x?to=/../store.db", std::string(999, 'x')}) {
+        const std::string name = GetLocalPath("https://host/" + path);
+        ASSERT_TRUE(platform::Files::Get().Replace(name, "picture")) << path;
+        EXPECT_EQ(platform::Files::Get().Locate(name)->parent_path(), dataDirectory_ / "picture-cache") << path;
+    }
+}
+
+TEST_F(WebUtils, PicturesComeFromTheCacheWhenAskedOrWhenTheWebFails) {
+    const std::string url = server_.Url("face.png");
+    failures_ = 1;
+    EXPECT_FALSE(Finish(LoadPicture(url)));
+    EXPECT_TRUE(Finish(LoadPicture(url)));
+    EXPECT_TRUE(Finish(LoadPicture(url + "?size=2")));
+    EXPECT_EQ(requests_, 2);
+
+    failures_ = 1;
+    EXPECT_TRUE(Finish(LoadPicture(url, /*useCached=*/false)));
+    EXPECT_EQ(requests_, 3);
+}
+
+TEST_F(WebUtils, OneFailedRequestIsNoDisconnection) {
+    platform::Settings::Get().Set("connectivity.page", server_.Url("probe"));
+    for (const int failures : {0, 1, 2}) {
+        failures_ = failures;
+        EXPECT_EQ(Finish(CheckDisconnection()), failures == 2);
+    }
+}
+
+}  // namespace
+}  // namespace lark::CUtils

@@ -1,0 +1,79 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "online/analytics/analytics_manager.h"
+#include "online/analytics/tamber_analytics.h"
+#include "profile/current_user.h"
+#include "support/shell_fixture.h"
+
+namespace lark {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+/// Each reads "name key=value key=value".
+std::vector<std::string> heard;
+
+class ListeningIntegration final : public IAnalyticsIntegration {
+    using IAnalyticsIntegration::Event;
+
+    std::string GetName() const override { return "Listener"; }
+    void Event(std::string_view name) override { heard.emplace_back(name); }
+    void Event(std::string_view name, const Segmentation& segmentation) override {
+        Event(name);
+        for (const auto& [key, value] : segmentation) heard.back() += fmt::format(" {}={}", key, value);
+    }
+    void ReadSettings(std::string_view) override { throw std::runtime_error("unreadable"); }
+};
+
+class ListeningService final : public platform::Analytics {
+    void Report(const Event& event) override {
+        std::string& line = heard.emplace_back(event.name);
+        for (const auto& [key, value] : event.parameters) {
+            if (key != "seconds_elapsed") std::visit([&](auto& v) { line += fmt::format(" {}={}", key, v); }, value);
+        }
+    }
+};
+
+using Reports = ShellFixture;
+
+TEST_F(Reports, TheHubHandsEventsAndErrorsToEachSoundIntegration) {
+    for (const char* name : {"Broken", "Sound"}) {
+        IAnalyticsIntegration::allTypes.push_back({name, []() -> std::unique_ptr<IAnalyticsIntegration> {
+                                                       return std::make_unique<ListeningIntegration>();
+                                                   }});
+    }
+    LoadScene(R"(<Object><TamberAnalytics><parameters><Kind typeName="Broken" json="{"/></parameters>
+                 </TamberAnalytics></Object>)");
+    analytics::Event("Spin", 3, {"Time:12:30", "Bare"});
+    Log::Warning("A draught");
+    Log::Error("Disk: full");
+    TamberAnalytics::main->log = false;
+    analytics::Event("Dropped");
+    EXPECT_THAT(heard,
+                ElementsAre("Spin Time=12:30 Bare=", StartsWith("Error Condition=Disk: full Stack Trace= Version=")));
+}
+
+TEST_F(Reports, OneReporterCountsEachSceneAlone) {
+    platform::Analytics::Install(std::make_unique<ListeningService>());
+    AddResource("scenes/HouseTwo.xml", R"(<Scene><Use template="shell/services"/></Scene>)");
+    LoadInterface();
+    analytics::Shuffled();
+    analytics::Shuffled();
+    analytics::CompletedPowerUP("glove");
+    analytics::LevelCompleted(4, 1, 0);
+    Scenes::LoadNow("HouseTwo");
+    CurrentUser::main().currentLevel = 7;
+    analytics::LevelQuit(9);
+
+    EXPECT_THAT(heard, ElementsAre("Completed PowerUp PowerUp=glove",
+                                   "level_complete remaining_moves=4 failed_count=1 escaped_count=0 fireworks=0 "
+                                   "tornados=0 gloves=1 extraMoves=0 shuffle=2",
+                                   "DesignSceneStarted Room_id:=HouseTwo",
+                                   "level_quit level_index=7 remaining_moves=9 fireworks=0 tornados=0 gloves=0 "
+                                   "extraMoves=0 shuffle=0"));
+}
+
+}  // namespace
+}  // namespace lark
