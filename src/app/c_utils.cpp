@@ -11,6 +11,7 @@ void LoadScene(int sceneIndex, bool useScreenFader) {
 }
 
 void ReloadScene(bool useScreenFader) {
+    if (Scenes::ActiveIndex() < 0) return Scenes::Load(Scenes::ActiveName());
     LoadScene(Scenes::ActiveIndex(), useScreenFader);
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/text.h"
 #include "profile/current_user.h"
 #include "support/shell_fixture.h"
-#include "tool/check_phrases.h"
+#include "tool/check.h"
+#include "tool/phrase_check.h"
 
 namespace lark {
 namespace {
@@ -79,13 +80,12 @@ TEST_F(Labels, CountersAndMasksFollowTheProfile) {
 }
 
 TEST_F(Labels, TheCheckFindsMissingPhrasesAndPlaceholdersThatCannotBeFilled) {
-    AddResource("scenes/Slips.xml", R"(<Scene><Use template="ui/green-button" label="menu/paly"/>
-                                       <Object><Text/><QuorvLabel text="{coin}"/></Object></Scene>)");
+    LoadInterface(R"(<Use template="ui/green-button" name="Play" label="menu/paly"/>
+                     <Object name="Purse"><Text/><QuorvLabel text="{coin} {coins}"/></Object>)");
     tool::Findings findings;
-    tool::CheckPhrases(findings);
-    EXPECT_THAT(findings.lines(),
-                testing::IsSupersetOf({"scenes/Slips.xml: Spanish has no phrase 'menu/paly'",
-                                       "scenes/Slips.xml: a label cannot fill {coin} in \"{coin}\""}));
+    tool::CheckPhrasesUsed(Named("Interface"), "file", findings);
+    EXPECT_THAT(findings.lines(), testing::ElementsAre("file: Interface/Play/Label needs the phrase 'menu/paly'",
+                                                       "file: Interface/Purse cannot fill {coin}"));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "tool/check_phrases.h"
 #include "tool/phrase_check.h"
 
 namespace lark::tool {
@@ -49,7 +48,10 @@ void CheckClips(Findings& findings) {
 }
 
 constexpr void (*kChecks[])(Findings&) = {
-    CheckScenes, CheckUnusedTemplates, CheckClips, CheckPhraseTables, CheckPhrases,
+    CheckScenes,
+    CheckUnusedTemplates,
+    CheckClips,
+    CheckPhraseTables,
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "app/labels/placeholders.h"
+#include "app/labels/quorv_label.h"
 #include "core/localization_assistant.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/names.h"
@@ -82,6 +84,12 @@ void CheckPhrasesUsed(const Object& tree, std::string_view file, Findings& findi
             if (phrases.contains(key)) continue;
             const Object& object = dynamic_cast<const Component&>(user).object();
             findings.Add(fmt::format("{}: {} needs the phrase '{}'", file, object.Path(), key));
+        }
+    });
+    tree.ForEachInChildren<QuorvLabel>([&](const QuorvLabel& label) {
+        const auto phrase = phrases.find(label.key);
+        for (const std::string& word : UnknownPlaceholders(phrase == phrases.end() ? label.text : phrase->second)) {
+            findings.Add(fmt::format("{}: {} cannot fill {{{}}}", file, label.object().Path(), word));
         }
     });
 }
