@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/port.h"
+#include "profile/item_id.h"
 
 /// What the house needs of the floors above it.
 namespace lark::house_ports {
@@ -16,6 +17,8 @@ struct GraphResult {
 };
 
 inline Port<bool()> isOutOfLives{"house_ports::isOutOfLives"};
+/// Gives, saves and refreshes the counters; a life goes through the lives component.
+inline Port<void(ItemID item, int count)> grantItem{"house_ports::grantItem"};
 
 /// Whether the house account layer's mode is NA or Offline.
 inline Port<bool()> isAccountOffline{"house_ports::isAccountOffline"};

@@ -91,7 +91,7 @@ std::string CurrentUser::SerializeJSON() const {
                        {"rewardedspin", WriteTimedTask(rewardedSpin)},
                        {"currentLevel", std::to_string(currentLevel)},
                        {"consecutiveWins", std::to_string(consecutiveWins)},
-                       {"stars", std::to_string(stars)},
+                       {"stars", std::to_string(stars + heldStars)},
                        {"inventory", std::move(items)},
                        {"Tasks", WriteTasks(TasksToStore())},
                        {"score", std::move(scores)}};

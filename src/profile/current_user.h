@@ -69,6 +69,8 @@ public:
     /// As they were read. Saving writes the task file's states, not these.
     std::vector<Task> tasks;
     int stars = 2;
+    /// Taken from `stars` for a purchase that is still open. Both stored forms count them as unspent.
+    int heldStars = 0;
     int currentLevel = 1;
     int sessionCount = 0;              ///< Levels started, as of when the profile was read.
     std::optional<DateTime> lastSave;  ///< To or from the cloud, in trusted time.

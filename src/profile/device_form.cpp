@@ -26,7 +26,7 @@ void WriteAttributes(const CurrentUser& user, Element element) {
     element.append_attribute("name") = user.name.c_str();
     element.append_attribute("currentLevel") = user.currentLevel;
     element.append_attribute("consecutiveWins") = user.consecutiveWins;
-    element.append_attribute("stars") = user.stars;
+    element.append_attribute("stars") = user.stars + user.heldStars;
 }
 
 void WriteTimedTask(const ScheduledTask& task, Element element) {

@@ -50,7 +50,8 @@ void Text::Describe(Description<Text>& type) {
         .Field("weight", look(&TextLook::weight))
         .Field("outline", look(&TextLook::outline))
         .Field("lip", look(&TextLook::lip))
-        .Field("arch", look(&TextLook::arch));
+        .Field("arch", look(&TextLook::arch))
+        .Action<std::string>("SetText", [](Text& self, const std::string& words) { self.text = words; });
 }
 
 void Text::Draw(DrawList& list, const DrawState& state) {

@@ -8,6 +8,8 @@ void RegisterGameTypes() {
     RegisterAppTypes();
     RegisterAnalyticsTypes();
     RegisterRoomTypes();
+    RegisterTaskTypes();
+    RegisterRewardTypes();
 }
 
 }  // namespace lark

@@ -11,5 +11,7 @@ void RegisterProfileTypes();
 void RegisterAppTypes();
 void RegisterAnalyticsTypes();
 void RegisterRoomTypes();
+void RegisterTaskTypes();
+void RegisterRewardTypes();
 
 }  // namespace lark

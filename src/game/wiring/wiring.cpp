@@ -6,6 +6,8 @@ void WirePorts() {
     WireApp();
     WireAnalytics();
     WireRooms();
+    WireTasks();
+    WireLives();
 }
 
 }  // namespace lark

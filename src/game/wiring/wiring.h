@@ -9,5 +9,7 @@ void WirePorts();
 void WireApp();
 void WireAnalytics();
 void WireRooms();
+void WireTasks();
+void WireLives();
 
 }  // namespace lark

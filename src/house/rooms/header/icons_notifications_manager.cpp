@@ -51,6 +51,7 @@ void IconsNotificationsManager::Describe(Description<IconsNotificationsManager>&
         .Field("N_News_Number", &Self::N_News_Number)
         .Field("t_notif", &Self::t_notif)
         .Action("RefreshIcons", &Self::RefreshIcons)
+        .Action("UpdateTaskNotifications", &Self::UpdateTaskNotifications)
         .Action("SetStoreRevision", &Self::SetStoreRevision)
         .Action("SetNewsRevision", &Self::SetNewsRevision);
 }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <chrono>
+
+#include "economy/lives/lives_manager_data.h"
+#include "economy/lives/notification_scheduler.h"
+#include "engine/scene/binding.h"
+
+namespace lark::Brisolt::Common::Quillmoor {
+
+struct LivesStatus {
+    int CurrentLives = 0;
+    bool HasInfiniteLives = false;
+    std::string LivesText;
+};
+
+/// Owns the player's lives, which come back on the device's clock whether or not the game runs. The profile's
+/// `life` and `lifeslot` are only its copies: whatever gives or takes a life does so here.
+class LivesManager final : public Component {
+public:
+    using Span = std::chrono::duration<double>;
+
+    struct Advanced {
+        static void Describe(Description<Advanced>& type);
+
+        /// Ends the stored keys, so that a second component can count lives of its own.
+        std::string Id;
+        // Phrase keys. Without the first, a timer shows even when the lives are full.
+        std::string FullLives = "Full";
+        std::string Infinite = "Full";
+        /// ">2 hr" in place of "01:30:00".
+        bool SimpleHourFormat = false;
+        /// Nothing comes back until the last life is gone, and then all at once.
+        bool AllOrNothing = false;
+    };
+
+    static void Describe(Description<LivesManager>& type);
+
+    int Lives() const { return data.Lives; }
+    int MaxLives() const { return data.MaxLives; }
+    bool CanPlay() const { return Lives() > 0; }
+    bool HasMaxLives() const { return Lives() >= MaxLives(); }
+    bool HasInfiniteLives() const { return remainingSecondsWithInfiniteLives > 0; }
+    std::string LivesText() const;
+    double SecondsToNextLife() const { return secondsToNextLife; }
+    double SecondsToFullLives() const;
+    /// Until unlimited lives end, or else until the next life.
+    Span RemainingTimeSpan() const;
+    std::string RemainingTimeString() const;
+
+    /// Whether the player may play. Unlimited lives cost nothing.
+    bool ConsumeLife();
+    void GiveOneLife() { GiveLives(1); }
+    /// Never beyond the maximum.
+    void GiveLives(int numLives);
+    void FillLives();
+    void AddLifeSlots(int quantity, bool fillLives) { SetLifeSlots(MaxLives() + quantity, fillLives); }
+    void SetLifeSlots(int quantity, bool fillLives);
+    /// Lengthens a period that is running.
+    void GiveInifinite(int minutes);
+    void SetLives(int lives, int maxLives);
+    /// Forgets the stored state and starts again from the profile's counts.
+    void ResetStoredData();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPause(bool paused) override;
+    void OnDestroy() override;
+
+    /// Taken from the profile and the project when the component is created.
+    struct {
+        int DefaultMaxLives = 5;
+        double MinutesToRecover = 30;
+    } BaseSettings;
+    Advanced AdvancedSettings;
+    LocalNotifications::NotificationSettingsStruct LocalNotificationSettings;
+
+    /// A scene's actions are given the `LivesText`.
+    SceneEvent<const LivesStatus&> OnLivesChanged;
+    SceneEvent<const std::string&> OnRecoveryTimeChanged;
+    SceneEvent<int> OnMaxLivesChanged;
+
+private:
+    bool HasTwin() const;
+    double SecondsToRecover() const { return BaseSettings.MinutesToRecover * 60; }
+    void RetrieveStoredData();
+    void SaveStoredData();
+    /// Works both countdowns out from the stored times.
+    void InitTimer();
+    void CalculateInfiniteLives();
+    void CalculateLifeRecovery();
+    void StepRecoveryTime(double seconds);
+    void RestartRecovery();
+    void Refill();
+    void SaveAndTell();
+    void Tell();
+
+    std::unique_ptr<DataPersistance::ILivesManagerDataRepository> repository;
+    DataPersistance::LivesManagerData data;
+    std::unique_ptr<LocalNotifications::AbstractNotificationScheduler> notificationScheduler;
+    double secondsToNextLife = 0;
+    double remainingSecondsWithInfiniteLives = 0;
+    bool calculateSteps = false;
+    DateTime lastStep_;
+};
+
+}  // namespace lark::Brisolt::Common::Quillmoor
+
+namespace lark {
+using Brisolt::Common::Quillmoor::LivesManager;
+using Brisolt::Common::Quillmoor::LivesStatus;
+}  // namespace lark
+
+template <>
+struct fmt::formatter<lark::LivesStatus> : fmt::formatter<std::string_view> {
+    auto format(const lark::LivesStatus& status, fmt::format_context& context) const {
+        return fmt::formatter<std::string_view>::format(status.LivesText, context);
+    }
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/sprite.h"
+#include "profile/item_id.h"
+
+namespace lark {
+
+struct ItemAmount {
+    ItemID item = ItemID::coin;
+    int count = 1;
+};
+
+/// The one way to give the player something. Lives and life slots go through the lives component, the rest into the
+/// profile, which is saved so that no scene change undoes it; then every counter is refreshed.
+///
+/// Whatever was set in the settings store beforehand is written along with the items: set a "claimed" key first, and
+/// a kill leaves both or neither.
+void Grant(std::span<const ItemAmount> amounts);
+
+inline void Grant(ItemID item, int count = 1) {
+    const ItemAmount amount{item, count};
+    Grant({&amount, 1});
+}
+
+/// A gift box for an item that has no picture of its own.
+Sprite IconOf(ItemID item);
+
+}  // namespace lark

@@ -1,0 +1,105 @@
+#include "economy/rewards/instanciateanimation.h"
+
+#include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "economy/rewards/icon_flight.h"
+#include "engine/scene/description.h"
+#include "engine/ui/text.h"
+#include "house/rooms/header/hud_element.h"
+#include "house/rooms/header/ui_manager.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+struct LevelRule {
+    static inline int lastCoinsReward = 0;
+};
+
+// Seconds before the first take-off.
+constexpr float kCoinDelay = 2;
+constexpr float kWonStarDelay = 1;
+constexpr float kSpentStarDelay = 0.2f;
+
+constexpr float kTextPunch = 1.2f;
+constexpr float kTextPunchSeconds = 0.35f;
+
+/// A big pile goes fast, and takes a breath at each change of pace.
+float SecondsAfterCoin(int coinsLeft) {
+    if (coinsLeft >= 42) return 0.025f;
+    if (coinsLeft >= 32 && coinsLeft <= 40) return 0.05f;
+    if (coinsLeft >= 22 && coinsLeft <= 30) return 0.1f;
+    return 0.3f;
+}
+
+}  // namespace
+
+void Instanciateanimation::Describe(Description<Instanciateanimation>& type) {
+    using Self = Instanciateanimation;
+    type.Field("CoinsEnd", &Self::CoinsEnd)
+        .Field("Coins_txt", &Self::Coins_txt)
+        .Field("Total_Coins_txt", &Self::Total_Coins_txt)
+        .Field("collectionEffectCoins", &Self::collectionEffectCoins)
+        .Field("icon", &Self::icon)
+        .Field("CoinIcon", &Self::CoinIcon)
+        .Field("StarsOrigin", &Self::StarsOrigin)
+        .Field("StarsEnd", &Self::StarsEnd)
+        .Field("StarReference", &Self::StarReference)
+        .Field("Total_Stars_text", &Self::Total_Stars_text)
+        .Field("collectionEffectStar", &Self::collectionEffectStar)
+        .Field("StarIcon", &Self::StarIcon);
+}
+
+void Instanciateanimation::OnEnable() {
+    CurrentUser& user = CurrentUser::main();
+    if (CoinsEnd) {
+        // Coins that were spent since the goals were met may leave less than the reward.
+        TotalCoinsInt = std::max(user[ItemID::coin] - LevelRule::lastCoinsReward, 0);
+        Total_Coins_txt->text = std::to_string(TotalCoinsInt);
+        Coins_txt->text = fmt::format("+{}", LevelRule::lastCoinsReward);
+        Coins_txt->object().parent()->SetActive(LevelRule::lastCoinsReward > 0);
+        Rewarded(*CoinsEnd);
+    }
+
+    TotalStarsInt = user.stars;
+    if (Total_Stars_text) Total_Stars_text->text = std::to_string(TotalStarsInt);
+    if (StarReference) StarReference->SetActive(true);
+
+    const auto* header = Locator::Get<UIManager>();
+    if (const auto target = StarsEnd || !header ? StarsEnd : header->currentSelectedItem) RewardedStar(*target);
+}
+
+Sequence Instanciateanimation::PayCoins(Handle<Object> target) {
+    co_await RealSeconds(kCoinDelay);
+    if (!collectionEffectCoins) co_return;
+
+    for (int left = LevelRule::lastCoinsReward; left > 0 && target; --left) {
+        ChangeText(Coins_txt, left - 1);
+        Coins_txt->text.insert(0, "+");
+        if (left == 1) HudElement::SetShown(Coins_txt->object().parent(), false);
+        collectionEffectCoins->LaunchCopy(CoinIcon, *icon, *target).onLand.Add(*this, [](Instanciateanimation& self) {
+            self.ChangeText(self.Total_Coins_txt, ++self.TotalCoinsInt);
+        });
+        co_await RealSeconds(SecondsAfterCoin(left));
+        AudioAssistant::Shot("SpinWheel/Emit");
+    }
+}
+
+Sequence Instanciateanimation::PayStar(Handle<Object> target) {
+    co_await RealSeconds(StarsEnd ? kWonStarDelay : kSpentStarDelay);
+    if (!collectionEffectStar || !target) co_return;
+
+    if (StarReference) StarReference->SetActive(false);
+    collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target).onLand.Add(*this, [](Instanciateanimation& self) {
+        self.ChangeText(self.Total_Stars_text, ++self.TotalStarsInt);
+    });
+}
+
+void Instanciateanimation::ChangeText(Handle<Text> text, int value) {
+    if (!text) return;
+    text->text = std::to_string(value);
+    text->StopSequences();
+    if (text->object().IsActive()) text->StartSequence(PunchScale(text->object(), kTextPunch, kTextPunchSeconds));
+}
+
+}  // namespace lark

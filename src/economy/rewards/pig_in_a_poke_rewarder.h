@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/localization_assistant.h"
+#include "core/main_instance.h"
+#include "engine/render/sprite.h"
+#include "profile/item_id.h"
+
+namespace lark {
+
+class Image;
+class Text;
+
+/// The surprise sack: one item, drawn by weight and shown on the page "PigInAPoke".
+class PigInAPokeRewarder final : public MainInstance<PigInAPokeRewarder>, public ILocalized {
+public:
+    struct Reward {
+        static void Describe(Description<Reward>& type);
+
+        ItemID item = ItemID::coin;
+        int count = 1;
+        float weight = 1;
+        /// The item's usual picture unless given.
+        Sprite icon;
+    };
+
+    static void Describe(Description<PigInAPokeRewarder>& type);
+
+    /// Plays a video, and opens the sack if it is seen to its end.
+    void WatchVideo();
+    void GetReward();
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    std::vector<Reward> rewards;
+    Handle<Image> icon;
+    Handle<Text> description;
+
+private:
+    /// Null when nothing has any weight.
+    const Reward* Draw() const;
+};
+
+}  // namespace lark

@@ -1,0 +1,14 @@
+#include "app/ports.h"
+#include "game/wiring/wiring.h"
+#include "house/tasks/event_dispatcher.h"
+#include "house/tasks/task_master.h"
+#include "profile/ports.h"
+
+namespace lark {
+
+void WireTasks() {
+    profile_ports::taskStates.Connect(TaskMaster::GetAllUnlockedTaskSave);
+    app_ports::raiseOnlineSave.Connect([] { EventDispatcher::Instance()->RaiseEvent(OnlineSave()); });
+}
+
+}  // namespace lark

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+#include "house/tasks/manager.h"
+#include "house/tasks/task.h"
+
+namespace lark {
+
+/// The saved states of the tasks of both houses. Changes are made in memory, and `Flush` puts all of a frame's
+/// into the task file with one write.
+class DataHandler final : public IManager {
+public:
+    /// Loads the task file. The profile's copy of the states stands in for a file that is missing or unreadable,
+    /// and makes up for one that was left behind.
+    void Init() override;
+
+    /// Hands a task its saved state, which may be under an older id with the same number. If it has none, saves
+    /// its own.
+    void UpdateStatus(ITask& task);
+    /// A state with a legacy id, a bare number, goes into the entry that has that number.
+    void SaveTask(const TaskData& state);
+    /// Saves a state under the id of the running task that has its number.
+    void SaveTaskFromNumber(const TaskData& state, std::span<ITask* const> running);
+    /// The file's content as of the next `Flush`.
+    std::vector<TaskData> GetAllTaskOnSaveFile() const;
+
+    /// Stars are in the profile and tasks in a file, and no one write covers both. This saves the profile, with
+    /// its copy of the states and a note that the file is behind it, and then the file. Whenever the game dies,
+    /// the next start finds both as they were or both as they are now.
+    void CommitWithProfile();
+    /// After a failure, it tries again with the next change.
+    void Flush();
+
+private:
+    using TaskList = Corvale::GameData::TaskList;
+
+    void CatchUpWithProfile(bool fileIsLost);
+    void AdoptOlderEntry(const std::string& id, int number);
+    void Put(std::string_view key, const TaskData& state);
+
+    TaskList m_editableTaskList;
+    bool changed_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/scene/event.h"
+#include "house/tasks/user_progression.h"
+
+namespace lark::Eventful {
+
+/// The stream of progression messages that opens tasks and conversations one after another.
+class EventManager {
+public:
+    using Subject = Event<const UserProgression&>;
+
+    /// A component subscribes with `OnUserProgression().Add(*this, &Class::Method)`.
+    static Subject& OnUserProgression() { return m_userProg; }
+
+    /// Subscribers hear of it later in the frame, never within this call.
+    static void Publish(UserProgression message) { queued_.push_back(message); }
+
+    /// What is published meanwhile waits for the next dispatch.
+    static void Dispatch() {
+        for (const UserProgression& message : std::exchange(queued_, {})) m_userProg.Invoke(message);
+    }
+
+    /// For a subscriber that is no component: it listens for as long as this lives.
+    class Subscription {
+    public:
+        explicit Subscription(std::function<void(const UserProgression&)> listener)
+            : id_(m_userProg.Add(std::move(listener))) {}
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        ~Subscription() { m_userProg.Remove(id_); }
+
+    private:
+        Subject::ListenerId id_;
+    };
+
+private:
+    static inline Subject m_userProg;
+    static inline std::vector<UserProgression> queued_;
+};
+
+}  // namespace lark::Eventful

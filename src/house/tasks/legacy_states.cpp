@@ -1,0 +1,45 @@
+#include "house/tasks/legacy_states.h"
+
+#include <algorithm>
+
+#include "platform/random.h"
+#include "profile/task.h"
+
+namespace lark {
+
+using Corvale::GameData::TaskData;
+
+std::vector<TaskData> StatesOf(std::span<const Task> tasks) {
+    std::vector<TaskData> states;
+    for (const Task& task : tasks) {
+        if (task.currentSelectedDesign == 0 || task.taskNumber == TaskData::kNoNumber) continue;
+        states.push_back({.taskid = task.taskid,
+                          .taskNumber = task.taskNumber,
+                          .completed = task.Completed,
+                          .unlocked = task.Active,
+                          .selectedDesign = task.currentSelectedDesign});
+    }
+    return states;
+}
+
+std::vector<TaskData> CaughtUpStatesOf(std::span<const Task> tasks, SkippedDesign design) {
+    constexpr int kDesignCount = 3;
+
+    std::vector<TaskData> states = StatesOf(tasks);
+    std::ranges::stable_sort(states, std::greater{}, &TaskData::taskNumber);
+    const auto furthest = std::ranges::find_if(states, &TaskData::completed);
+    const int lastCompleted = furthest == states.end() ? 0 : furthest->taskNumber;
+
+    for (TaskData& state : states) {
+        // Completing a task that has no design would leave its furniture worn, and its room unfinished, for good.
+        const bool isUntouched = !state.completed && state.selectedDesign == TaskData::kNoDesign;
+        if (state.taskNumber > lastCompleted || isUntouched) continue;
+        if (!state.completed && design == SkippedDesign::Random) {
+            state.selectedDesign = Random().Range(1, kDesignCount + 1);
+        }
+        state.completed = state.unlocked = true;
+    }
+    return states;
+}
+
+}  // namespace lark

@@ -1,0 +1,325 @@
+#include "house/tasks/task_manager.h"
+
+#include "app/animators/basic_tween.h"
+#include "app/c_utils.h"
+#include "app/labels/quorv_label.h"
+#include "app/pages/tutorial_offer.h"
+#include "app/scenes/scene_index.h"
+#include "app/scenes/screen_fader.h"
+#include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "house/rooms/camera/camera_movement.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/rooms/items/item_handler.h"
+#include "house/rooms/items/item_pop_up.h"
+#include "house/tasks/event_dispatcher.h"
+#include "house/tasks/experience.h"
+#include "house/tasks/legacy_states.h"
+#include "house/tasks/payment_manager.h"
+#include "house/tasks/task_configuration.h"
+#include "house/tasks/task_master.h"
+#include "house/tasks/task_ui_prefab.h"
+#include "profile/current_user.h"
+#include "profile/ports.h"
+
+namespace lark {
+namespace {
+
+constexpr int kXpTutorialLevel = 2;
+constexpr float kGlideSeconds = 1;
+
+TaskMaster& Tasks() {
+    return *TaskMaster::Instance();
+}
+
+void SaveTrigger(const OnlineSave&) {
+    profile_ports::saveOnlineFromHouse();
+}
+
+}  // namespace
+
+void TaskManager::Describe(Description<TaskManager>& type) {
+    type.Field("uimanager", &TaskManager::uimanager)
+        .Field("allTasksButton", &TaskManager::allTasksButton)
+        .Field("activeTasksButton", &TaskManager::activeTasksButton)
+        .Field("completedTasksButton", &TaskManager::completedTasksButton)
+        .Field("animationComponent", &TaskManager::animationComponent)
+        .Field("taskPrefab", &TaskManager::taskPrefab)
+        .Field("taskPrefabGeneric", &TaskManager::taskPrefabGeneric)
+        .Field("tasksContainer", &TaskManager::tasksContainer)
+        .Field("emptyNotice", &TaskManager::emptyNotice)
+        .Field("taskManagerCanvas", &TaskManager::taskManagerCanvas)
+        .Field("offersLevel", &TaskManager::offersLevel)
+        .Field("onTasksChanged", &TaskManager::onTasksChanged)
+        .Field("onTaskCompleted", &TaskManager::onTaskCompleted)
+        .Field("onLeaving", &TaskManager::onLeaving)
+        .Action("ShowTaskWindow", &TaskManager::ShowTaskWindow)
+        .Action("HideTaskWindow", &TaskManager::HideTaskWindow)
+        .Action("HideTaskWindow2", &TaskManager::HideTaskWindow2)
+        .Action("ShowPlayUI", &TaskManager::ShowPlayUI)
+        .Action("HidePlayUI", &TaskManager::HidePlayUI)
+        .Action("PlayButton", &TaskManager::PlayButton);
+}
+
+void TaskManager::OnCreate() {
+    Locator::Add(*this);
+    allItemsOfScene = Scenes::FindAll<ItemHandler>();
+    EventDispatcher& bus = *EventDispatcher::Instance();
+    bus.AddEventListener<TaskInfo>(object(),
+                                   [self = Handle(*this)](const TaskInfo& info) { self->TaskListener(info); });
+    bus.AddEventListener<OnlineSave>(object(), SaveTrigger);
+    LoadGame();
+    if (offersLevel) CreateGenericTask();
+
+    const auto whenChosen = [&](Toggle& tab, void (TaskManager::*show)()) {
+        tab.onValueChanged.Add(*this, [show](TaskManager& self, bool on) {
+            if (on) (self.*show)();
+        });
+    };
+    whenChosen(*allTasksButton, &TaskManager::ShowAllTasks);
+    whenChosen(*activeTasksButton, &TaskManager::ShowAllActiveTasks);
+    whenChosen(*completedTasksButton, &TaskManager::ShowAllCompletedTasks);
+}
+
+void TaskManager::OnLateFrame() {
+    if (!std::exchange(rowsChanged_, false)) return;
+    if (emptyNotice) emptyNotice->SetActive(!HasVisibleRow());
+    onTasksChanged.Invoke();
+}
+
+void TaskManager::OnFocus(bool focused) {
+    if (!focused) EventDispatcher::Instance()->RaiseEvent(OnlineSave());
+}
+
+void TaskManager::OnQuit() {
+    SaveTrigger({});
+}
+
+void TaskManager::OnDestroy() {
+    Locator::Remove(*this);
+    if (!Engine::IsQuitting()) EventDispatcher::Instance()->RemoveAllListeners(object());
+}
+
+void TaskManager::TaskListener(const TaskInfo& info) {
+    const TaskData& state = info.GetData();
+    TaskUIPrefab* known = FindRow(state.taskid);
+    TaskUIPrefab& row = known ? *known : CreateRow(info);
+
+    row.object().SetActive(state.unlocked && !(state.completed && info.GetGeneric()));
+    if (state.completed) {
+        row.SetCompleted();
+    } else {
+        row.DisableDoItButton();
+        row.object().SetSiblingIndex(0);  // What is still to do comes before all that is done.
+    }
+    if (row.ih && state.selectedDesign != TaskData::kNoDesign) {
+        row.ih->UpdateImage(state.selectedDesign, true, false);
+        row.taskImage->sprite = row.ih->ElementImage();
+    }
+
+    rowsChanged_ = true;
+    if (ScreenFader::instance) ScreenFader::instance->FadeOut(0);
+}
+
+TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
+    const TaskData& state = info.GetData();
+    TaskUIPrefab& row = Instantiate(info.GetGeneric() ? *taskPrefabGeneric : *taskPrefab, tasksContainer.get());
+    row.taskID = state.taskid;
+    row.object().name = fmt::format("Task{}", state.taskNumber);
+    row.taskName->SetKey(TaskConfiguration::NameKey(state.taskNumber));
+    row.taskDescription->SetKey(TaskConfiguration::DescriptionKey(state.taskNumber));
+    if (row.price) row.price->text = std::to_string(info.GetStar());
+    m_taskDictionary[row.taskID] = row;
+
+    if (info.GetGeneric()) {
+        row.doItButton->onClick.Add(*this, [id = row.taskID](TaskManager& self) {
+            Tasks().AddCompletion(id);
+            self.PlayButton();
+        });
+        return row;
+    }
+    row.doItButton->onClick.Add(*this, [id = row.taskID](TaskManager& self) { self.SetPopUpTask(id); });
+    row.taskImage->sprite = info.GetImage();
+    row.ih = FindItem(info.GetItem().id);
+    if (row.ih) row.ih->taskIndex = row.taskID;
+    return row;
+}
+
+void TaskManager::CreateGenericTask() {
+    if (genericRow_) return;
+    genericRow_ = Instantiate(*taskPrefabGeneric, tasksContainer.get());
+    genericRow_->taskID = "Generic Task";
+    genericRow_->doItButton->onClick.Add(*this, &TaskManager::PlayButton);
+    rowsChanged_ = true;
+}
+
+TaskUIPrefab* TaskManager::FindRow(std::string_view id) const {
+    const auto row = m_taskDictionary.find(id);
+    return row == m_taskDictionary.end() ? nullptr : row->second.get();
+}
+
+Handle<ItemHandler> TaskManager::FindItem(std::string_view id) const {
+    for (ItemHandler& item : Alive(allItemsOfScene)) {
+        if (item.itemInformation.id == id) return item;
+    }
+    return nullptr;
+}
+
+bool TaskManager::HasVisibleRow() const {
+    for (const Object& row : tasksContainer->children()) {
+        if (row.IsActiveSelf()) return true;
+    }
+    return false;
+}
+
+void TaskManager::ShowTaskWindow() {
+    hiding_.Stop();
+    taskManagerCanvas->SetActive(false);  // It may still be fading out.
+    taskManagerCanvas->SetActive(true);
+    animationComponent->Play("TaskShow");
+    AudioAssistant::Shot("PopupOpen");
+    ShowAllActiveTasks();
+    UIManager::dialogueOpen = true;
+    if (CurrentUser::main().currentLevel == kXpTutorialLevel) StartSequence(OfferTutorialSoon("XPBar"));
+}
+
+void TaskManager::HideTaskWindow() {
+    UIManager::dialogueOpen = false;
+    if (taskManagerCanvas->IsActive()) taskManagerCanvas->Require<BasicTween>().TweenOutMethod();
+}
+
+void TaskManager::HideTaskWindow2() {
+    UIManager::dialogueOpen = false;
+    if (!hiding_.IsRunning()) hiding_ = StartSequence(WaitForHideAnim());
+}
+
+Sequence TaskManager::WaitForHideAnim() {
+    AudioAssistant::Shot("PopupClose");
+    animationComponent->Play("TaskHide");
+    co_await While([&] { return animationComponent->IsPlaying(); });
+    taskManagerCanvas->SetActive(false);
+}
+
+void TaskManager::SelectTab(Handle<Toggle> tab) {
+    for (const auto& other : {allTasksButton, activeTasksButton, completedTasksButton}) other->isOn = other == tab;
+    for (Object& row : tasksContainer->children()) row.SetActive(false);
+    if (genericRow_) genericRow_->object().SetActive(tab != completedTasksButton);
+    if (auto* list = tasksContainer->GetInParents<ScrollView>()) list->SetNormalizedPosition({0, 1});
+    rowsChanged_ = true;
+}
+
+void TaskManager::ShowAllTasks() {
+    SelectTab(allTasksButton);
+    Tasks().GetAllUnlockedTask();
+}
+
+void TaskManager::ShowAllActiveTasks() {
+    SelectTab(activeTasksButton);
+    Tasks().GetAllNotCompletedTask();
+}
+
+void TaskManager::ShowAllCompletedTasks() {
+    SelectTab(completedTasksButton);
+    Tasks().GetAllCompletedTask();
+}
+
+void TaskManager::ShowPlayUI() {
+    uimanager->ActivatePlayUI();
+}
+
+void TaskManager::HidePlayUI() {
+    uimanager->DeactivatePlayUI();
+}
+
+void TaskManager::SetPopUpTask(std::string id) {
+    if (uimanager->IsChoosingDesign()) return;  // A second tap, on a window that is fading out.
+    currentTaskIndex = id;
+    Log::Info("do it {}", id);
+    if (!paymentManager) paymentManager = Locator::Get<PaymentManager>();
+
+    const TaskUIPrefab* row = FindRow(id);
+    if (!row || !row->ih) return;
+    if (paymentManager->IsTaskAffordable(Tasks().GetCost(id))) return BeginPurchase(*row->ih);
+
+    Log::Info("<color=#0000a0ff><b>You don't have enough starts to do this task!</b></color>");
+    uimanager->ActivateEnoughCoinsPopUp();
+}
+
+void TaskManager::BeginPurchase(ItemHandler& item) {
+    Log::Info("<color=#0000a0ff><b>Task System:</b>Doing task id:<b>{}</b></color>", currentTaskIndex);
+    HideTaskWindow();
+    HidePlayUI();
+    AudioAssistant::Shot("UIButton");
+    PayCurrentTask();
+    uimanager->ActivateItemSelectPopUp(item, true);
+    Log::Info("<color=#0000a0ff><b>Task System:</b>Task done calling Payment Manager</color>");
+    if (auto* camera = Locator::Get<CameraMovement>()) {
+        camera->MoveCameraToObject(item.transform().WorldPosition(), kGlideSeconds);
+    }
+}
+
+bool TaskManager::PayCurrentTask() {
+    if (!FindRow(currentTaskIndex)) return false;
+    const int price = Tasks().GetCost(currentTaskIndex);
+    Log::Info("PAYING {} {}", currentTaskIndex, price);
+    return paymentManager->Purchase(price);
+}
+
+void TaskManager::CompleteTask(int design) {
+    if (!FindRow(currentTaskIndex)) return;
+    const std::string id = std::exchange(currentTaskIndex, {});
+    const bool isFirstTime = !Tasks().IsCompleted(id);
+
+    Tasks().SetDesignItem(id, design);
+    if (isFirstTime) {
+        Tasks().AddCompletion(id);
+        experience::Earn(experience::kPointsForTask);
+        if (paymentManager) paymentManager->Settle();
+    }
+    Tasks().CommitWithProfile();
+
+    ShowPlayUI();
+    if (isFirstTime) onTaskCompleted.Invoke();
+}
+
+void TaskManager::RefundCurrentTask() {
+    if (!FindRow(currentTaskIndex) || Tasks().IsCompleted(currentTaskIndex)) return;
+    if (!paymentManager || !paymentManager->IsHoldingStars()) return;
+    const int price = Tasks().GetCost(currentTaskIndex);
+    Log::Info("<color=#0000a0ff><b>Task System:</b>Task cancelled, refounding:<b>{}</b> stars</color>", price);
+    paymentManager->Refund(price);
+}
+
+int TaskManager::GetActiveTasksCount() const {
+    return Tasks().GetUnlockedTaskNotCompletedCount();
+}
+
+void TaskManager::PlayButton() {
+    HidePlayUI();
+    onLeaving.Invoke();
+    HideTaskWindow();
+    AudioAssistant::Shot("UIButton");
+    CUtils::LoadScene(SceneIndex::kLevel, true);
+}
+
+void TaskManager::LoadGame() {
+    if (platform::Store::Get().HasKey(TaskMaster::kTranslationDoneKey)) return;
+    Tasks().ReplaceData(CaughtUpStatesOf(CurrentUser::main().tasks, SkippedDesign::Random));
+}
+
+void TaskManager::ReloadScene() {
+    // An open purchase was paid from the profile that has just been replaced.
+    if (uimanager->IsChoosingDesign()) uimanager->itemSelectPopUp->Cancel(true);
+
+    Tasks().ReplaceDataOnline(CaughtUpStatesOf(CurrentUser::main().tasks, SkippedDesign::Keep));
+    Tasks().GetAllUnlockedTask();
+    Log::Info("<color='green'><b>File RELOADED!...............</b></color>");
+}
+
+}  // namespace lark

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/binding.h"
+#include "house/rooms/task_window.h"
+#include "house/tasks/home_event.h"
+
+namespace lark {
+
+class ClipPlayer;
+class ItemHandler;
+class PaymentManager;
+class TaskUIPrefab;
+class Toggle;
+class UIManager;
+
+/// A house's task window. It keeps a row for each task that is announced, gives the furniture its saved designs,
+/// and sees a purchase through from the payment to the chosen design or the refund.
+class TaskManager final : public Component, public ITaskWindow {
+public:
+    static void Describe(Description<TaskManager>& type);
+
+    void ShowTaskWindow();
+    void HideTaskWindow();
+    /// The same through the window's own clip, for its close button.
+    void HideTaskWindow2();
+    void ShowAllTasks();
+    void ShowAllActiveTasks();
+    void ShowAllCompletedTasks();
+    void ShowPlayUI() override;
+    void HidePlayUI();
+
+    /// Pays for a task and opens the design popup of its item.
+    void SetPopUpTask(std::string id);
+    bool PayCurrentTask();
+    /// Also takes a later change of design, which earns nothing.
+    void CompleteTask(int design) override;
+    void RefundCurrentTask() override;
+    int GetActiveTasksCount() const override;
+
+    /// Adds the row that only leads to a level, once.
+    void CreateGenericTask();
+    /// Leaves for a level.
+    void PlayButton();
+
+    /// Moves the profile's legacy task list into the task file, once in an installation's life.
+    void LoadGame();
+    /// Takes the task states of a profile that has just come from the cloud.
+    void ReloadScene();
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+    Handle<UIManager> uimanager;
+    Handle<Toggle> allTasksButton;
+    Handle<Toggle> activeTasksButton;
+    Handle<Toggle> completedTasksButton;
+    /// Has the clips "TaskShow" and "TaskHide".
+    Handle<ClipPlayer> animationComponent;
+    Handle<TaskUIPrefab> taskPrefab;
+    Handle<TaskUIPrefab> taskPrefabGeneric;
+    Handle<Object> tasksContainer;
+    /// Shown in place of a list without rows.
+    Handle<Object> emptyNotice;
+    /// The window, with a `BasicTween`.
+    Handle<Object> taskManagerCanvas;
+    /// Lists the row that leads to a level without waiting for the story to add it.
+    bool offersLevel = false;
+
+    /// At most once a frame, after tasks were announced.
+    SceneEvent<> onTasksChanged;
+    /// After a task's first completion is stored.
+    SceneEvent<> onTaskCompleted;
+    /// As the player leaves for a level from this window: the story falls silent.
+    SceneEvent<> onLeaving;
+
+private:
+    void TaskListener(const TaskInfo& info);
+    TaskUIPrefab& CreateRow(const TaskInfo& info);
+    TaskUIPrefab* FindRow(std::string_view id) const;
+    Handle<ItemHandler> FindItem(std::string_view id) const;
+    void SelectTab(Handle<Toggle> tab);
+    bool HasVisibleRow() const;
+    void BeginPurchase(ItemHandler& item);
+    Sequence WaitForHideAnim();
+
+    Handle<PaymentManager> paymentManager;
+    std::map<std::string, Handle<TaskUIPrefab>, std::less<>> m_taskDictionary;
+    std::vector<Handle<ItemHandler>> allItemsOfScene;
+    Handle<TaskUIPrefab> genericRow_;
+    Running hiding_;
+    bool rowsChanged_ = false;
+};
+
+}  // namespace lark

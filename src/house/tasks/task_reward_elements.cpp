@@ -1,0 +1,74 @@
+#include "house/tasks/task_reward_elements.h"
+
+#include <array>
+
+#include "engine/animation/clip_player.h"
+#include "engine/scene/description.h"
+#include "engine/ui/image.h"
+#include "house/ports.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+struct Present {
+    ItemID item;
+    Sprite TaskRewardElements::* picture;
+    std::string_view name;
+};
+
+constexpr std::array kPresents{
+    Present{ItemID::firework, &TaskRewardElements::firework, "a firework"},
+    Present{ItemID::glove, &TaskRewardElements::hammer, "a hammer"},
+    Present{ItemID::tornado, &TaskRewardElements::tornado, "a tornado"},
+    Present{ItemID::life, &TaskRewardElements::life, "a life"},
+    Present{ItemID::extramoves, &TaskRewardElements::extramoves, "extra moves"},
+    Present{ItemID::surprise, &TaskRewardElements::surprise, "a surprise"},
+};
+
+/// A player with this many lives gets something else.
+constexpr int kEnoughLives = 5;
+constexpr float kShownSeconds = 1;
+
+Present Draw() {
+    const bool wantsLife = CurrentUser::main()[ItemID::life] < kEnoughLives;
+    for (;;) {
+        const Present present = Random().Pick(kPresents);
+        if (present.item != ItemID::life || wantsLife) return present;
+    }
+}
+
+}  // namespace
+
+void TaskRewardElements::Describe(Description<TaskRewardElements>& type) {
+    type.Field("reward", &TaskRewardElements::reward)
+        .Field("icon", &TaskRewardElements::icon)
+        .Field("anim", &TaskRewardElements::anim)
+        .Field("firework", &TaskRewardElements::firework)
+        .Field("hammer", &TaskRewardElements::hammer)
+        .Field("tornado", &TaskRewardElements::tornado)
+        .Field("life", &TaskRewardElements::life)
+        .Field("extramoves", &TaskRewardElements::extramoves)
+        .Field("surprise", &TaskRewardElements::surprise)
+        .Action("RandomTaskPrice", &TaskRewardElements::RandomTaskPrice);
+}
+
+void TaskRewardElements::RandomTaskPrice() {
+    const Present present = Draw();
+    Log::Info("Giving player {}", present.name);
+    house_ports::grantItem(present.item, 1);
+    icon->sprite = this->*present.picture;
+    showing_.Stop();
+    showing_ = StartSequence(ShowReward());
+}
+
+Sequence TaskRewardElements::ShowReward() {
+    reward->SetActive(true);
+    anim->Play("TaskRewardAnimation");
+    co_await Seconds(kShownSeconds);
+    reward->SetActive(false);
+}
+
+}  // namespace lark

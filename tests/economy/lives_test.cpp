@@ -1,0 +1,136 @@
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "engine/scene/description.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "support/game_fixture.h"
+
+namespace lark {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Store;
+
+class Lives : public GameFixture {
+protected:
+    static LivesManager& lives() { return *Locator::Get<LivesManager>(); }
+
+    static void Enter(const std::string& settings = {}) {
+        LoadScene(R"(<Use template="shell/services"><Edit path="LivesKeeper"><LivesManager><AdvancedSettings )" +
+                  settings + "/></LivesManager></Edit></Use>");
+    }
+
+    static void StayAway(std::chrono::seconds span) {
+        LoadScene("");
+        clock().Advance(span);
+        Enter();
+    }
+
+    void Play(std::chrono::seconds span) {
+        for (auto played = 0s; played < span; ++played) {
+            clock().Advance(1s);
+            engine().Update();
+        }
+    }
+
+    /// The count is the profile's copy, which is what the rest of the game reads.
+    static std::string Shown() {
+        CurrentUser& user = CurrentUser::main();
+        return fmt::format("{}/{} {}", user[ItemID::life], user[ItemID::lifeslot], lives().RemainingTimeString());
+    }
+
+    static void Lose(int count) {
+        for (int i = 0; i < count; ++i) CurrentUser::main().lifeSystem.BurnLife();
+    }
+};
+
+TEST_F(Lives, RunOutAndComeBackOneByOne) {
+    Enter();
+    EXPECT_EQ(Shown(), "5/5 Full");
+    Lose(1);
+    EXPECT_EQ(Shown(), "4/5 30:00");
+    Play(10min);
+    Lose(4);
+    EXPECT_EQ(Shown(), "0/5 20:00");
+    EXPECT_EQ(CurrentUser::main().lifeSystem.GetTimer(), "00:20:00");
+    EXPECT_FALSE(lives().ConsumeLife());
+    Play(21min);
+    EXPECT_EQ(Shown(), "1/5 29:00");
+    lives().GiveLives(9);
+    EXPECT_EQ(Shown(), "5/5 Full");
+}
+
+TEST_F(Lives, AnAbsenceCountsOnceHoweverItComesAbout) {
+    Enter();
+    const std::function<void()> absences[] = {
+        [&] { StayAway(70min); },
+        [&] { RunScript("pause\n clock +70m\n resume"); },
+        [&] { RunScript("clock +70m"); },
+    };
+    for (const auto& beAway : absences) {
+        lives().FillLives();
+        Lose(3);
+        beAway();
+        RunFrames(3);
+        EXPECT_EQ(Shown(), "4/5 19:59");
+    }
+    StayAway(200min);
+    EXPECT_EQ(Shown(), "5/5 Full");
+}
+
+TEST_F(Lives, UnlimitedPeriodsAddUpAndAnOldOneLeavesNothingBehind) {
+    Enter();
+    Lose(2);
+    lives().GiveInifinite(24 * 60);
+    lives().GiveInifinite(60);
+    EXPECT_TRUE(lives().ConsumeLife());
+    EXPECT_EQ(Shown(), "5/5 25:00:00");
+    StayAway(24h);
+    EXPECT_EQ(Shown(), "5/5 01:00:00");
+
+    StayAway(2h);
+    lives().GiveInifinite(90);
+    Enter(R"(SimpleHourFormat="true")");
+    EXPECT_EQ(Shown(), "5/5 >2 hr");
+    Play(90min);
+    Lose(1);
+    EXPECT_EQ(Shown(), "4/5 30:00");
+}
+
+TEST_F(Lives, ANewSlotStartsEmptyUnlessItIsFilled) {
+    Enter();
+    StayAway(9h);
+    lives().AddLifeSlots(1, false);
+    EXPECT_EQ(Shown(), "5/6 30:00");
+    lives().SetLifeSlots(8, true);
+    Enter();
+    EXPECT_EQ(Shown(), "8/8 Full");
+}
+
+TEST_F(Lives, AllOrNothingWaitsForTheLastLife) {
+    Enter(R"(AllOrNothing="true")");
+    Lose(4);
+    Play(31min);
+    EXPECT_EQ(lives().Lives(), 1);
+    Lose(1);
+    Play(30min);
+    EXPECT_EQ(lives().Lives(), 5);
+}
+
+TEST_F(Lives, BadStoredValuesAndTwinsDoNoHarm) {
+    Store::Get().SetInt("Brisolt.Common.Lives", 2);
+    Store::Get().SetString("Brisolt.Common.LivesRecoveryTime", "yesterday");
+    Store::Get().SetString("Brisolt.Common.InfiniteLivesStartTime", "99999999999999999999");
+    Store::Get().SetInt("Brisolt.Common.InfiniteLivesMinutes", 60);
+    Enter();
+    EXPECT_EQ(Shown(), "2/5 30:00");
+
+    auto& twin = Object::Create("Twin").Add<LivesManager>();
+    twin.FillLives();
+    twin.object().Destroy();
+    lives().SetLives(-1, 5);
+    EXPECT_EQ(Store::Get().GetInt("Brisolt.Common.Lives"), 2);
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "house/tasks/event_dispatcher.h"
+#include "house/tasks/legacy_states.h"
+#include "house/tasks/task_configuration.h"
+#include "house/tasks/task_master.h"
+#include "platform/files.h"
+#include "profile/current_user.h"
+#include "profile/save_data.h"
+#include "support/game_fixture.h"
+
+namespace lark {
+namespace {
+
+using Corvale::GameData::TaskList;
+using Corvale::SaveSystem::SaveData;
+using Eventful::EventManager;
+using Eventful::UserProgression;
+using States = std::vector<TaskData>;
+
+/// "a" opens "b" and "c", and "d" waits for both.
+constexpr const char* kChain = R"(
+    <Task taskID="a" taskNumber="1" UserProgression="0" starsPrice="4"/>
+    <Task taskID="b" taskNumber="2" UserProgression="1"/>
+    <Task taskID="c" taskNumber="3" UserProgression="1"/>
+    <Task taskID="d" taskNumber="4" UserProgression="2 2"/>)";
+
+class TaskSystem : public GameFixture {
+protected:
+    static TaskMaster& tasks() { return *TaskMaster::Instance(); }
+    static TaskList Stored() { return SaveData::Load<TaskList>(TaskList::kSaveKey).value(); }
+
+    static void StartWith(const States& states) {
+        TaskList list;
+        for (const TaskData& state : states) list.Set(state.taskid, state);
+        SaveData::Save(list, TaskList::kSaveKey);
+        TaskMaster::LoadMain();
+    }
+
+    void Visit(const std::string& list = kChain) {
+        heard_.clear();
+        LoadScene(R"(<Object name="House"><TaskConfigurator taskLevelConfiguration="."/>
+                     <TaskConfiguration><m_taskList>)" +
+                  list + "</m_taskList></TaskConfiguration></Object>");
+        RunFrames(4);
+    }
+
+    void Complete(std::string_view id) {
+        tasks().AddCompletion(id);
+        RunFrames();
+    }
+
+    /// The ids of the open tasks, as the file has them.
+    static std::string Open() {
+        std::string ids;
+        for (const auto& [id, state] : Stored().taskList) ids += state.unlocked && !state.completed ? id : "";
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+    std::vector<UserProgression> heard_;
+    EventManager::Subscription listener_{[this](const UserProgression& message) { heard_.push_back(message); }};
+};
+
+TEST_F(TaskSystem, TheChainOpensStepByStep) {
+    TaskMaster::LoadMain();
+    EXPECT_EQ(Stored(), TaskList{});
+
+    Visit();
+    EXPECT_EQ(Open(), "a");
+    EXPECT_EQ(tasks().GetCost("a"), 4);
+    EXPECT_EQ(tasks().GetCost("nobody"), 99999);
+
+    tasks().AddCompletion("a");
+    EXPECT_EQ(tasks().GetUnlockedTaskNotCompletedCount(), 0) << "a message arrived within the publishing call";
+    RunFrames();
+    EXPECT_EQ(Open(), "bc");
+    Complete("b");
+    EXPECT_EQ(Open(), "c");
+    Complete("c");
+    EXPECT_EQ(Open(), "d");
+}
+
+TEST_F(TaskSystem, AVisitReplaysTheFurthestStepOrElseTheHeldMessage) {
+    StartWith({{"a", 1, true, true, 1}, {"b", 2, true, true, 1}, {"c", 3, true, true, 1}});
+    Visit();
+    EXPECT_EQ(heard_, std::vector<UserProgression>(2, {2, 1, 0}));
+    EXPECT_EQ(Open(), "d");
+
+    Complete("d");
+    EventManager::Publish({7, 1, UserProgression::kHoldBack});
+    RunFrames();
+    Visit();
+    EXPECT_EQ(heard_, std::vector<UserProgression>(1, {7, 1, 0}));
+    Visit();
+    EXPECT_EQ(heard_, std::vector<UserProgression>(1, {3, 1, 0}));
+}
+
+TEST_F(TaskSystem, EachHouseHasItsOwnChainInOneFile) {
+    TaskMaster::LoadMain();
+    Visit();
+    Visit(R"(<Task taskID="x" taskNumber="100" UserProgression="0"/>)");
+    Complete("x");
+    EXPECT_EQ(Open(), "a") << "the second house's step reached the first one's tasks";
+    EXPECT_EQ(TaskMaster::GetAllUnlockedTaskSave().size(), 5u);
+
+    Visit(R"(<Task taskID="y" taskNumber="101"/><Task taskID="y" taskNumber="102"/>)");
+    EXPECT_NE(TakeFaults(), "");
+    EXPECT_EQ(tasks().GetAllTaskSaveHandler().size(), 1u);
+}
+
+TEST_F(TaskSystem, StatesUnderLegacyIdsReachTheTasksOfTheirNumbers) {
+    StartWith({{"3", 3, false, true, 2, 5}});
+    Visit();
+    EXPECT_EQ(Stored().Find("3"), nullptr);
+    EXPECT_EQ(tasks().GetDesignItem("c"), 2);
+
+    // The moved entry still names its old id, which must not make this a second entry that the next visit drops.
+    tasks().ReplaceDataOnlineMenu(States{{"3", 3, true, true, 1}});
+    EXPECT_FALSE(tasks().IsCompleted("c"));
+    Visit();
+    EXPECT_TRUE(tasks().IsCompleted("c"));
+    EXPECT_EQ(Stored().Find("c")->timesCalled, 5);
+
+    tasks().ReplaceDataOnline(States{{"2", 2, true, true, 3}, {"77", 77, true, true, 1}});
+    EXPECT_EQ(tasks().GetDesignItem("b"), 3);
+    EXPECT_EQ(Stored().taskList.size(), 4u);
+
+    tasks().ReplaceData(States{{"1", 1, true, true, 1}});
+    tasks().ReplaceData(States{{"1", 1, true, true, 2}});
+    EXPECT_EQ(tasks().GetDesignItem("a"), 1) << "the migration ran twice";
+}
+
+TEST_F(TaskSystem, AnUnreadableFileIsKeptAsideAndFilledFromTheProfile) {
+    StartWith({{"a", 1, true, true, 3}, {"b", 2, false, true, -1}});
+    CurrentUser().Save();
+    const std::string file = SaveData::FileName(TaskList::kSaveKey);
+    platform::Files::Get().Replace(file, "rubbish");
+
+    tasks().Init();
+    Visit();
+    EXPECT_EQ(platform::Files::Get().Read(file + ".damaged-1"), "rubbish");
+    EXPECT_EQ(tasks().GetDesignItem("a"), 3);
+    EXPECT_EQ(Open(), "b");
+}
+
+TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpIfTheyHaveADesign) {
+    const std::vector<Task> legacy{{1, false, false, 7}, {2, true, false, -1}, {3, true, false, 0},
+                                   {4, true, true, 3},   {5, true, false, 2},  {99999, true, true, 1}};
+    EXPECT_EQ(
+        CaughtUpStatesOf(legacy, SkippedDesign::Keep),
+        (States{
+            {"5", 5, false, true, 2}, {"4", 4, true, true, 3}, {"2", 2, false, true, -1}, {"1", 1, true, true, 7}}));
+
+    const States migrated = CaughtUpStatesOf(legacy, SkippedDesign::Random);
+    EXPECT_EQ(migrated[1].selectedDesign, 3);
+    EXPECT_THAT(migrated[3].selectedDesign, testing::AnyOf(1, 2, 3));
+}
+
+TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
+    EventDispatcher& bus = *EventDispatcher::Instance();
+    Object& first = Object::Create("First");
+    Object& second = Object::Create("Second");
+    std::string calls;
+    bus.AddEventListener<OnlineSave>(first, [&](const OnlineSave&) { calls += '1'; });
+    bus.AddEventListener<OnlineSave>(second, [&](const OnlineSave&) { calls += '2'; });
+    bus.AddEventListener<HomeEvent>(second, [&](const HomeEvent&) { calls += '?'; });
+
+    bus.RaiseEvent(OnlineSave());
+    bus.RemoveAllListeners(first);
+    bus.RaiseEvent(OnlineSave());
+    EXPECT_EQ(calls, "122");
+}
+
+}  // namespace
+}  // namespace lark
