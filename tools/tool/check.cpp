@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "tool/check_levels.h"
 #include "tool/phrase_check.h"
 
 namespace lark::tool {
@@ -51,7 +52,7 @@ constexpr void (*kChecks[])(Findings&) = {
     CheckScenes,
     CheckUnusedTemplates,
     CheckClips,
-    CheckPhraseTables,
+    CheckPhraseTables, CheckLevels,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tool/condition.h"
 #include "tool/gestures.h"
 #include "tool/pictures.h"
+#include "tool/play/play.h"
 #include "tool/set_command.h"
 #include "tool/sight.h"
 #include "tool/state.h"
@@ -82,6 +83,7 @@ constexpr Command kCommands[] = {
     {"wheel", "PLACE NOTCHES", Wheel},
     {"monkey", "SECONDS", Monkey},
 
+    {"autoplay", "[MOVES]", Autoplay},
     {"type", "TEXT...",
      [](Driver& driver, Words words) {
          driver.Send({.kind = Kind::Text, .text = fmt::to_string(fmt::join(words, " "))});

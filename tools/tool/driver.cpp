@@ -7,12 +7,6 @@ namespace {
 
 using Kind = platform::DisplayEvent::Kind;
 
-constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / Driver::kFramesPerSecond};
-
-int FramesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond));
-}
-
 }  // namespace
 
 platform::VirtualClock& Driver::clock() {
@@ -21,7 +15,7 @@ platform::VirtualClock& Driver::clock() {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !Engine::IsQuitting(); ++i) {
-        clock().Advance(kFrame);
+        clock().Advance(std::chrono::nanoseconds(1'000'000'000 / framesPerSecond_));
         engine_.Update();
     }
 }
@@ -68,6 +62,10 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
 void Driver::Send(platform::DisplayEvent event) {
     dynamic_cast<platform::HeadlessDisplay&>(platform::Display::Get()).Post(std::move(event));
     Step();
+}
+
+int Driver::FramesIn(float seconds) const {
+    return static_cast<int>(std::lround(seconds * static_cast<float>(framesPerSecond_)));
 }
 
 void Driver::SendPointer(Kind kind, Vec2 point) {

@@ -13,7 +13,8 @@ class Driver {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    explicit Driver(Engine& engine) : engine_(engine) {}
+    explicit Driver(Engine& engine, int framesPerSecond = kFramesPerSecond)
+        : engine_(engine), framesPerSecond_(framesPerSecond) {}
 
     /// Frames stop once the game has quit.
     void Step(int frames = 1);
@@ -33,9 +34,11 @@ public:
     static platform::VirtualClock& clock();
 
 private:
+    int FramesIn(float seconds) const;
     void SendPointer(platform::DisplayEvent::Kind kind, Vec2 point);
 
     Engine& engine_;
+    int framesPerSecond_;
     Vec2 pointer_{};
 };
 

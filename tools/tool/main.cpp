@@ -1,6 +1,7 @@
 #include "bench/bench.h"
 #include "game/command_line.h"
 #include "tool/check.h"
+#include "tool/play/play.h"
 #include "tool/run.h"
 
 namespace lark::tool {
@@ -20,6 +21,24 @@ void AddCheck(CLI::App& app, Job& job) {
     app.add_subcommand("check", "Load all the game's data and list what is wrong with it")->callback([&job] {
         job = Check;
     });
+}
+
+void AddPlay(CLI::App& app, Job& job) {
+    CLI::App& command = *app.add_subcommand("play", "Let the computer play levels, and print a line of JSON a game");
+    const auto options = std::make_shared<PlayOptions>();
+    const std::map<std::string, PlayerKind> players{
+        {"best", PlayerKind::Best}, {"random", PlayerKind::Random}, {"monkey", PlayerKind::Monkey}};
+    command.add_option("levels", options->levels, "Numbers, ranges such as 1-30, or files")->required();
+    command.add_option("--games", options->games, "Games of each level")->check(CLI::PositiveNumber);
+    command.add_option("--seed", options->seed, "The seed of each level's first game");
+    command.add_option("--fps", options->framesPerSecond, "Frames a second")->check(CLI::Range(10, 1000));
+    command.add_option("--jobs", options->jobs, "Games played side by side")->check(CLI::Range(1, 64));
+    command
+        .add_option_function<std::string>(
+            "--player", [options, players](const std::string& name) { options->player = players.at(name); },
+            "Who plays; best unless told")
+        ->check(CLI::IsMember(players));
+    command.callback([&job, options] { job = [options] { return Play(*options); }; });
 }
 
 void AddRun(CLI::App& app, Job& job) {
@@ -43,6 +62,7 @@ int main(int argc, char** argv) {
     Job job;
     AddBench(app, job);
     AddCheck(app, job);
+    AddPlay(app, job);
     AddRun(app, job);
     return lark::RunCommand(app, argc, argv, [&] { return job(); });
 }

@@ -8,6 +8,8 @@
 #include "engine/scene/markup.h"
 #include "engine/scene/names.h"
 #include "engine/scene/scenes.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
 #include "profile/current_user.h"
 #include "tool/sight.h"
 
@@ -46,6 +48,16 @@ Json ItemCounts() {
     return counts;
 }
 
+/// Null while there is no board.
+Json SessionFacts() {
+    const SessionInfo* session = SessionInfo::current.get();
+    if (!session || !session->rule) return nullptr;
+    return {{"level", session->level()},
+            {"mode", EnumName(session->rule->GetMode())},
+            {"moves", session->GetMovesCount()},
+            {"score", session->score}};
+}
+
 struct Field {
     std::string_view name;
     Json (*read)();
@@ -58,6 +70,7 @@ constexpr Field kFields[] = {
     {"items", ItemCounts},
     {"time", LocalTime},
     {"page", PageName},
+    {"session", SessionFacts},
     {"quitting", [] { return Json(Engine::IsQuitting()); }},
     {"tappable", TappableNames},
 };

@@ -6,6 +6,7 @@ void RegisterGameTypes() {
     RegisterCoreTypes();
     RegisterProfileTypes();
     RegisterAppTypes();
+    RegisterSessionTypes();
     RegisterAnalyticsTypes();
     RegisterRoomTypes();
     RegisterTaskTypes();

@@ -9,6 +9,7 @@ void RegisterGameTypes();
 void RegisterCoreTypes();
 void RegisterProfileTypes();
 void RegisterAppTypes();
+void RegisterSessionTypes();
 void RegisterAnalyticsTypes();
 void RegisterRoomTypes();
 void RegisterTaskTypes();

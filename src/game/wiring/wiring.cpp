@@ -4,6 +4,7 @@ namespace lark {
 
 void WirePorts() {
     WireApp();
+    WireSession();
     WireAnalytics();
     WireRooms();
     WireTasks();

@@ -7,6 +7,7 @@ void WirePorts();
 
 // One for each floor that fills ports, in a file of its own beside this one.
 void WireApp();
+void WireSession();
 void WireAnalytics();
 void WireRooms();
 void WireTasks();

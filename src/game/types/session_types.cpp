@@ -1,0 +1,37 @@
+#include "engine/scene/description.h"
+#include "game/types/types.h"
+#include "match3/session/bonuses/airstrike_bonus.h"
+#include "match3/session/bonuses/auto_play_bonus.h"
+#include "match3/session/bonuses/bombs_bonus.h"
+#include "match3/session/flow/feedback.h"
+#include "match3/session/flow/level_assistant.h"
+#include "match3/session/flow/session_assistant.h"
+#include "match3/session/flow/start_level_button.h"
+#include "match3/session/goals/collection_goal.h"
+#include "match3/session/goals/color_collection_goal.h"
+#include "match3/session/goals/stars_goal.h"
+#include "match3/session/goals/timer_goal.h"
+#include "match3/session/hud/background_change.h"
+#include "match3/session/hud/score_bar.h"
+#include "match3/session/hud/score_stars.h"
+#include "match3/session/hud/session_labels.h"
+#include "match3/session/hud/target_counter.h"
+#include "match3/session/hud/target_panel.h"
+#include "match3/session/view/control_assistant.h"
+#include "match3/session/view/field_area.h"
+#include "match3/session/view/game_camera.h"
+#include "match3/session/view/slot_highlight.h"
+
+namespace lark {
+
+void RegisterSessionTypes() {
+    RegisterTypes<LevelAssistant, SessionAssistant, StartLevelButton, Feedback>();
+    RegisterTypes<ControlAssistant, FieldArea, GameCamera, SlotHighlight>();
+    RegisterTypes<CollectionGoal, ColorCollectionGoal, StarsGoal, TimerGoal>();
+    RegisterTypes<AirstrikeBonus, AutoPlayBonus, BombsBonus>();
+    RegisterTypes<TargetCounter, TargetCounterColor, TargetPanel, TargetPanelPreview>();
+    RegisterTypes<ScoreBar, ScoreBarNotch, ScoreBarStar, ScoreCounter, ScoreStar, StarImageActivator>();
+    RegisterTypes<BackgroundChange, CoinsRewardLabel, MovesLabel>();
+}
+
+}  // namespace lark

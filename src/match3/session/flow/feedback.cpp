@@ -1,0 +1,36 @@
+#include "match3/session/flow/feedback.h"
+
+#include "app/sound/audio_assistant.h"
+#include "core/utils.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/description.h"
+#include "engine/ui/text.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+
+namespace lark {
+
+void Feedback::Describe(Description<Feedback>& type) {
+    type.Field("text", &Feedback::text);
+}
+
+void Feedback::Play(std::string_view name) {
+    SessionInfo& session = *SessionInfo::current;
+    const std::vector<ScoreBonus>& bonuses = session.rule->scoreBonus;
+    const auto bonus = std::ranges::find(bonuses, name, &ScoreBonus::name);
+    if (bonus == bonuses.end()) return;
+
+    session.AddScorePoint(bonus->score);
+    if (main) main->ShowBanner(*bonus);
+}
+
+void Feedback::ShowBanner(const ScoreBonus& bonus) {
+    ClipPlayer& animation = Require<ClipPlayer>();
+    if (animation.IsPlaying()) return;
+
+    text->text = Utils::FormatText("{0}\n<size=60%>+{1}</size>", Phrase(bonus.text), bonus.score);
+    AudioAssistant::Shot(bonus.clip);
+    animation.Play(animation.defaultClip);
+}
+
+}  // namespace lark

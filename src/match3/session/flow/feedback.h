@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/main_instance.h"
+
+namespace lark {
+
+class ClipPlayer;
+class Text;
+struct ScoreBonus;
+
+/// The banner that praises a notable play.
+class Feedback final : public MainInstance<Feedback> {
+public:
+    static void Describe(Description<Feedback>& type);
+
+    /// Gives the points of the running rule's `scoreBonus` of that name, if it has one. A banner that is showing
+    /// already stays.
+    static void Play(std::string_view name);
+
+    Handle<Text> text;
+
+private:
+    void ShowBanner(const ScoreBonus& bonus);
+};
+
+}  // namespace lark

@@ -1,0 +1,17 @@
+#include "match3/session/flow/level_pages.h"
+
+#include "app/pages/ui_assistant.h"
+#include "app/scenes/screen_fader.h"
+
+namespace lark::level_pages {
+
+Sequence Show(std::string_view page) {
+    co_await CPanel::Settled();
+    UIAssistant::main->ShowPage(page);
+}
+
+void Uncover() {
+    if (ScreenFader::instance) ScreenFader::instance->FadeOut(0);
+}
+
+}  // namespace lark::level_pages

@@ -1,0 +1,191 @@
+// A level from start to end. The steps of the modes are in playing_modes.cpp.
+
+#include "match3/session/flow/level_rule.h"
+
+#include <pugixml.hpp>
+
+#include "app/debug/debug_panel.h"
+#include "app/pages/ui_assistant.h"
+#include "app/project.h"
+#include "app/sound/audio_assistant.h"
+#include "app/sound/content_sound.h"
+#include "core/analytics_ports.h"
+#include "core/collections.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/chips/chip.h"
+#include "match3/session/board/field_assistant.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/board/slot_renderer.h"
+#include "match3/session/flow/level_pages.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/view/control_assistant.h"
+#include "match3/session/view/game_camera.h"
+#include "platform/log.h"
+
+namespace lark {
+namespace {
+
+constexpr int kShuffleTries = 100;
+
+/// From here the board and its frame are just above the screen.
+constexpr float kCameraStartY = -5.4f;
+constexpr float kCameraStartSize = 5;
+/// In cells a second.
+constexpr float kSlideInSpeed = 20;
+
+Sequence OfferBoosters(SessionInfo& session) {
+    if (!session.boosterSelected && session.settings.sBoostersEnable &&
+        UIAssistant::main->FindPage(level_pages::kBoostersMenu)) {
+        level_pages::Uncover();
+        co_await level_pages::Show(level_pages::kBoostersMenu);
+        co_await Until([&] { return session.boosterSelected; });
+        co_await Seconds(0.2f);
+    }
+    session.boosterSelected = true;
+}
+
+}  // namespace
+
+void ScoreBonus::Describe(Description<ScoreBonus>& type) {
+    type.Field("name", &ScoreBonus::name)
+        .Field("score", &ScoreBonus::score)
+        .Field("clip", &ScoreBonus::clip)
+        .Field("text", &ScoreBonus::text);
+}
+
+void LevelRule::Describe(Description<LevelRule>& type) {
+    type.Field("movesOfferPrice", &LevelRule::movesOfferPrice)
+        .Field("movesOfferCount", &LevelRule::movesOfferCount)
+        .Field("coinsRewardMultiplier", &LevelRule::coinsRewardMultiplier)
+        .Field("maxLevelBonus", &LevelRule::maxLevelBonus)
+        .Field("scoreBonus", &LevelRule::scoreBonus)
+        .Field("slotRenderer", &LevelRule::slotRenderer)
+        .Field("soundTrack", &LevelRule::soundTrack);
+}
+
+void LevelRule::Initialize() {
+    sound = Get<ContentSound>();
+}
+
+void LevelRule::Run() {
+    lastCoinsReward = 0;
+    StartSequence(SessionRoutine());
+    StartSequence(ControlAssistant::main->ControlRoutine(*this));
+}
+
+Sequence LevelRule::SessionRoutine() {
+    SessionInfo& session = *SessionInfo::current;
+    reactions_ = Reaction::GetReactions();
+    eachMoveReaction_ = session.GetMovesCount();
+
+    co_await CPanel::Settled();
+    GameCamera::main->SetPosition(kCameraStartY, kCameraStartSize);
+    co_await FieldAssistant::main->CreateField();
+    if (!IsThereAnyMoves()) {
+        Log::Info("There is no any moves");
+        Shuffle(/*immediate=*/true);
+    }
+
+    co_await level_pages::Show(level_pages::kField);
+    co_await CPanel::Settled();
+    Project::onLevelCreate.Invoke();
+    mode_ = PlayingMode::Gravity;
+
+    co_await OfferBoosters(session);
+    co_await level_pages::Show(level_pages::kField);
+    level_pages::Uncover();
+
+    co_await NextFrame();
+    session.DeepIndexUpdate(/*force=*/true);
+    Project::onLevelStart.Invoke();
+    co_await NextFrame();
+    GameCamera::main->ShowField(kSlideInSpeed);
+    co_await While([] { return GameCamera::main->animate(); });
+
+    session.isPlaying = true;
+    session.Save(/*force=*/true);
+    co_await DriveModes();
+
+    session.isPlaying = false;
+    mode_ = PlayingMode::NA;
+    FieldAssistant::main->RemoveField();
+}
+
+Sequence LevelRule::DriveModes() {
+    for (Sequence pipeline = Pipeline(mode_); pipeline.Step();) {
+        const PlayingMode next = pipeline.Yielded<PlayingMode>().value_or(PlayingMode::NA);
+        co_await NextFrame();
+        if (next == PlayingMode::NA) continue;
+
+        // Several modes take no game time, and would otherwise open their pages over the pause.
+        co_await While([] { return Time::Scale() == 0; });
+        Enter(next);
+        pipeline = Pipeline(next);
+    }
+}
+
+Sequence LevelRule::Pipeline(PlayingMode mode) {
+    co_await BeforeStep(mode);
+    co_await SessionModes(mode);
+    co_await AfterStep(mode);
+}
+
+void LevelRule::Enter(PlayingMode mode) {
+    mode_ = mode;
+    DebugPanel::Log("Mode", "Session", EnumName(mode));
+    Project::onPlayingModeChanged.Invoke(mode);
+}
+
+PlayingMode LevelRule::GetMode() const {
+    return mode_;
+}
+
+void LevelRule::SetMode(PlayingMode newMode) {
+    if (GetMode() != PlayingMode::Wait) return Log::Error("You can change playing mode only when current mode is Wait");
+    Enter(newMode);
+}
+
+void LevelRule::Complete() {
+    if (mode_ == PlayingMode::Wait) mode_ = PlayingMode::YouWin;
+}
+
+void LevelRule::Fail() {
+    if (mode_ == PlayingMode::Wait) mode_ = PlayingMode::YouLose;
+}
+
+bool LevelRule::Shuffle(bool immediate) {
+    std::vector<Slot*> slots;
+    std::vector<IChip*> chips;
+    for (Slot& slot : Slot::allActive) {
+        IChip* chip = slot.FreeChip();
+        if (!chip || !chip->Is<IShuffled>() || !ItemColorUtils::IsPhysicalColor(slot.color())) continue;
+        slots.push_back(&slot);
+        chips.push_back(chip);
+    }
+
+    bool hasMove = false;
+    for (int tries = 0; tries < kShuffleTries && !hasMove; ++tries) {
+        for (IChip* chip : chips) chip->ParentRemove();
+        chips = Utils::Unsort(chips);
+        for (size_t i = 0; i < chips.size(); ++i) slots[i]->SetChip(chips[i]);
+        hasMove = !IsThereAnySolutions() && IsThereAnyMoves();
+    }
+
+    if (immediate) {
+        for (IChip* chip : chips) chip->transform().position = {};
+    } else {
+        AudioAssistant::Shot("Shuffle");
+    }
+    if (hasMove) analytics::Shuffled();
+    return hasMove;
+}
+
+Sequence LevelRule::SessionModes(PlayingMode) {
+    return {};
+}
+
+void LevelRule::Serialize(pugi::xml_node) const {}
+
+void LevelRule::Deserialize(pugi::xml_node) {}
+
+}  // namespace lark

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "app/item_color.h"
+#include "app/playing_mode.h"
+#include "core/live_content.h"
+#include "core/localization_assistant.h"
+#include "core/side.h"
+#include "match3/session/flow/reaction.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace lark {
+
+class CompleteBonus;
+class ContentSound;
+class SlotRenderer;
+
+/// Praise that a rule can give by name.
+struct ScoreBonus {
+    static void Describe(Description<ScoreBonus>& type);
+
+    std::string name;
+    int score = 1;
+    std::string clip;  ///< A sound.
+    std::string text;  ///< A phrase key.
+};
+
+/// Runs a level from building the board to the result page, by taking it through the playing modes. Each mode has
+/// a step before and a step after the rule's own, `SessionModes`; a step ends its mode by yielding the next one.
+class LevelRule : public ILiveContent, public ILocalized {
+public:
+    /// The passes in which a new board's open colours are chosen.
+    enum class GenerationType { AllUnkonwn, EvenSlots, OddSlots, EvenFinal };
+
+    using Colors = std::vector<ItemColor>;
+    using NearColors = std::map<Side, ItemColor>;
+
+    static void Describe(Description<LevelRule>& type);
+
+    /// The coins paid for the moves left at the last win.
+    static inline int lastCoinsReward = 0;
+
+    void Initialize() override;
+    void Run();
+
+    PlayingMode GetMode() const;
+    /// Only while the mode is `Wait`, as are the next two.
+    void SetMode(PlayingMode newMode);
+    void Complete();
+    void Fail();
+
+    /// Reorders the chips until there is a move and no ready match. False when it found no such order.
+    bool Shuffle(bool immediate);
+    /// Offers extra moves for coins.
+    Sequence NoMoreMoves();
+
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+    virtual Sequence SessionModes(PlayingMode playingMode);
+    /// Called every frame. `point` is in the world, and zero while nothing is pressed.
+    virtual void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) = 0;
+    virtual bool IsThereAnyMoves() = 0;
+    /// Whether the board holds a match without any move.
+    virtual bool IsThereAnySolutions() = 0;
+    /// Those of `colors` that suit a cell with these neighbours, best first.
+    virtual Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) = 0;
+    virtual void Serialize(pugi::xml_node xml) const;
+    virtual void Deserialize(pugi::xml_node xml);
+
+    int movesOfferPrice = 10;
+    int movesOfferCount = 5;        ///< 0 for no offer.
+    int coinsRewardMultiplier = 2;  ///< Coins for each move left.
+    int maxLevelBonus = 10;         ///< Rounds of matching after which the end-of-level bonus is cut short.
+    std::vector<ScoreBonus> scoreBonus;
+    Handle<SlotRenderer> slotRenderer;
+    std::string soundTrack = "None";
+
+    Handle<ContentSound> sound;
+    /// Raised by every pass of matches or hits. A piece born at the present date ignores hits.
+    int matchDate = 0;
+    bool targetIsReached = false;
+
+private:
+    /// A reaction in the queue, as what makes its sequence.
+    using Reactor = std::function<Sequence()>;
+
+    Sequence SessionRoutine();
+    Sequence DriveModes();
+    Sequence Pipeline(PlayingMode mode);
+    void Enter(PlayingMode mode);
+
+    Sequence BeforeStep(PlayingMode mode);
+    Sequence BeforeWait();
+    Sequence BeforeReaction();
+    Sequence BeforeTargetChecking();
+    Sequence BeforeShuffle();
+    Sequence BeforeResourceChecking();
+    Sequence BeforeBonus();
+
+    Sequence AfterStep(PlayingMode mode);
+    Sequence AfterWait();
+    Sequence AfterMatching();
+    Sequence AfterGravity();
+    Sequence AfterTargetChecking();
+
+    void QueueReactors(ReactionType type);
+    void PayForMovesLeft() const;
+
+    PlayingMode mode_ = PlayingMode::NA;
+    int startMatchingDate_ = 0;
+    int matchDateMemory_ = -1;  ///< `matchDate` when the board last came to rest.
+
+    Reaction::List reactions_;
+    std::deque<Reactor> reactors_;
+    int eachMoveReaction_ = -1;  ///< The moves left when the reactions to a move were last queued.
+
+    Handle<CompleteBonus> bonus_;
+    bool levelFinished_ = false;
+    int levelLimiter_ = 0;
+    bool limitMatching_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,74 @@
+// The offer of extra moves to a player who has run out.
+
+#include <fmt/core.h>
+
+#include "app/labels/item_counter.h"
+#include "app/pages/question.h"
+#include "app/pages/ui_assistant.h"
+#include "app/sound/audio_assistant.h"
+#include "engine/text/rich_text.h"
+#include "match3/session/flow/level_pages.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr const char* kTitle = "no-more-moves/title";
+constexpr const char* kDescription = "no-more-moves/description";
+constexpr const char* kContinue = "no-more-moves/continue";
+constexpr const char* kBreak = "no-more-moves/break";
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+SequenceOf<bool> AskToBuy(int count, int price) {
+    const auto filled = [&](std::string_view key) {
+        std::string text = Phrase(key);
+        ReplaceAll(text, "{price}", fmt::format("{} <sprite name=\"IL_Gem\">", price));
+        ReplaceAll(text, "{count}", std::to_string(count));
+        ReplaceAll(text, "{coins}", std::to_string(CurrentUser::main()[ItemID::coin]));
+        return text;
+    };
+    SetInlineSprite("IL_Gem", "ui/coin");
+    co_await CPanel::Settled();
+    co_return co_await Question::Answer(Phrase(kTitle), filled(kDescription), {filled(kContinue), Phrase(kBreak)}) == 0;
+}
+
+Sequence VisitStore() {
+    AudioAssistant::Shot("Denied");
+    co_await level_pages::Show(level_pages::kStore);
+    co_await Until([] { return UIAssistant::main->IsCurrentPage(level_pages::kField); });
+}
+
+}  // namespace
+
+std::vector<std::string> LevelRule::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys{kTitle, kDescription, kContinue, kBreak};
+    for (const ScoreBonus& bonus : scoreBonus) keys.push_back(bonus.text);
+    return keys;
+}
+
+Sequence LevelRule::NoMoreMoves() {
+    while (co_await AskToBuy(movesOfferCount, movesOfferPrice)) {
+        CurrentUser& user = CurrentUser::main();
+        if (user[ItemID::coin] < movesOfferPrice) {
+            co_await VisitStore();
+            continue;
+        }
+        user.Add(ItemID::coin, -movesOfferPrice);
+        ItemCounter::RefreshAll();
+        AudioAssistant::Shot("Booster/ExtraMoves");
+
+        SessionInfo& session = *SessionInfo::current;
+        for (int i = 0; i < movesOfferCount; ++i) session.AddMove();
+        eachMoveReaction_ = session.GetMovesCount();
+        co_return;
+    }
+}
+
+}  // namespace lark

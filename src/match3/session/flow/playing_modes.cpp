@@ -1,0 +1,229 @@
+// The steps that every rule takes before and after its own step of a mode; docs/levels.md draws the whole graph.
+// Yielding a mode ends a step: nothing after that `co_yield` runs.
+
+#include "app/labels/item_counter.h"
+#include "app/pages/ui_assistant.h"
+#include "app/project.h"
+#include "app/sound/audio_assistant.h"
+#include "core/analytics_ports.h"
+#include "core/collections.h"
+#include "core/content.h"
+#include "core/wait_with_delay.h"
+#include "match3/pieces/bombs/node_bomb.h"
+#include "match3/pieces/chips/chip_physic.h"
+#include "match3/pieces/content/gravity_lock.h"
+#include "match3/session/board/chip_generator.h"
+#include "match3/session/board/field_assistant.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/bonuses/complete_bonus.h"
+#include "match3/session/flow/level_end.h"
+#include "match3/session/flow/level_pages.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_assistant.h"
+#include "match3/session/flow/session_info.h"
+#include "platform/log.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+/// For how long the board must stay quiet before a mode takes it to be at rest.
+constexpr float kSettleSeconds = 0.1f;
+
+SessionInfo& Session() {
+    return *SessionInfo::current;
+}
+
+bool IsSkipping() {
+    return SessionAssistant::main->skipRewards;
+}
+
+bool CanAnyChipFall() {
+    return ILiveContent::Contains<IChip>([](IChip& chip) {
+        if (!chip.slot || chip.slot->block || !chip.slot->gravity) return false;
+        const Slot* below = Session().chipPhysic->GetFallingSlot(*chip.slot);
+        return below && below != chip.slot.get();
+    });
+}
+
+/// Answers whether anything held the lock meanwhile.
+SequenceOf<bool> WaitForGravityLock() {
+    bool wasLocked = false;
+    for (float freeSeconds = 0; freeSeconds <= kSettleSeconds; co_await NextFrame()) {
+        const bool isLocked = GravityLock::IsHeld();
+        freeSeconds = isLocked ? 0 : freeSeconds + Time::Delta();
+        wasLocked = wasLocked || isLocked;
+    }
+    co_return wasLocked;
+}
+
+void AddColorBomb() {
+    if (const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>())) {
+        FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
+    }
+}
+
+}  // namespace
+
+Sequence LevelRule::BeforeStep(PlayingMode mode) {
+    switch (mode) {
+        case PlayingMode::Wait: co_await BeforeWait(); break;
+        case PlayingMode::Matching: startMatchingDate_ = matchDate; break;
+        case PlayingMode::Gravity:
+            for (Slot& slot : Slot::all) slot.GravityReaction();
+            break;
+        case PlayingMode::Reaction: co_await BeforeReaction(); break;
+        case PlayingMode::TargetChecking: co_await BeforeTargetChecking(); break;
+        case PlayingMode::Shuffle: co_await BeforeShuffle(); break;
+        case PlayingMode::ResourceChecking: co_await BeforeResourceChecking(); break;
+        case PlayingMode::Bonus: co_await BeforeBonus(); break;
+        case PlayingMode::YouWin: co_await WinLevel(); break;
+        case PlayingMode::YouLose: co_await LoseLevel(); break;
+        case PlayingMode::Booster:
+            Session().mBooster = nullptr;
+            co_yield PlayingMode::Matching;
+            break;
+        case PlayingMode::NA: break;
+    }
+}
+
+Sequence LevelRule::AfterStep(PlayingMode mode) {
+    switch (mode) {
+        case PlayingMode::Wait: return AfterWait();
+        case PlayingMode::Matching: return AfterMatching();
+        case PlayingMode::Gravity: return AfterGravity();
+        case PlayingMode::TargetChecking: return AfterTargetChecking();
+        default: return {};
+    }
+}
+
+Sequence LevelRule::BeforeWait() {
+    if (CanAnyChipFall()) co_yield PlayingMode::Gravity;
+
+    reactors_.clear();
+    QueueReactors(ReactionType::Match);
+    Project::onStartWaitingNextMove.Invoke();
+}
+
+Sequence LevelRule::AfterWait() {
+    if (IsSkipping()) co_yield PlayingMode::YouWin;
+
+    while (GetMode() == PlayingMode::Wait && !Session().mBooster) {
+        if (matchDateMemory_ != matchDate) co_yield PlayingMode::Gravity;
+        co_await NextFrame();
+    }
+    co_yield Session().mBooster ? PlayingMode::Booster : GetMode();
+}
+
+Sequence LevelRule::AfterMatching() {
+    if (IsSkipping()) co_yield PlayingMode::YouWin;
+
+    if (levelLimiter_ >= maxLevelBonus) {
+        Log::Info("<b>returning limiter</b>");
+        limitMatching_ = true;
+    }
+    if (levelFinished_) ++levelLimiter_;
+
+    const bool wasLocked = co_await WaitForGravityLock();
+    const auto hasChanged = [&] { return wasLocked || matchDate != startMatchingDate_; };
+    // The goals are judged next, so what flies to them must land first. In this mode the player may move meanwhile.
+    co_await Until([&] { return hasChanged() || !Session().IsAnyGoalCounting(); });
+    co_yield hasChanged() ? PlayingMode::Gravity : PlayingMode::Reaction;
+}
+
+Sequence LevelRule::AfterGravity() {
+    if (IsSkipping()) co_yield PlayingMode::YouWin;
+
+    co_await WaitWithDelay(kSettleSeconds, [] { return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling(); });
+    matchDateMemory_ = matchDate;
+    co_yield limitMatching_ ? PlayingMode::YouWin : PlayingMode::Matching;
+}
+
+Sequence LevelRule::BeforeReaction() {
+    for (; Session().GetMovesCount() < eachMoveReaction_; --eachMoveReaction_) QueueReactors(ReactionType::Move);
+    if (reactors_.empty()) co_yield PlayingMode::Shuffle;
+
+    ReactionResult result = ReactionResult::Complete;
+    for (Sequence logic = reactors_.front()(); logic.Step(); co_await NextFrame()) {
+        result = logic.Yielded<ReactionResult>().value_or(result);
+    }
+    if (result != ReactionResult::GravityAndRepeate) reactors_.pop_front();
+    co_yield result == ReactionResult::Complete ? PlayingMode::Reaction : PlayingMode::Gravity;
+}
+
+void LevelRule::QueueReactors(ReactionType type) {
+    // The rule and the session own what is referred to here, and both outlive the queue.
+    for (const auto& reaction : reactions_) {
+        if ((static_cast<int>(reaction->GetReactionType()) & static_cast<int>(type)) != 0) {
+            reactors_.emplace_back(std::bind_front(&Reaction::React, reaction.get()));
+        }
+    }
+    if (type != ReactionType::Move) return;
+    for (const auto& provider : Session().GetReactions()) {
+        reactors_.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()));
+    }
+}
+
+Sequence LevelRule::BeforeShuffle() {
+    if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
+        if (!Shuffle(/*immediate=*/false)) AddColorBomb();
+        co_await Seconds(kSettleSeconds);
+    }
+    Session().Save();
+    co_yield PlayingMode::TargetChecking;
+}
+
+Sequence LevelRule::BeforeTargetChecking() {
+    if (Session().IsFaildedTarget()) co_yield PlayingMode::YouLose;
+    if (!Session().IsCompleteTarget()) {
+        co_yield Session().DeepIndexUpdate() ? PlayingMode::Matching : PlayingMode::ResourceChecking;
+    }
+    Project::onAllTargetsIsReached.Invoke();
+    Session().Save(/*force=*/true);
+}
+
+Sequence LevelRule::AfterTargetChecking() {
+    if (!std::exchange(targetIsReached, true)) {
+        PayForMovesLeft();
+        SessionAssistant::main->ShowSkipbutton();
+        co_await Seconds(kSettleSeconds);
+
+        co_await level_pages::Show(level_pages::kTargetIsReached);
+        AudioAssistant::Shot("TargetIsReached");
+        co_await WaitWithDelay(kSettleSeconds, [] { return CPanel::uiAnimation == 0; });
+        co_await level_pages::Show(level_pages::kField);
+    }
+    co_yield PlayingMode::Bonus;
+}
+
+void LevelRule::PayForMovesLeft() const {
+    lastCoinsReward = Session().GetMovesCount() * coinsRewardMultiplier;
+    CurrentUser::main().Add(ItemID::coin, lastCoinsReward);
+    CurrentUser::main().Save();
+    ItemCounter::RefreshAll();
+}
+
+Sequence LevelRule::BeforeResourceChecking() {
+    // The last move may have been made since the board came to rest. It could still win.
+    if (Session().OutOfLimit() && matchDateMemory_ != matchDate) co_yield PlayingMode::Gravity;
+
+    if (Session().OutOfLimit() && movesOfferCount > 0) co_await NoMoreMoves();
+    co_yield Session().OutOfLimit() ? PlayingMode::YouLose : PlayingMode::Wait;
+}
+
+Sequence LevelRule::BeforeBonus() {
+    Session().Save();
+    if (Session().IsCompleteTarget() && !std::exchange(levelFinished_, true)) {
+        const SessionInfo::Figures figures = Session().SessionEventsDictionary();
+        analytics::LevelCompleted(Session().GetMovesCount(), figures.at("failed_count"), figures.at("escaped_count"));
+    }
+    if (IsSkipping()) co_yield PlayingMode::YouWin;
+
+    if (!bonus_ && Session().design().bonus) bonus_ = Content::Emit(*Session().design().bonus);
+    if (!bonus_ || bonus_->IsComplete()) co_yield PlayingMode::YouWin;
+
+    co_await bonus_->Logic();
+    co_yield PlayingMode::Gravity;
+}
+
+}  // namespace lark

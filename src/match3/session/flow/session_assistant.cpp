@@ -1,0 +1,182 @@
+#include "match3/session/flow/session_assistant.h"
+
+#include "app/c_utils.h"
+#include "app/debug/debug_panel.h"
+#include "app/project.h"
+#include "app/scenes/scene_index.h"
+#include "app/scenes/screen_fader.h"
+#include "app/sound/audio_assistant.h"
+#include "core/collections.h"
+#include "core/content.h"
+#include "engine/engine.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/chips/chip.h"
+#include "match3/pieces/content/block.h"
+#include "match3/pieces/content/slot_modifier.h"
+#include "match3/session/board/field_assistant.h"
+#include "match3/session/flow/level_assistant.h"
+#include "match3/session/flow/level_end.h"
+#include "match3/session/flow/level_pages.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "profile/prefs.h"
+
+namespace lark {
+namespace {
+
+/// Removes the board and the listeners of a level that was left unfinished.
+void AbandonLevel() {
+    if (!SessionInfo::current || !SessionInfo::current->rule) return;
+    SessionInfo::current->isPlaying = false;
+    FieldAssistant::main->RemoveField();
+    Project::ClearDelegates();
+    SessionInfo::RemoveSavedSession();
+}
+
+bool IsWaitingForMove() {
+    return SessionInfo::IsPlaying() && SessionInfo::current->rule->GetMode() == PlayingMode::Wait;
+}
+
+void AddDebugActions() {
+    DebugPanel::AddDelegate("Complete the level", [] {
+        if (!IsWaitingForMove()) return;
+        SessionInfo::current->ReachTheThiedStar();
+        SessionInfo::current->rule->Complete();
+    });
+    DebugPanel::AddDelegate("Fail the level", [] {
+        if (IsWaitingForMove()) SessionInfo::current->rule->Fail();
+    });
+    DebugPanel::AddDelegate("Add a bomb", [] {
+        if (!SessionInfo::IsPlaying()) return;
+        const auto bombs = Content::GetPrefabList<IChip>(&IChip::Is<IBomb>);
+        FieldAssistant::main->Add(*Utils::GetRandom(bombs), nullptr, ItemColor::Unknown);
+    });
+}
+
+}  // namespace
+
+void SessionAssistant::Describe(Description<SessionAssistant>& type) {
+    type.Field("save_sessions", &SessionAssistant::save_sessions)
+        .Field("skipButton", &SessionAssistant::skipButton)
+        .Action("Pause", &SessionAssistant::Pause)
+        .Action("Continue", &SessionAssistant::Continue)
+        .Action("RestartLevel", &SessionAssistant::RestartLevel)
+        .Action("PlayNextLevel", &SessionAssistant::PlayNextLevel)
+        .Action("Quit", &SessionAssistant::Quit)
+        .Action("LoadDesignScene", &SessionAssistant::LoadDesignScene)
+        .Action("CloseGame", &SessionAssistant::CloseGame)
+        .Action("SkipRewards", &SessionAssistant::SkipRewards);
+}
+
+void SessionAssistant::OnCreate() {
+    UIAssistant::onShowPage.Add(*this, &SessionAssistant::OnShowPage);
+    Initialize();
+}
+
+void SessionAssistant::Initialize() {
+    chipPrefabs = Content::GetPrefabList<IChip>();
+    blockPrefabs = Content::GetPrefabList<IBlock>();
+    modifierPrefabs = Content::GetPrefabList<ISlotModifier>();
+    rules = Content::GetPrefabList<LevelRule>();
+}
+
+void SessionAssistant::OnStart() {
+    AddDebugActions();
+}
+
+void SessionAssistant::OnPause(bool /*paused*/) {
+    Pause();
+}
+
+void SessionAssistant::OnDestroy() {
+    if (SessionInfo::current) SessionInfo::current->isPlaying = false;
+    ILiveContent::KillEverything();
+}
+
+void SessionAssistant::OnShowPage(const UIAssistant::Page& page) {
+    if (page.HasTag("SOUNDTRACK") && SessionInfo::current && SessionInfo::current->rule) {
+        AudioAssistant::main->PlayMusic(SessionInfo::current->rule->soundTrack);
+    }
+}
+
+void SessionAssistant::StartSession() {
+    if (LevelDesign::selected) StartSession(*LevelDesign::selected);
+}
+
+void SessionAssistant::StartSession(LevelDesign& design) {
+    StopSequences();
+    AbandonLevel();
+    skipRewards = false;
+    SessionInfo::current = std::make_unique<SessionInfo>(design);
+    SessionInfo::current->rule->Run();
+}
+
+void SessionAssistant::Pause() {
+    // A page switch would take the open question away, and leave the level waiting for its answer.
+    if (SessionInfo::IsPlaying() && SessionInfo::current->rule->GetMode() != PlayingMode::ResourceChecking) {
+        UIAssistant::main->ShowPage(level_pages::kPause);
+    }
+}
+
+void SessionAssistant::Continue() {
+    UIAssistant::main->ShowPage(level_pages::kField);
+}
+
+void SessionAssistant::RestartLevel() {
+    if (CPanel::uiAnimation > 0 || !SessionInfo::current) return;
+    StopSequences();
+    StartSequence(RestartRoutine(SessionInfo::current->level()));
+}
+
+Sequence SessionAssistant::RestartRoutine(int level) {
+    HideSkipButton();
+    if (const Handle<ScreenFader> fader = ScreenFader::instance) {
+        fader->FadeIn(-1, 0);
+        co_await Until([&] { return fader->status() == ScreenFader::Status::Covered; });
+    }
+    AbandonLevel();
+    co_await PlayLevelRoutine(level);
+}
+
+void SessionAssistant::PlayNextLevel() {
+    if (CPanel::uiAnimation > 0 || !LevelDesign::selected) return;
+    StartSequence(PlayLevelRoutine(LevelDesign::selected->number + 1));
+}
+
+Sequence SessionAssistant::PlayLevelRoutine(int level) {
+    co_await NextFrame();
+    co_await CPanel::Settled();
+    LevelAssistant::SelectDesign(level);
+}
+
+void SessionAssistant::Quit() {
+    if (loadingScene_) return;
+    StopSequences();
+    if (SessionInfo::current) EscapeLevel();
+    LoadDesignScene();
+}
+
+void SessionAssistant::LoadDesignScene() {
+    Time::SetScale(1);
+    if (std::exchange(loadingScene_, true)) return;
+    CUtils::LoadScene(Prefs::IsHouseOneFinished.Get() ? SceneIndex::kHouseTwo : SceneIndex::kHouseOne, true);
+}
+
+void SessionAssistant::CloseGame() {
+    Engine::Quit();
+}
+
+void SessionAssistant::ShowSkipbutton() {
+    skipButton->SetVisible(true);
+}
+
+void SessionAssistant::HideSkipButton() {
+    skipButton->SetVisible(false);
+}
+
+void SessionAssistant::SkipRewards() {
+    skipRewards = true;
+    HideSkipButton();
+}
+
+}  // namespace lark

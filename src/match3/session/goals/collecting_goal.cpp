@@ -1,0 +1,41 @@
+#include "match3/session/goals/collecting_goal.h"
+
+#include "app/sound/content_sound.h"
+#include "core/content.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/content/slot_content.h"
+#include "match3/pieces/effects/collection_effect.h"
+#include "match3/session/hud/target_counter.h"
+
+namespace lark {
+
+void CollectingGoal::Describe(Description<CollectingGoal>& type) {
+    type.Base<ILevelGoal>().Field("collectionEffect", &CollectingGoal::collectionEffect);
+}
+
+void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
+    ++inFlight_;
+    const TargetCounter* destination = CounterFor(color);
+    if (!collectionEffect || !destination) return Arrive(color);
+
+    CollectionEffect& effect = *Content::Emit(*collectionEffect);
+    effect.transform().SetWorldPosition(piece.transform().WorldPosition());
+    effect.SetItem(piece, ItemColor::Unknown);
+    if (ItemColorUtils::IsPhysicalColor(color)) effect.Repaint(color);
+    effect.target = destination->nodeTarget;
+    effect.onReach.Add(*this, [color](CollectingGoal& goal) { goal.Arrive(color); });
+    effect.Play();
+}
+
+TargetCounter* CollectingGoal::CounterFor(ItemColor) const {
+    return counters().empty() ? nullptr : counters().back().get();
+}
+
+void CollectingGoal::Arrive(ItemColor color) {
+    --inFlight_;
+    Count(color);
+    if (sound) sound->Play("Collect");
+    Control();
+}
+
+}  // namespace lark

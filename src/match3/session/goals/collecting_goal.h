@@ -1,0 +1,33 @@
+#pragma once
+
+#include "match3/session/goals/level_goal.h"
+
+namespace lark {
+
+class CollectionEffect;
+class ISlotContent;
+
+/// A goal whose pieces fly to its counter and count when they arrive.
+class CollectingGoal : public ILevelGoal {
+public:
+    static void Describe(Description<CollectingGoal>& type);
+
+    bool IsCounting() const final { return inFlight_ > 0; }
+
+    /// A template. Without one, pieces count at once.
+    Handle<CollectionEffect> collectionEffect;
+
+protected:
+    /// Sends a piece on its way. `Count` is called with `color` when it is there.
+    void Collect(ISlotContent& piece, ItemColor color = ItemColor::Unknown);
+    virtual void Count(ItemColor color) = 0;
+    /// Where pieces of that colour fly; null when no counter is shown.
+    virtual TargetCounter* CounterFor(ItemColor color) const;
+
+private:
+    void Arrive(ItemColor color);
+
+    int inFlight_ = 0;
+};
+
+}  // namespace lark

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "match3/session/goals/collecting_goal.h"
+
+namespace lark {
+
+/// Destroy pieces of one kind: as many as the parameter "count" says, or all that the board has.
+class CollectionGoal final : public CollectingGoal, public IDeepLevelGoal {
+public:
+    static void Describe(Description<CollectionGoal>& type);
+
+    void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
+    bool IsComplete() override { return CountLeft() < 1; }
+    float GoalProgress() const override { return Fraction(collected_, totalCollectionGoal_); }
+    int GetAssess(Slot& slot) const override;
+    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
+    void ShowValue(TargetCounter& shown) override;
+
+    int GetDirection() const override { return 0; }
+    int ChangeDeepIndex() const override;
+
+    void Serialize(pugi::xml_node xml) const override;
+    void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const override;
+
+    Handle<ISlotContent> target;  ///< A template.
+    bool toDestroyAllTargets = false;
+
+private:
+    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    void Count(ItemColor) override { ++collected_; }
+
+    void OnContentDestroy(ISlotContent& content);
+    int CountAsked(const LevelDesign& design, const LevelGoalInfo& info) const;
+    int CountLeft() const;
+
+    int totalCollectionGoal_ = 0;
+    int collected_ = 0;
+};
+
+}  // namespace lark

@@ -1,0 +1,121 @@
+#include "match3/session/goals/color_collection_goal.h"
+
+#include <fmt/format.h>
+
+#include "app/project.h"
+#include "match3/pieces/content/slot_content.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/hud/target_counter.h"
+#include "match3/session/level/level_xml.h"
+
+namespace lark {
+namespace {
+
+constexpr const char* kCount = "count";
+
+std::string CountKey(int colorIndex) {
+    return fmt::format("count_{}", colorIndex);
+}
+
+ItemColor ColorShownBy(const TargetCounter& counter) {
+    return counter.Require<TargetCounterColor>().color();
+}
+
+}  // namespace
+
+std::vector<ColorCollectionGoal::Task> ColorCollectionGoal::ReadTasks(const LevelGoalInfo& info,
+                                                                      const ColorMask& mask) {
+    std::vector<Task> tasks;
+    for (int i = 0; i < info[kCount].Int(); ++i) {
+        const int asked = info[CountKey(i)].Int();
+        tasks.push_back({mask.at(ItemColor{i}), asked, asked});
+    }
+    return tasks;
+}
+
+void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
+    colorTarget_ = ReadTasks(info, session.colorMask);
+    Project::onSlotContentPrepareToDestroy.Add(*this, &ColorCollectionGoal::OnContentDestroy);
+}
+
+std::string ColorCollectionGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
+    if (info[kCount].Int() > design.colorCount) return "asks for more colours than are in play";
+    return info[kCount].Int() < 1 ? "asks for nothing" : "";
+}
+
+void ColorCollectionGoal::OnContentDestroy(ISlotContent& content) {
+    const IColored* colored = content.colored();
+    if (colored && CountLeft(colored->color()) > 0) Collect(content, colored->color());
+}
+
+void ColorCollectionGoal::Count(ItemColor color) {
+    --std::ranges::find(colorTarget_, color, &Task::color)->left;
+}
+
+int ColorCollectionGoal::CountLeft(ItemColor color) const {
+    const auto task = std::ranges::find(colorTarget_, color, &Task::color);
+    return task != colorTarget_.end() ? task->left : 0;
+}
+
+int ColorCollectionGoal::CompletedTasks() const {
+    return static_cast<int>(std::ranges::count_if(colorTarget_, [](const Task& task) { return task.left < 1; }));
+}
+
+float ColorCollectionGoal::GoalProgress() const {
+    int asked = 0;
+    int left = 0;
+    for (const Task& task : colorTarget_) {
+        asked += task.asked;
+        left += std::max(task.left, 0);
+    }
+    return Fraction(asked - left, asked);
+}
+
+int ColorCollectionGoal::GetAssess(Slot& slot) const {
+    return CountLeft(slot.color()) > 0 ? RewardFor(slot) : 0;
+}
+
+int ColorCollectionGoal::ChangeDeepIndex() const {
+    const SessionInfo& session = *SessionInfo::current;
+    const int rowsPerColor = colorTarget_.empty() ? 0 : session.design().deepHeight / static_cast<int>(colorTarget_.size());
+    return rowsPerColor * CompletedTasks() - session.deepIndex;
+}
+
+ILevelGoal::Counters ColorCollectionGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
+    return MakeCounters(ReadTasks(info, SessionInfo::GetMask(design)));
+}
+
+ILevelGoal::Counters ColorCollectionGoal::MakeCounters(std::span<const Task> tasks) {
+    Counters made;
+    for (const Task& task : tasks) {
+        TargetCounter& shown = NewCounter(std::to_string(task.left));
+        shown.Require<TargetCounterColor>().SetColor(task.color);
+        made.emplace_back(shown);
+    }
+    return made;
+}
+
+TargetCounter* ColorCollectionGoal::CounterFor(ItemColor color) const {
+    for (TargetCounter& shown : Alive(counters())) {
+        if (ColorShownBy(shown) == color) return &shown;
+    }
+    return nullptr;
+}
+
+void ColorCollectionGoal::ShowValue(TargetCounter& shown) {
+    shown.ShowLeft(CountLeft(ColorShownBy(shown)));
+}
+
+void ColorCollectionGoal::Serialize(pugi::xml_node xml) const {
+    std::vector<int> left;
+    for (const Task& task : colorTarget_) left.push_back(task.left);
+    level_xml::Set(xml, kCount, fmt::format("{}", fmt::join(left, ",")));
+}
+
+void ColorCollectionGoal::Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const {
+    int count = 0;
+    for (const int left : level_xml::Ints(xml, kCount)) info[CountKey(count++)].SetInt(left);
+    info[kCount].SetInt(count);
+}
+
+}  // namespace lark

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+
+#include "match3/session/flow/session_info.h"
+#include "match3/session/goals/collecting_goal.h"
+
+namespace lark {
+
+/// Collect pieces of the level's first "count" colours: "count_0" of the first, "count_1" of the second, and so on.
+class ColorCollectionGoal final : public CollectingGoal, public IDeepLevelGoal {
+public:
+    void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
+    bool IsComplete() override { return CompletedTasks() == std::ssize(colorTarget_); }
+    float GoalProgress() const override;
+    int GetAssess(Slot& slot) const override;
+    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
+
+    Counters GetCurrentCounters() override { return MakeCounters(colorTarget_); }
+    void ShowValue(TargetCounter& shown) override;
+
+    int GetDirection() const override { return 1; }
+    int ChangeDeepIndex() const override;
+
+    void Serialize(pugi::xml_node xml) const override;
+    void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const override;
+
+private:
+    struct Task {
+        ItemColor color;  ///< As it is shown.
+        int asked;
+        int left;
+    };
+
+    static std::vector<Task> ReadTasks(const LevelGoalInfo& info, const ColorMask& mask);
+
+    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    void Count(ItemColor color) override;
+    TargetCounter* CounterFor(ItemColor color) const override;
+
+    void OnContentDestroy(ISlotContent& content);
+    Counters MakeCounters(std::span<const Task> tasks);
+    int CountLeft(ItemColor color) const;
+    int CompletedTasks() const;
+
+    std::vector<Task> colorTarget_;
+};
+
+}  // namespace lark

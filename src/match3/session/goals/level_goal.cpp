@@ -1,0 +1,61 @@
+#include "match3/session/goals/level_goal.h"
+
+#include <pugixml.hpp>
+
+#include "app/sound/content_sound.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/content/slot_content.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/hud/target_counter.h"
+
+namespace lark {
+
+void ILevelGoal::Describe(Description<ILevelGoal>& type) {
+    type.Field("counter", &ILevelGoal::counter).Field("icon", &ILevelGoal::icon);
+}
+
+void ILevelGoal::Initialize() {
+    sound = Get<ContentSound>();
+    if (Event<>* control = GetControlEvent()) control->Add(*this, &ILevelGoal::Control);
+}
+
+void ILevelGoal::Control() {
+    EraseDead(counters_);
+    for (TargetCounter& shown : Alive(counters_)) {
+        if (shown.complete()) continue;
+        ShowValue(shown);
+        if (shown.complete() && sound) sound->Play("Complete");
+    }
+}
+
+ILevelGoal::Counters ILevelGoal::GetPreviewCounters(LevelDesign& design, const LevelGoalInfo& info, PreviewType type) {
+    const Counters made = type == PreviewType::Current ? GetCurrentCounters() : GetTargetCounters(design, info);
+    for (TargetCounter& shown : Alive(made)) {
+        if (type == PreviewType::Current) ShowValue(shown);
+        if (type == PreviewType::Complete) shown.Complete();
+    }
+    return made;
+}
+
+TargetCounter& ILevelGoal::NewCounter(std::string_view text) {
+    TargetCounter& made = Instantiate(*counter);
+    made.SetGoal(*this);
+    made.ShowValue(text);
+    if (icon) made.SetIcon(icon);
+    return made;
+}
+
+float ILevelGoal::Fraction(int done, int total) {
+    return total > 0 ? Clamp01(static_cast<float>(done) / static_cast<float>(total)) : 1;
+}
+
+int ILevelGoal::RewardFor(Slot& slot) {
+    ISlotContent* content = slot.GetCurrentContent();
+    return content && content->destroyable() ? content->destroyable()->destroyReward() : 0;
+}
+
+void ILevelGoal::Serialize(pugi::xml_node) const {}
+
+void ILevelGoal::Deserialize(pugi::xml_node, LevelGoalInfo&) const {}
+
+}  // namespace lark

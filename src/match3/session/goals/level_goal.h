@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/live_content.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/event.h"
+#include "match3/session/level/level_design.h"
+
+namespace lark {
+
+class ContentSound;
+class SessionInfo;
+class Slot;
+class TargetCounter;
+
+enum class PreviewType {
+    Target,    ///< What the level asks.
+    Complete,  ///< Shown as done.
+    Current,   ///< What the running goal still asks.
+};
+
+/// A level is won when all its goals are complete, and lost when one fails.
+class ILevelGoal : public ILiveContent {
+public:
+    using Counters = std::vector<Handle<TargetCounter>>;
+
+    static void Describe(Description<ILevelGoal>& type);
+
+    void Initialize() override;
+    virtual void SetInfo(const LevelGoalInfo& /*info*/, SessionInfo& /*session*/) {}
+
+    virtual bool IsComplete() = 0;
+    virtual bool IsFailed() { return false; }
+    /// Whether something that it counts is still flying to its counter.
+    virtual bool IsCounting() const { return false; }
+    /// From 0 to 1.
+    virtual float GoalProgress() const = 0;
+    /// What hitting a cell is worth to this goal, for the computer players.
+    virtual int GetAssess(Slot& slot) const = 0;
+
+    /// Why a level can't have this goal with these parameters, to follow its name; empty when it can.
+    virtual std::string FindProblem(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const { return {}; }
+
+    /// The level event that refreshes the counters, if any does.
+    virtual Event<>* GetControlEvent() const { return nullptr; }
+    /// New counters for the running level.
+    virtual Counters GetCurrentCounters() { return {NewCounter()}; }
+    /// New counters that are filled once. Only `PreviewType::Current` needs a running goal; the others may be asked
+    /// of a template.
+    Counters GetPreviewCounters(LevelDesign& design, const LevelGoalInfo& info, PreviewType type);
+    virtual void ShowValue(TargetCounter& shown) = 0;
+
+    void SubsribeToUpdate(TargetCounter& shown) { counters_.emplace_back(shown); }
+    void ForceUpdateCounters() { Control(); }
+
+    virtual void Serialize(pugi::xml_node xml) const;
+    virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const;
+
+    Handle<TargetCounter> counter;  ///< A template.
+    Sprite icon;                    ///< For the counter, in place of its own.
+
+protected:
+    /// Refreshes the counters that are not yet complete.
+    void Control();
+    /// Shows `text` until the goal fills it.
+    TargetCounter& NewCounter(std::string_view text = {});
+    /// How much of `total` is done, from 0 to 1. Of nothing, all is.
+    static float Fraction(int done, int total);
+    /// The points for destroying what the player sees in a cell.
+    static int RewardFor(Slot& slot);
+
+    /// Counters that show what a level asks.
+    virtual Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) = 0;
+
+    /// Those on the level's own panel.
+    const Counters& counters() const { return counters_; }
+
+    Handle<ContentSound> sound;
+
+private:
+    Counters counters_;
+};
+
+/// A goal that scrolls a deep level.
+class IDeepLevelGoal {
+public:
+    /// 1 when play starts at the bottom of the board and climbs.
+    virtual int GetDirection() const = 0;
+    /// By how many rows the window should move now.
+    virtual int ChangeDeepIndex() const = 0;
+
+protected:
+    ~IDeepLevelGoal() = default;
+};
+
+}  // namespace lark

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "match3/session/goals/level_goal.h"
+
+namespace lark {
+
+/// Reach the other goals within "timer" seconds.
+class TimerGoal final : public ILevelGoal {
+public:
+    void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
+    bool IsComplete() override;
+    bool IsFailed() override { return !IsComplete() && time_ < 1; }
+    float GoalProgress() const override { return 1; }
+    int GetAssess(Slot&) const override { return 0; }
+    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
+    void ShowValue(TargetCounter& shown) override;
+
+    void Serialize(pugi::xml_node xml) const override;
+    void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const override;
+
+private:
+    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+
+    Sequence Countdown();
+
+    int time_ = 0;  ///< Seconds left.
+    bool complete_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,82 @@
+#include "match3/session/hud/target_panel.h"
+
+#include "engine/scene/description.h"
+#include "match3/session/goals/color_collection_goal.h"
+#include "match3/session/hud/target_counter.h"
+
+namespace lark {
+namespace {
+
+constexpr size_t kMostInOneRow = 4;
+
+void ShrinkToFit(Object& row) {
+    float needed = 0;
+    for (const Object& counter : row.children()) needed += counter.transform().size.x;
+    const float width = row.transform().LocalRect().Size().x;
+    row.transform().SetScale(needed > width ? width / needed : 1);
+}
+
+}  // namespace
+
+void TargetPanel::Describe(Description<TargetPanel>& type) {
+    type.Field("colorGoals", &TargetPanel::colorGoals)
+        .Field("halfGoals1", &TargetPanel::halfGoals1)
+        .Field("halfGoals2", &TargetPanel::halfGoals2)
+        .Field("separator", &TargetPanel::separator);
+}
+
+void TargetPanel::OnEnable() {
+    for (Object& row : Alive(Rows())) row.DestroyChildren();
+
+    const ILevelGoal::Counters counters = EmitCounters();
+    const bool isCrowded = counters.size() > kMostInOneRow;
+    if (separator) separator->SetActive(isCrowded);
+    for (TargetCounter& counter : Alive(counters)) {
+        counter.object().SetParent(&RowFor(counter, isCrowded), Object::Keep::Local);
+    }
+    for (Object& row : Alive(Rows())) ShrinkToFit(row);
+}
+
+std::vector<Handle<Object>> TargetPanel::Rows() const {
+    if (colorGoals && halfGoals1) return {colorGoals, halfGoals1, halfGoals2};
+    return {object()};
+}
+
+Object& TargetPanel::RowFor(const TargetCounter& counter, bool isCrowded) const {
+    if (!isCrowded) return colorGoals ? *colorGoals : object();
+    if (!halfGoals1 || !halfGoals2) return object();
+    return counter.Mode()->Is<ColorCollectionGoal>() ? *halfGoals1 : *halfGoals2;
+}
+
+ILevelGoal::Counters TargetPanel::EmitCounters() {
+    ILevelGoal::Counters counters;
+    if (!SessionInfo::current) return counters;
+
+    for (ILevelGoal& goal : Alive(SessionInfo::current->goals)) {
+        for (TargetCounter& counter : Alive(goal.GetCurrentCounters())) {
+            goal.SubsribeToUpdate(counter);
+            counters.emplace_back(counter);
+        }
+        goal.ForceUpdateCounters();
+    }
+    return counters;
+}
+
+void TargetPanelPreview::Describe(Description<TargetPanelPreview>& type) {
+    type.Base<TargetPanel>().Field("type", &TargetPanelPreview::previewType);
+}
+
+ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
+    ILevelGoal::Counters counters;
+    if (!LevelDesign::selected) return counters;
+
+    LevelDesign& level = *LevelDesign::selected;
+    for (size_t i = 0; i < level.goals.size(); ++i) {
+        const LevelGoalInfo& info = level.goals[i];
+        ILevelGoal& goal = previewType == PreviewType::Current ? *SessionInfo::current->goals.at(i) : *info.prefab;
+        std::ranges::copy(goal.GetPreviewCounters(level, info, previewType), std::back_inserter(counters));
+    }
+    return counters;
+}
+
+}  // namespace lark

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "match3/session/level/level_design.h"
+
+namespace lark {
+
+/// The letters by which a drawing names the physical colours, in their order.
+inline constexpr std::string_view kColorLetters = "rgbypo";
+
+/// The symbols by which a drawing names pieces.
+class Legend {
+public:
+    struct Entry {
+        std::string symbol;
+        SlotContent content;
+        std::string numberSets;  ///< The parameter that takes a number written after the symbol.
+        bool isSolid = false;    ///< Its cell starts without a chip.
+        bool isBig = false;
+    };
+
+    /// The one in level-legend.xml.
+    static const Legend& Shared();
+
+    /// Takes in the `c` children of a `legend` element, which hide earlier ones of the same symbol.
+    void Read(pugi::xml_node element);
+    /// Throws `LevelError`.
+    const Entry& Get(std::string_view symbol) const;
+    /// The symbol of a piece's template, or its name when it has none.
+    std::string_view SymbolOf(std::string_view name) const;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+/// Adds the cells that are drawn as rows of text in a level's `slots` element. Throws `LevelError`.
+void ReadBoardDrawing(pugi::xml_node root, LevelDesign& level);
+
+}  // namespace lark

@@ -1,0 +1,147 @@
+#include "match3/session/level/level_check.h"
+
+#include <fmt/core.h>
+
+#include "core/content.h"
+#include "match3/pieces/content/slot_content.h"
+#include "match3/session/bonuses/complete_bonus.h"
+#include "match3/session/goals/level_goal.h"
+
+namespace lark {
+namespace {
+
+/// With one colour every refill would match again, for ever.
+constexpr int kFewestColors = 2;
+
+class LevelCheck {
+public:
+    explicit LevelCheck(const LevelDesign& level) : level_(level) {}
+
+    std::vector<LevelProblem> Run() && {
+        CheckTemplates();
+        CheckFigures();
+        CheckColors();
+        for (const SlotSettings& slot : level_.slots) CheckCell(slot);
+        for (const BigObjectSettings& big : level_.bigObjects) CheckBigObject(big);
+        return std::move(problems_);
+    }
+
+private:
+    template <class... Args>
+    void Note(fmt::format_string<Args...> format, Args&&... args) {
+        problems_.push_back({fmt::format(format, std::forward<Args>(args)...)});
+    }
+
+    template <class... Args>
+    void Refuse(fmt::format_string<Args...> format, Args&&... args) {
+        Note(format, std::forward<Args>(args)...);
+        problems_.back().isFatal = true;
+    }
+
+    void CheckTemplates() {
+        for (const std::string& name : level_.unknownNames) Note("'{}' is no template of the kind wanted", name);
+        if (!level_.type) Refuse("it has no known rule");
+        if (level_.goals.empty()) Note("it has no goal");
+        for (const LevelGoalInfo& goal : level_.goals) {
+            if (!goal.prefab) {
+                Refuse("one of its goals is unknown");
+            } else if (const std::string reason = goal.prefab->FindProblem(level_, goal); !reason.empty()) {
+                Refuse("{} {}", goal.prefab->object().name, reason);
+            }
+        }
+        if (level_.bonus) CheckSuitsRule(*level_.bonus);
+    }
+
+    void CheckSuitsRule(const ILiveContent& prefab) {
+        const auto* exclusive = prefab.As<ILevelRuleExclusive>();
+        if (exclusive && level_.type && !exclusive->IsCompatibleWith(*level_.type)) {
+            Refuse("{} does not suit its rule", prefab.object().name);
+        }
+    }
+
+    void CheckFigures() {
+        const auto [shorter, longer] = std::minmax({level_.width(), level_.height()});
+        if (shorter < LevelDesign::minSize || longer > LevelDesign::maxSize) {
+            Note("its sides must be {} to {} cells", LevelDesign::minSize, LevelDesign::maxSize);
+        }
+        if (level_.deep && level_.deepHeight < level_.height()) Refuse("deepHeight is less than its height");
+        if (level_.deep && level_.deepHeight > LevelDesign::maxDeepHeight) {
+            Note("deepHeight is over {}", LevelDesign::maxDeepHeight);
+        }
+        if (level_.slots.empty()) Refuse("it has no cell");
+        if (level_.movesCount < 1) Note("it grants no move");
+        if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
+            level_.thirdStarScore <= level_.secondStarScore) {
+            Note("its star scores must be above 0 and ascend");
+        }
+    }
+
+    void CheckColors() {
+        const auto most = std::ssize(ItemColorUtils::physiscalColors);
+        if (level_.colorCount < kFewestColors || level_.colorCount > most) {
+            Refuse("it must have {} to {} colours", kFewestColors, most);
+        }
+        if (level_.randomizeColors || level_.mask.empty()) return;
+
+        if (std::ssize(level_.mask) < level_.colorCount || std::ssize(level_.mask) > most) {
+            Refuse("its mask must list {} to {} colours", level_.colorCount, most);
+        }
+        for (const ItemColor color : level_.mask) {
+            const bool isRepeated = !ItemColorUtils::IsUnknown(color) && std::ranges::count(level_.mask, color) > 1;
+            if (EnumName(color).empty() || !ItemColorUtils::IsColored(color) || isRepeated) {
+                return Refuse("its mask must list different colours");
+            }
+        }
+    }
+
+    void CheckCell(const SlotSettings& slot) {
+        if (!level_.area().IsItInclude(slot.position)) Refuse("the cell {} is off the board", slot.position.ToString());
+        if (CountCellsAt(slot.position) > 1) Refuse("the cell {} is given twice", slot.position.ToString());
+        for (const SlotContent& content : slot.content) CheckPiece(content, slot.position);
+    }
+
+    void CheckBigObject(const BigObjectSettings& big) {
+        CheckPiece(big.content, big.position);
+        if (CountCellsAt(big.position) == 0) {
+            Refuse("{} at {} stands on a hole", big.content.name, big.position.ToString());
+        }
+    }
+
+    void CheckPiece(const SlotContent& content, int2 position) {
+        const auto piece = [&] { return fmt::format("{} at {}", content.name, position.ToString()); };
+        const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(content.name);
+        if (!prefab) return Note("{} is no piece", piece());
+
+        CheckSuitsRule(*prefab);
+        if (const auto type = SlotContent::GetContentType(*prefab); type != content.type) {
+            Note("{} must have type=\"{}\"", piece(), static_cast<int>(type));
+        }
+        const ItemColor color = content["color"].ItemColor;
+        if (EnumName(color).empty()) {
+            Refuse("{} has no known colour", piece());
+        } else if (ItemColorUtils::IsPhysicalColor(color) && static_cast<int>(color) >= level_.colorCount) {
+            Note("{} has a colour that is not in play", piece());
+        }
+    }
+
+    ptrdiff_t CountCellsAt(int2 position) const {
+        return std::ranges::count(level_.slots, position, &SlotSettings::position);
+    }
+
+    const LevelDesign& level_;
+    std::vector<LevelProblem> problems_;
+};
+
+}  // namespace
+
+std::vector<LevelProblem> FindProblems(const LevelDesign& level) {
+    return LevelCheck(level).Run();
+}
+
+void RequirePlayable(const LevelDesign& level) {
+    for (const LevelProblem& problem : FindProblems(level)) {
+        if (problem.isFatal) throw LevelError(problem.reason);
+    }
+}
+
+}  // namespace lark

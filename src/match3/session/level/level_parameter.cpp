@@ -1,0 +1,59 @@
+#include "match3/session/level/level_parameter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "match3/session/level/level_xml.h"
+
+namespace lark {
+
+LevelParameter LevelParameter::Deserialize(pugi::xml_node element) {
+    LevelParameter parameter{.name = element.attribute("name").value(), .Text = element.text().get()};
+    if (element.attribute("value")) parameter.Float = level_xml::Float(element, "value");
+    if (element.attribute("coord")) parameter.Coordinate = level_xml::Coordinate(element, "coord");
+    if (element.attribute("color")) parameter.ItemColor = lark::ItemColor{level_xml::Int(element, "color")};
+    return parameter;
+}
+
+void LevelParameter::Serialize(pugi::xml_node element) const {
+    if (!name.empty()) level_xml::Set(element, "name", name);
+    level_xml::Set(element, "value", fmt::format("{}", Float));
+    if (Coordinate != int2{}) level_xml::Set(element, "coord", Coordinate.ToString());
+    level_xml::Set(element, "color", static_cast<int>(ItemColor));
+    if (!Text.empty()) element.text() = Text.c_str();
+}
+
+int LevelParameter::Int() const {
+    return static_cast<int>(std::lrint(Float));
+}
+
+void LevelParameters::Read(pugi::xml_node element, const char* childName) {
+    for (const pugi::xml_node child : element.children()) {
+        const bool wanted = childName ? std::string_view(childName) == child.name() : child.type() == pugi::node_element;
+        if (wanted) list_.push_back(LevelParameter::Deserialize(child));
+    }
+}
+
+void LevelParameters::Write(pugi::xml_node element, const char* childName) const {
+    for (const LevelParameter& parameter : list_) parameter.Serialize(element.append_child(childName));
+}
+
+LevelParameter& LevelParameters::operator[](std::string_view name) {
+    const auto found = std::ranges::find(list_, name, &LevelParameter::name);
+    return found != list_.end() ? *found : list_.emplace_back(LevelParameter{.name = std::string(name)});
+}
+
+const LevelParameter& LevelParameters::operator[](std::string_view name) const {
+    static const LevelParameter kMissing;
+    const LevelParameter* found = Find(name);
+    return found ? *found : kMissing;
+}
+
+const LevelParameter* LevelParameters::Find(std::string_view name) const {
+    const auto found = std::ranges::find(list_, name, &LevelParameter::name);
+    return found != list_.end() ? &*found : nullptr;
+}
+
+}  // namespace lark

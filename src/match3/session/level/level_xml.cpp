@@ -1,0 +1,83 @@
+#include "match3/session/level/level_xml.h"
+
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "engine/scene/markup.h"
+#include "engine/scene/value_text.h"
+#include "match3/session/level/level_design.h"
+
+namespace lark::level_xml {
+namespace {
+
+[[noreturn]] void ThrowBadValue(pugi::xml_node element, const char* attribute, std::string_view wanted) {
+    throw LevelError(fmt::format("{}=\"{}\" of <{}> is not {}", attribute, element.attribute(attribute).value(),
+                                 element.name(), wanted));
+}
+
+template <class Number>
+Number ReadNumber(std::string_view text, pugi::xml_node element, const char* attribute, std::string_view wanted) {
+    Number value{};
+    if (!ParseValue(Trim(text), value)) ThrowBadValue(element, attribute, wanted);
+    return value;
+}
+
+}  // namespace
+
+void Load(pugi::xml_document& document, std::string_view text) {
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    if (result) return;
+    const auto line = 1 + std::ranges::count(text.substr(0, static_cast<size_t>(result.offset)), '\n');
+    throw LevelError(fmt::format("line {}: {}", line, result.description()));
+}
+
+std::string Print(pugi::xml_node element) {
+    std::ostringstream text;
+    element.print(text, "  ");
+    return text.str();
+}
+
+pugi::xml_node Child(pugi::xml_node element, const char* name) {
+    const pugi::xml_node child = element.child(name);
+    if (!child) throw LevelError(fmt::format("<{}> needs <{}>", element.name(), name));
+    return child;
+}
+
+std::string_view Text(pugi::xml_node element, const char* attribute) {
+    const pugi::xml_attribute found = element.attribute(attribute);
+    if (!found) throw LevelError(fmt::format("<{}> needs '{}'", element.name(), attribute));
+    return found.value();
+}
+
+int Int(pugi::xml_node element, const char* attribute) {
+    return ReadNumber<int>(Text(element, attribute), element, attribute, "an integer");
+}
+
+float Float(pugi::xml_node element, const char* attribute) {
+    return ReadNumber<float>(Text(element, attribute), element, attribute, "a number");
+}
+
+int2 Coordinate(pugi::xml_node element, const char* attribute) {
+    int2 value;
+    if (!ParseValue(Text(element, attribute), value)) ThrowBadValue(element, attribute, "of the form (x, y)");
+    return value;
+}
+
+std::vector<int> Ints(pugi::xml_node element, const char* attribute) {
+    std::vector<int> values;
+    for (const std::string_view item : SplitList(element.attribute(attribute).value())) {
+        values.push_back(ReadNumber<int>(item, element, attribute, "a list of integers"));
+    }
+    return values;
+}
+
+void Set(pugi::xml_node element, const char* attribute, const std::string& value) {
+    element.append_attribute(attribute) = value.c_str();
+}
+
+void Set(pugi::xml_node element, const char* attribute, int value) {
+    element.append_attribute(attribute) = value;
+}
+
+}  // namespace lark::level_xml

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "core/int2.h"
+
+/// Strict readers for the values of a level text. Each throws `LevelError` when its value is missing or malformed.
+namespace lark::level_xml {
+
+void Load(pugi::xml_document& document, std::string_view text);
+/// Indented, and without a declaration.
+std::string Print(pugi::xml_node element);
+
+pugi::xml_node Child(pugi::xml_node element, const char* name);
+std::string_view Text(pugi::xml_node element, const char* attribute);
+int Int(pugi::xml_node element, const char* attribute);
+float Float(pugi::xml_node element, const char* attribute);
+int2 Coordinate(pugi::xml_node element, const char* attribute);
+/// Integers separated by commas; none when the attribute is missing.
+std::vector<int> Ints(pugi::xml_node element, const char* attribute);
+
+void Set(pugi::xml_node element, const char* attribute, const std::string& value);
+void Set(pugi::xml_node element, const char* attribute, int value);
+
+}  // namespace lark::level_xml

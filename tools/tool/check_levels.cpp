@@ -1,0 +1,35 @@
+#include "tool/check_levels.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/scene/templates.h"
+#include "match3/session/flow/level_assistant.h"
+#include "match3/session/level/level_check.h"
+#include "platform/resources.h"
+
+namespace lark::tool {
+
+void CheckLevels(Findings& findings) {
+    const platform::Resources& resources = platform::Resources::Get();
+    Object& content = Templates::Get("level/content").Instantiate();
+
+    std::map<int, std::string> filesByNumber;
+    for (const std::string& name : resources.List(LevelAssistant::kFolder, ".xml")) {
+        const std::string file = fmt::format("{}/{}.xml", LevelAssistant::kFolder, name);
+        const auto report = [&](std::string_view reason) { findings.Add(fmt::format("{}: {}", file, reason)); };
+        try {
+            const LevelDesign level = LevelDesign::Preload(resources.Read(file).value_or("")).Load();
+            for (const LevelProblem& problem : FindProblems(level)) report(problem.reason);
+            if (const auto [first, isNew] = filesByNumber.emplace(level.number, file); !isNew) {
+                report("its number is also that of " + first->second);
+            }
+        } catch (const LevelError& error) {
+            report(error.what());
+        }
+    }
+    content.Destroy();
+}
+
+}  // namespace lark::tool

@@ -1,0 +1,124 @@
+#include "tool/play/level_game.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/project.h"
+#include "engine/scene/scenes.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_assistant.h"
+#include "match3/session/flow/session_info.h"
+#include "platform/random.h"
+#include "tool/script.h"
+
+namespace lark::tool {
+namespace {
+
+using Result = GameRecord::Result;
+
+/// Without a move made or possible.
+constexpr int kStuckSeconds = 60;
+/// Ends a game whose player never finds the move that is there.
+constexpr int kLongestGameSeconds = 3 * 60 * 60;
+constexpr float kPageSeconds = 10;
+
+/// FNV-1a.
+uint64_t HashBoard() {
+    uint64_t hash = 0xCBF29CE484222325;
+    const auto add = [&](int value) { hash = (hash ^ static_cast<uint8_t>(value)) * 0x100000001B3; };
+    for (const Slot& slot : Slot::all) {
+        add(slot.x());
+        add(slot.y());
+        for (const ISlotContent& content : Alive(slot.Content())) {
+            for (const char letter : content.object().name) add(letter);
+            add(static_cast<int>(content.ColorOrUnknown()));
+        }
+    }
+    return hash;
+}
+
+void WaitForPage(Driver& driver) {
+    const auto isShown = [] { return UIAssistant::main->ActivePages() && CPanel::uiAnimation == 0; };
+    if (!driver.WaitUntil(isShown, kPageSeconds)) throw Failure("no page came up");
+}
+
+SessionInfo& StartLevel(LevelDesign level, uint64_t seed) {
+    SeedRandom(seed);
+    Project::randomSeed = Random().Range(9, 999);
+    LevelDesign::selected = std::make_shared<LevelDesign>(std::move(level));
+    SessionAssistant::main->StartSession();
+
+    SessionInfo& session = *SessionInfo::current;
+    session.settings.sBoostersEnable = session.settings.mBoostersEnable = false;
+    session.rule->movesOfferCount = 0;
+    return session;
+}
+
+/// Notes how a level ends while its board is still there. Its listeners go with the level's.
+class Referee {
+public:
+    Referee(GameRecord& record, const SessionInfo& session) : record_(record), session_(session) {
+        Project::onAllTargetsIsReached.Add([this] { movesAtGoal_ = movesAtGoal_.value_or(session_.GetMovesCount()); });
+        Project::onLevelComplete.Add([this] { Close(Result::Win); });
+        Project::onLevelFailed.Add([this] { Close(Result::Lose); });
+    }
+    Referee(const Referee&) = delete;
+    Referee& operator=(const Referee&) = delete;
+    ~Referee() { Project::ClearDelegates(); }
+
+    void WatchToEnd(Driver& driver) {
+        for (int seconds = 0, idleSeconds = 0; seconds < kLongestGameSeconds && idleSeconds < kStuckSeconds; ++seconds) {
+            const int moves = session_.GetMovesCount();
+            if (driver.WaitUntil([&] { return !session_.rule; }, 1)) return;
+            idleSeconds = session_.GetMovesCount() != moves || IsMovePossible() ? 0 : idleSeconds + 1;
+        }
+        Close(Result::Stuck);
+    }
+
+private:
+    bool IsMovePossible() const {
+        LevelRule& rule = *session_.rule;
+        return rule.GetMode() == PlayingMode::Wait && !session_.OutOfLimit() && rule.IsThereAnyMoves();
+    }
+
+    void Close(Result result) {
+        record_.result = result;
+        record_.score = session_.score;
+        record_.movesLeft = movesAtGoal_.value_or(session_.GetMovesCount());
+        record_.frames = Time::Frame() - firstFrame_;
+        record_.board = HashBoard();
+    }
+
+    GameRecord& record_;
+    const SessionInfo& session_;
+    const int64_t firstFrame_ = Time::Frame();
+    std::optional<int> movesAtGoal_;
+};
+
+}  // namespace
+
+std::string GameRecord::ToLine() const {
+    return nlohmann::ordered_json{
+        {"level", level},
+        {"seed", seed},
+        {"result", std::array{"win", "lose", "stuck"}[static_cast<size_t>(result)]},
+        {"score", score},
+        {"moves_left", movesLeft},
+        {"frames", frames},
+        {"board", fmt::format("{:016x}", board)},
+    }.dump();
+}
+
+GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player) {
+    WaitForPage(driver);
+    GameRecord record{.level = level.number, .seed = seed};
+    const SessionInfo& session = StartLevel(std::move(level), seed);
+    Referee referee(record, session);
+
+    if (driver.WaitUntil(SessionInfo::IsPlaying, kStuckSeconds)) StartPlayer(player, seed);
+    referee.WatchToEnd(driver);
+    if (record.result == Result::Stuck) Scenes::LoadNow(std::string(Scenes::ActiveName()));
+    return record;
+}
+
+}  // namespace lark::tool

@@ -1,0 +1,109 @@
+#include "tool/play/play.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/pages/question.h"
+#include "engine/scene/value_text.h"
+#include "game/game.h"
+#include "match3/session/flow/level_assistant.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/level/level_check.h"
+#include "platform/log.h"
+#include "tool/play/level_game.h"
+#include "tool/play/workers.h"
+
+namespace lark::tool {
+namespace {
+
+constexpr float kStartSeconds = 15;
+constexpr float kAutoplaySeconds = 30 * 60;
+
+LevelDesign ReadLevelFile(const std::string& path) {
+    const std::ifstream file(path);
+    if (!file) throw Failure("{} is no level number, range or file", path);
+    try {
+        LevelDesign level = LevelDesign::Parse((std::ostringstream() << file.rdbuf()).str());
+        RequirePlayable(level);
+        return level;
+    } catch (const LevelError& error) {
+        throw Failure("{} can't be read: {}", path, error.what());
+    }
+}
+
+/// The first and the last of "7" or "1-30"; nothing for any other word.
+std::optional<std::pair<int, int>> ReadRange(std::string_view word) {
+    const size_t dash = word.find('-');
+    std::pair<int, int> range;
+    const bool isRange = ParseValue(word.substr(0, dash), range.first) &&
+                         ParseValue(dash == std::string_view::npos ? word : word.substr(dash + 1), range.second);
+    return isRange && range.first <= range.second ? std::optional(range) : std::nullopt;
+}
+
+std::vector<LevelDesign> ReadLevels(const std::vector<std::string>& words) {
+    std::vector<LevelDesign> levels;
+    for (const std::string& word : words) {
+        const auto range = ReadRange(word);
+        if (!range) {
+            levels.push_back(ReadLevelFile(word));
+            continue;
+        }
+        for (int number = range->first; number <= range->second; ++number) {
+            const auto level = LevelAssistant::main->LoadDesign(number);
+            if (!level) throw Failure("there is no level {} that can be played", number);
+            levels.push_back(*level);
+        }
+    }
+    return levels;
+}
+
+/// Plays every `jobs`th game, from the one of this index on.
+bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
+    Log::SetPrintedLevel(Log::Level::Warning);
+    Game game({.headless = true, .seed = options.seed});
+    Game::Start("Level");
+    Driver driver(game.engine(), options.framesPerSecond);
+    if (!driver.WaitUntil([] { return !LevelAssistant::main->designs.empty(); }, kStartSeconds)) {
+        throw Failure("the game has no levels");
+    }
+
+    bool isSound = true;
+    const std::vector<LevelDesign> levels = ReadLevels(options.levels);
+    for (int64_t i = index; i < std::ssize(levels) * options.games; i += options.jobs) {
+        const int faultsBefore = Log::FaultCount();
+        const uint64_t seed = options.seed + static_cast<uint64_t>(i % options.games);
+        const GameRecord record = PlayGame(driver, levels[i / options.games], seed, options.player);
+        fmt::print(lines, "{}\n", record.ToLine());
+        std::fflush(lines);
+
+        if (Log::FaultCount() > faultsBefore) Log::Error("Level {} logged a fault with seed {}", record.level, seed);
+        isSound = isSound && record.result != GameRecord::Result::Stuck;
+    }
+    return isSound && Log::FaultCount() == 0;
+}
+
+}  // namespace
+
+int Play(const PlayOptions& options) {
+    const auto share = std::bind_front(PlayShare, std::cref(options));
+    return (options.jobs == 1 ? share(0, stdout) : RunWorkers(options.jobs, share)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void Autoplay(Driver& driver, Words arguments) {
+    if (!driver.WaitUntil(SessionInfo::IsPlaying, kStartSeconds)) throw Failure("no level is being played");
+
+    const SessionInfo& session = *SessionInfo::current;
+    const int movesToKeep = arguments.empty() ? -1 : session.GetMovesCount() - static_cast<int>(ReadNumber(arguments[0]));
+    Running player = StartPlayer(PlayerKind::Best);
+    const bool hasEnded = driver.WaitUntil(
+        [&] {
+            return !session.isPlaying || session.rule->targetIsReached || Question::IsOpen() ||
+                   session.GetMovesCount() <= movesToKeep;
+        },
+        kAutoplaySeconds);
+    player.Stop();
+    if (!hasEnded) throw Failure("the level does not end");
+}
+
+}  // namespace lark::tool

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tool/driver.h"
+#include "tool/play/players.h"
+#include "tool/script.h"
+
+namespace lark::tool {
+
+struct PlayOptions {
+    /// Each a number, a range "1-30" or a file.
+    std::vector<std::string> levels;
+    int games = 1;      ///< Of each level.
+    uint64_t seed = 1;  ///< Of each level's first game; the others count up from it.
+    int framesPerSecond = Driver::kFramesPerSecond;
+    PlayerKind player = PlayerKind::Best;
+    int jobs = 1;
+};
+
+/// The subcommand. It fails when a game gets stuck or logs a fault.
+int Play(const PlayOptions& options);
+
+/// The script command.
+void Autoplay(Driver& driver, Words arguments);
+
+}  // namespace lark::tool

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/sequence/running.h"
+
+namespace lark::tool {
+
+enum class PlayerKind { Best, Random, Monkey };
+
+/// Sets a player to the running session. It plays until its level ends or it is stopped. Throws `Failure` when the
+/// level's rule has no such player.
+Running StartPlayer(PlayerKind kind, uint64_t seed = 0);
+
+}  // namespace lark::tool
