@@ -11,6 +11,7 @@ void RegisterGameTypes() {
     RegisterRoomTypes();
     RegisterTaskTypes();
     RegisterRewardTypes();
+    RegisterBoardTypes();
 }
 
 }  // namespace lark

@@ -14,5 +14,6 @@ void RegisterAnalyticsTypes();
 void RegisterRoomTypes();
 void RegisterTaskTypes();
 void RegisterRewardTypes();
+void RegisterBoardTypes();
 
 }  // namespace lark

@@ -1,0 +1,53 @@
+#include "match3/pieces/bombs/cross_bomb.h"
+
+#include "engine/scene/description.h"
+#include "match3/pieces/bombs/blast.h"
+#include "match3/pieces/effects/line_explosion_effect.h"
+#include "match3/session/board/slot.h"
+#include "platform/store.h"
+
+namespace lark {
+
+void LineBomb::Describe(Description<LineBomb>& type) {
+    type.Base<ISlotContent>()
+        .Field("sides", &LineBomb::sides)
+        .Field("offset", &LineBomb::offset)
+        .Field("animating", &LineBomb::animating);
+}
+
+Sequence LineBomb::Destroying() {
+    const int2 center = slot->position;
+    Perform("Destroying");
+    co_await While([&] { return animating; });
+    co_await Fire({.center = center, .sides = sides, .offset = offset});
+    co_await ClipEnd("Destroying");
+}
+
+void LineBomb::OnCreateDestroyingEffect(IEffect& effect) {
+    if (auto* rays = effect.As<LineExplosionEffect>()) rays->SetSides(sides);
+}
+
+void CrossBomb::Describe(Description<CrossBomb>& type) {
+    type.Base<LineBomb>().Field("single", &CrossBomb::single).Field("crossed", &CrossBomb::crossed);
+}
+
+void CrossBomb::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+    Colored::OnSetupByContentInfo(into, info);
+    ApplyCrissCross();
+}
+
+void CrossBomb::OnSetup(Slot& into) {
+    Colored::OnSetup(into);
+    ApplyCrissCross();
+}
+
+void CrossBomb::ApplyCrissCross() {
+    if (!single || !crossed || platform::Store::Get().GetInt("CrissCross") != 1) return;
+    single->SetActive(false);
+    crossed->SetActive(true);
+    for (const Side side : Utils::straightSides) {
+        if (std::ranges::count(sides, side) == 0) sides.push_back(side);
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/side.h"
+#include "match3/pieces/bombs/bomb.h"
+#include "match3/pieces/content/colored.h"
+
+namespace lark {
+
+/// Clears the lines that run from it along its sides.
+class LineBomb : public Bomb {
+public:
+    static void Describe(Description<LineBomb>& type);
+
+    Sequence Destroying() override;
+
+    std::vector<Side> sides;
+    int offset = 0;  ///< Cells added on either side of each line.
+    /// The clip "Destroying" sets this to hold the blast back.
+    bool animating = false;
+
+private:
+    void OnCreateDestroyingEffect(IEffect& effect) override;
+};
+
+/// The coloured line bomb. With the "CrissCross" booster a row or a column bomb clears both.
+class CrossBomb final : public Colored<LineBomb> {
+public:
+    static void Describe(Description<CrossBomb>& type);
+
+    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetup(Slot& into) override;
+
+    // Its two looks. Without them the booster leaves it alone.
+    Handle<Object> single;
+    Handle<Object> crossed;
+
+private:
+    void ApplyCrissCross();
+};
+
+/// The line bomb of tap levels, which has no colour.
+class CrossGrayBomb final : public LineBomb {};
+
+}  // namespace lark

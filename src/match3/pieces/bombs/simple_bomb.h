@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/side.h"
+#include "match3/pieces/bombs/bomb.h"
+#include "match3/pieces/content/colored.h"
+
+namespace lark {
+
+/// Clears the cells around it. With the "Kaboom" booster it reaches two cells along each of its sides.
+class SimpleBomb final : public Colored<Bomb> {
+public:
+    static void Describe(Description<SimpleBomb>& type);
+
+    Sequence Destroying() override;
+
+    std::vector<Side> sides{Utils::allSides.begin(), Utils::allSides.end()};
+    int offset = 0;  ///< Cells added on either side of each of those rays.
+};
+
+/// The area bomb of tap levels: it has no colour, and spares its own cell.
+class GrayBomb final : public Bomb {
+public:
+    Sequence Destroying() override;
+};
+
+}  // namespace lark

@@ -1,0 +1,118 @@
+#include "match3/pieces/chips/chip.h"
+
+#include "app/project.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/board/slot.h"
+
+namespace lark {
+namespace {
+
+constexpr float kMaxImpuls = 6;
+constexpr float kMinImpuls = 0.5f;
+constexpr float kSpring = 90;
+constexpr float kDamping = 6;
+
+/// A falling chip looks at its way this often, however long the frame is.
+constexpr float kStrideSeconds = 1.f / 40;
+/// An offset beyond this on both axes is travelled at 45 degrees.
+constexpr float kAlignedWithin = 0.1f;
+
+Vec2 HeadingHome(Vec2 offset) {
+    const auto along = [](float away) { return std::abs(away) > kAlignedWithin ? std::copysign(1.f, -away) : -away; };
+    return Normalized({along(offset.x), along(offset.y)});
+}
+
+}  // namespace
+
+void IChip::Explode(Vec2 center, float radius, float force) {
+    const float strength = Project::main->explosion_multiplier * force;
+    for (const Slot& cell : Slot::allActive) {
+        IChip* chip = cell.chip();
+        if (!chip || cell.block) continue;
+        const Vec2 away = cell.Center() + chip->transform().position - center;
+        const float nearness = 1 - Length(away) / radius;
+        if (nearness > 0) chip->AddImpuls(away * strength * nearness * nearness);
+    }
+}
+
+bool IChip::IsAnyFalling() {
+    for (const Slot& cell : Slot::all) {
+        if (const IChip* chip = cell.chip(); chip && (chip->falling || chip->IsHeld())) return true;
+    }
+    return false;
+}
+
+void IChip::ParentRemove() {
+    if (slot) slot->SetChip(nullptr);
+}
+
+void IChip::OnFrame() {
+    if (destroying()) {
+        falling = false;
+        return;
+    }
+    if (!RunningLevel::IsPlaying() || Time::Delta() == 0) return;
+    if (!slot) return Kill();
+
+    if (!falling) {
+        slot->GravityReaction();
+        falling = !IsAtRest();
+        if (!falling) return;
+    }
+    if (IsZero(impuls)) {
+        Fall(Time::Delta());
+    } else {
+        Shake(Time::Delta());
+    }
+}
+
+void IChip::Fall(float seconds) {
+    const Project& project = *Project::main;
+    if (velocity == 0) velocity = project.chip_start_velosity;
+    velocity = std::min(velocity + project.chip_acceleration * seconds, project.chip_max_velocity);
+
+    Vec2& offset = transform().position;
+    for (float way = velocity * seconds; way > 0;) {
+        const bool nearlyHome = SquaredLength(offset) < seconds;
+        if (nearlyHome && !slot->GravityReaction()) {
+            // Landing waits for the next frame, in which the chip below may have made room after all.
+            if (IsZero(offset)) return Arrive();
+            offset = MoveTowards(offset, Vec2{}, way);
+            return;
+        }
+        // Never past the middle of the cell: a fast chip would swing to and fro across it.
+        const float stride = std::min({way, velocity * kStrideSeconds, Length(offset)});
+        offset += HeadingHome(offset) * stride;
+        way -= stride;
+    }
+}
+
+void IChip::Arrive() {
+    transform().position = {};
+    falling = false;
+    velocity = 0;
+    if (std::exchange(toLand, false)) OnLand();
+}
+
+void IChip::Shake(float seconds) {
+    Vec2& offset = transform().position;
+    if (SquaredLength(offset) < RunningLevel::SlotOffset() / 2) slot->GravityReaction();
+    if (SquaredLength(impuls) > kMaxImpuls * kMaxImpuls) impuls = Normalized(impuls) * kMaxImpuls;
+
+    offset += impuls * seconds;
+    offset -= offset * seconds;
+    impuls -= impuls * seconds + offset * kSpring * seconds;
+    impuls *= std::max(0.f, 1 - kDamping * seconds);
+
+    if (SquaredLength(offset) < seconds && SquaredLength(impuls) < kMinImpuls * kMinImpuls) impuls = {};
+}
+
+void IChip::OnLand() {
+    if (isActiveContent()) {
+        Perform("Landing");
+    } else {
+        Animate("Landing");
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,88 @@
+#include "match3/pieces/chips/chip_physic.h"
+
+#include "app/project.h"
+#include "match3/session/board/chip_generator.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "platform/random.h"
+
+namespace lark {
+namespace {
+
+bool HoldsRestingChip(const Slot* slot) {
+    return slot && slot->FreeChip() && !slot->chip()->falling;
+}
+
+}  // namespace
+
+std::unique_ptr<IChipPhysic> IChipPhysic::Named(std::string_view name) {
+    if (name == "Realistic") return std::make_unique<RealisticChipPhysic>();
+    return std::make_unique<StraightChipPhysic>();
+}
+
+bool IChipPhysic::IsAvailableForFalling(const Slot* slot) {
+    return slot && slot->IsEmpty();
+}
+
+Slot* StraightChipPhysic::GetFallingSlot(const Slot& slot) const {
+    // Each further open way takes over with the chance that makes all of them equally likely.
+    Slot* chosen = nullptr;
+    int open = 0;
+    for (const Slot::Fall& fall : slot.falling) {
+        if (!IsAvailableForFalling(fall.slot.get())) continue;
+        if (++open == 1 || Random().Range(0, open) == 0) chosen = fall.slot.get();
+    }
+    return chosen;
+}
+
+void RealisticChipPhysic::Initialize() {
+    OnStartFalling();
+    // The rule ends before its session, and so before the session's physics.
+    Project::onPlayingModeChanged.Add(RunningLevel::Rule(), [](LevelRule&, PlayingMode mode) {
+        if (mode != PlayingMode::Gravity) return;
+        static_cast<RealisticChipPhysic&>(*SessionInfo::current->chipPhysic).OnStartFalling();
+    });
+}
+
+void RealisticChipPhysic::OnStartFalling() {
+    straightSlots_.clear();
+    for (Slot& slot : Slot::all) {
+        if (!slot.block && slot.GetModifier<ChipGenerator>()) straightSlots_.emplace_back(slot);
+    }
+    for (size_t next = 0; next < straightSlots_.size(); ++next) {
+        for (const Slot::Fall& fall : straightSlots_[next]->falling) {
+            if (fall.slot && !fall.slot->block && !IsRefilledStraight(*fall.slot)) straightSlots_.push_back(fall.slot);
+        }
+    }
+}
+
+bool RealisticChipPhysic::IsRefilledStraight(const Slot& slot) const {
+    return std::ranges::find(straightSlots_, &slot, &Handle<Slot>::get) != straightSlots_.end();
+}
+
+Slot* RealisticChipPhysic::GetFallingSlot(const Slot& slot) const {
+    const auto fall = std::ranges::find_if(slot.falling, [](const Slot::Fall& way) { return bool(way.slot); });
+    if (fall == slot.falling.end()) return nullptr;
+    Slot& below = *fall->slot;
+    if (below.IsEmpty()) return &below;
+    if (below.chip() && below.chip()->falling) return nullptr;
+
+    // A chip in the middle of a resting column leaves an open pocket to those above it.
+    const bool wedged = HoldsRestingChip(&below) && HoldsRestingChip(slot[Utils::MirrorSide(fall->side)]);
+    const auto slide = [&](int turn) -> Slot* {
+        Slot* diagonal = slot[Utils::RotateSide(fall->side, turn)];
+        if (!IsAvailableForFalling(diagonal)) return nullptr;
+        const Slot* beside = slot[Utils::RotateSide(fall->side, 2 * turn)];
+        if (!beside || beside->block) return diagonal;
+        return beside->chip() || wedged || IsRefilledStraight(*diagonal) ? nullptr : diagonal;
+    };
+
+    Slot* left = slide(-1);
+    Slot* right = slide(1);
+    if (left && right) return Random().Value() > 0.5f ? left : right;
+    return left ? left : right;
+}
+
+}  // namespace lark

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "match3/pieces/content/capabilities.h"
+#include "match3/pieces/content/hit_context.h"
+#include "match3/pieces/visuals/animated_content.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace lark {
+
+class IEffect;
+
+/// Anything that stands in a cell: a chip, a block or a modifier. docs/pieces.md tells how to add one.
+class ISlotContent : public AnimatedContent {
+public:
+    static void Describe(Description<ISlotContent>& type);
+
+    /// Whatever is being destroyed, mixed or thrown. While there is any, no chip falls. See `GravityLock`.
+    static inline std::vector<Handle<ILiveContent>> gravityLockers;
+
+    void Initialize() override;
+
+    /// Puts it in the middle of a cell.
+    void Setup(Slot& into);
+    /// Does nothing to a piece that has no colour.
+    void Repaint(ItemColor color);
+
+    /// Takes a layer or starts the destruction, and answers the points that this is worth.
+    virtual int Hit(const OptionalHitContext& hit = {});
+    /// Removes it at once, with no events, effect or score.
+    void Hide();
+
+    virtual void OnPress() { Perform("Press"); }
+    virtual void OnUnpress() { Perform("Unpress"); }
+    /// Shows it as part of a hint, until the next successful swap.
+    void Flashing();
+    void StopFlashing();
+
+    bool destroying() const { return destroying_; }
+    bool isActiveContent() const;
+
+    ILayered* layered() const { return abilities().layered; }
+    IDestroyable* destroyable() const { return abilities().destroyable; }
+    IColored* colored() const { return abilities().colored; }
+    IBomb* bomb() const { return abilities().bomb; }
+    /// `Unknown` for a piece that has no colour.
+    ItemColor ColorOrUnknown() const { return colored() ? colored()->color() : ItemColor::Unknown; }
+
+    std::vector<std::string> GetAnimationNames() const override;
+    std::vector<std::string> GetSoundNames() const override;
+
+    /// Writes its state as attributes of the saved session.
+    virtual void Serialize(pugi::xml_node& element) const;
+    /// Reads them back into a level's record.
+    virtual void Deserialize(const pugi::xml_node& element, SlotContent& info) const;
+
+    Handle<IEffect> destroyingEffect;  ///< A template.
+
+    Handle<Slot> slot;
+    /// The rule's `matchDate` for a piece that a match has made, so that the same match cannot hit it.
+    int birthDate = -1;
+    /// Of the last hit that reached it.
+    OptionalHitContext context;
+
+protected:
+    virtual void OnStartDestroying() {}
+    virtual void OnCreateDestroyingEffect(IEffect& /*effect*/) {}
+    virtual void OnEndDestroying() {}
+
+private:
+    /// The capabilities that searches of the board ask for again and again.
+    struct Abilities {
+        ILayered* layered;
+        IDestroyable* destroyable;
+        IColored* colored;
+        IBomb* bomb;
+    };
+
+    const Abilities& abilities() const { return abilities_ ? *abilities_ : FindAbilities(); }
+    const Abilities& FindAbilities() const;
+
+    Sequence Destruction();
+    void ShowDestroyingEffect();
+
+    mutable std::optional<Abilities> abilities_;
+    bool destroying_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,38 @@
+#include "match3/pieces/effects/collection_effect.h"
+
+#include "app/animators/set_sprite_color.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/content/slot_content.h"
+
+namespace lark {
+
+void CollectionEffect::Describe(Description<CollectionEffect>& type) {
+    type.Base<BowedStrike>().Field("icon", &CollectionEffect::icon);
+}
+
+void CollectionEffect::SetItem(const ISlotContent& item, ItemColor color) {
+    const Object* picture = item.object().FindDescendant("Icon");
+    if (!picture) return;
+
+    const auto* painter = picture->Get<SetSpriteColor>();
+    if (painter && ItemColorUtils::IsPhysicalColor(color)) {
+        SetIcon(painter->GetSprite(color));
+    } else if (const auto* renderer = picture->Get<SpriteRenderer>()) {
+        SetIcon(renderer->sprite);
+    }
+}
+
+void CollectionEffect::SetIcon(Sprite sprite) {
+    if (!sprite) return;
+    if (const Sprite old = std::exchange(icon->sprite, sprite)) {
+        const Vec2 ratio = old.box().Size() / sprite.box().Size();
+        icon->transform().scale *= std::min(ratio.x, ratio.y);
+    }
+}
+
+void CollectionEffect::SetOrder(int steps) {
+    icon->order += steps;
+}
+
+}  // namespace lark

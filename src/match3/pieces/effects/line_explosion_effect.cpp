@@ -1,0 +1,25 @@
+#include "match3/pieces/effects/line_explosion_effect.h"
+
+namespace lark {
+
+void LineExplosionEffect::SetSides(std::span<const Side> sides) {
+    Object* effector = object().FindChild("Effector");
+    if (!effector) return;
+    for (const Side side : sides) {
+        Object& ray = rays_.empty() ? *effector : effector->Instantiate(&object());
+        ray.transform().rotation = Utils::ToAngle(side);
+        rays_.emplace_back(ray.Require<IEffect>());
+    }
+}
+
+void LineExplosionEffect::Launch() {
+    for (IEffect& ray : Alive(rays_)) ray.Play();
+    ParticleEffect::Launch();
+}
+
+bool LineExplosionEffect::IsComplete() const {
+    const auto isOver = [](Handle<IEffect> ray) { return !ray || ray->IsComplete(); };
+    return ParticleEffect::IsComplete() && std::ranges::all_of(rays_, isOver);
+}
+
+}  // namespace lark

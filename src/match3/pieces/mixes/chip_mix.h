@@ -1,0 +1,41 @@
+#pragma once
+
+#include "match3/pieces/chips/chip.h"
+
+namespace lark {
+
+/// What two special chips do together. It takes their place, holds the board still while it works, and ends itself.
+class IChipMix : public AnimatedContent {
+public:
+    static void Describe(Description<IChipMix>& type);
+
+    void Initialize() override { Perform("Awake"); }
+    std::vector<std::string> GetAnimationNames() const override { return {"Awake"}; }
+
+    /// While both chips still stand in their cells. `firstChip` was moved onto `secondChip`.
+    virtual void Prepare(IChip& firstChip, IChip& secondChip) = 0;
+    void Activate() { StartSequence(Process()); }
+
+    Handle<IEffect> mixEffect;  ///< A template.
+
+protected:
+    virtual void OnCreateDestroyingEffect(IEffect& /*effect*/) {}
+    virtual Sequence Destroying() = 0;
+
+private:
+    Sequence Process();
+};
+
+/// A row of a rule's table: two kinds of chip, in either order, and their mix. All three are templates.
+struct BombMix {
+    static void Describe(Description<BombMix>& type);
+
+    /// The mix of the first row for these chips, or null.
+    static const IChipMix* Find(std::span<const BombMix> table, const IChip& a, const IChip& b);
+
+    Handle<IChip> firstBomb;
+    Handle<IChip> secondBomb;
+    Handle<IChipMix> mix;
+};
+
+}  // namespace lark

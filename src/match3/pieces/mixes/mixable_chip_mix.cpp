@@ -1,0 +1,17 @@
+#include "match3/pieces/mixes/mixable_chip_mix.h"
+
+#include <stdexcept>
+
+namespace lark {
+
+void IMixableChipMix::Prepare(IChip& firstChip, IChip& secondChip) {
+    auto* first = firstChip.As<IMixable>();
+    auto* second = secondChip.As<IMixable>();
+    if (!first && !second) {
+        throw std::logic_error("IMixableChipMix: one of mixed chips must implement IMixable interface");
+    }
+    const bool firstLeads = !second || (first && first->GetMixingLogicPriority() > second->GetMixingLogicPriority());
+    logic_ = firstLeads ? first->Mixing(secondChip) : second->Mixing(firstChip);
+}
+
+}  // namespace lark

@@ -1,0 +1,83 @@
+#include "match3/pieces/visuals/content_animator.h"
+
+#include <set>
+
+#include "engine/scene/description.h"
+
+namespace lark {
+namespace {
+
+/// A loop that is no more than this many seconds into its cycle may stop without a visible jump.
+constexpr float kCycleStart = 0.1f;
+
+}  // namespace
+
+void ContentAnimator::Clip::Describe(Description<Clip>& type) {
+    type.Field("name", &Clip::name).Field("clip", &Clip::clip);
+}
+
+void ContentAnimator::Describe(Description<ContentAnimator>& type) {
+    type.Field("clips", &ContentAnimator::clips)
+        .Field("ignoreTimeScale", &ContentAnimator::ignoreTimeScale)
+        .Action("Play", &ContentAnimator::Play);
+}
+
+Clip ContentAnimator::operator[](std::string_view name) const {
+    const auto found = std::ranges::find(clips, name, &Clip::name);
+    return found != clips.end() ? found->clip : lark::Clip{};
+}
+
+void ContentAnimator::Play(std::string_view name) {
+    const lark::Clip clip = (*this)[name];
+    if (!clip) return;
+    anim_->Play(clip);
+    if (!ignoreTimeScale) return;
+    pausedPlay_.Stop();
+    pausedPlay_ = StartSequence(AdvanceWhilePaused(clip));
+}
+
+Sequence ContentAnimator::PlayAndWait(std::string name) {
+    Play(name);
+    co_await While([player = anim_, clip = (*this)[name]] { return player && player->IsPlaying(clip); });
+}
+
+void ContentAnimator::CompleteAndPlay(std::string_view name) {
+    StartSequence(PlayWhenIdle(std::string(name)));
+}
+
+void ContentAnimator::Stop(std::string_view name) {
+    if (IsPlaying(name)) anim_->Stop();
+}
+
+void ContentAnimator::Complete(std::string_view name) {
+    if (IsPlaying(name)) StartSequence(FinishCycle((*this)[name]));
+}
+
+std::vector<std::string> ContentAnimator::GetClipNames() const {
+    std::set<std::string> names;
+    for (const Component& component : object().components()) {
+        if (const auto* animated = component.As<IAnimated>()) {
+            for (std::string& name : animated->GetAnimationNames()) names.insert(std::move(name));
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+Sequence ContentAnimator::PlayWhenIdle(std::string name) {
+    co_await While([&] { return IsPlaying(); });
+    Play(name);
+}
+
+Sequence ContentAnimator::FinishCycle(lark::Clip clip) {
+    co_await While([&] { return anim_->IsPlaying(clip) && Repeat(anim_->time(), clip.length()) > kCycleStart; });
+    if (anim_->IsPlaying(clip)) anim_->Sample(clip, 0);
+}
+
+Sequence ContentAnimator::AdvanceWhilePaused(lark::Clip clip) {
+    while (anim_->IsPlaying(clip)) {
+        co_await NextFrame();
+        if (Time::Scale() == 0) anim_->Advance(Time::MotionDelta(Timebase::Real));
+    }
+}
+
+}  // namespace lark

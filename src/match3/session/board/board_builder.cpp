@@ -1,0 +1,111 @@
+#include "match3/session/board/board_builder.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "core/content.h"
+#include "match3/pieces/content/big_object.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/board/slot_renderer.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/level/level_design.h"
+
+namespace lark {
+namespace {
+
+constexpr float kSliceSeconds = 0.05f;
+
+}  // namespace
+
+BoardBuilder::BoardBuilder(const LevelDesign& design, Object& folder)
+    : design_(design), folder_(folder), slice_(kSliceSeconds, false) {}
+
+Sequence BoardBuilder::Build() {
+    DrawBoard();
+    co_await Breathe();
+    co_await PlaceSlots();
+    Slot::InitializeAll();
+    co_await PlaceBigObjects();
+    co_await SetUpContents();
+    co_await EmitExtensions();
+}
+
+void BoardBuilder::DrawBoard() const {
+    const Handle<SlotRenderer> prefab = RunningLevel::Rule().slotRenderer;
+    if (!prefab) return;
+
+    std::vector<int2> cells;
+    for (const SlotSettings& settings : design_.slots) cells.push_back(settings.position);
+    SlotRenderer& renderer = *Content::Emit(*prefab, folder_.get());
+    renderer.Rebuild(std::move(cells));
+}
+
+Sequence BoardBuilder::PlaceSlots() {
+    Slot::all.Clear();
+    Slot::allActive.Clear();
+    const Slot* prefab = Content::GetPrefab<Slot>();
+    if (!prefab) throw std::runtime_error("Slot prefab is missing");
+
+    for (const SlotSettings& settings : design_.slots) {
+        Slot& slot = EmitSlot(*prefab, settings.position);
+        for (const SlotContent& record : settings.content) {
+            if (ISlotContent* content = EmitContent(record)) content->Setup(slot);
+        }
+        co_await Breathe();
+    }
+}
+
+Slot& BoardBuilder::EmitSlot(const Slot& prefab, int2 position) const {
+    Slot& slot = *Content::Emit(prefab, folder_.get());
+    slot.object().name = fmt::format("Slot_{}x{}", position.x, position.y);
+    slot.transform().position = (Vec2(position.x, position.y) + 0.5f) * RunningLevel::SlotOffset();
+    slot.position = position;
+    Slot::all.Add(slot);
+    return slot;
+}
+
+Sequence BoardBuilder::PlaceBigObjects() {
+    for (const BigObjectSettings& settings : design_.bigObjects) {
+        ISlotContent* content = EmitContent(settings.content);
+        if (!content) continue;
+        Slot* origin = Slot::all.Find(settings.position);
+        if (!origin) throw std::runtime_error("The big object is located in the place without slot");
+        content->Require<IBigObject>().BigSetup(*origin);
+        co_await Breathe();
+    }
+}
+
+// Kind by kind, so that the first piece of a kind already sees all the others on the board.
+Sequence BoardBuilder::SetUpContents() {
+    for (const auto prefabs = Content::GetPrefabList<ISlotContent>(); const auto& prefab : prefabs) {
+        if (!prefab->Is<INeedToBeSetup>()) continue;
+        for (const auto& [content, record] : placed_) {
+            if (!content || record->name != prefab->object().name) continue;
+            content->As<INeedToBeSetup>()->OnSetupByContentInfo(*content->slot, *record);
+        }
+        co_await Breathe();
+    }
+}
+
+Sequence BoardBuilder::EmitExtensions() {
+    for (const ILevelExtension::LevelExtensionInfo& info : design_.extensions) {
+        if (!info.prefab) continue;
+        ILevelExtension& extension = *Content::Emit(*info.prefab);
+        extension.info = info;
+        extension.Setup(extension.info);
+        co_await Breathe();
+    }
+}
+
+ISlotContent* BoardBuilder::EmitContent(const SlotContent& record) {
+    const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(record.name);
+    if (!prefab) return nullptr;
+    return placed_.emplace_back(Content::Emit(*prefab), &record).content.get();
+}
+
+Sequence BoardBuilder::Breathe() {
+    if (slice_.GetAccess()) co_await NextFrame();
+}
+
+}  // namespace lark

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/delayed_access.h"
+#include "match3/session/board/slot.h"
+
+namespace lark {
+
+/// Makes the cells, pieces and extensions of a level, a slice of the work in each frame.
+class BoardBuilder {
+public:
+    BoardBuilder(const LevelDesign& design, Object& folder);
+
+    Sequence Build();
+
+private:
+    struct Placed {
+        Handle<ISlotContent> content;
+        const SlotContent* record;
+    };
+
+    void DrawBoard() const;
+    Sequence PlaceSlots();
+    Slot& EmitSlot(const Slot& prefab, int2 position) const;
+    Sequence PlaceBigObjects();
+    Sequence SetUpContents();
+    Sequence EmitExtensions();
+
+    /// Null for a name that is no piece's.
+    ISlotContent* EmitContent(const SlotContent& record);
+    /// Lets a frame pass if this one has had its share of the work.
+    Sequence Breathe();
+
+    const LevelDesign& design_;
+    Handle<Object> folder_;
+    DelayedAccess slice_;
+    std::vector<Placed> placed_;
+};
+
+}  // namespace lark

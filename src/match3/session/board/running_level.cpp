@@ -1,0 +1,32 @@
+#include "match3/session/board/running_level.h"
+
+#include "app/project.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "platform/random.h"
+
+namespace lark {
+
+bool RunningLevel::IsPlaying() {
+    return SessionInfo::current && SessionInfo::current->isPlaying && SessionInfo::current->rule;
+}
+
+LevelRule& RunningLevel::Rule() {
+    return *SessionInfo::current->rule;
+}
+
+PlayingMode RunningLevel::Mode() {
+    return IsPlaying() ? Rule().GetMode() : PlayingMode::NA;
+}
+
+ItemColor RunningLevel::RandomColor() {
+    const ColorMask& mask = SessionInfo::current->colorMask;
+    if (mask.empty()) return ItemColor::Unknown;
+    return std::next(mask.begin(), Random().Range(0, static_cast<int>(mask.size())))->second;
+}
+
+float RunningLevel::SlotOffset() {
+    return Project::main->slot_offset;
+}
+
+}  // namespace lark

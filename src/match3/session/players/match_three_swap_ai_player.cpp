@@ -1,0 +1,41 @@
+#include "match3/session/players/match_three_swap_ai_player.h"
+
+#include "match3/session/board/running_level.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_three_swap_rule.h"
+#include "platform/random.h"
+
+namespace lark {
+namespace {
+
+constexpr float kSecondsAfterMove = 1;
+
+}  // namespace
+
+bool MatchThreeSwapAIPlayer::IsSuitableFor(const SessionInfo& session) const {
+    return session.rule && session.rule->Is<MatchThreeSwapRule>();
+}
+
+Sequence MatchThreeSwapAIPlayer::Play(Selector selector) const {
+    using Move = MatchThreeSwapRule::Move;
+    const auto worth = [](const Move& move) {
+        int value = move.solution.potential;
+        for (const ISlotContent& piece : Alive(move.solution.contents)) value += Assess(*piece.slot);
+        return value;
+    };
+
+    const Handle rule(RunningLevel::Rule().As<MatchThreeSwapRule>());
+    while (rule) {
+        const std::vector<Move> moves = rule->GetMode() == PlayingMode::Wait ? rule->FindMoves() : std::vector<Move>{};
+        if (moves.empty()) {
+            co_await NextFrame();
+            continue;
+        }
+        const Move move =
+            selector == Selector::Best ? *std::ranges::max_element(moves, {}, worth) : Random().Pick(moves);
+        rule->StartSequence(rule->SwapByPlayerRoutine(Slot::all.Find(move.from), Slot::all.Find(move.to)));
+        co_await Seconds(kSecondsAfterMove);
+    }
+}
+
+}  // namespace lark

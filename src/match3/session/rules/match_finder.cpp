@@ -1,0 +1,87 @@
+#include "match3/session/rules/match_finder.h"
+
+namespace lark {
+
+MatchFinder MatchFinder::AfterSwap(const Slot& a, const Slot& b) const {
+    MatchFinder finder = *this;
+    finder.a_ = &a;
+    finder.b_ = &b;
+    return finder;
+}
+
+bool MatchFinder::IsInteractableContent(const Slot& slot) {
+    const ISlotContent* content = slot.GetCurrentContent();
+    return content && !content->destroying() && !(slot.FreeChip() && slot.chip()->falling);
+}
+
+std::optional<Solution> MatchFinder::MatchAnaliz(const Slot& slot) const {
+    const IChip* chip = Seen(slot).FreeChip();
+    if (!chip || chip->destroying() || !chip->colored()) return std::nullopt;
+    const ItemColor color = chip->colored()->color();
+    return ItemColorUtils::IsUniversalColor(color) ? BestGroupOfAnyColor(slot) : GroupOfColor(slot, color);
+}
+
+std::optional<Solution> MatchFinder::BestGroupOfAnyColor(const Slot& origin) const {
+    std::optional<Solution> best;
+    for (const Side side : Utils::straightSides) {
+        const ItemColor color = origin[side] ? Seen(*origin[side]).color() : ItemColor::Unknown;
+        if (!ItemColorUtils::IsPhysicalColor(color)) continue;
+        std::optional<Solution> group = GroupOfColor(origin, color);
+        if (group && (!best || group->potential > best->potential)) best = std::move(group);
+    }
+    return best;
+}
+
+std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor color) const {
+    const auto arm = [&](Side side) { return ArmLength(origin, side, color); };
+    const auto hasSquare = [&](Side side) { return HasSquare(origin, side, color); };
+
+    Solution group{.origin = origin.position, .color = color};
+    group.horizontal = arm(Side::Right) + arm(Side::Left) >= 2;
+    group.vertical = arm(Side::Top) + arm(Side::Bottom) >= 2;
+    group.square = std::ranges::any_of(Utils::straightSides, hasSquare);
+    if (!group.horizontal && !group.vertical && !group.square) return std::nullopt;
+
+    const auto take = [&](const Slot& slot) {
+        const Handle piece(Seen(slot).GetCurrentContent());
+        if (std::ranges::count(group.contents, piece) == 0) group.contents.push_back(piece);
+    };
+    const auto takeLine = [&](Side oneWay) {
+        for (const Side side : {oneWay, Utils::MirrorSide(oneWay)}) {
+            for (const Slot* slot = origin[side]; Joins(slot, color); slot = (*slot)[side]) take(*slot);
+        }
+    };
+
+    take(origin);
+    if (group.horizontal) takeLine(Side::Right);
+    if (group.vertical) takeLine(Side::Top);
+    for (const Side side : Utils::straightSides) {
+        if (!hasSquare(side)) continue;
+        for (const int turn : {0, 1, 2}) take(*origin[Utils::RotateSide(side, turn)]);
+    }
+    group.potential = group.count();
+    return group;
+}
+
+bool MatchFinder::Joins(const Slot* slot, ItemColor color) const {
+    if (!slot || !slot->isActiveSlot) return false;
+    const Slot& seen = Seen(*slot);
+    return ItemColorUtils::IsMatchWith(seen.color(), color) && IsInteractableContent(seen);
+}
+
+int MatchFinder::ArmLength(const Slot& origin, Side side, ItemColor color) const {
+    int length = 0;
+    for (const Slot* slot = origin[side]; Joins(slot, color); slot = (*slot)[side]) ++length;
+    return length;
+}
+
+bool MatchFinder::HasSquare(const Slot& origin, Side side, ItemColor color) const {
+    if (!squares_ || !Joins(origin[side], color)) return false;
+    const Side across = Utils::RotateSide(side, 2);
+    if (!Joins(origin[across], color)) return false;
+    // The far corner is reached both ways round, so that no wall runs through the square.
+    const Slot* corner = (*origin[side])[across];
+    return Joins(corner, color) && corner == (*origin[across])[side];
+}
+
+}  // namespace lark

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "match3/pieces/mixes/chip_mix.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/rules/match_finder.h"
+
+namespace lark {
+
+class ChipSwap;
+
+/// The player drags a chip onto a neighbour. The swap stands if it makes a group or mixes two special chips.
+class MatchThreeSwapRule final : public LevelRule, public ISounded {
+public:
+    using Solution = lark::Solution;
+    using Combination = lark::Combination;
+
+    struct Move {
+        int2 from;
+        int2 to;
+        /// The better of the groups that it makes, or the two chips that it mixes.
+        Solution solution;
+        int potencial = 0;
+    };
+
+    static void Describe(Description<MatchThreeSwapRule>& type);
+
+    Sequence SessionModes(PlayingMode mode) override;
+    void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
+    bool IsThereAnyMoves() override { return !FindMoves().empty(); }
+    bool IsThereAnySolutions() override { return !FindSolutions().empty(); }
+    Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
+    std::vector<std::string> GetSoundNames() const override { return {"SwapBegin", "SwapFailed"}; }
+
+    /// Starts a swap if the playing mode allows one.
+    void SwapByPlayer(Slot& slot, Side side);
+    /// The swap itself, in any mode. It does nothing if these two can't be swapped now.
+    Sequence SwapByPlayerRoutine(Handle<Slot> a, Handle<Slot> b);
+
+    std::optional<Solution> MatchAnaliz(const Slot& slot) const { return MatchFinder(squares).MatchAnaliz(slot); }
+    /// A group is found once from each of its chips, and not always whole.
+    std::vector<Solution> FindSolutions() const;
+    std::vector<Move> FindMoves() const;
+    /// Clears the groups and leaves their bombs. Of those that share a piece, the greatest counts.
+    Sequence MatchSolutions(std::vector<Solution> solutions);
+
+    /// The first row that fits a group gives its bomb.
+    std::vector<Combination> combinations;
+    std::vector<BombMix> bombMixes;
+    bool squares = true;
+    /// A chip may be moved into an empty cell.
+    bool oneChipsSwaps = false;
+    bool swapOnlyInWaitMode = false;
+    float swap_duration = 0.2f;
+    float hint_delay = 10;  ///< 0 for no hints.
+    /// The sounds of a cascade's first match, its second and so on; the last repeats.
+    std::vector<std::string> cascadeSounds;
+
+private:
+    void BeginWaiting();
+    Sequence ShowHint();
+
+    void Press(Vec2 point);
+    void Drag(Vec2 point);
+    void Tap(Slot& slot);
+    Sequence RestoreHitBomb();
+
+    bool AreSwappable(const Slot& a, const Slot& b) const;
+    const IChipMix* MixOf(const Slot& a, const Slot& b) const;
+    std::vector<Solution> GroupsMadeBy(const Slot& a, const Slot& b) const;
+    std::optional<Move> AnalizSwap(const Slot& a, const Slot& b) const;
+
+    /// The groups that it made, which for a mix are none; nothing if it failed.
+    SequenceOf<std::optional<std::vector<Solution>>> Swap(Handle<Slot> a, Handle<Slot> b);
+    Sequence Mix(const IChipMix& prefab, Slot& a, Slot& b);
+
+    void ChooseBomb(Solution& group);
+    void HitGroup(const Solution& group);
+    void PlayCascadeSound();
+
+    Handle<Slot> pressedSlot_;
+    Vec2 startPoint_{0, 0};
+    bool swaping_ = false;
+    bool hittingBomb_ = false;
+    /// Bombs are left where the player moved a chip, if they can be.
+    std::vector<Handle<Slot>> lastSwaped_;
+
+    // Since the board last waited for the player.
+    int matchTrick_ = 0;
+    size_t cascadeDepth_ = 0;
+    /// Since the board last fell.
+    bool mixTrick_ = false;
+};
+
+}  // namespace lark

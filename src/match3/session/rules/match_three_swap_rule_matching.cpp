@@ -1,0 +1,148 @@
+#include "app/sound/audio_assistant.h"
+#include "match3/pieces/effects/score_effect.h"
+#include "match3/session/board/field_assistant.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_three_swap_rule.h"
+
+namespace lark {
+namespace {
+
+constexpr int kMixPotential = 1000;
+constexpr float kCollapseSeconds = 1.f / 7;
+
+bool IsOrdinaryChip(const ISlotContent& piece) {
+    return piece.Is<IChip>() && !piece.bomb();
+}
+
+bool HaveSameColor(const IChip* a, const IChip* b) {
+    return a && b && a->colored() && b->colored() && a->colored()->color() == b->colored()->color();
+}
+
+std::vector<Solution> GreatestDisjoint(std::vector<Solution> groups) {
+    std::ranges::stable_sort(groups, std::greater{}, &Solution::potential);
+
+    std::vector<Solution> accepted;
+    std::vector<Handle<Slot>> claimed;
+    const auto isFree = [&](Handle<ISlotContent> piece) {
+        return piece && std::ranges::count(claimed, piece->slot) == 0;
+    };
+    for (Solution& group : groups) {
+        if (!std::ranges::all_of(group.contents, isFree)) continue;
+        for (const ISlotContent& piece : Alive(group.contents)) claimed.push_back(piece.slot);
+        accepted.push_back(std::move(group));
+    }
+    return accepted;
+}
+
+/// Draws each group's chips together while they go.
+Sequence Collapse(std::vector<Solution> groups) {
+    for (float t = 0; t <= 1; t += Time::Delta() / kCollapseSeconds) {
+        for (const Solution& group : groups) {
+            for (ISlotContent& piece : Alive(group.contents)) {
+                if (!piece.destroying() || !piece.slot || !IsOrdinaryChip(piece)) continue;
+                piece.transform().position = (group.bombSlot->Center() - piece.slot->Center()) * t;
+            }
+        }
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
+
+std::vector<Solution> MatchThreeSwapRule::FindSolutions() const {
+    std::vector<Solution> groups;
+    for (const Slot& slot : Slot::allActive) {
+        if (std::optional<Solution> group = MatchAnaliz(slot)) groups.push_back(std::move(*group));
+    }
+    return groups;
+}
+
+std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves() const {
+    std::vector<Move> moves;
+    for (const Side side : {Side::Right, Side::Top}) {
+        for (const Slot& slot : Slot::allActive) {
+            if (!slot[side] || !AreSwappable(slot, *slot[side])) continue;
+            if (std::optional<Move> move = AnalizSwap(slot, *slot[side])) moves.push_back(std::move(*move));
+        }
+    }
+    return moves;
+}
+
+bool MatchThreeSwapRule::AreSwappable(const Slot& a, const Slot& b) const {
+    if (!a.isActiveSlot || !b.isActiveSlot || a.block || b.block) return false;
+    return oneChipsSwaps ? a.chip() || b.chip() : a.chip() && b.chip();
+}
+
+const IChipMix* MatchThreeSwapRule::MixOf(const Slot& a, const Slot& b) const {
+    return a.chip() && b.chip() ? BombMix::Find(bombMixes, *a.chip(), *b.chip()) : nullptr;
+}
+
+std::vector<Solution> MatchThreeSwapRule::GroupsMadeBy(const Slot& a, const Slot& b) const {
+    const MatchFinder finder = MatchFinder(squares).AfterSwap(a, b);
+    std::vector<Solution> groups;
+    for (const Slot* slot : {&a, &b}) {
+        if (std::optional<Solution> group = finder.MatchAnaliz(*slot)) groups.push_back(std::move(*group));
+    }
+    return groups;
+}
+
+std::optional<MatchThreeSwapRule::Move> MatchThreeSwapRule::AnalizSwap(const Slot& a, const Slot& b) const {
+    if (MixOf(a, b)) return Move{a.position, b.position, {.contents = {a.chip(), b.chip()}}, kMixPotential};
+    if (HaveSameColor(a.chip(), b.chip())) return std::nullopt;
+
+    Move move{a.position, b.position};
+    for (Solution& group : GroupsMadeBy(a, b)) {
+        move.potencial += group.potential;
+        if (group.potential >= move.solution.potential) move.solution = std::move(group);
+    }
+    if (move.potencial == 0) return std::nullopt;
+    return move;
+}
+
+Sequence MatchThreeSwapRule::MatchSolutions(std::vector<Solution> solutions) {
+    if (!SessionInfo::current->isPlaying) co_return;
+    std::vector<Solution> groups = GreatestDisjoint(std::move(solutions));
+    const int date = ++matchDate;
+    if (groups.empty()) co_return;
+
+    PlayCascadeSound();
+    for (Solution& group : groups) ChooseBomb(group);
+    for (const Solution& group : groups) HitGroup(group);
+    for (const Solution& group : groups) {
+        if (group.bomb) FieldAssistant::main->Add(*group.bomb, group.bombSlot.get(), group.color)->birthDate = date;
+    }
+    co_await Collapse(std::move(groups));
+}
+
+void MatchThreeSwapRule::ChooseBomb(Solution& group) {
+    group.bombSlot = group.GetCenteredSlot(lastSwaped_, IsOrdinaryChip);
+    if (!group.bombSlot) {
+        group.bombSlot = group.GetCenteredSlot(lastSwaped_);
+        return;
+    }
+    const auto row = std::ranges::find_if(combinations, [&](const Combination& each) { return each.Fits(group); });
+    if (row == combinations.end()) return;
+    group.bomb = row->bomb;
+    std::erase(lastSwaped_, group.bombSlot);
+}
+
+void MatchThreeSwapRule::HitGroup(const Solution& group) {
+    std::vector<Handle<Slot>> slots;
+    for (ISlotContent& piece : Alive(group.contents)) {
+        piece.birthDate = -1;
+        slots.push_back(piece.slot);
+    }
+
+    const HitContext context(slots, HitReason::Matching);
+    int score = 0;
+    for (Slot& slot : Alive(slots)) score += slot.Hit(context);
+    ++matchTrick_;
+    ScoreEffect::ShowScore(group.bombSlot->Center(), score, group.color);
+}
+
+void MatchThreeSwapRule::PlayCascadeSound() {
+    if (!cascadeSounds.empty())
+        AudioAssistant::Shot(cascadeSounds[std::min(cascadeDepth_++, cascadeSounds.size() - 1)]);
+}
+
+}  // namespace lark

@@ -1,0 +1,52 @@
+#include "match3/session/rules/solution.h"
+
+#include "engine/scene/description.h"
+#include "platform/random.h"
+
+namespace lark {
+namespace {
+
+bool IsInLineWithAll(const Slot& slot, const std::vector<Handle<ISlotContent>>& pieces) {
+    return std::ranges::all_of(pieces, [&](Handle<ISlotContent> piece) {
+        return piece->slot->x() == slot.x() || piece->slot->y() == slot.y();
+    });
+}
+
+}  // namespace
+
+Slot* Solution::GetCenteredSlot(std::span<const Handle<Slot>> lastSwaped, Condition condition) const {
+    const auto passes = [condition](Handle<ISlotContent> piece) { return !condition || condition(*piece); };
+    std::vector<Handle<ISlotContent>> passing;
+    std::ranges::copy_if(contents, std::back_inserter(passing), passes);
+    if (passing.empty()) return nullptr;
+
+    for (const ISlotContent& piece : Alive(passing)) {
+        if (std::ranges::count(lastSwaped, piece.slot) > 0) return piece.slot.get();
+    }
+    if (!square && horizontal && vertical && passing.size() == contents.size()) {
+        for (const ISlotContent& piece : Alive(passing)) {
+            if (IsInLineWithAll(*piece.slot, contents)) return piece.slot.get();
+        }
+    }
+    const Handle<ISlotContent> heart = square ? contents.front() : contents[contents.size() / 2];
+    return (passes(heart) ? heart : Random().Pick(passing))->slot.get();
+}
+
+void Combination::Describe(Description<Combination>& type) {
+    type.Field("bomb", &Combination::bomb).Field("type", &Combination::type).Field("minCount", &Combination::minCount);
+}
+
+bool Combination::Fits(const Solution& group) const {
+    if (group.count() < minCount) return false;
+    switch (type) {
+        case Type::Horizontal: return group.horizontal && !group.vertical;
+        case Type::Vertical: return group.vertical && !group.horizontal;
+        case Type::Cross: return group.horizontal && group.vertical;
+        case Type::Square: return group.square;
+        case Type::Lined:
+        case Type::Any: return true;
+    }
+    return false;
+}
+
+}  // namespace lark

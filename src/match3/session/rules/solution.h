@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "match3/session/board/slot.h"
+
+namespace lark {
+
+/// A group of pieces that match.
+struct Solution {
+    using Condition = bool (*)(const ISlotContent&);
+
+    int count() const { return static_cast<int>(contents.size()); }
+
+    /// Where the group gathers: at a piece that the player moved, or else at its heart. Only pieces that pass the
+    /// condition are considered; null when none does.
+    Slot* GetCenteredSlot(std::span<const Handle<Slot>> lastSwaped, Condition condition = nullptr) const;
+
+    /// The piece that it was found from comes first.
+    std::vector<Handle<ISlotContent>> contents;
+    int2 origin;
+    ItemColor color = ItemColor::Unknown;
+    int potential = 0;
+    bool horizontal = false;
+    bool vertical = false;
+    bool square = false;
+
+    Handle<IChip> bomb;  ///< The template of what it leaves behind.
+    Handle<Slot> bombSlot;
+};
+
+/// A row of the table that says which group leaves which bomb.
+struct Combination {
+    enum class Type { Horizontal, Vertical, Cross, Square, Lined, Any };
+
+    static void Describe(Description<Combination>& type);
+
+    bool Fits(const Solution& group) const;
+
+    Handle<IChip> bomb;  ///< A template.
+    Type type = Type::Horizontal;
+    int minCount = 4;
+};
+
+}  // namespace lark
