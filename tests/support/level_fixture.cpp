@@ -45,7 +45,8 @@ std::string MarksOf(const Slot* slot) {
 }  // namespace
 
 std::string LevelFixture::Collect(const std::vector<int>& counts) {
-    std::string goal = fmt::format(R"(<goal type="ColorCollectionGoal"><param name="count" value="{}"/>)", counts.size());
+    std::string goal =
+        fmt::format(R"(<goal type="ColorCollectionGoal"><param name="count" value="{}"/>)", counts.size());
     for (int i = 0; const int count : counts) goal += fmt::format(R"(<param name="count_{}" value="{}"/>)", i++, count);
     return goal + "</goal>";
 }
@@ -94,8 +95,8 @@ void LevelFixture::Play(const Level& level) {
 void LevelFixture::Settle() {
     int restFrames = 0;
     const auto isAtRest = [&] {
-        const bool isWaiting = !session().rule || Question::IsOpen() ||
-                               (rule().GetMode() == PlayingMode::Wait && !GravityLock::IsHeld());
+        const bool isWaiting =
+            !session().rule || Question::IsOpen() || (rule().GetMode() == PlayingMode::Wait && !GravityLock::IsHeld());
         restFrames = isWaiting ? restFrames + 1 : 0;
         return restFrames > kRestFrames;
     };

@@ -67,7 +67,8 @@ public:
     ~Referee() { Project::ClearDelegates(); }
 
     void WatchToEnd(Driver& driver) {
-        for (int seconds = 0, idleSeconds = 0; seconds < kLongestGameSeconds && idleSeconds < kStuckSeconds; ++seconds) {
+        for (int seconds = 0, idleSeconds = 0; seconds < kLongestGameSeconds && idleSeconds < kStuckSeconds;
+             ++seconds) {
             const int moves = session_.GetMovesCount();
             if (driver.WaitUntil([&] { return !session_.rule; }, 1)) return;
             idleSeconds = session_.GetMovesCount() != moves || IsMovePossible() ? 0 : idleSeconds + 1;
@@ -106,7 +107,8 @@ std::string GameRecord::ToLine() const {
         {"moves_left", movesLeft},
         {"frames", frames},
         {"board", fmt::format("{:016x}", board)},
-    }.dump();
+    }
+        .dump();
 }
 
 GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player) {

@@ -94,7 +94,8 @@ void Autoplay(Driver& driver, Words arguments) {
     if (!driver.WaitUntil(SessionInfo::IsPlaying, kStartSeconds)) throw Failure("no level is being played");
 
     const SessionInfo& session = *SessionInfo::current;
-    const int movesToKeep = arguments.empty() ? -1 : session.GetMovesCount() - static_cast<int>(ReadNumber(arguments[0]));
+    const int movesToKeep =
+        arguments.empty() ? -1 : session.GetMovesCount() - static_cast<int>(ReadNumber(arguments[0]));
     Running player = StartPlayer(PlayerKind::Best);
     const bool hasEnded = driver.WaitUntil(
         [&] {

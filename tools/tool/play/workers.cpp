@@ -1,10 +1,10 @@
 #include "tool/play/workers.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/log.h"
 #include "tool/script.h"
@@ -53,7 +53,8 @@ bool RunWorkers(int count, const std::function<bool(int index, std::FILE* lines)
     for (int index = 0; index < count; ++index) workers.push_back(StartWorker(std::bind_front(work, index)));
 
     // Counting, and not `any_of` or `all_of`, since every worker must have its turn.
-    while (std::ranges::count_if(workers, PassOnLine) > 0) {}
+    while (std::ranges::count_if(workers, PassOnLine) > 0) {
+    }
     return std::ranges::count_if(workers, Succeeded) == count;
 }
 

@@ -25,7 +25,8 @@ std::vector<Handle<Slot>> ChoosePlainChips(int count) {
     for (Slot& slot : Slot::allActive) {
         if (slot.PlainChip()) slots.emplace_back(slot);
     }
-    while (std::ssize(slots) > count) slots.erase(slots.begin() + Random().Range(0, static_cast<int>(slots.size()) - 1));
+    while (std::ssize(slots) > count)
+        slots.erase(slots.begin() + Random().Range(0, static_cast<int>(slots.size()) - 1));
     return Utils::Unsort(slots);
 }
 

@@ -4,7 +4,6 @@
 #include "app/project.h"
 #include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
-#include "profile/ports.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/session_assistant.h"
@@ -13,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
+#include "profile/ports.h"
 
 namespace lark {
 namespace {

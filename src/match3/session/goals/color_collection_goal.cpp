@@ -77,7 +77,8 @@ int ColorCollectionGoal::GetAssess(Slot& slot) const {
 
 int ColorCollectionGoal::ChangeDeepIndex() const {
     const SessionInfo& session = *SessionInfo::current;
-    const int rowsPerColor = colorTarget_.empty() ? 0 : session.design().deepHeight / static_cast<int>(colorTarget_.size());
+    const int rowsPerColor =
+        colorTarget_.empty() ? 0 : session.design().deepHeight / static_cast<int>(colorTarget_.size());
     return rowsPerColor * CompletedTasks() - session.deepIndex;
 }
 

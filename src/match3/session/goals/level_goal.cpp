@@ -28,6 +28,14 @@ void ILevelGoal::Control() {
     }
 }
 
+void ILevelGoal::SubsribeToUpdate(TargetCounter& shown) {
+    counters_.emplace_back(shown);
+}
+
+ILevelGoal::Counters ILevelGoal::GetCurrentCounters() {
+    return {NewCounter()};
+}
+
 ILevelGoal::Counters ILevelGoal::GetPreviewCounters(LevelDesign& design, const LevelGoalInfo& info, PreviewType type) {
     const Counters made = type == PreviewType::Current ? GetCurrentCounters() : GetTargetCounters(design, info);
     for (TargetCounter& shown : Alive(made)) {

@@ -43,13 +43,13 @@ public:
     /// The level event that refreshes the counters, if any does.
     virtual Event<>* GetControlEvent() const { return nullptr; }
     /// New counters for the running level.
-    virtual Counters GetCurrentCounters() { return {NewCounter()}; }
+    virtual Counters GetCurrentCounters();
     /// New counters that are filled once. Only `PreviewType::Current` needs a running goal; the others may be asked
     /// of a template.
     Counters GetPreviewCounters(LevelDesign& design, const LevelGoalInfo& info, PreviewType type);
     virtual void ShowValue(TargetCounter& shown) = 0;
 
-    void SubsribeToUpdate(TargetCounter& shown) { counters_.emplace_back(shown); }
+    void SubsribeToUpdate(TargetCounter& shown);
     void ForceUpdateCounters() { Control(); }
 
     virtual void Serialize(pugi::xml_node xml) const;

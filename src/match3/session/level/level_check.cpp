@@ -5,6 +5,7 @@
 #include "core/content.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/bonuses/complete_bonus.h"
+#include "match3/session/flow/level_rule.h"
 #include "match3/session/goals/level_goal.h"
 
 namespace lark {

@@ -31,7 +31,8 @@ int LevelParameter::Int() const {
 
 void LevelParameters::Read(pugi::xml_node element, const char* childName) {
     for (const pugi::xml_node child : element.children()) {
-        const bool wanted = childName ? std::string_view(childName) == child.name() : child.type() == pugi::node_element;
+        const bool wanted =
+            childName ? std::string_view(childName) == child.name() : child.type() == pugi::node_element;
         if (wanted) list_.push_back(LevelParameter::Deserialize(child));
     }
 }

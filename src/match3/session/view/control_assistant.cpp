@@ -44,8 +44,10 @@ Sequence ControlAssistant::ControlRoutine(Handle<LevelRule> rule) {
     co_await WaitWithDelay(kStartDelaySeconds, IsControl);
     for (;; co_await NextFrame()) {
         if (!IsControl()) continue;
-        if (currentMode_ == ControlMode::Click) ClickControl();
-        else if (currentMode_ == ControlMode::Regular) RegularControl(*rule);
+        if (currentMode_ == ControlMode::Click)
+            ClickControl();
+        else if (currentMode_ == ControlMode::Regular)
+            RegularControl(*rule);
     }
 }
 
