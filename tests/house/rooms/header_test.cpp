@@ -69,11 +69,11 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
 
 TEST_F(HouseHeader, TheRatingPageCanBePutOffOrDeclined) {
     Become(11, 3);
-    RunScript("scene HouseOne\n wait 1\n tap RateLater\n until page = House");
+    RunScript("scene HouseOne\n tap RateLater\n until page = House");
     EXPECT_EQ(Store::Get().GetInt("RateUsLevel"), 16);
 
     Become(16, 3);
-    RunScript("scene HouseOne\n wait 1\n tap RateNever\n until page = House");
+    RunScript("scene HouseOne\n tap RateNever\n until page = House");
     EXPECT_EQ(Store::Get().GetInt("SkipRateUs"), 1);
 }
 

@@ -24,7 +24,8 @@ void PriceBubble::Describe(Description<PriceBubble>& type) {
 
 void PriceBubble::OnCreate() {
     auto* bus = EventDispatcher::Instance();
-    if (bus) bus->AddEventListener<TaskInfo>(object(), [self = Handle(*this)](const TaskInfo& task) { self->Hear(task); });
+    if (bus)
+        bus->AddEventListener<TaskInfo>(object(), [self = Handle(*this)](const TaskInfo& task) { self->Hear(task); });
 }
 
 void PriceBubble::Hear(const TaskInfo& task) {
