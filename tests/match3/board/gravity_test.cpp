@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include "support/board_fixture.h"
+
+namespace lark {
+namespace {
+
+using GravityTest = BoardFixture;
+
+// The pair of bombs in each board is a move, which keeps the board from being shuffled.
+
+TEST_F(GravityTest, ChipsFallAcrossHolesAndComeToRestAtAnyFrameTime) {
+    for (const float timeScale : {0.4f, 1.f, 4.f, 40.f}) {
+        Start({.rows = "r g _ _ \n b # _ _ \n _ _ _ _ \n # _ _ _ \n _ _ _ _ \n _ # _ _ \n _ _ _ _ \n _ _ _ _ \n _ # Hy Hp"});
+        ASSERT_TRUE(RunUntil([] { return session().isPlaying; }));
+        Time::SetScale(timeScale);
+        Settle();
+        Time::SetScale(1);
+        EXPECT_TRUE(Picture().ends_with("\nr g _ _\nb # Hy Hp")) << Picture();
+        for (const IChip& chip : Alive(ILiveContent::GetAll<IChip>())) EXPECT_EQ(chip.transform().position, Vec2(0));
+    }
+}
+
+TEST_F(GravityTest, OnlyRealisticPhysicsFillsAPocket) {
+    const char* pocket = "# g # # \n # b # # \n _ y Hy Hp \n p o r g";
+    Play({.rows = pocket});
+    EXPECT_FALSE(At({0, 1}).chip());
+    Play({.rows = pocket, .physic = "Realistic"});
+    EXPECT_EQ(Picture(), Rows("# _ # # \n # g # # \n b y Hy Hp \n p o r g"));
+}
+
+TEST_F(GravityTest, ABlastShakesTheChipsNearItAndTheySettleWhereTheyWere) {
+    Play({.rows = "b y g p o b y \n g g b o y p o \n y p r b p o b \n r r o y b p y"});
+    const std::string before = Picture();
+    IChip::Explode(At({0, 0}).Center(), 3, 100);
+    RunFrames(5);
+    EXPECT_GT(At({1, 0}).chip()->transform().position.x, 0.05f);
+    EXPECT_FALSE(At({0, 0}).chip()->falling);
+    EXPECT_FALSE(At({6, 0}).chip()->falling);
+
+    ASSERT_TRUE(RunUntil([] { return !IChip::IsAnyFalling(); }, 2));
+    EXPECT_EQ(At({1, 0}).chip()->transform().position, Vec2(0));
+    EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(GravityTest, AGeneratorMakesItsChargeFirst) {
+    Play({.rows = "_+G # # # \n _ # # # \n _ # # # \n _ # Hy Hp",
+          .legend = R"(<c symbol="G" name="Generator" type="2"><p name="charge">4;0;2;1</p></c>)"});
+    EXPECT_EQ(Picture(), Rows("g # # # \n b # # # \n r # # # \n p # Hy Hp"));
+}
+
+TEST_F(GravityTest, AWeightedGeneratorDrawsItsCasesByWeight) {
+    const auto weighted = [](std::string_view name, int weight) {
+        return fmt::format(R"(<p name="{0}"><![CDATA[<c name="{0}" type="0"><p name="_weight" value="{1}"/></c>]]></p>)", name,
+                           weight);
+    };
+    Play({.rows = "_+W # # # \n # # # # \n # # # # \n # # Hy Hp",
+          .legend = fmt::format(R"(<c symbol="W" name="GeneratorExtended" type="2">{}{}{}</c>)", weighted("Cake", 1),
+                                weighted("RocketChip", 0), weighted("SimpleBomb", 3))});
+
+    std::map<std::string, int> made;
+    for (int i = 0; i < 200; ++i) {
+        ++made[At({0, 3}).chip()->object().name];
+        At({0, 3}).chip()->Hide();
+        ASSERT_TRUE(RunUntil([] { return At({0, 3}).chip() != nullptr; }));
+    }
+    EXPECT_EQ(made.size(), 2u);
+    EXPECT_NEAR(made["SimpleBomb"], 150, 20);
+}
+
+}  // namespace
+}  // namespace lark
