@@ -123,9 +123,4 @@ void ISlotContent::Serialize(pugi::xml_node&) const {}
 
 void ISlotContent::Deserialize(const pugi::xml_node&, SlotContent&) const {}
 
-const ISlotContent::Abilities& ISlotContent::FindAbilities() const {
-    auto& self = const_cast<ISlotContent&>(*this);
-    return abilities_.emplace(self.As<ILayered>(), self.As<IDestroyable>(), self.As<IColored>(), self.As<IBomb>());
-}
-
 }  // namespace lark

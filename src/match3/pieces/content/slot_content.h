@@ -41,10 +41,14 @@ public:
     bool destroying() const { return destroying_; }
     bool isActiveContent() const;
 
-    ILayered* layered() const { return abilities().layered; }
-    IDestroyable* destroyable() const { return abilities().destroyable; }
-    IColored* colored() const { return abilities().colored; }
-    IBomb* bomb() const { return abilities().bomb; }
+    const ILayered* layered() const { return As<ILayered>(); }
+    ILayered* layered() { return As<ILayered>(); }
+    const IDestroyable* destroyable() const { return As<IDestroyable>(); }
+    IDestroyable* destroyable() { return As<IDestroyable>(); }
+    const IColored* colored() const { return As<IColored>(); }
+    IColored* colored() { return As<IColored>(); }
+    const IBomb* bomb() const { return As<IBomb>(); }
+    IBomb* bomb() { return As<IBomb>(); }
     /// `Unknown` for a piece that has no colour.
     ItemColor ColorOrUnknown() const { return colored() ? colored()->color() : ItemColor::Unknown; }
 
@@ -70,21 +74,9 @@ protected:
     virtual void OnEndDestroying() {}
 
 private:
-    /// The capabilities that searches of the board ask for again and again.
-    struct Abilities {
-        ILayered* layered;
-        IDestroyable* destroyable;
-        IColored* colored;
-        IBomb* bomb;
-    };
-
-    const Abilities& abilities() const { return abilities_ ? *abilities_ : FindAbilities(); }
-    const Abilities& FindAbilities() const;
-
     Sequence Destruction();
     void ShowDestroyingEffect();
 
-    mutable std::optional<Abilities> abilities_;
     bool destroying_ = false;
 };
 
