@@ -20,7 +20,8 @@ std::string BoardFixture::Gaps() {
     const std::string picture = Picture();
     std::string gaps;
     for (const std::string_view row : SplitList(picture, '\n')) {
-        for (const std::string_view cell : SplitList(row, ' ')) gaps += cell == "#" ? "# " : cell[0] == '_' ? "x " : ". ";
+        for (const std::string_view cell : SplitList(row, ' '))
+            gaps += cell == "#" ? "# " : cell[0] == '_' ? "x " : ". ";
         gaps.back() = '\n';
     }
     gaps.pop_back();

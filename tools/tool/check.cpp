@@ -49,10 +49,7 @@ void CheckClips(Findings& findings) {
 }
 
 constexpr void (*kChecks[])(Findings&) = {
-    CheckScenes,
-    CheckUnusedTemplates,
-    CheckClips,
-    CheckPhraseTables, CheckLevels,
+    CheckScenes, CheckUnusedTemplates, CheckClips, CheckPhraseTables, CheckLevels,
 };
 
 }  // namespace

@@ -28,11 +28,14 @@ Rect Viewport() {
 /// Keeps its memory from frame to frame.
 class Painter {
 public:
-    void Draw() {
+    void BuildDrawList() {
         Collect();
         std::ranges::sort(turns_);
         list_.Begin(glm::max(platform::Display::Get().PixelSize(), 1), kBackground);
         for (const Turn& turn : turns_) Paint(items_[turn.item]);
+    }
+
+    void Submit() {
         list_.Submit();
 
         if (scene_ != Scenes::ActiveName()) Texture::DropUnusedSoon();
@@ -128,7 +131,16 @@ Painter painter;
 }  // namespace
 
 void SceneRenderer::Draw() {
-    painter.Draw();
+    BuildDrawList();
+    Submit();
+}
+
+void SceneRenderer::BuildDrawList() {
+    painter.BuildDrawList();
+}
+
+void SceneRenderer::Submit() {
+    painter.Submit();
 }
 
 platform::Bitmap SceneRenderer::Capture() {

@@ -11,6 +11,9 @@ class SceneRenderer {
 public:
     /// Leaves the frame for `Display::Present`.
     static void Draw();
+    /// The two halves of `Draw`: the game's work, and the graphics driver's.
+    static void BuildDrawList();
+    static void Submit();
     /// Draws, and gives the picture without the bars of a wide window.
     static platform::Bitmap Capture();
     /// Of the last frame.

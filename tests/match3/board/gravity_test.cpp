@@ -11,7 +11,9 @@ using GravityTest = BoardFixture;
 
 TEST_F(GravityTest, ChipsFallAcrossHolesAndComeToRestAtAnyFrameTime) {
     for (const float timeScale : {0.4f, 1.f, 4.f, 40.f}) {
-        Start({.rows = "r g _ _ \n b # _ _ \n _ _ _ _ \n # _ _ _ \n _ _ _ _ \n _ # _ _ \n _ _ _ _ \n _ _ _ _ \n _ # Hy Hp"});
+        Start(
+            {.rows =
+                 "r g _ _ \n b # _ _ \n _ _ _ _ \n # _ _ _ \n _ _ _ _ \n _ # _ _ \n _ _ _ _ \n _ _ _ _ \n _ # Hy Hp"});
         ASSERT_TRUE(RunUntil([] { return session().isPlaying; }));
         Time::SetScale(timeScale);
         Settle();
@@ -51,8 +53,9 @@ TEST_F(GravityTest, AGeneratorMakesItsChargeFirst) {
 
 TEST_F(GravityTest, AWeightedGeneratorDrawsItsCasesByWeight) {
     const auto weighted = [](std::string_view name, int weight) {
-        return fmt::format(R"(<p name="{0}"><![CDATA[<c name="{0}" type="0"><p name="_weight" value="{1}"/></c>]]></p>)", name,
-                           weight);
+        return fmt::format(
+            R"(<p name="{0}"><![CDATA[<c name="{0}" type="0"><p name="_weight" value="{1}"/></c>]]></p>)", name,
+            weight);
     };
     Play({.rows = "_+W # # # \n # # # # \n # # # # \n # # Hy Hp",
           .legend = fmt::format(R"(<c symbol="W" name="GeneratorExtended" type="2">{}{}{}</c>)", weighted("Cake", 1),

@@ -1,9 +1,8 @@
-#include "match3/session/board/border_renderer.h"
-#include "match3/session/board/cell_tiles.h"
-
 #include <map>
 
 #include "engine/scene/description.h"
+#include "match3/session/board/border_renderer.h"
+#include "match3/session/board/cell_tiles.h"
 #include "support/game_fixture.h"
 
 namespace lark {

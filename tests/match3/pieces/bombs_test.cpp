@@ -154,7 +154,9 @@ TEST_F(BombsTest, EveryPairOfBombsMixesAndLeavesNothingBehind) {
 }
 
 TEST_F(BombsTest, RocketsGoForTheGoalAndNeverShareATarget) {
-    const auto countRed = [] { return Slot::all.Where([](const Slot& slot) { return slot.color() == ItemColor::Red; }).size(); };
+    const auto countRed = [] {
+        return Slot::all.Where([](const Slot& slot) { return slot.color() == ItemColor::Red; }).size();
+    };
 
     PlayWith("Rb", "Ry");
     At(kLeft).Hit();

@@ -20,7 +20,8 @@ TEST_F(SwapRuleTest, EachShapeLeavesItsBombWhereTheChipWasMoved) {
         const char* left;
     };
     for (const auto& [shape, rows, left] : std::initializer_list<Case>{
-             {"three", "b y r p o \n r r g o y \n y p o b p \n o b y p b", ". . . . . \n x x x . . \n . . . . . \n . . . . ."},
+             {"three", "b y r p o \n r r g o y \n y p o b p \n o b y p b",
+              ". . . . . \n x x x . . \n . . . . . \n . . . . ."},
              {"four across", "b y r p o \n r r g r y \n y p o b p \n o b y p b", "VerticalBomb"},
              {"five across", "b y r p o \n r r g r r \n y p o b p \n o b y p b", "Cake"},
              {"corner", "b y r p o \n r r g o y \n y p r b p \n o b r p b", "SimpleBomb"},
