@@ -1,6 +1,7 @@
 #include "tool/set_command.h"
 
 #include "engine/scene/value_text.h"
+#include "match3/session/flow/session_info.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/ports.h"
@@ -35,6 +36,14 @@ void ReachLevel(CurrentUser& user, int level) {
     for (int won = 1; won < level; ++won) user.sessions[won].bestScore = std::max(user.GetScore(won), 1);
 }
 
+void SetMoves(std::string_view word) {
+    if (!SessionInfo::IsPlaying()) throw Failure("no level is being played");
+    int moves = 0;
+    if (!ParseValue(word, moves)) throw Failure("'{}' is no whole number", word);
+    SessionInfo::current->BurnAllMoves();
+    while (moves-- > 0) SessionInfo::current->AddMove();
+}
+
 void SetProgress(std::string_view field, std::string_view word) {
     if (!CurrentUser::HasMain()) throw Failure("no scene has read the profile yet");
     CurrentUser& user = CurrentUser::main();
@@ -50,7 +59,7 @@ void SetProgress(std::string_view field, std::string_view word) {
     } else if (field == "level") {
         ReachLevel(user, value);
     } else {
-        throw Failure("'{}' is none of level, stars, items.NAME", field);
+        throw Failure("'{}' is none of level, stars, moves, items.NAME", field);
     }
     user.Save();
     profile_ports::refreshItemCounters();
@@ -63,6 +72,8 @@ void Set(Driver& driver, Words arguments) {
     if (isKey != (arguments.size() > 2)) throw Failure("usage: set FIELD NUMBER, or set key KEY VALUE [text]");
     if (isKey) {
         SetStoredKey(arguments.subspan(1));
+    } else if (arguments[0] == "moves") {
+        SetMoves(arguments[1]);
     } else {
         SetProgress(arguments[0], arguments[1]);
     }

@@ -26,10 +26,13 @@ double SecondsSince(DateTime moment) {
 
 }  // namespace
 
+void LivesManager::Texts::Describe(Description<Texts>& type) {
+    type.Field("FullLives", &Texts::FullLives).Field("Infinite", &Texts::Infinite);
+}
+
 void LivesManager::Advanced::Describe(Description<Advanced>& type) {
     type.Field("Id", &Advanced::Id)
-        .Field("FullLives", &Advanced::FullLives)
-        .Field("Infinite", &Advanced::Infinite)
+        .Field("CustomTexts", &Advanced::CustomTexts)
         .Field("SimpleHourFormat", &Advanced::SimpleHourFormat)
         .Field("AllOrNothing", &Advanced::AllOrNothing);
 }
@@ -230,7 +233,7 @@ void LivesManager::Tell() {
 }
 
 std::string LivesManager::LivesText() const {
-    return HasInfiniteLives() ? Phrase(AdvancedSettings.Infinite) : std::to_string(Lives());
+    return HasInfiniteLives() ? Phrase(AdvancedSettings.CustomTexts.Infinite) : std::to_string(Lives());
 }
 
 double LivesManager::SecondsToFullLives() const {
@@ -242,8 +245,8 @@ LivesManager::Span LivesManager::RemainingTimeSpan() const {
 }
 
 std::string LivesManager::RemainingTimeString() const {
-    if (!HasInfiniteLives() && HasMaxLives() && !AdvancedSettings.FullLives.empty()) {
-        return Phrase(AdvancedSettings.FullLives);
+    if (!HasInfiniteLives() && HasMaxLives() && !AdvancedSettings.CustomTexts.FullLives.empty()) {
+        return Phrase(AdvancedSettings.CustomTexts.FullLives);
     }
     const auto seconds = static_cast<int64_t>(RemainingTimeSpan().count());
     if (seconds < kHour) return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute);

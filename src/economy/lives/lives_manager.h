@@ -20,14 +20,20 @@ class LivesManager final : public Component {
 public:
     using Span = std::chrono::duration<double>;
 
+    /// Phrase keys. Without the first, a timer shows even when the lives are full.
+    struct Texts {
+        static void Describe(Description<Texts>& type);
+
+        std::string FullLives = "Full";
+        std::string Infinite = "Full";
+    };
+
     struct Advanced {
         static void Describe(Description<Advanced>& type);
 
         /// Ends the stored keys, so that a second component can count lives of its own.
         std::string Id;
-        // Phrase keys. Without the first, a timer shows even when the lives are full.
-        std::string FullLives = "Full";
-        std::string Infinite = "Full";
+        Texts CustomTexts;
         /// ">2 hr" in place of "01:30:00".
         bool SimpleHourFormat = false;
         /// Nothing comes back until the last life is gone, and then all at once.

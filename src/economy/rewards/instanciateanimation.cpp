@@ -7,14 +7,11 @@
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
+#include "match3/session/flow/level_rule.h"
 #include "profile/current_user.h"
 
 namespace lark {
 namespace {
-
-struct LevelRule {
-    static inline int lastCoinsReward = 0;
-};
 
 // Seconds before the first take-off.
 constexpr float kCoinDelay = 2;
@@ -56,7 +53,6 @@ void Instanciateanimation::OnEnable() {
         // Coins that were spent since the goals were met may leave less than the reward.
         TotalCoinsInt = std::max(user[ItemID::coin] - LevelRule::lastCoinsReward, 0);
         Total_Coins_txt->text = std::to_string(TotalCoinsInt);
-        Coins_txt->text = fmt::format("+{}", LevelRule::lastCoinsReward);
         Coins_txt->object().parent()->SetActive(LevelRule::lastCoinsReward > 0);
         Rewarded(*CoinsEnd);
     }
@@ -89,7 +85,7 @@ Sequence Instanciateanimation::PayStar(Handle<Object> target) {
     co_await RealSeconds(StarsEnd ? kWonStarDelay : kSpentStarDelay);
     if (!collectionEffectStar || !target) co_return;
 
-    if (StarReference) StarReference->SetActive(false);
+    HudElement::SetShown(StarReference, false);
     collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target).onLand.Add(*this, [](Instanciateanimation& self) {
         self.ChangeText(self.Total_Stars_text, ++self.TotalStarsInt);
     });

@@ -3,6 +3,8 @@
 #include "bench/bench.h"
 #include "bench/headless_run.h"
 #include "bench/meters.h"
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "house/tasks/task_configuration.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kTasks = 80;
 constexpr int kVisits = 9;
+/// Long enough for the particle lists of the scenery to reach their size.
+constexpr int kIdleFrames = 1800;
 
 /// Fills the first house's list up with tasks that share its furniture. Gives their ids.
 std::vector<std::string> LengthenTaskList() {
@@ -49,6 +53,13 @@ void Measure(Report& report) {
     }
     run.Update();
     report.Add("house: load with 80 tasks done", MedianMilliseconds(kVisits, visit), "ms");
+
+    Locator::Get<LivesManager>()->ConsumeLife();
+    const auto idle = [&] {
+        for (int frame = 0; frame < kIdleFrames; ++frame) run.Update();
+    };
+    idle();
+    report.AddCount("house: allocations while a life is awaited", static_cast<double>(CountAllocations(idle)), 0);
 }
 
 const Benchmark kBenchmark("house-load", Measure);
