@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rest/frame/endpoint.h"
+
+namespace lark::Pelmo {
+
+using OnRegisterSuccesfull = Event<>;
+
+/// Registers a new player, and tells the `LoginManager` how that went.
+class CreateUser final : public Endpoint {
+public:
+    void RegisterNewUser() { StartSequence(IERegisterNewUser()); }
+    /// Hands the new player's credentials to the `LoginUser` beside it, and logs in.
+    void RegisterSuccessful();
+    bool GetRegisterNewUserData(std::string_view json);
+
+    void OnEnable() override { RegisterSuccessfull.Add(*this, &CreateUser::RegisterSuccessful); }
+    void OnDisable() override { RegisterSuccessfull.Remove(*this); }
+
+    static inline std::string userName;
+    static inline std::string userEmail;
+    static inline std::string userPassword;
+    static inline std::string completeName;
+    static inline std::string sector;  ///< The player's country.
+
+    static inline OnRegisterSuccesfull RegisterSuccessfull;
+    static inline OnRegisterSuccesfull RegisterError;
+
+private:
+    Sequence IERegisterNewUser();
+};
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,81 @@
+#include "rest/account/login_user.h"
+
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/sequence/waits.h"
+#include "platform/credentials.h"
+#include "rest/account/retrieve_user.h"
+#include "rest/files/json_utilities.h"
+#include "rest/frame/reply_reader.h"
+#include "rest/frame/server_credentials.h"
+#include "rest/records/account_records.h"
+#include "rest/screens/login_manager.h"
+
+namespace lark::Pelmo {
+
+void LoginUser::Describe(Description<LoginUser>& type) {
+    type.Action("Login", &LoginUser::Login);
+}
+
+void LoginUser::Login() {
+    latestLogin_ = StartSequence(
+        IELoginUser(Account::Service, serverCredentials::ServiceUser(), serverCredentials::ServicePassword()));
+}
+
+void LoginUser::LoginAs(std::string name, std::string password) {
+    latestLogin_ = StartSequence(IELoginUser(Account::Player, std::move(name), std::move(password)));
+}
+
+void LoginUser::LoginUnlessAsked() {
+    if (AccesToken.empty() && !latestLogin_.IsRunning()) Login();
+}
+
+SequenceOf<std::string> LoginUser::AwaitToken(Handle<LoginUser> holder) {
+    holder->LoginUnlessAsked();
+    const auto isOnItsWay = [&] { return holder && holder->AccesToken.empty() && holder->latestLogin_.IsRunning(); };
+    for (float waited = 0; isOnItsWay() && waited < kTokenWait; waited += Time::Delta(Timebase::Real)) {
+        co_await NextFrame();
+    }
+    co_return holder ? holder->AccesToken : "";
+}
+
+Sequence LoginUser::IELoginUser(Account account, std::string name, std::string password) {
+    const Reply reply = co_await Exchange({
+        .label = "Login",
+        .url = ApiAddress("/oauth/token"),
+        .form = {{{"grant_type", serverCredentials::grant_type},
+                  {"client_id", serverCredentials::client_id()},
+                  {"client_secret", serverCredentials::client_secret()},
+                  {"username", std::move(name)},
+                  {"password", std::move(password)}}},
+        .headers = Request::Headers::Public,
+        .replyIsSecret = true,
+    });
+    const bool granted = reply.text && GetLoginUserData(*reply.text);
+    if (granted) KeepCredentials("User", userName, "Pass", userPassword);
+
+    LoginManager* screen = account == Account::Player ? Scenes::Find<LoginManager>() : nullptr;
+    if (screen) screen->validarLogin(granted);
+    (granted ? LoginSuccessfull : LoginError).Invoke();
+}
+
+bool LoginUser::GetLoginUserData(std::string_view json) {
+    return ReplyReader{"GetLoginUserData", "login user"}.Accept(json, [&](const JsonTree& reply) {
+        const auto grant = Read<JsonResponse_LoginSuccessful>(reply);
+        if (grant.access_token.empty()) throw JsonError("it holds no token");
+        JsonUtilities::WriteUserData(json);
+        AccesToken = grant.access_token;
+    });
+}
+
+void LoginUser::GetUserInfo() {
+    if (auto* user = Scenes::Find<RetrieveUser>()) user->RetrieveUserData();
+}
+
+void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey, const std::string& password) {
+    if (name.empty() || password.empty()) return;
+    platform::Credentials::Get().Set(nameKey, name);
+    platform::Credentials::Get().Set(passwordKey, password);
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rest/frame/endpoint.h"
+
+namespace lark::Pelmo {
+
+using OnLoginSuccesfull = Event<>;
+
+/// Holds the scene's access token, which it gets by a password grant (RFC 6749, section 4.3).
+class LoginUser final : public Endpoint {
+public:
+    /// Real seconds.
+    static constexpr float kTokenWait = 20;
+
+    static void Describe(Description<LoginUser>& type);
+
+    /// Asks for a token for the game's service account.
+    void Login();
+    /// Asks for a token with a player's own name and password, and tells the `LoginManager` whether they are right.
+    void LoginAs(std::string name, std::string password);
+    /// The token, after asking for one if none is there or on its way. Empty when that fails or takes too long.
+    static SequenceOf<std::string> AwaitToken(Handle<LoginUser> holder);
+
+    bool GetLoginUserData(std::string_view json);
+    void GetUserInfo();
+
+    void OnEnable() override { LoginSuccessfull.Add(*this, &LoginUser::GetUserInfo); }
+    void OnStart() override { LoginUnlessAsked(); }
+    void OnDisable() override { LoginSuccessfull.Remove(*this); }
+
+    std::string AccesToken;
+
+    /// Of the player who registered last in this run.
+    static inline std::string userName;
+    static inline std::string userPassword;
+
+    static inline OnLoginSuccesfull LoginSuccessfull;
+    static inline OnLoginSuccesfull LoginError;
+
+private:
+    enum class Account { Service, Player };
+
+    void LoginUnlessAsked();
+    Sequence IELoginUser(Account account, std::string name, std::string password);
+
+    Running latestLogin_;
+};
+
+/// Puts a name and its password into the credential store, unless either is empty.
+void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey, const std::string& password);
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,18 @@
+#include "rest/account/retrieve_user.h"
+
+#include "rest/files/json_utilities.h"
+#include "rest/frame/reply_reader.h"
+#include "rest/records/account_records.h"
+
+namespace lark::Pelmo {
+
+Sequence RetrieveUser::IESRetrieveUser() {
+    return Sync({"Retrieve user", ApiAddress("/api/user")}, &RetrieveUser::GetUserData);
+}
+
+bool RetrieveUser::GetUserData(std::string_view json) {
+    const auto check = [](const JsonTree& reply) { Read<JsonResponse_RetrieveUserSuccessful>(reply); };
+    return ReplyReader{"GetUserData"}.Accept(json, check) && JsonUtilities::WriteUserInfo(json);
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rest/achievements/achievement_sender.h"
+#include "rest/frame/reply_reader.h"
+#include "rest/records/achievement_records.h"
+
+namespace lark::Pelmo {
+
+/// Sends achievements that are nothing but an id. `Entry` is their record, whose one member names the form field.
+template <class T, Record Entry>
+class IdSender : public AchievementSender<T> {
+protected:
+    struct Kind {
+        std::string_view label;
+        std::string_view path;
+        Request::Headers headers;
+        ReplyReader reader;
+        bool (*writeMirror)(const Entry&);
+        DataList<Entry> (*readQueue)();
+        bool (*enqueue)(const Entry&);
+        void (*dequeue)(const Entry&);
+    };
+
+    explicit IdSender(Kind kind) : kind_(kind) {}
+
+private:
+    static Entry EntryOf(Achievement entry) { return {std::to_string(entry.id)}; }
+
+    Request RequestFor(Achievement entry) const override {
+        const platform::Fields form{{std::string(Entry::kMemberNames), std::to_string(entry.id)}};
+        return {kind_.label, ApiAddress(kind_.path), form, kind_.headers};
+    }
+
+    bool Accept(std::string_view json, Achievement entry) override {
+        return kind_.reader.Accept(json, [&](const JsonTree&) { kind_.writeMirror(EntryOf(entry)); });
+    }
+
+    std::vector<Achievement> Queued() const override {
+        std::vector<Achievement> entries;
+        for (const auto& [text] : kind_.readQueue().data) {
+            if (int id = 0; text != kFreeSlot && ParseValue(text, id)) entries.push_back({id});
+        }
+        return entries;
+    }
+
+    bool Enqueue(Achievement entry) override { return kind_.enqueue(EntryOf(entry)); }
+    void Dequeue(Achievement entry) override { kind_.dequeue(EntryOf(entry)); }
+
+    Kind kind_;
+};
+
+}  // namespace lark::Pelmo

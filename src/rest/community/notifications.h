@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rest/frame/endpoint.h"
+#include "rest/records/news_records.h"
+
+namespace lark::Pelmo {
+
+/// Fetches the makers' game-over message from their second host. It starts with the one that was stored last.
+class Notifications final : public SyncEndpoint<Notifications> {
+public:
+    static void Describe(Description<Notifications>& type);
+
+    /// A GET, despite the name.
+    void POST_Notification() { StartAfresh(IENotification()); }
+    bool GetNotification(std::string_view json);
+
+    void OnStart() override;
+
+    JsonResponse_Notification notification;
+    JsonResponse_ErrorNotification errorNotification;
+    std::string TEST_NOTIFICATION;  ///< The stored reply, as it was at the start.
+
+private:
+    Sequence IENotification();
+    bool TakeMessage(std::string_view json);
+};
+
+}  // namespace lark::Pelmo

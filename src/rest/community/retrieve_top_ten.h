@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "rest/frame/endpoint.h"
+#include "rest/records/account_records.h"
+
+namespace lark::Pelmo {
+
+/// Fetches the ten best players into a table, in the order in which they come.
+class RetrieveTopTen final : public SyncEndpoint<RetrieveTopTen> {
+public:
+    static void Describe(Description<RetrieveTopTen>& type);
+
+    void SyncTopTenFromDB() { StartSequence(IESyncTopTen()); }
+    bool GetTopTenData(std::string_view json);
+    /// Shows `data`. Rows without a player are emptied, and players without a row are left out.
+    void IterarUsuarios();
+
+    void OnStart() override { SyncTopTenFromDB(); }
+
+    JsonResponse_Top data;
+    // By rank: the name, the total score and its three parts.
+    std::vector<std::string> Usuarios, Puntuaciones, PuntuacionBurbujas, PuntuacionPreguntas, PuntuacionMinijuegos;
+    std::vector<Handle<Text>> TagNombres, TagScores, TagScoreBurbujas, TagScorePreguntas, TagScoreMinijuegos;
+
+private:
+    Sequence IESyncTopTen();
+};
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,83 @@
+#include "rest/community/send_feedback.h"
+
+#include "engine/scene/description.h"
+#include "engine/sequence/waits.h"
+#include "platform/clock.h"
+#include "rest/account/user_personal_info.h"
+#include "rest/frame/reply_reader.h"
+#include "rest/screens/show.h"
+
+namespace lark::Pelmo {
+namespace {
+
+constexpr float kSendDelay = 0.5f;
+
+/// "03/25/2021 14:05:09"
+std::string LocalTimeText() {
+    using namespace std::chrono;
+    const platform::Clock& clock = platform::Clock::Get();
+    const auto now = floor<seconds>(clock.UtcNow() + clock.UtcOffset());
+    const year_month_day date{floor<days>(now)};
+    const hh_mm_ss time{now - floor<days>(now)};
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned{date.month()}, unsigned{date.day()},
+                       int{date.year()}, time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
+bool IsReceipt(std::string_view json) {
+    return json.empty() || ReplyReader{"SendFeedback"}.Accept(json, [](const JsonTree&) {});
+}
+
+}  // namespace
+
+void SendFeedback::Describe(Description<SendFeedback>& type) {
+    type.Field("texto", &SendFeedback::texto)
+        .Field("sccs", &SendFeedback::sccs)
+        .Field("error", &SendFeedback::error)
+        .Action("FeedBackDB", &SendFeedback::FeedBackDB)
+        .Action("JuegoTerminado", &SendFeedback::JuegoTerminado)
+        .Action("SyncFeedBack", &SendFeedback::SyncFeedBack);
+}
+
+void SendFeedback::FeedBackDB() {
+    Nombre = UserPersonalInfo::UserName();
+    feedback = "El usuario " + Nombre + " dijo: " + texto->text;
+    sending_ = StartSequence(SendTyped(feedback, texto->text));
+}
+
+void SendFeedback::JuegoTerminado() {
+    Nombre = UserPersonalInfo::UserName();
+    feedback = Nombre + " ha terminado el juego el: " + LocalTimeText();
+    SendFeedbacktoDB();
+}
+
+Sequence SendFeedback::SendTyped(std::string message, std::string typed) {
+    co_await Seconds(kSendDelay);
+    co_await IESyncNewFeedback(std::move(message), std::move(typed));
+}
+
+Sequence SendFeedback::IESyncNewFeedback(std::string message, std::optional<std::string> typed) {
+    const Reply reply = co_await Exchange({
+        .label = "Sync de feedback",
+        .url = ApiAddress("/api/feedbacks"),
+        .form = platform::Fields{{"feedback", std::move(message)}},
+        .headers = Request::Headers::Token,
+        .failureLabel = "Sync de feedbacks incorrecto",
+    });
+    if (reply.withdrawn) co_return;
+
+    const bool arrived = reply.text && IsReceipt(*reply.text);
+    // Words that were added meanwhile have not been sent.
+    if (arrived && typed && texto->text == *typed) texto->SetText("");
+    banner_.Stop();
+    Show(arrived ? error : sccs, false);
+    banner_ = StartSequence(ShowBanner(arrived ? sccs : error));
+    Report(arrived);
+}
+
+Sequence SendFeedback::ShowBanner(Handle<Object> banner) {
+    Show(banner, true);
+    co_await Seconds(kBannerSeconds);
+    Show(banner, false);
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/input_field.h"
+#include "rest/frame/endpoint.h"
+
+namespace lark::Pelmo {
+
+/// Sends the makers a message, and shows a banner that says whether it arrived.
+class SendFeedback final : public SyncEndpoint<SendFeedback> {
+public:
+    static void Describe(Description<SendFeedback>& type);
+
+    /// Sends what the player wrote. It stays in the field until it has arrived.
+    void FeedBackDB();
+    /// Reports that the player has finished the game.
+    void JuegoTerminado();
+    void SendFeedbacktoDB() { sending_ = StartSequence(IESyncNewFeedback(feedback)); }
+    void SyncFeedBack() { SendFeedbacktoDB(); }
+    bool IsSending() const { return sending_.IsRunning(); }
+
+    static inline std::string feedback;
+    std::string Nombre;
+    Handle<InputField> texto;
+    Handle<Object> sccs;
+    Handle<Object> error;
+
+private:
+    Sequence SendTyped(std::string message, std::string typed);
+    Sequence IESyncNewFeedback(std::string message, std::optional<std::string> typed = {});
+    Sequence ShowBanner(Handle<Object> banner);
+
+    Running sending_;
+    Running banner_;
+};
+
+}  // namespace lark::Pelmo

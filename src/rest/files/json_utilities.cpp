@@ -1,0 +1,46 @@
+#include "rest/files/json_utilities.h"
+
+#include "platform/credentials.h"
+#include "platform/files.h"
+
+namespace lark::Pelmo {
+
+using platform::Credentials;
+using platform::Files;
+
+void JsonUtilities::DeleteUserData() {
+    Delete({UserKeyChainFile, UserCredentialsFile, UserAnswersFile, BurstedBubblesFile, WinMinigameFile, UserDataFile,
+            UserCatalogOfDynamicMinigamesFile, UserMiniGameByIDFile, UserDynamicMiniGamesFile, LocalUserAnswersFile,
+            LocalBurstedBubblesFile, LocalWinMinigameFile});
+}
+
+void JsonUtilities::DeleteUserSessionFiles() {
+    DeleteUserData();
+    Delete({UserDynamicMiniGameByIDFile, TargetDynamicMiniGameFile, VideosFile, VideoFile, VendorsFile, LocationsFile,
+            ToursFile, TourLocationsFile, NotificationFile});
+}
+
+bool JsonUtilities::WriteText(const std::string& name, Json json) {
+    if (name != UserKeyChainFile) return Files::Get().Replace(name, json);
+    Credentials::Get().Set(name, std::string(json));
+    return true;
+}
+
+JsonUtilities::Stored JsonUtilities::ReadText(const std::string& name) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    Stored text = name == UserKeyChainFile ? Credentials::Get().Known(name) : Files::Get().Read(name);
+    if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    return text;
+}
+
+void JsonUtilities::Delete(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) {
+        if (name == UserKeyChainFile) {
+            Credentials::Get().Remove(name);
+        } else {
+            Files::Get().Remove(name);
+        }
+    }
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,141 @@
+#include "platform/files.h"
+#include "platform/log.h"
+#include "rest/files/json_file.h"
+#include "rest/files/json_utilities.h"
+
+namespace lark::Pelmo {
+namespace {
+
+using platform::Files;
+
+/// `blank` when the file is missing or damaged.
+template <class Table>
+Table Load(const char* file, Table blank) {
+    ReadJsonFile(file, [&](const JsonTree& tree) {
+        Table stored = Read<Table>(tree);
+        const auto slotCount = [](const Table& table) { return std::get<0>(table.Members()).size(); };
+        if (slotCount(stored) != slotCount(blank)) throw JsonError("the number of slots is wrong");
+        blank = std::move(stored);
+    });
+    return blank;
+}
+
+template <class Table>
+bool Save(const char* file, const Table& table) {
+    return Files::Get().Replace(file, ToTree(table).Write());
+}
+
+JsonFormat_SaveAnswers LoadAnswers(const char* file) {
+    JsonFormat_SaveAnswers blank;
+    for (int id = 1; id <= JsonUtilities::MAX_QUESTIONS; ++id) blank.answers.push_back({std::to_string(id)});
+    return Load(file, std::move(blank));
+}
+
+bool SetAnswer(const char* file, const JsonFormat_Answer& answer) {
+    JsonFormat_SaveAnswers table = LoadAnswers(file);
+    const auto slot = std::ranges::find(table.answers, answer.idQuestion, &JsonFormat_Answer::idQuestion);
+    const bool hasSlot = slot != table.answers.end();
+    if (hasSlot && file == std::string_view(JsonUtilities::LocalUserAnswersFile)) {
+        Log::Info("*** Id {0} cambia {1} -> {2}", slot->idQuestion, slot->answer, answer.answer);
+    }
+    if (hasSlot) *slot = answer;
+    return Save(file, table) && hasSlot;
+}
+
+/// A file that holds a set of ids.
+template <class Entry, std::string Entry::* kId, int kSlots>
+struct IdTable {
+    static DataList<Entry> From(const char* file) { return Load(file, DataList<Entry>{std::vector<Entry>(kSlots)}); }
+
+    static bool Insert(const char* file, const Entry& entry) {
+        DataList<Entry> table = From(file);
+        auto slot = std::ranges::find(table.data, entry.*kId, kId);
+        if (slot == table.data.end()) slot = std::ranges::find(table.data, kFreeSlot, kId);
+        if (slot == table.data.end()) return false;
+        *slot = entry;
+        return Save(file, table);
+    }
+
+    /// The others move up, so that a queue keeps its order.
+    static void Remove(const char* file, const Entry& entry) {
+        DataList<Entry> table = From(file);
+        if (std::erase_if(table.data, [&](const Entry& slot) { return slot.*kId == entry.*kId; }) == 0) return;
+        table.data.resize(kSlots);
+        Save(file, table);
+    }
+};
+
+using Bubbles = IdTable<JsonFormat_Bubble, &JsonFormat_Bubble::idBubble, JsonUtilities::MAX_BUBBLES>;
+using Minigames = IdTable<JsonFormat_Minigame, &JsonFormat_Minigame::idMinigame, JsonUtilities::MAX_MINIGAMES>;
+
+}  // namespace
+
+bool JsonUtilities::HasLocalAnswers() {
+    return Files::Get().Exists(LocalUserAnswersFile);
+}
+
+bool JsonUtilities::HasLocalBubbles() {
+    return Files::Get().Exists(LocalBurstedBubblesFile);
+}
+
+bool JsonUtilities::HasLocalMinigames() {
+    return Files::Get().Exists(LocalWinMinigameFile);
+}
+
+JsonFormat_SaveAnswers JsonUtilities::ReadAnswers() {
+    return LoadAnswers(UserAnswersFile);
+}
+
+JsonFormat_SaveAnswers JsonUtilities::ReadLocalAnswers() {
+    return LoadAnswers(LocalUserAnswersFile);
+}
+
+JsonFormat_BurstedBubble JsonUtilities::ReadBubbles() {
+    return Bubbles::From(BurstedBubblesFile);
+}
+
+JsonFormat_BurstedBubble JsonUtilities::ReadLocalBubbles() {
+    return Bubbles::From(LocalBurstedBubblesFile);
+}
+
+JsonFormat_WonMinigame JsonUtilities::ReadMinigames() {
+    return Minigames::From(WinMinigameFile);
+}
+
+JsonFormat_WonMinigame JsonUtilities::ReadLocalMinigames() {
+    return Minigames::From(LocalWinMinigameFile);
+}
+
+bool JsonUtilities::WriteAnswers(const JsonFormat_Answer& answer) {
+    return SetAnswer(UserAnswersFile, answer);
+}
+
+bool JsonUtilities::WriteLocalAnswers(const JsonFormat_Answer& answer) {
+    return SetAnswer(LocalUserAnswersFile, answer);
+}
+
+bool JsonUtilities::WriteBurstBubbles(const JsonFormat_Bubble& bubble) {
+    return Bubbles::Insert(BurstedBubblesFile, bubble);
+}
+
+bool JsonUtilities::WriteLocalBurstBubbles(const JsonFormat_Bubble& bubble) {
+    return Bubbles::Insert(LocalBurstedBubblesFile, bubble);
+}
+
+bool JsonUtilities::WriteWonMinigame(const JsonFormat_Minigame& minigame) {
+    return Minigames::Insert(WinMinigameFile, minigame);
+}
+
+bool JsonUtilities::WriteLocalWinMinigame(const JsonFormat_Minigame& minigame) {
+    return Minigames::Insert(LocalWinMinigameFile, minigame);
+}
+
+void JsonUtilities::RemoveLocalBubble(const JsonFormat_Bubble& bubble) {
+    Bubbles::Remove(LocalBurstedBubblesFile, bubble);
+}
+
+void JsonUtilities::RemoveLocalMinigame(const JsonFormat_Minigame& minigame) {
+    Minigames::Remove(LocalWinMinigameFile, minigame);
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,34 @@
+#include "rest/frame/reply_reader.h"
+
+namespace lark::Pelmo {
+namespace {
+
+/// Empty for the ways of saying that there is no error: no member, null, "", false, [] and {}.
+std::string ErrorText(const JsonTree& error) {
+    if (!error.children.empty()) return error.Write();
+    return error.text == "false" ? "" : error.text;
+}
+
+}  // namespace
+
+bool ReplyReader::Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const {
+    if (logsReply) DebugLog("*** {} JSON {}", name, json);
+    if (error) *error = {};
+    try {
+        const JsonTree reply = JsonTree::Parse(json);
+        if (reply.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
+
+        if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty()) {
+            if (error) *error = {refusal, reply["message"].text};
+            DebugLog("*** Error at {} : {}", errorLabel, refusal);
+            return false;
+        }
+        take(reply);
+        return true;
+    } catch (const JsonError& failure) {
+        Log::Error("*** Exception at {} :: {}", name, failure.what());
+        return false;
+    }
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/device.h"
+#include "platform/log.h"
+#include "rest/records/common_records.h"
+
+namespace lark::Pelmo {
+
+/// A line for development builds only.
+template <class... Args>
+void DebugLog(fmt::format_string<Args...> format, Args&&... args) {
+    if (platform::Device::IsDevelopmentBuild()) Log::Info(format, std::forward<Args>(args)...);
+}
+
+/// Tells a good reply from an error reply and from one that cannot be read, and logs the last two.
+struct ReplyReader {
+    /// Calls `take` unless the reply is an error or no JSON object. It may throw `JsonError` to call the reply
+    /// unreadable, so it should change nothing before it has read all. True when the reply was taken.
+    bool Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const;
+
+    std::string_view name;
+    std::string_view errorLabel = name;
+    ErrorReply* error = nullptr;  ///< Gets the reply's error, and is empty after a good one.
+    bool logsReply = false;
+};
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,77 @@
+#include "rest/minigames/dynamic_minigames.h"
+
+#include "rest/files/json_utilities.h"
+#include "rest/frame/reply_reader.h"
+
+namespace lark::Pelmo {
+namespace {
+
+constexpr std::string_view kCataloguePath = "/api/dynamic-minigames-catalogue";
+constexpr std::string_view kUserMinigamesPath = "/api/dynamic-minigames";
+
+std::string EntryAddress(std::string_view path, std::string_view id) {
+    return ApiAddress(path) + '/' + platform::EncodeUrlSegment(id);
+}
+
+template <class Result>
+bool TakeData(std::string_view json, std::string_view logName, ErrorReply& error, Result& result) {
+    const ReplyReader reader{.name = logName, .error = &error, .logsReply = true};
+    return reader.Accept(json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], result); });
+}
+
+}  // namespace
+
+Sequence DynamicMinigames::IERetrieveMinigamesCatalogue() {
+    return Sync({"IERetrieveMinigamesCatalogue", ApiAddress(kCataloguePath), {}, Request::Headers::Public},
+                &DynamicMinigames::GetMinigamesCatalogue);
+}
+
+Sequence DynamicMinigames::IERetrieveMinigameCatalogueByID(std::string_view minigameID) {
+    return Sync({"IERetrieveMinigameCatalogueByID", EntryAddress(kCataloguePath, minigameID), {}, Request::Headers::Public},
+                &DynamicMinigames::GetMinigameCatalogueByID);
+}
+
+Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
+    return Sync({"IERetrieveUserDynamicMinigames", ApiAddress(kUserMinigamesPath)},
+                &DynamicMinigames::GetUserDynamicMinigames);
+}
+
+Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view minigameID) {
+    return Sync({"IERetrieveUserDynamicMinigameByID", EntryAddress(kUserMinigamesPath, minigameID)},
+                &DynamicMinigames::GetUserDynamicMinigameByID);
+}
+
+Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
+    const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
+    return Sync({"IETargetDynamicMinigame", ApiAddress("/api/targets"), form}, &DynamicMinigames::GetTargetDynamicMinigame);
+}
+
+bool DynamicMinigames::GetMinigamesCatalogue(std::string_view json) {
+    return TakeData(json, "GetMinigamesCatalogue", errorCatalogoMinijuegos, CatalogoMinijuegos) &&
+           JsonUtilities::WriteUserMinigamesCatalogue(json);
+}
+
+bool DynamicMinigames::GetMinigameCatalogueByID(std::string_view json) {
+    return TakeData(json, "GetMinigameByID", errorMinijuegoByID, MinijuegoByID) &&
+           JsonUtilities::WriteUserMinigamesCatalogueByID(json);
+}
+
+bool DynamicMinigames::GetUserDynamicMinigames(std::string_view json) {
+    return TakeData(json, "RetrieveUserDynamicMinigames", errorUserDynamicMinigames, CatalogoUserDynamicMinigames) &&
+           JsonUtilities::WriteUserDynamicMinigames(json);
+}
+
+bool DynamicMinigames::GetUserDynamicMinigameByID(std::string_view json) {
+    return TakeData(json, "GetUserDynamicMinigameByID", errorUserDynamicMinigameByID, UserDynamicMinigameByID) &&
+           JsonUtilities::WriteUserDynamicMiniGameByID(json);
+}
+
+bool DynamicMinigames::GetTargetDynamicMinigame(std::string_view json) {
+    const ReplyReader reader{.name = "GetTargetDynamicMinigame", .error = &errorTargetDynamicMinigame, .logsReply = true};
+    const auto take = [&](const JsonTree& reply) {
+        if (reply.Has("dynamic_minigames_id")) ReadIfPresent(reply, TargetDynamicMinigame);
+    };
+    return reader.Accept(json, take) && JsonUtilities::WriteTargetDynamicMinigame(json);
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rest/frame/endpoint.h"
+#include "rest/records/news_records.h"
+
+namespace lark::Pelmo {
+
+/// Fetches the news, and has the `RetrievePublicData` beside it read them.
+class Blog final : public SyncEndpoint<Blog> {
+public:
+    static void Describe(Description<Blog>& type);
+
+    void GET_POSTS();
+    bool GetPosts(std::string_view json);
+
+    void OnStart() override { GET_POSTS(); }
+
+    std::vector<JsonResponse_Blog> blog;
+    JsonResponse_ErrorBlog errorBlog;
+
+private:
+    Sequence IERetrieveBlog();
+};
+
+}  // namespace lark::Pelmo

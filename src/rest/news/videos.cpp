@@ -1,0 +1,45 @@
+#include "rest/news/videos.h"
+
+#include "engine/scene/description.h"
+#include "rest/files/json_utilities.h"
+#include "rest/frame/reply_reader.h"
+
+namespace lark::Pelmo {
+
+void Videos::Describe(Description<Videos>& type) {
+    type.Action("GET_Videos", &Videos::GET_Videos);
+}
+
+void Videos::POST_Video(int idVideo, CATALOG_TYPE tipoCatalogo) {
+    Log::Info("*** POST VIDEO");
+    StartAfresh(IEVideo(idVideo, tipoCatalogo));
+}
+
+Sequence Videos::IERetrieveVideos() {
+    return Sync({"IERetrieveVideos", ApiAddress("/api/videos")}, &Videos::GetVideos);
+}
+
+Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
+    if (idVideo < 0) Log::Warning("*** la variable idVIdeo no puede ser menor a 0 ");
+    const platform::Fields form{{"catalogType", FieldOf(tipoCatalogo)}, {"idVideo", std::to_string(idVideo)}};
+    return Sync({"IEVideo", ApiAddress("/api/videos"), form}, &Videos::GetVideo);
+}
+
+bool Videos::GetVideos(std::string_view json) {
+    const ReplyReader reader{.name = "GetVideos", .error = &errorVideos, .logsReply = true};
+    const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], videos); };
+    return reader.Accept(json, take) && JsonUtilities::WriteVideos(json);
+}
+
+bool Videos::GetVideo(std::string_view json) {
+    const ReplyReader reader{.name = "GetVideo", .error = &errorVideo, .logsReply = true};
+    const auto take = [&](const JsonTree& reply) {
+        if (!reply.Has("catalogType")) return;
+        const auto report = Read<JsonResponse_Videos>(reply);
+        const auto about = Read<JsonResponse_Videos>(reply["data"]);
+        video = {report.id, report.catalogType, report.user_id, about.title, about.description};
+    };
+    return reader.Accept(json, take) && JsonUtilities::WriteVideo(json);
+}
+
+}  // namespace lark::Pelmo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rest/frame/endpoint.h"
+#include "rest/records/news_records.h"
+
+namespace lark::Pelmo {
+
+enum class CATALOG_TYPE { COACHING, ELEARNING, TRAINING };
+
+/// Fetches the video catalogue, and reports single videos as seen.
+class Videos final : public SyncEndpoint<Videos> {
+public:
+    static void Describe(Description<Videos>& type);
+
+    void GET_Videos() { StartAfresh(IERetrieveVideos()); }
+    void POST_Video(int idVideo, CATALOG_TYPE tipoCatalogo);
+    bool GetVideos(std::string_view json);
+    bool GetVideo(std::string_view json);
+
+    void OnStart() override { GET_Videos(); }
+
+    std::vector<JsonResponse_Videos> videos;
+    JsonResponse_ErrorVideos errorVideos;
+    JsonResponse_Videos video;  ///< The one reported last.
+    JsonResponse_ErrorVideos errorVideo;
+
+private:
+    Sequence IERetrieveVideos();
+    Sequence IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo);
+};
+
+}  // namespace lark::Pelmo

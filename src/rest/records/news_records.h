@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rest/records/common_records.h"
+
+namespace lark::Pelmo {
+
+struct JsonResponse_Blog {
+    std::string id, slug, category_name, title, description, thumb_image, banner_image, created_at, trimed_description;
+    LARK_JSON_MEMBERS(id, slug, category_name, title, description, thumb_image, banner_image, created_at, trimed_description)
+};
+
+/// `catalogType` is the name of a `CATALOG_TYPE`.
+struct JsonResponse_Videos {
+    std::string id, catalogType, user_id, title, description;
+    LARK_JSON_MEMBERS(id, catalogType, user_id, title, description)
+};
+
+struct JsonResponse_Notification {
+    std::string message;
+    LARK_JSON_MEMBERS(message)
+};
+
+using JsonResponse_BlogArray = DataList<JsonResponse_Blog>;
+using JsonResponse_ErrorBlog = ErrorReply;
+using JsonResponse_ErrorVideos = ErrorReply;
+using JsonResponse_ErrorNotification = ErrorReply;
+
+}  // namespace lark::Pelmo

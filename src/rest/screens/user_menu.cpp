@@ -1,0 +1,75 @@
+#include "rest/screens/user_menu.h"
+
+#include "engine/scene/description.h"
+#include "rest/community/notifications.h"
+#include "rest/community/retrieve_top_ten.h"
+#include "rest/community/send_feedback.h"
+#include "rest/news/blog.h"
+#include "rest/news/blogtest.h"
+#include "rest/news/retrieve_public_data.h"
+#include "rest/news/translation.h"
+#include "rest/news/videos.h"
+#include "rest/screens/show.h"
+
+namespace lark::Pelmo {
+
+void UserMenu::Describe(Description<UserMenu>& type) {
+    type.Field("videoCard", &UserMenu::videoCard)
+        .Field("videoHolder", &UserMenu::videoHolder)
+        .Field("notice", &UserMenu::notice)
+        .Field("sendButton", &UserMenu::sendButton)
+        .Field("finishedButton", &UserMenu::finishedButton)
+        .Field("offlineBanner", &UserMenu::offlineBanner)
+        .Action("Retry", &UserMenu::Retry);
+}
+
+void UserMenu::OnStart() {
+    Blog::SyncSuccessfull.Add(Require<blogtest>(), &blogtest::PopulateNews);
+    Blog::SyncError.Add(*this, &UserMenu::ShowStoredNews);
+    Videos::SyncSuccessfull.Add(*this, &UserMenu::ShowVideos);
+    Notifications::SyncSuccessfull.Add(*this, &UserMenu::ShowNotice);
+    for (Event<>* failure : {&RetrieveTopTen::SyncError, &Blog::SyncError, &Videos::SyncError, &Notifications::SyncError}) {
+        failure->Add(*this, &UserMenu::ShowOffline);
+    }
+    ShowNotice();
+    Require<Notifications>().POST_Notification();
+}
+
+void UserMenu::OnFrame() {
+    const SendFeedback& feedback = Require<SendFeedback>();
+    const bool hasWords = feedback.texto->text.find_first_not_of(" \n") != std::string::npos;
+    sendButton->interactable = hasWords && !feedback.IsSending();
+    finishedButton->interactable = !feedback.IsSending();
+}
+
+void UserMenu::Retry() {
+    Show(offlineBanner, false);
+    Require<RetrieveTopTen>().SyncTopTenFromDB();
+    Require<Blog>().GET_POSTS();
+    Require<Videos>().GET_Videos();
+    Require<Notifications>().POST_Notification();
+}
+
+void UserMenu::ShowVideos() {
+    const std::vector<JsonResponse_Videos>& videos = Require<Videos>().videos;
+    const std::string listed = ToTree(videos).Write();
+    if (std::exchange(shownVideos_, listed) == listed) return;
+
+    videoHolder->DestroyChildren();
+    for (const JsonResponse_Videos& video : videos) Instantiate(*videoCard, videoHolder.get()).SetVideo(video);
+}
+
+void UserMenu::ShowNotice() {
+    ShowTranslated(*notice, TextKind::Content, Require<Notifications>().notification.message);
+}
+
+void UserMenu::ShowStoredNews() {
+    Require<RetrievePublicData>().Blog();
+    Require<blogtest>().PopulateNews();
+}
+
+void UserMenu::ShowOffline() {
+    Show(offlineBanner, true);
+}
+
+}  // namespace lark::Pelmo
