@@ -10,9 +10,10 @@
 
 namespace lark::sandbox {
 
-Sandbox::Sandbox(const std::filesystem::path& directory, int port, bool durable)
+Sandbox::Sandbox(const std::filesystem::path& directory, int port, bool durable, const RestAccess& access)
     : backend_(std::make_unique<Backend>(directory, durable)) {
     for (const auto add : kServices) add(*backend_);
+    AddRest(*backend_, access);
     server_ = std::make_unique<Server>(*backend_, port);
 }
 
@@ -23,7 +24,8 @@ std::unique_ptr<Sandbox> Sandbox::StartUnlessNamed() {
     if (!settings.Text(platform::kSandboxAddressKey).empty()) return nullptr;
     try {
         const auto& directory = platform::DataDirectory::Get();
-        auto sandbox = std::make_unique<Sandbox>(directory.path(), 0, !directory.IsTemporary());
+        auto sandbox =
+            std::make_unique<Sandbox>(directory.path(), 0, !directory.IsTemporary(), RestAccess::MakeUp(settings));
         settings.Set(platform::kSandboxAddressKey, sandbox->address());
         return sandbox;
     } catch (const std::runtime_error& error) {

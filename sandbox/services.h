@@ -5,8 +5,12 @@
 namespace lark::sandbox {
 
 class Backend;
+struct RestAccess;
 
-// Each service is one file in services/, and keeps to the paths under its own name.
+/// The REST back end, with its notification host and its translation service.
+void AddRest(Backend& backend, const RestAccess& access);
+
+// Each other service is one file in services/, and keeps to the paths under its own name.
 
 void AddAnalytics(Backend& backend);
 

@@ -1,5 +1,6 @@
 #include "app/scenes/scene_change_manager.h"
 
+#include "app/pages/c_panel.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "platform/device.h"
@@ -17,6 +18,7 @@ void SceneChangeManager::ChangeScene(std::string_view sceneName) {
 }
 
 void SceneChangeManager::LoadingPanel(bool shown) {
+    if (CPanel* panel = loadingpanel_->Get<CPanel>()) return panel->SetVisible(shown);
     loadingpanel_->SetActive(shown);
 }
 

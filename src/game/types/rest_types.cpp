@@ -24,7 +24,8 @@ void RegisterRestTypes() {
     using namespace Pelmo;
     RegisterTypes<LoginUser, CreateUser, RetrieveUser, RetrieveTopTen, SendFeedback, Pelmo::Notifications>();
     RegisterTypes<Blog, RetrievePublicData, blogtest, newsItem, Videos>();
-    RegisterTypes<AnswerQuestion, AnsweredQuestions, BurstBubble, BurstedBubbles, WinMinigame, WonMinigames, DynamicMinigames>();
+    RegisterTypes<AnswerQuestion, AnsweredQuestions, BurstBubble, BurstedBubbles, WinMinigame, WonMinigames,
+                  DynamicMinigames>();
     RegisterTypes<LoginManager, CountryButton, userManagerDB, UserMenu, VideoCard>();
 }
 

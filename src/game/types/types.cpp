@@ -4,6 +4,7 @@ namespace lark {
 
 void RegisterGameTypes() {
     RegisterCoreTypes();
+    RegisterRestTypes();
     RegisterProfileTypes();
     RegisterAppTypes();
     RegisterSessionTypes();

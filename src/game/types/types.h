@@ -7,6 +7,7 @@ void RegisterGameTypes();
 
 // One for each floor or folder, in a file of its own beside this one.
 void RegisterCoreTypes();
+void RegisterRestTypes();
 void RegisterProfileTypes();
 void RegisterAppTypes();
 void RegisterSessionTypes();

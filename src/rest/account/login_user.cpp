@@ -72,7 +72,8 @@ void LoginUser::GetUserInfo() {
     if (auto* user = Scenes::Find<RetrieveUser>()) user->RetrieveUserData();
 }
 
-void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey, const std::string& password) {
+void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey,
+                     const std::string& password) {
     if (name.empty() || password.empty()) return;
     platform::Credentials::Get().Set(nameKey, name);
     platform::Credentials::Get().Set(passwordKey, password);

@@ -47,6 +47,7 @@ private:
 };
 
 /// Puts a name and its password into the credential store, unless either is empty.
-void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey, const std::string& password);
+void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey,
+                     const std::string& password);
 
 }  // namespace lark::Pelmo

@@ -49,7 +49,8 @@ private:
     virtual void Dequeue(Achievement entry) = 0;
 
     bool IsOnItsWay(Achievement entry) const {
-        return std::ranges::any_of(flights_, [&](const Flight& flight) { return flight.entry == entry && flight.running.IsRunning(); });
+        return std::ranges::any_of(
+            flights_, [&](const Flight& flight) { return flight.entry == entry && flight.running.IsRunning(); });
     }
 
     void Start(Achievement entry, bool queued) {

@@ -21,9 +21,8 @@ Request AnswerQuestion::RequestFor(Achievement entry) const {
 }
 
 bool AnswerQuestion::Accept(std::string_view json, Achievement entry) {
-    return ReplyReader{"GetAnswerQuestionData", "Get answers"}.Accept(json, [&](const JsonTree&) {
-        JsonUtilities::WriteAnswers({std::to_string(entry.id), Digit(entry.answer)});
-    });
+    return ReplyReader{"GetAnswerQuestionData", "Get answers"}.Accept(
+        json, [&](const JsonTree&) { JsonUtilities::WriteAnswers({std::to_string(entry.id), Digit(entry.answer)}); });
 }
 
 std::vector<Achievement> AnswerQuestion::Queued() const {
@@ -51,7 +50,8 @@ Sequence AnsweredQuestions::IESyncAnsweredQuestions() {
 bool AnsweredQuestions::GetAnsweredQuestionData(std::string_view json) {
     return ReplyReader{"GetAnsweredQuestionData", "get answered questions"}.Accept(json, [](const JsonTree& reply) {
         const auto answers = Read<JsonFormat_AnsweredQuestions>(reply).data;
-        if (answers.empty()) Log::Info("*** Error at retrieve user answered questions, no answered questions for this user");
+        if (answers.empty())
+            Log::Info("*** Error at retrieve user answered questions, no answered questions for this user");
         std::ranges::for_each(answers, JsonUtilities::WriteAnswers);
     });
 }

@@ -9,8 +9,12 @@
 /// Makes a struct a record: these fields are read from, and written as, the JSON members of the same names.
 #define LARK_JSON_MEMBERS(...)                                     \
     static constexpr std::string_view kMemberNames = #__VA_ARGS__; \
-    auto Members() { return std::tie(__VA_ARGS__); }               \
-    auto Members() const { return std::tie(__VA_ARGS__); }
+    auto Members() {                                               \
+        return std::tie(__VA_ARGS__);                              \
+    }                                                              \
+    auto Members() const {                                         \
+        return std::tie(__VA_ARGS__);                              \
+    }
 
 namespace lark::Pelmo {
 

@@ -27,8 +27,9 @@ Sequence DynamicMinigames::IERetrieveMinigamesCatalogue() {
 }
 
 Sequence DynamicMinigames::IERetrieveMinigameCatalogueByID(std::string_view minigameID) {
-    return Sync({"IERetrieveMinigameCatalogueByID", EntryAddress(kCataloguePath, minigameID), {}, Request::Headers::Public},
-                &DynamicMinigames::GetMinigameCatalogueByID);
+    return Sync(
+        {"IERetrieveMinigameCatalogueByID", EntryAddress(kCataloguePath, minigameID), {}, Request::Headers::Public},
+        &DynamicMinigames::GetMinigameCatalogueByID);
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
@@ -43,7 +44,8 @@ Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view mi
 
 Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
     const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
-    return Sync({"IETargetDynamicMinigame", ApiAddress("/api/targets"), form}, &DynamicMinigames::GetTargetDynamicMinigame);
+    return Sync({"IETargetDynamicMinigame", ApiAddress("/api/targets"), form},
+                &DynamicMinigames::GetTargetDynamicMinigame);
 }
 
 bool DynamicMinigames::GetMinigamesCatalogue(std::string_view json) {
@@ -67,7 +69,8 @@ bool DynamicMinigames::GetUserDynamicMinigameByID(std::string_view json) {
 }
 
 bool DynamicMinigames::GetTargetDynamicMinigame(std::string_view json) {
-    const ReplyReader reader{.name = "GetTargetDynamicMinigame", .error = &errorTargetDynamicMinigame, .logsReply = true};
+    const ReplyReader reader{
+        .name = "GetTargetDynamicMinigame", .error = &errorTargetDynamicMinigame, .logsReply = true};
     const auto take = [&](const JsonTree& reply) {
         if (reply.Has("dynamic_minigames_id")) ReadIfPresent(reply, TargetDynamicMinigame);
     };

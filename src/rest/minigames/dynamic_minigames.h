@@ -11,10 +11,16 @@ enum class GAME_TYPE { ANSWER_LIFE };
 class DynamicMinigames final : public SyncEndpoint<DynamicMinigames> {
 public:
     void GET_RetrieveMinigamesCatalogue() { StartAfresh(IERetrieveMinigamesCatalogue()); }
-    void GET_RetrieveMinigameCatalogueByID(std::string_view minigameID) { StartAfresh(IERetrieveMinigameCatalogueByID(minigameID)); }
+    void GET_RetrieveMinigameCatalogueByID(std::string_view minigameID) {
+        StartAfresh(IERetrieveMinigameCatalogueByID(minigameID));
+    }
     void GET_RetrieveUserDynamicMinigames() { StartAfresh(IERetrieveUserDynamicMinigames()); }
-    void GET_RetrieveUserDynamicMinigameByID(std::string_view minigameID) { StartAfresh(IERetrieveUserDynamicMinigameByID(minigameID)); }
-    void POST_TargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) { StartAfresh(IETargetDynamicMinigame(targetID, gameType)); }
+    void GET_RetrieveUserDynamicMinigameByID(std::string_view minigameID) {
+        StartAfresh(IERetrieveUserDynamicMinigameByID(minigameID));
+    }
+    void POST_TargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
+        StartAfresh(IETargetDynamicMinigame(targetID, gameType));
+    }
 
     bool GetMinigamesCatalogue(std::string_view json);
     bool GetMinigameCatalogueByID(std::string_view json);

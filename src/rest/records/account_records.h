@@ -23,7 +23,8 @@ struct JsonResponse_ErrorOnRegister {
 /// `score` is the sum of the three other scores.
 struct JsonResponse_RetrieveUserSuccessful {
     std::string id, name, email, questionsScore, bubbleScore, minigamesScore, score, created_at, drovva, remaining_time;
-    LARK_JSON_MEMBERS(id, name, email, questionsScore, bubbleScore, minigamesScore, score, created_at, drovva, remaining_time)
+    LARK_JSON_MEMBERS(id, name, email, questionsScore, bubbleScore, minigamesScore, score, created_at, drovva,
+                      remaining_time)
 };
 
 struct JsonFormat_Questions {
@@ -42,11 +43,13 @@ struct JsonFormat_MiniGames {
 };
 
 struct JsonResponse_TopTen {
-    std::string id, name, email, questionsScore, bubbleScore, minigamesScore, score, created_at, drovva, remaining_time, rol;
+    std::string id, name, email, questionsScore, bubbleScore, minigamesScore, score, created_at, drovva, remaining_time,
+        rol;
     std::vector<JsonFormat_Questions> questions;
     std::vector<JsonFormat_Bubbles> bubbles;
     std::vector<JsonFormat_MiniGames> minigames;
-    LARK_JSON_MEMBERS(id, name, email, questionsScore, bubbleScore, minigamesScore, score, created_at, drovva, remaining_time, rol, questions, bubbles, minigames)
+    LARK_JSON_MEMBERS(id, name, email, questionsScore, bubbleScore, minigamesScore, score, created_at, drovva,
+                      remaining_time, rol, questions, bubbles, minigames)
 };
 
 using JsonResponse_Top = DataList<JsonResponse_TopTen>;

@@ -18,7 +18,8 @@ struct JsonResponse_RetrieveMinigamesCatalogueQuestions {
 struct JsonResponse_RetrieveMinigamesCatalogueSuccessful {
     std::string id, name, maturityDate, duration, isActive, gameType, unitNumber, unitType, nameGameType;
     std::vector<JsonResponse_RetrieveMinigamesCatalogueQuestions> questions;
-    LARK_JSON_MEMBERS(id, name, maturityDate, duration, isActive, gameType, unitNumber, unitType, nameGameType, questions)
+    LARK_JSON_MEMBERS(id, name, maturityDate, duration, isActive, gameType, unitNumber, unitType, nameGameType,
+                      questions)
 };
 
 struct JsonResponse_RetrieveUserDynamicMinigamesCatalogue {

@@ -6,7 +6,8 @@ namespace lark::Pelmo {
 
 struct JsonResponse_Blog {
     std::string id, slug, category_name, title, description, thumb_image, banner_image, created_at, trimed_description;
-    LARK_JSON_MEMBERS(id, slug, category_name, title, description, thumb_image, banner_image, created_at, trimed_description)
+    LARK_JSON_MEMBERS(id, slug, category_name, title, description, thumb_image, banner_image, created_at,
+                      trimed_description)
 };
 
 /// `catalogType` is the name of a `CATALOG_TYPE`.

@@ -28,7 +28,8 @@ void UserMenu::OnStart() {
     Blog::SyncError.Add(*this, &UserMenu::ShowStoredNews);
     Videos::SyncSuccessfull.Add(*this, &UserMenu::ShowVideos);
     Notifications::SyncSuccessfull.Add(*this, &UserMenu::ShowNotice);
-    for (Event<>* failure : {&RetrieveTopTen::SyncError, &Blog::SyncError, &Videos::SyncError, &Notifications::SyncError}) {
+    for (Event<>* failure :
+         {&RetrieveTopTen::SyncError, &Blog::SyncError, &Videos::SyncError, &Notifications::SyncError}) {
         failure->Add(*this, &UserMenu::ShowOffline);
     }
     ShowNotice();

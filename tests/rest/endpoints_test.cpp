@@ -1,0 +1,285 @@
+#include <mutex>
+
+#include "platform/credentials.h"
+#include "rest/account/create_user.h"
+#include "rest/account/retrieve_user.h"
+#include "rest/achievements/answers.h"
+#include "rest/achievements/bubbles.h"
+#include "rest/achievements/won_minigames.h"
+#include "rest/community/notifications.h"
+#include "rest/community/retrieve_top_ten.h"
+#include "rest/community/send_feedback.h"
+#include "rest/files/json_utilities.h"
+#include "rest/minigames/dynamic_minigames.h"
+#include "rest/news/blog.h"
+#include "rest/news/videos.h"
+#include "rest/rest_fixture.h"
+#include "support/stub_server.h"
+
+namespace lark::Pelmo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kEveryEndpoint = R"(<Object name="Json"><LoginUser/><CreateUser/><RetrieveUser/><RetrieveTopTen/>
+    <SendFeedback/><Notifications/><Blog/><Videos/><AnswerQuestion/><AnsweredQuestions/><BurstBubble/><BurstedBubbles/>
+    <WinMinigame/><WonMinigames/><DynamicMinigames/></Object>)";
+
+/// A back end that notes every call as it arrives, and gives them all one reply.
+class Recorder {
+public:
+    Recorder() {
+        for (const char* method : {"GET", "POST"}) {
+            for (const char* path : {"/:a/:b", "/:a/:b/:c", "/:a/:b/:c/:d"}) {
+                backend_.Route(method, path, [this](const auto& request, auto&) { return Answer(request); });
+            }
+        }
+        server_.emplace(backend_);
+    }
+
+    const std::string& address() const { return server_->address(); }
+    void Reply(std::string body, int status = 200) {
+        const std::lock_guard lock(mutex_);
+        reply_ = {.status = status, .body = std::move(body)};
+    }
+    std::vector<std::string> TakeCalls() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(calls_, {});
+    }
+
+private:
+    sandbox::Response Answer(const sandbox::Request& request) {
+        const std::lock_guard lock(mutex_);
+        std::string call = request.method + ' ' + request.path;
+        if (request.Header("content-type") == "application/x-www-form-urlencoded") call += " [form]";
+        if (request.headers.contains("authorization")) call += " [" + request.Header("authorization") + ']';
+        if (request.Header("accept") == "application/json") call += " [json]";
+        calls_.push_back(request.body.empty() ? call : call + ' ' + request.body);
+        return reply_;
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> calls_;
+    sandbox::Response reply_{.body = R"({"access_token": "T"})"};
+    ScratchFolder folder_;
+    sandbox::Backend backend_{folder_.path(), /*durable=*/false};
+    std::optional<sandbox::Server> server_;
+};
+
+class RestEndpoints : public RestFixture {
+protected:
+    struct Call {
+        std::function<void()> start;
+        std::string arrives;
+        std::string file;  ///< Where its reply, or its entry, is kept.
+    };
+
+    RestEndpoints() {
+        auto& settings = platform::Settings::Get();
+        settings.Set("rest.address", server_.address());
+        settings.Set("notifications.address", server_.address() + "/host2");
+        settings.Set("rest.client_id", "2");
+        settings.Set("rest.client_secret", "S");
+        settings.Set("rest.service_user", "game@x");
+        settings.Set("rest.service_password", "P");
+        Restart();
+        Watch<RetrieveUser, RetrieveTopTen, SendFeedback, Notifications, Blog, Videos, AnswerQuestion,
+              AnsweredQuestions, BurstBubble, BurstedBubbles, WinMinigame, WonMinigames, DynamicMinigames>();
+    }
+
+    void Restart() {
+        LoadScene(kEveryEndpoint);
+        SettledEvents();
+        server_.TakeCalls();
+    }
+
+    static DynamicMinigames& Games() { return The<DynamicMinigames>(); }
+
+    static std::vector<Call> Calls() {
+        SendFeedback::feedback = "a&b ñ";
+        AnswerQuestion::idQuestion = 7;
+        AnswerQuestion::answer = true;
+        BurstBubble::idBubble = 12;
+        WinMinigame::idMinigame = 3;
+        return {
+            {[] { The<RetrieveUser>().RetrieveUserData(); }, "GET /api/user [form] [Bearer T] [json]", "UserData.txt"},
+            {[] { The<RetrieveTopTen>().SyncTopTenFromDB(); }, "GET /api/topten [form] [Bearer T] [json]"},
+            {[] { The<SendFeedback>().SyncFeedBack(); },
+             "POST /api/feedbacks [form] [Bearer T] feedback=a%26b%20%C3%B1"},
+            {[] { The<Notifications>().POST_Notification(); },
+             "GET /host2/api/notifications/game-over [form] [Bearer T] [json]", "Notification.txt"},
+            {[] { The<Blog>().GET_POSTS(); }, "GET /api/blog-list [form] [Bearer T] [json]", "Blog.txt"},
+            {[] { The<Videos>().GET_Videos(); }, "GET /api/videos [form] [Bearer T] [json]", "Videos.txt"},
+            {[] { The<Videos>().POST_Video(-1, CATALOG_TYPE::ELEARNING); },
+             "POST /api/videos [form] [Bearer T] [json] catalogType=ELEARNING&idVideo=-1", "Video.txt"},
+            {[] { The<AnswerQuestion>().SyncNewAnswer(); },
+             "POST /api/questions [form] [Bearer T] [json] idQuestion=7&id=1&answer=1", "UserAnswers.txt"},
+            {[] { The<AnsweredQuestions>().SyncAnswersFromDB(); }, "GET /api/questions [form] [Bearer T] [json]"},
+            {[] { The<BurstBubble>().SyncNewBubble(); }, "POST /api/bubbles [form] [Bearer T] [json] idBubble=12",
+             "UserBubbles.txt"},
+            {[] { The<BurstedBubbles>().SyncBurstedBubblesFromDB(); }, "GET /api/bubbles [form] [Bearer T] [json]"},
+            {[] { The<WinMinigame>().SyncNewMinigame(); }, "POST /api/minigames [form] [Bearer T] idMinigame=3",
+             "UserMinigames.txt"},
+            {[] { The<WonMinigames>().SyncWonMinigamesFromDB(); }, "GET /api/minigames [form] [Bearer T] [json]"},
+            {[] { Games().GET_RetrieveMinigamesCatalogue(); }, "GET /api/dynamic-minigames-catalogue",
+             "CatalogOfDynamicMinigames.txt"},
+            {[] { Games().GET_RetrieveMinigameCatalogueByID("../a?b"); },
+             "GET /api/dynamic-minigames-catalogue/..%2Fa%3Fb", "MinigameByID.txt"},
+            {[] { Games().GET_RetrieveUserDynamicMinigames(); }, "GET /api/dynamic-minigames [form] [Bearer T] [json]",
+             "UserDynamicMinigames.txt"},
+            {[] { Games().GET_RetrieveUserDynamicMinigameByID("4/5"); },
+             "GET /api/dynamic-minigames/4%2F5 [form] [Bearer T] [json]", "UserDynamicMinigameByID.txt"},
+            {[] { Games().POST_TargetDynamicMinigame("17", GAME_TYPE::ANSWER_LIFE); },
+             "POST /api/targets [form] [Bearer T] [json] gameType=ANSWER_LIFE&targetId=17",
+             "TargetDynamicMinigame.txt"},
+        };
+    }
+
+    Recorder server_;
+};
+
+TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
+    server_.Reply("{}");
+    for (const Call& call : Calls()) {
+        SCOPED_TRACE(call.arrives);
+        if (!call.file.empty()) platform::Files::Get().Remove(call.file);
+        call.start();
+        EXPECT_EQ(SettledEvents(), "+");
+        EXPECT_THAT(server_.TakeCalls(), ElementsAre(call.arrives));
+        if (!call.file.empty()) EXPECT_NE(File(call.file), "(missing)");
+    }
+
+    CreateUser::userName = "Wren";
+    CreateUser::userEmail = "w@x";
+    CreateUser::userPassword = "pw";
+    CreateUser::completeName = "Wren Alder";
+    CreateUser::sector = "Spain";
+    The<LoginUser>().LoginAs("me@x", "mine");
+    The<CreateUser>().RegisterNewUser();
+    Settle();
+    const std::string grant = "POST /oauth/token [form] grant_type=password&client_id=2&client_secret=S&";
+    EXPECT_THAT(
+        server_.TakeCalls(),
+        ElementsAre(grant + "username=me%40x&password=mine",
+                    "POST /api/users [form] name=Wren&email=w%40x&password=pw&completeName=Wren%20Alder&sector=Spain",
+                    grant + "username=game%40x&password=P"));
+}
+
+TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
+    const std::string withMarkers =
+        R"({"error": "no user_id, refresh_token or catalogType", "message": "maturityDate"})";
+    const std::string keyChain = *JsonUtilities::ReadUserData();
+    int refusals = 0;
+    LoginUser::LoginError.Add([&] { ++refusals; });
+    CreateUser::RegisterError.Add([&] { ++refusals; });
+
+    for (const std::string& bad : {withMarkers, std::string("<html>"), std::string("[1]"), std::string(100'000, '[')}) {
+        server_.Reply(bad);
+        for (const Call& call : Calls()) {
+            SCOPED_TRACE(call.arrives);
+            if (!call.file.empty()) platform::Files::Get().Replace(call.file, "good");
+            call.start();
+            EXPECT_EQ(SettledEvents(), "-");
+            if (!call.file.empty()) EXPECT_EQ(File(call.file), "good");
+        }
+        The<LoginUser>().Login();
+        The<CreateUser>().RegisterNewUser();
+        Settle();
+        EXPECT_EQ(std::exchange(refusals, 0), 2);
+    }
+    server_.Reply(R"({"email": ["taken"]})");
+    The<LoginUser>().Login();
+    The<CreateUser>().RegisterNewUser();
+    Settle();
+    EXPECT_EQ(refusals, 2);
+    EXPECT_EQ(The<LoginUser>().AccesToken, "T");
+    EXPECT_EQ(JsonUtilities::ReadUserData(), keyChain);
+    EXPECT_EQ(File("UserCredentials.txt"), "(missing)");
+}
+
+TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
+    server_.Reply("", 503);
+    for (const size_t userTries : {5, 1}) {
+        The<RetrieveUser>().RetrieveUserData();
+        EXPECT_EQ(SettledEvents(), "-");
+        EXPECT_THAT(server_.TakeCalls(), SizeIs(userTries));
+        The<Blog>().GET_POSTS();
+        EXPECT_EQ(SettledEvents(), "-");
+        EXPECT_THAT(server_.TakeCalls(), SizeIs(5));
+    }
+}
+
+TEST_F(RestEndpoints, AnEmptyListClearsTheLastResultsAndAMisshapenOneDoesNot) {
+    const auto sizeAfter = [&](const char* reply) {
+        Games().GetMinigamesCatalogue(reply);
+        return Games().CatalogoMinijuegos.size();
+    };
+    ASSERT_EQ(sizeAfter(R"({"data": [{"id": 7, "extra": [], "questions": [{"answers": [{"isAnswer": true}]}]}]})"), 1u);
+    EXPECT_EQ(Games().CatalogoMinijuegos[0].id, "7");
+    EXPECT_EQ(Games().CatalogoMinijuegos[0].questions.at(0).answers.at(0).isAnswer, "true");
+    EXPECT_EQ(sizeAfter(R"({"data": [{}, {}, 3]})"), 1u);
+    EXPECT_EQ(sizeAfter(R"({"error": "no", "message": "why"})"), 1u);
+    EXPECT_EQ(Games().errorCatalogoMinijuegos.message, "why");
+    EXPECT_EQ(sizeAfter(R"({"data": []})"), 0u);
+    EXPECT_EQ(Games().errorCatalogoMinijuegos.error, "");
+}
+
+TEST_F(RestEndpoints, ALoginWithNobodyRegisteredKeepsTheStoredCredentials) {
+    platform::Credentials::Get().Set("Pass", "old");
+    Restart();
+    EXPECT_EQ(platform::Credentials::Get().Known("Pass"), "old");
+}
+
+TEST_F(RestEndpoints, WithoutATokenHolderNothingIsSentOrRaised) {
+    LoadScene(R"(<Object name="Json"><Blog/></Object>)");
+    EXPECT_EQ(SettledEvents(), "");
+    EXPECT_THAT(server_.TakeCalls(), IsEmpty());
+}
+
+TEST_F(RestEndpoints, SendsMadeWhileTheServerIsDownArriveOnceWhenItIsBack) {
+    platform::Settings::Get().Set("rest.address", "http://127.0.0.1:1");
+    for (const int id : {12, 7}) {
+        BurstBubble::idBubble = WinMinigame::idMinigame = AnswerQuestion::idQuestion = id;
+        AnswerQuestion::answer = id == 7;
+        The<AnswerQuestion>().SyncNewAnswer();
+        The<BurstBubble>().SyncNewBubble();
+        The<WinMinigame>().SyncNewMinigame();
+        // The second three are cut short by the end of their scene.
+        if (id == 12) EXPECT_EQ(SettledEvents(), "---");
+    }
+
+    platform::Settings::Get().Set("rest.address", server_.address());
+    const auto sendsOfANewScene = [&] {
+        LoadScene(kEveryEndpoint);
+        The<BurstBubble>().StartDelayedSync();
+        The<BurstBubble>().StartDelayedSync();
+        Settle();
+        std::vector<std::string> forms;
+        for (const std::string& call : server_.TakeCalls()) {
+            if (call.starts_with("POST /api")) forms.push_back(call.substr(call.rfind(' ') + 1));
+        }
+        return forms;
+    };
+    EXPECT_THAT(sendsOfANewScene(),
+                testing::UnorderedElementsAre("idQuestion=7&id=1&answer=1", "idQuestion=12&id=1&answer=0",
+                                              "idBubble=12", "idBubble=7", "idMinigame=12", "idMinigame=7"));
+    EXPECT_THAT(sendsOfANewScene(), IsEmpty());
+    EXPECT_EQ(JsonUtilities::ReadAnswers().answers[11].answer, "0");
+    EXPECT_EQ(JsonUtilities::ReadMinigames().data[1].idMinigame, "7");
+}
+
+TEST_F(RestEndpoints, AFullQueueIsReported) {
+    std::vector<int> lost;
+    WinMinigame::onQueueFull.Add([&](Achievement entry) { lost.push_back(entry.id); });
+    server_.Reply("", 503);
+    for (WinMinigame::idMinigame = 1; WinMinigame::idMinigame <= 9; ++WinMinigame::idMinigame) {
+        The<WinMinigame>().SyncNewMinigame();
+    }
+    Settle();
+    EXPECT_THAT(lost, ElementsAre(9));
+}
+
+}  // namespace
+}  // namespace lark::Pelmo

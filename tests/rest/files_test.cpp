@@ -1,0 +1,63 @@
+#include "platform/write_fault.h"
+#include "rest/account/user_personal_info.h"
+#include "rest/files/json_utilities.h"
+#include "rest/rest_fixture.h"
+
+namespace lark::Pelmo {
+namespace {
+
+using platform::Files;
+using testing::StartsWith;
+using RestFiles = RestFixture;
+
+TEST_F(RestFiles, SlotFilesHaveTheirFixedForm) {
+    EXPECT_EQ(JsonUtilities::ReadLocalBubbles().data.size(), 40u);
+    EXPECT_FALSE(JsonUtilities::HasLocalBubbles());
+
+    EXPECT_TRUE(JsonUtilities::WriteAnswers({"2", "1"}));
+    EXPECT_FALSE(JsonUtilities::WriteAnswers({"41", "1"}));
+    EXPECT_THAT(File("UserAnswers.txt"),
+                StartsWith(R"({"answers":[{"idQuestion":"1","answer":"-1"},{"idQuestion":"2","answer":"1"},)"));
+
+    for (const char* id : {"5", "9", "5"}) EXPECT_TRUE(JsonUtilities::WriteWonMinigame({id}));
+    EXPECT_THAT(File("UserMinigames.txt"),
+                StartsWith(R"({"data":[{"idMinigame":"5"},{"idMinigame":"9"},{"idMinigame":"-1"},)"));
+}
+
+TEST_F(RestFiles, ADamagedTableIsSetAsideAndAFailedWriteKeepsTheOldOne) {
+    int count = 0;
+    for (const char* damaged : {R"({"data":[{"idBub)", "{}", R"({"data":7})"}) {
+        Files::Get().Replace("LocalUserBubbles.txt", damaged);
+        EXPECT_TRUE(JsonUtilities::WriteLocalBurstBubbles({"4"}));
+        EXPECT_EQ(File(fmt::format("LocalUserBubbles.txt.damaged-{}", ++count)), damaged);
+    }
+    const std::string before = File("LocalUserBubbles.txt");
+    const platform::WriteFault fault(platform::WriteFault::Kind::DiskFull, 1);
+    EXPECT_FALSE(JsonUtilities::WriteLocalBurstBubbles({"5"}));
+    EXPECT_EQ(File("LocalUserBubbles.txt"), before);
+}
+
+TEST_F(RestFiles, PersonalInfoCopesWithAMissingRecordAndOddNumbers) {
+    EXPECT_EQ(UserPersonalInfo::UserName(), "");
+    JsonUtilities::WriteUserInfo(
+        "\xEF\xBB\xBF"
+        R"({"name": "Wren", "id": "x", "score": "", "bubbleScore": 15})");
+    EXPECT_EQ(UserPersonalInfo::UserName(), "Wren");
+    EXPECT_EQ(UserPersonalInfo::UserID(), "0");
+    EXPECT_EQ(UserPersonalInfo::UserTotalScore(), 0);
+    EXPECT_EQ(UserPersonalInfo::UserBubblesScore(), 15);
+}
+
+TEST_F(RestFiles, DeletingASessionTakesTheTokensAndLeavesTheNews) {
+    for (const auto write : {JsonUtilities::WriteUserData, JsonUtilities::WriteVideos, JsonUtilities::WriteBlog})
+        write("{}");
+    JsonUtilities::DeleteUserData();
+    EXPECT_FALSE(JsonUtilities::ReadUserData());
+    EXPECT_TRUE(JsonUtilities::ReadVideos());
+    JsonUtilities::DeleteUserSessionFiles();
+    EXPECT_FALSE(JsonUtilities::ReadVideos());
+    EXPECT_TRUE(JsonUtilities::ReadBlog());
+}
+
+}  // namespace
+}  // namespace lark::Pelmo

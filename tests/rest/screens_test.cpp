@@ -1,0 +1,164 @@
+#include "core/localization_assistant.h"
+#include "platform/credentials.h"
+#include "rest/account/retrieve_user.h"
+#include "rest/account/user_personal_info.h"
+#include "rest/achievements/answers.h"
+#include "rest/achievements/bubbles.h"
+#include "rest/community/retrieve_top_ten.h"
+#include "rest/community/send_feedback.h"
+#include "rest/files/json_utilities.h"
+#include "rest/minigames/dynamic_minigames.h"
+#include "rest/news/blog.h"
+#include "rest/news/blogtest.h"
+#include "rest/rest_fixture.h"
+#include "support/fetch.h"
+
+namespace lark::Pelmo {
+namespace {
+
+using platform::HttpRequest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RestScreens : public RestFixture {
+protected:
+    void OpenMenu() {
+        StartGame("UserMenuOff");
+        Settle();
+    }
+
+    /// From the top, as "title: excerpt".
+    std::vector<std::string> Cards() {
+        The<blogtest>().PopulateNews();
+        Settle();
+        std::vector<std::string> cards;
+        for (const newsItem& card : Alive(Scenes::FindAll<newsItem>()))
+            cards.push_back(card.Title->text + ": " + card.Excerpt->text);
+        return cards;
+    }
+
+    static platform::HttpResponse Ask(std::string_view path, const std::string& token) {
+        return Fetch({.url = Sandbox(path), .headers = {{"Authorization", "Bearer " + token}}});
+    }
+};
+
+TEST_F(RestScreens, AWrongPasswordIsNotStoredAndAGuestGetsInWithoutOne) {
+    StartGame("Login");
+    RunScript("tap HaveAccount\ntap LoginMail\ntype a@b\ntap LoginPass\ntype wrong\ntap LogIn\nuntil ErrorBanner");
+    EXPECT_FALSE(platform::Credentials::Get().Known("Password"));
+    RunScript(
+        "until hidden ErrorBanner\ntap Returning/Close\ntap Guest\ntap Answer1\nwait 1\nexpect scene = Login\n"
+        "tap Guest\ntap Answer0\nuntil scene = _CutScene");
+}
+
+TEST_F(RestScreens, TheWaitForATokenEndsAndTheMenuCanTryAgain) {
+    Break("/rest/oauth", "stall");
+    Watch<RetrieveTopTen>();
+    OpenMenu();
+    RunSeconds(LoginUser::kTokenWait - 2);
+    EXPECT_EQ(SettledEvents(), "");
+    RunSeconds(2);
+    EXPECT_EQ(SettledEvents(), "-");
+    Heal();
+    RunScript("tap Retry\nuntil text Row1/Player Veskra\nexpect hidden OfflineBanner");
+}
+
+TEST_F(RestScreens, TheTableTakesALongOrAShortTopTen) {
+    OpenMenu();
+    RetrieveTopTen& table = The<RetrieveTopTen>();
+    table.data.data.assign(12, {.name = "Many"});
+    table.IterarUsuarios();
+    EXPECT_EQ(table.TagNombres[9]->text, "Many");
+    table.GetTopTenData(R"({"data": [{"name": "A", "score": 1}, {"name": "B", "score": 9}]})");
+    EXPECT_EQ(table.TagScores[1]->text, "9");
+    EXPECT_EQ(table.TagNombres[2]->text, "");
+}
+
+TEST_F(RestScreens, FeedbackStaysInItsFieldUntilItHasArrived) {
+    OpenMenu();
+    Break("/rest/api/feedbacks");
+    RunScript("tap FeedbackTab\ntap Message\ntype Lovely\ntap Send\nuntil NotSentBanner\nwait 5\nexpect text Lovely");
+    Heal();
+    RunScript("tap Send\nuntil SentBanner\nexpect not text Lovely");
+
+    clock().SetUtcNow(std::chrono::sys_days{std::chrono::year{2021} / 3 / 25} + std::chrono::seconds{12 * 3600 + 309});
+    clock().SetUtcOffset(std::chrono::hours{2});
+    The<SendFeedback>().JuegoTerminado();
+    EXPECT_EQ(
+        Ask("/rest/api/feedbacks", The<LoginUser>().AccesToken).body,
+        R"({"data":["El usuario Larkhollow dijo: Lovely","Larkhollow ha terminado el juego el: 03/25/2021 14:05:09"]})");
+}
+
+TEST_F(RestScreens, EachCardHasItsOwnExcerptAndTranslation) {
+    OpenMenu();
+    The<Blog>().GetPosts(R"({"data": [{"title": "The larks are back", "description": "<p>ñandú</p>"},
+        {"title": "Spring fair on Saturday", "description": "<p></p>"}, {"title": "Unknown", "description": "short"}]})");
+    const auto english = ElementsAre("Unknown: short", "Spring fair on Saturday: ", "The larks are back: ñandú");
+    const auto spanish =
+        ElementsAre("Unknown: short", "Feria de primavera el sábado: ", "Han vuelto las alondras: ñandú");
+    EXPECT_THAT(Cards(), english);
+
+    LocalizationAssistant::main->LearnLanguage(SystemLanguage::Spanish);
+    EXPECT_THAT(Cards(), spanish);
+    Break("/translation");
+    EXPECT_THAT(Cards(), spanish);
+
+    LocalizationAssistant::main->LearnLanguage(SystemLanguage::French);
+    EXPECT_THAT(Cards(), english);
+}
+
+TEST_F(RestScreens, TheSandboxKeepsProgressAndTargets) {
+    OpenMenu();
+    AnswerQuestion::idQuestion = BurstBubble::idBubble = 3;
+    AnswerQuestion::answer = true;
+    auto& games = The<DynamicMinigames>();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        The<AnswerQuestion>().SyncNewAnswer();
+        The<BurstBubble>().SyncNewBubble();
+        games.POST_TargetDynamicMinigame("17", GAME_TYPE::ANSWER_LIFE);
+        Settle();
+    }
+    JsonUtilities::DeleteUserData();
+    The<AnsweredQuestions>().SyncAnswersFromDB();
+    The<BurstedBubbles>().SyncBurstedBubblesFromDB();
+    The<RetrieveUser>().RetrieveUserData();
+    games.GET_RetrieveUserDynamicMinigameByID(games.TargetDynamicMinigame.dynamic_minigames_id);
+    games.GET_RetrieveMinigameCatalogueByID("1");
+    Settle();
+
+    EXPECT_EQ(JsonUtilities::ReadAnswers().answers[2].answer, "1");
+    EXPECT_EQ(JsonUtilities::ReadBubbles().data[0].idBubble, "3");
+    EXPECT_EQ(UserPersonalInfo::UserTotalScore(), 15);
+    ASSERT_EQ(games.UserDynamicMinigameByID.targets.size(), 1u);
+    EXPECT_EQ(games.UserDynamicMinigameByID.dynamic_minigame_catalogue.name, games.MinijuegoByID.name);
+}
+
+TEST_F(RestScreens, TheSandboxRefusesWrongTokensAndGrants) {
+    OpenMenu();
+    for (const char* path :
+         {"/rest/api/user", "/rest/api/topten", "/rest/api/blog-list", "/rest/api/videos", "/rest/api/minigames",
+          "/rest/api/dynamic-minigames", "/notifications/api/notifications/game-over"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Ask(path, The<LoginUser>().AccesToken).status, 200);
+        EXPECT_EQ(Ask(path, "wrong").status, 401);
+        EXPECT_EQ(Fetch(HttpRequest::Get(Sandbox(path))).status, 401);
+    }
+
+    const auto& settings = platform::Settings::Get();
+    const auto grant = [&](platform::Fields form, const std::string& secret) {
+        form.insert(form.end(), {{"client_id", settings.Text("rest.client_id")}, {"client_secret", secret}});
+        return Fetch(HttpRequest::PostForm(Sandbox("/rest/oauth/token"), form)).body;
+    };
+    const std::string secret = settings.Text("rest.client_secret");
+    const platform::Fields refresh{
+        {"grant_type", "refresh_token"},
+        {"refresh_token", JsonTree::Parse(*JsonUtilities::ReadUserData())["refresh_token"].text}};
+    EXPECT_THAT(grant(refresh, "wrong"), HasSubstr("invalid_client"));
+    EXPECT_THAT(grant(refresh, secret), HasSubstr("access_token"));
+    EXPECT_THAT(grant(refresh, secret), HasSubstr("invalid_grant"));
+    EXPECT_THAT(grant({{"grant_type", "password"}}, secret), HasSubstr("invalid_request"));
+    EXPECT_THAT(grant({{"grant_type", "magic"}}, secret), HasSubstr("unsupported_grant_type"));
+}
+
+}  // namespace
+}  // namespace lark::Pelmo
