@@ -6,6 +6,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#if __has_feature(address_sanitizer)
+// Mesa's modules keep memory in their globals, which would look leaked once they were unloaded. So they stay.
+extern "C" int dlclose(void* /*module*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace lark::platform {
 namespace {
 
