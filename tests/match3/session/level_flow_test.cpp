@@ -1,0 +1,252 @@
+#include <gmock/gmock.h>
+
+#include "app/pages/ui_assistant.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/flow/feedback.h"
+#include "match3/session/flow/level_assistant.h"
+#include "match3/session/flow/session_assistant.h"
+#include "match3/session/goals/level_goal.h"
+#include "platform/store.h"
+#include "profile/check_sum.h"
+#include "profile/current_user.h"
+#include "support/level_fixture.h"
+
+namespace lark {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Has a move that takes three red chips and starts no cascade, and a spare one at the bottom.
+constexpr const char* kRows = R"(r r g r b
+                                 b y p o g
+                                 y g b y o
+                                 p p o p g)";
+
+class LevelFlow : public LevelFixture {
+protected:
+    void TakeThreeRed() {
+        Drag({3, 3}, {2, 3});
+        Settle();
+    }
+
+    static CurrentUser& user() { return CurrentUser::main(); }
+    static bool IsSessionSaved() { return platform::Store::Get().HasKey(SessionInfo::sessionSaveKey); }
+    static int LivesLost() { return user()[ItemID::lifeslot] - user()[ItemID::life]; }
+};
+
+TEST_F(LevelFlow, TheLastMoveWinsThoughItsChipsAreStillFlyingToTheGoal) {
+    Play({.rows = kRows, .moves = 1, .goals = Collect({3})});
+    const int stars = user().stars;
+    TakeThreeRed();
+
+    RunScript("expect YouWin");
+    EXPECT_EQ(user().stars, stars + 1);
+    EXPECT_EQ(user().currentLevel, 2);
+    EXPECT_EQ(user().consecutiveWins, 1);
+    EXPECT_EQ(user().GetScore(1), 3);
+    EXPECT_EQ(user().sessions[1].successedCount, 1);
+    EXPECT_EQ(LivesLost(), 0);
+    EXPECT_FALSE(IsSessionSaved());
+    EXPECT_TRUE(ILiveContent::all().empty());
+}
+
+TEST_F(LevelFlow, EveryBonusSpendsTheMovesLeftWhichArePaidOnce) {
+    for (const char* bonus : {"BombsBonus", "AirstrikeBonus", "AutoPlayBonus"}) {
+        SCOPED_TRACE(bonus);
+        Play({.rows = kRows, .moves = 11, .goals = Collect({3}), .generators = true, .bonus = bonus});
+        rule().maxLevelBonus = 1000;
+        const int coins = user()[ItemID::coin];
+        TakeThreeRed();
+
+        RunScript("expect YouWin\n expect text CoinReward +20");
+        EXPECT_EQ(session().GetMovesCount(), 0);
+        EXPECT_GT(session().score, 10);
+        EXPECT_EQ(user()[ItemID::coin], coins + 20);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(LevelFlow, ABonusThatRunsTooLongIsCutShort) {
+    Play({.rows = kRows, .moves = 500, .goals = Collect({3}), .generators = true, .bonus = "AirstrikeBonus"});
+    rule().maxLevelBonus = 3;
+    TakeThreeRed();
+    RunScript("expect YouWin");
+    EXPECT_GT(session().GetMovesCount(), 400);
+}
+
+TEST_F(LevelFlow, MovesAreSoldOnlyToWhoCanPayAndGivingUpLoses) {
+    Play({.rows = kRows, .moves = 1});
+    user().Set(ItemID::coin, 19);
+    user().consecutiveWins = 4;
+    TakeThreeRed();
+    RunScript("pause\n resume\n tap Answer0");
+    EXPECT_EQ(session().GetMovesCount(), 5);
+    EXPECT_EQ(user()[ItemID::coin], 9);
+
+    Settle();
+    for (int i = 0; i < 4; ++i) session().BurnMove();
+    Drag({3, 0}, {2, 0});
+    RunScript("tap Answer0\n wait 1");
+    UIAssistant::main->ShowPage("Field");  // Back from the store, with nothing bought.
+    RunScript("tap Answer1\n until YouLose");
+    EXPECT_EQ(user()[ItemID::coin], 9);
+    EXPECT_EQ(LivesLost(), 1);
+    EXPECT_EQ(user().consecutiveWins, 0);
+    EXPECT_EQ(user().currentLevel, 1);
+    EXPECT_EQ(user().sessions[1].failedCount, 1);
+}
+
+TEST_F(LevelFlow, TheTimerStopsForThePauseAndLosesWithMovesLeft) {
+    Play({.rows = kRows, .goals = Collect({999}) + Goal("TimerGoal", "timer", 65)});
+    RunScript("until text 0:59\n tap PauseButton\n wait 100\n expect text 0:59\n tap Continue\n wait 57");
+    EXPECT_TRUE(session().isPlaying);
+    RunScript("until YouLose within 5");
+    EXPECT_EQ(session().GetMovesCount(), 20);
+}
+
+TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {
+    Play({.rows = "r r g r b\n b y p o g\n y g b y o\n p p o Hp g",
+          .goals = Collect({4, 0}) + Goal("HorizontalBombGoal", "count", 2) + Goal("StarsGoal")});
+    TakeThreeRed();
+    const auto& goals = session().goals;
+    EXPECT_FLOAT_EQ(goals[0]->GoalProgress(), 0.75f);
+    EXPECT_EQ(goals[1]->GoalProgress(), 0);
+    RunScript("expect text Hud/Counter[1] 1\n expect visible Hud/Counter[2]/Tick");
+
+    Tap({3, 0});
+    Settle();
+    EXPECT_FLOAT_EQ(goals[1]->GoalProgress(), 0.5f);
+
+    int announcements = 0;
+    Project::onReachedTheStar.Add(rule(), [&](LevelRule&) { ++announcements; });
+    session().AddScorePoint(200 - session().score);
+    EXPECT_EQ(announcements, 1);
+    RunScript("expect text Hud/Counter[4] 1");
+    EXPECT_FALSE(session().IsCompleteTarget());
+}
+
+TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
+    Play({.rows = "r g b y\n b y r g\n r g b y\n b y r g"});
+    EXPECT_TRUE(rule().IsThereAnyMoves());
+    EXPECT_EQ(session().score, 0) << "The shuffle left a ready match";
+
+    Play({.rows = "r g\n b y"});
+    EXPECT_THAT(Picture(), HasSubstr("K"));
+}
+
+TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {
+    OpenScene();
+    LevelDesign level = LevelDesign::Parse(TextOf({.rows = kRows, .goals = Collect({3})}));
+    level.mask = {ItemColor::Blue,    ItemColor::Unknown, ItemColor::Red,
+                  ItemColor::Unknown, ItemColor::Unknown, ItemColor::Unknown};
+    const ColorMask previewed = SessionInfo::GetMask(level);
+    SessionAssistant::main->StartSession(level);
+    session().boosterSelected = true;
+    Settle();
+
+    EXPECT_EQ(session().colorMask, previewed);
+    EXPECT_TRUE(Picture().starts_with("b b"));
+    TakeThreeRed();
+    RunScript("expect YouWin");
+}
+
+TEST_F(LevelFlow, ADeepLevelClimbsOnceForEachColourCompleted) {
+    Play({.rows = std::string("g b y p o\n b y p o b\n y p o b y\n o b y p g\n") + kRows,
+          .goals = Collect({3, 50}),
+          .height = 4});
+    EXPECT_EQ(session().activeArea(), (area{{0, 0}, {5, 4}}));
+    session().goals[0]->ForceUpdateCounters();
+    TakeThreeRed();
+    session().goals[0]->ForceUpdateCounters();
+    EXPECT_FALSE(session().DeepIndexUpdate());
+    EXPECT_EQ(session().activeArea(), (area{{0, 4}, {5, 4}}));
+    EXPECT_FALSE(Slot::all.Find({0, 3})->isActiveSlot);
+}
+
+std::vector<std::string> reactionsRun;
+
+template <int kPriority, ReactionType kType>
+class Noted final : public Reaction {
+    int GetPriority() const override { return kPriority; }
+    ReactionType GetReactionType() const override { return kType; }
+
+    Sequence React() override {
+        reactionsRun.push_back(fmt::format("{} {}", EnumName(kType), kPriority));
+        if (reactionsRun.size() == 1) co_yield ReactionResult::GravityAndRepeate;
+    }
+};
+
+TEST_F(LevelFlow, ReactionsRunByPriorityAndOnceForEachMoveSpent) {
+    Reaction::Register<Noted<2, ReactionType::Move>, Noted<1, ReactionType::Move>, Noted<9, ReactionType::Match>>();
+    Play({.rows = kRows});
+    EXPECT_TRUE(reactionsRun.empty());
+
+    session().BurnMove();
+    TakeThreeRed();
+    EXPECT_THAT(reactionsRun, ElementsAre("Match 9", "Match 9", "Move 1", "Move 2", "Move 1", "Move 2"));
+}
+
+TEST_F(LevelFlow, OverlappingPraiseAddsAllItsPointsUnderTheFirstBanner) {
+    Play({.rows = kRows});
+    rule().scoreBonus = {{"A", 5, "", "first"}, {"B", 7, "", "second"}};
+    for (const char* name : {"A", "B", "unknown"}) Feedback::Play(name);
+    EXPECT_EQ(session().score, 12);
+    RunScript("wait 0.5\n expect text first\n wait 2\n expect not text first");
+}
+
+TEST_F(LevelFlow, TheSessionIsSavedAfterEachMoveUnlessADialogueForbidsIt) {
+    const platform::Store& store = platform::Store::Get();
+    Play({.rows = kRows});
+    TakeThreeRed();
+    const std::string saved = store.GetString(SessionInfo::sessionSaveKey);
+    EXPECT_THAT(saved,
+                testing::StartsWith(R"(<session level_number="1" score="3" moves_count="19" color_mask="0:0,1:1,)"));
+    EXPECT_THAT(saved, HasSubstr(R"(<ColorCollectionGoal count="996" />)"));
+    EXPECT_EQ(store.GetString(SessionInfo::sessionCheckSumKey), Utils::CheckSumText(saved));
+
+    session().settings.allowsToSave = false;
+    Drag({3, 0}, {2, 0});
+    Settle();
+    EXPECT_EQ(session().GetMovesCount(), 18);
+    EXPECT_EQ(store.GetString(SessionInfo::sessionSaveKey), saved);
+}
+
+TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
+    OpenScene();
+    RunScript("tap LevelSelectedPopup/Close\n until scene = HouseOne");
+    EXPECT_EQ(LivesLost(), 0);
+    EXPECT_EQ(user().sessionCount, 0);
+
+    RunScript("wait 1");
+    Play({.rows = kRows});
+    RunScript("tap PauseButton\n tap Pause/Home\n until scene = HouseOne");
+    EXPECT_EQ(LivesLost(), 1);
+    EXPECT_EQ(user().sessions[1].escapedCount, 1);
+    EXPECT_FALSE(IsSessionSaved());
+}
+
+TEST_F(LevelFlow, LevelsAreRenumberedAndOneThatCannotBeReadLeadsHome) {
+    std::string errors;
+    const Log::Subscription listener([&](Log::Level, std::string_view line) { errors += line; });
+    AddResource("Levels/001.xml", "<level number=");
+    std::string last = TextOf({.rows = kRows, .moves = 77});
+    AddResource("Levels/000.xml", last.replace(last.find("number=\"1"), 9, "number=\"9000"));
+    OpenScene();
+
+    const int count = static_cast<int>(LevelAssistant::main->designs.size());
+    EXPECT_EQ(LevelAssistant::main->LoadDesign(count)->movesCount, 77);
+    EXPECT_EQ(LevelAssistant::main->LoadDesign(count)->number, count);
+    EXPECT_THAT(errors, HasSubstr("Levels/001.xml can't be read: line 1"));
+    RunScript("expect LevelUnreadable");
+
+    LevelAssistant::SelectDesign(count + 1);
+    RunScript("wait 1\n expect MoreLevels");
+    LevelAssistant::SelectDesign(1);
+    RunScript("wait 1\n tap Home\n until scene = HouseOne");
+    EXPECT_EQ(LivesLost(), 0);
+    EXPECT_FALSE(SessionInfo::current);
+}
+
+}  // namespace
+}  // namespace lark
