@@ -103,6 +103,10 @@ TEST_F(LevelFlow, TheTimerStopsForThePauseAndLosesWithMovesLeft) {
     EXPECT_TRUE(session().isPlaying);
     RunScript("until YouLose within 5");
     EXPECT_EQ(session().GetMovesCount(), 20);
+
+    RunScript("wait 1");
+    UIAssistant::main->ShowPage("Settings");
+    RunScript("tap Settings/Close\n wait 1\n expect text YouLose/Counter[1] 999");
 }
 
 TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {

@@ -66,6 +66,11 @@ void TargetPanelPreview::Describe(Description<TargetPanelPreview>& type) {
     type.Base<TargetPanel>().Field("type", &TargetPanelPreview::previewType);
 }
 
+void TargetPanelPreview::OnEnable() {
+    // The running goals go with the board. A result page that comes back after that keeps what it showed.
+    if (previewType != PreviewType::Current || SessionInfo::current->rule) TargetPanel::OnEnable();
+}
+
 ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
     ILevelGoal::Counters counters;
     if (!LevelDesign::selected) return counters;

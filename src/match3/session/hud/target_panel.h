@@ -31,6 +31,8 @@ class TargetPanelPreview final : public TargetPanel {
 public:
     static void Describe(Description<TargetPanelPreview>& type);
 
+    void OnEnable() override;
+
     PreviewType previewType = PreviewType::Target;
 
 private:
