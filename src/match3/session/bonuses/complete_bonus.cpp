@@ -31,10 +31,6 @@ void CompleteBonus::ShowCoinBonus() const {
     ChangeText();
 }
 
-void CompleteBonus::OnKill() {
-    if (FieldAssistant::main && FieldAssistant::main->CoinBonus) FieldAssistant::main->CoinBonus->SetActive(false);
-}
-
 void CompleteBonus::StartRewarding(Slot& from) {
     StartSequence(Rewarding(from));
 }

@@ -13,8 +13,6 @@ public:
     virtual Sequence Logic() = 0;
     virtual bool IsComplete() const = 0;
 
-    void OnKill() override;
-
 protected:
     static bool IsSkipped();
     void ShowCoinBonus() const;

@@ -107,6 +107,7 @@ void SessionAssistant::StartSession(LevelDesign& design) {
     StopSequences();
     AbandonLevel();
     skipRewards = false;
+    FieldAssistant::main->CoinBonus->SetActive(false);
     SessionInfo::current = std::make_unique<SessionInfo>(design);
     SessionInfo::current->rule->Run();
 }
