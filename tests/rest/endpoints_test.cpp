@@ -164,7 +164,7 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
         server_.TakeCalls(),
         ElementsAre(grant + "username=me%40x&password=mine",
                     "POST /api/users [form] name=Wren&email=w%40x&password=pw&completeName=Wren%20Alder&sector=Spain",
-                    grant + "username=game%40x&password=P"));
+                    grant + "username=game%40x&password=P", grant + "username=game%40x&password=P"));
 }
 
 TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {

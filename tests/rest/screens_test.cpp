@@ -11,6 +11,7 @@
 #include "rest/news/blog.h"
 #include "rest/news/blogtest.h"
 #include "rest/rest_fixture.h"
+#include "rest/screens/login_manager.h"
 #include "support/fetch.h"
 
 namespace lark::Pelmo {
@@ -49,6 +50,17 @@ TEST_F(RestScreens, AWrongPasswordIsNotStoredAndAGuestGetsInWithoutOne) {
     RunScript(
         "until hidden ErrorBanner\ntap Returning/Close\ntap Guest\ntap Answer1\nwait 1\nexpect scene = Login\n"
         "tap Guest\ntap Answer0\nuntil scene = _CutScene");
+}
+
+TEST_F(RestScreens, AQuickSecondTryIsNotUndoneByTheFirstFailure) {
+    StartGame("Login");
+    The<LoginManager>().OpenPages(5);
+    RunScript("tap Spain\nuntil ErrorBanner");
+    The<LoginManager>().UserName->text = "Wren";
+    The<LoginManager>().email->text = "w@x";
+    The<LoginManager>().Password->text = "pw";
+    RunScript("tap Spain\nwait 4\nexpect tappable Offline");
+    EXPECT_EQ(platform::Credentials::Get().Known("Pass"), "pw");
 }
 
 TEST_F(RestScreens, TheWaitForATokenEndsAndTheMenuCanTryAgain) {

@@ -34,6 +34,8 @@ void SceneChangeManager::OnCreate() {
 }
 
 Sequence SceneChangeManager::Load(std::string sceneName) {
+    LoadingPanel(true);
+    co_await CPanel::Settled();  // The panel covers the old scene before that goes.
     const auto progress = Scenes::LoadGradually(sceneName);
     while (!progress->isDone) {
         LoadingPanel(true);

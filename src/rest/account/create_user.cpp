@@ -32,6 +32,7 @@ Sequence CreateUser::IERegisterNewUser() {
     });
     const bool registered = reply.text && GetRegisterNewUserData(*reply.text);
     if (auto* screen = Scenes::Find<LoginManager>()) screen->ValidarUsuario(registered);
+    if (registered) RegisterSuccessful();
     (registered ? RegisterSuccessfull : RegisterError).Invoke();
 }
 

@@ -53,6 +53,7 @@ Sequence LoginUser::IELoginUser(Account account, std::string name, std::string p
     });
     const bool granted = reply.text && GetLoginUserData(*reply.text);
     if (granted) KeepCredentials("User", userName, "Pass", userPassword);
+    if (granted && platform::Device::IsDevelopmentBuild()) RutinaLogin();
 
     LoginManager* screen = account == Account::Player ? Scenes::Find<LoginManager>() : nullptr;
     if (screen) screen->validarLogin(granted);
@@ -66,6 +67,11 @@ bool LoginUser::GetLoginUserData(std::string_view json) {
         JsonUtilities::WriteUserData(json);
         AccesToken = grant.access_token;
     });
+}
+
+void LoginUser::RutinaLogin() {
+    Log::Info("Iniciando");
+    if (auto* user = Get<RetrieveUser>()) user->RetrieveUserData();
 }
 
 void LoginUser::GetUserInfo() {

@@ -41,6 +41,8 @@ private:
     enum class Account { Service, Player };
 
     void LoginUnlessAsked();
+    /// A development build tries each new token out.
+    void RutinaLogin();
     Sequence IELoginUser(Account account, std::string name, std::string password);
 
     Running latestLogin_;

@@ -73,7 +73,7 @@ Sequence LoginManager::TiempoErrorPanel(int panel) {
 }
 
 void LoginManager::RegistrarUsuario() {
-    attempt_ = {email->text, Password->text};
+    BeginAttempt({email->text, Password->text});
     CreateUser::userName = UserName->text;
     CreateUser::completeName = CompleteName->text;
     CreateUser::userEmail = email->text;
@@ -91,8 +91,7 @@ void LoginManager::ValidarUsuario(bool ok) {
 
 void LoginManager::LoginUser() {
     isReturining = true;
-    attempt_ = {loginMail->text, LoginPass->text};
-    Loader().LoadingPanel(true);
+    BeginAttempt({loginMail->text, LoginPass->text});
     JSON->Require<Pelmo::LoginUser>().LoginAs(attempt_.name, attempt_.password);
 }
 
@@ -103,6 +102,14 @@ void LoginManager::validarLogin(bool ok) {
     }
     KeepAttempt();
     Loader().ChangeScene(kUserMenuScene);
+}
+
+void LoginManager::BeginAttempt(Attempt attempt) {
+    attempt_ = std::move(attempt);
+    // The last failure must not lead back to its page once this attempt has succeeded.
+    error_.Stop();
+    Show(panelError, false);
+    Loader().LoadingPanel(true);
 }
 
 void LoginManager::KeepAttempt() {
@@ -129,7 +136,6 @@ void CountryButton::Describe(Description<CountryButton>& type) {
 
 void CountryButton::SelectCountry() {
     CreateUser::sector = name;
-    Loader().LoadingPanel(true);
     Scenes::Find<LoginManager>()->RegistrarUsuario();
 }
 

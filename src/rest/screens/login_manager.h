@@ -49,6 +49,7 @@ private:
 
     Sequence TiempoErrorPanel(int panel);
     Sequence OfferFreeGame(std::string content);
+    void BeginAttempt(Attempt attempt);
     /// Keeps what was sent to the back end, which the fields may no longer hold.
     void KeepAttempt();
 

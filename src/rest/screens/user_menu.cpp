@@ -1,5 +1,6 @@
 #include "rest/screens/user_menu.h"
 
+#include "core/localization_assistant.h"
 #include "engine/scene/description.h"
 #include "rest/community/notifications.h"
 #include "rest/community/retrieve_top_ten.h"
@@ -61,7 +62,9 @@ void UserMenu::ShowVideos() {
 }
 
 void UserMenu::ShowNotice() {
-    ShowTranslated(*notice, TextKind::Content, Require<Notifications>().notification.message);
+    const std::string& message = Require<Notifications>().notification.message;
+    ShowTranslated(*notice, TextKind::Content, message);
+    if (message.empty()) notice->text = Phrase("user-menu/no-notice");
 }
 
 void UserMenu::ShowStoredNews() {
