@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <vector>
 
@@ -31,6 +32,12 @@ void operator delete(void* memory, size_t) noexcept {
 #endif
 
 namespace lark::bench {
+
+double WorkWatch::Now() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
 
 double MedianMilliseconds(int runs, const std::function<void()>& work) {
     std::vector<double> times;

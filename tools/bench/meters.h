@@ -16,6 +16,17 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// Counts only the time that this thread has run, so other work on the machine does not show in it.
+class WorkWatch {
+public:
+    double Milliseconds() const { return Now() - start_; }
+
+private:
+    static double Now();
+
+    double start_ = Now();
+};
+
 /// The median, which other work on the machine disturbs least.
 double MedianMilliseconds(int runs, const std::function<void()>& work);
 

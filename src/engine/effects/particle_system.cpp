@@ -122,6 +122,7 @@ void ParticleSystem::Draw(DrawList& list, const DrawState& state) {
         const Affine local = Affine::From(pose.position * state.artUnit, pose.rotation, pose.scale * state.artUnit);
         Paint paint = PaintIn(state);
         paint.color = paint.color * pose.color;
+        paint.smooth = false;  // Large and small ones would take turns, with a draw call each.
         Shapes(list, (followEmitter ? state.placement.toWorld : particle.emitter) * local, paint)
             .Stretched(pose.sprite, pose.sprite ? pose.sprite.box() : Rect::Around({}, Vec2(kPlainSide)));
     }

@@ -17,6 +17,8 @@ struct Paint {
     Color color;
     bool additive = false;
     HsvShift shift;
+    /// Whether a sprite shown far below its size is smoothed, which takes a draw call of its own.
+    bool smooth = true;
 };
 
 }  // namespace lark

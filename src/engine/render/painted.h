@@ -12,9 +12,10 @@ public:
 
     bool additive = false;
     HsvShift shift;
+    bool smooth = true;
 
 protected:
-    Paint PaintIn(const DrawState& state) const { return {color * state.tint, additive, shift}; }
+    Paint PaintIn(const DrawState& state) const { return {color * state.tint, additive, shift, smooth}; }
 };
 
 }  // namespace lark

@@ -118,7 +118,7 @@ void Shapes::Cropped(Sprite sprite, const Rect& rect, const Rect& window) {
     const auto uv = [&](Vec2 point) { return UvAt(data, data.box.At(FractionOf(rect, point))); };
     const Rect trim{placed(data.trim.min), placed(data.trim.max)};
     const Rect shown = trim.Intersection(window);
-    SmoothIfShrunk(fill, data, trim);
+    if (paint_.smooth) SmoothIfShrunk(fill, data, trim);
     if (!shown.IsEmpty()) AddQuad(shown, {uv(shown.min), uv(shown.max)}, fill);
 }
 

@@ -68,7 +68,7 @@ public:
     /// Answers the milliseconds of work from the start button to a built board.
     double StartLevel(std::string_view partner) {
         LevelDesign::selected = std::make_shared<LevelDesign>(LevelWith(partner));
-        const Stopwatch watch;
+        const WorkWatch watch;
         SessionAssistant::main->StartSession();
         SessionInfo::current->settings = {.mBoostersEnable = false, .sBoostersEnable = false, .showHints = false};
         RunUntil(SessionInfo::IsPlaying, [&] { run_.Update(); });
@@ -97,9 +97,10 @@ public:
 private:
     void TimeFrame() {
         const Stopwatch watch;
+        const WorkWatch ownWork;
         run_.Update();
         SceneRenderer::BuildDrawList();
-        work.push_back(watch.Milliseconds());
+        work.push_back(ownWork.Milliseconds());
         SceneRenderer::Submit();
         platform::Graphics::Get().Finish();
         wholeFrames.push_back(watch.Milliseconds());
