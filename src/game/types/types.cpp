@@ -13,6 +13,7 @@ void RegisterGameTypes() {
     RegisterTaskTypes();
     RegisterRewardTypes();
     RegisterBoardTypes();
+    RegisterBlockTypes();
 }
 
 }  // namespace lark

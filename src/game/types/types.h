@@ -16,5 +16,6 @@ void RegisterRoomTypes();
 void RegisterTaskTypes();
 void RegisterRewardTypes();
 void RegisterBoardTypes();
+void RegisterBlockTypes();
 
 }  // namespace lark

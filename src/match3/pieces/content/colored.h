@@ -20,7 +20,6 @@ protected:
     void WriteColor(pugi::xml_node& element) const;
     static void ReadColor(const pugi::xml_node& element, SlotContent& info);
 
-private:
     ItemColor color_ = ItemColor::Unknown;
 };
 

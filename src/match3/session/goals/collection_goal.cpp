@@ -29,6 +29,11 @@ void CollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
     Project::onSlotContentPrepareToDestroy.Add(*this, &CollectionGoal::OnContentDestroy);
 }
 
+// Pieces that spread raise the count without anything being collected.
+Event<>* CollectionGoal::GetControlEvent() const {
+    return toDestroyAllTargets ? &Project::onStartWaitingNextMove : nullptr;
+}
+
 void CollectionGoal::OnContentDestroy(ISlotContent& content) {
     if (content.EqualContent(target.get()) && (toDestroyAllTargets || CountLeft() > 0)) Collect(content);
 }

@@ -14,6 +14,7 @@ public:
     float GoalProgress() const override { return Fraction(collected_, totalCollectionGoal_); }
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
+    Event<>* GetControlEvent() const override;
     void ShowValue(TargetCounter& shown) override;
 
     int GetDirection() const override { return 0; }

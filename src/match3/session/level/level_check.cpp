@@ -1,9 +1,12 @@
 #include "match3/session/level/level_check.h"
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "core/content.h"
-#include "match3/pieces/content/slot_content.h"
+#include "match3/pieces/content/big_object.h"
+#include "match3/pieces/content/block.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/goals/level_goal.h"
@@ -98,13 +101,32 @@ private:
     void CheckCell(const SlotSettings& slot) {
         if (!level_.area().IsItInclude(slot.position)) Refuse("the cell {} is off the board", slot.position.ToString());
         if (CountCellsAt(slot.position) > 1) Refuse("the cell {} is given twice", slot.position.ToString());
-        for (const SlotContent& content : slot.content) CheckPiece(content, slot.position);
+        for (const SlotContent& content : slot.content) CheckSmallPiece(content, slot.position);
     }
 
     void CheckBigObject(const BigObjectSettings& big) {
         CheckPiece(big.content, big.position);
-        if (CountCellsAt(big.position) == 0) {
-            Refuse("{} at {} stands on a hole", big.content.name, big.position.ToString());
+        const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(big.content.name);
+        if (!prefab) return;
+
+        const std::string piece = fmt::format("{} at {}", big.content.name, big.position.ToString());
+        if (!prefab->Is<IBigObject>()) return Refuse("{} is no big object", piece);
+        for (const int2 offset : prefab->As<IBigObject>()->Shape()) {
+            const int2 cell = big.position + offset;
+            if (CountCellsAt(cell) == 0) return Refuse("{} stands on a hole", piece);
+            if (prefab->Is<IBlock>() && !blocked_.insert(cell).second) return Refuse("{} overlaps a block", piece);
+        }
+    }
+
+    void CheckSmallPiece(const SlotContent& content, int2 position) {
+        CheckPiece(content, position);
+        const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(content.name);
+        if (!prefab) return;
+
+        if (prefab->Is<IBigObject>()) {
+            Refuse("{} at {} must be listed as a big object", content.name, position.ToString());
+        } else if (prefab->Is<IBlock>() && !blocked_.insert(position).second) {
+            Refuse("{} at {} overlaps a block", content.name, position.ToString());
         }
     }
 
@@ -116,6 +138,11 @@ private:
         CheckSuitsRule(*prefab);
         if (const auto type = SlotContent::GetContentType(*prefab); type != content.type) {
             Note("{} must have type=\"{}\"", piece(), static_cast<int>(type));
+        }
+        if (const ILayered* layered = prefab->layered(); layered && content.HasParameter("layer")) {
+            const int layers = content["layer"].Int();
+            const int most = layered->GetLayerCount();
+            if (layers < 1 || layers > most) Refuse("{} must have 1 to {} layers", piece(), most);
         }
         const ItemColor color = content["color"].ItemColor;
         if (EnumName(color).empty()) {
@@ -130,6 +157,7 @@ private:
     }
 
     const LevelDesign& level_;
+    std::set<int2> blocked_;
     std::vector<LevelProblem> problems_;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "match3/pieces/blocks/counting_block.h"
+#include "match3/pieces/content/big_piece.h"
+#include "match3/pieces/content/layers.h"
+
+namespace lark {
+
+class SetSpriteColor;
+
+/// Shows the first "layer" of the level's colours. A chip that is destroyed beside it ticks its colour off, and the
+/// last tick destroys it. So do enough hits on its own cells.
+class ColorPaletteBlocker final : public Layered<Big<CountingBlock>> {
+public:
+    static void Describe(Description<ColorPaletteBlocker>& type);
+
+    void Initialize() override;
+    void OnSetupByContentInfo(Slot& origin, const SlotContent& info) override;
+
+    bool CanItContainChip() const override { return false; }
+    int GetLayerCount() const override { return 99; }
+    int destroyLayerReward() const override { return 1; }
+    int destroyReward() const override { return 1; }
+
+    void OnChangeLayer(int newLayer) override;
+    Sequence Destroying() override;
+
+    /// The dabs of paint and their ticks, for as many colours as a level can have. All start inactive.
+    std::vector<Handle<SetSpriteColor>> ColorSlots;
+    std::vector<Handle<Object>> ColorChecks;
+
+private:
+    void ShowLayers() override { ShowCount(colorsLeft_); }
+    void OnContentDestroy(ISlotContent& content);
+    void Tick(Object& check);
+
+    std::vector<ItemColor> colors_;
+    int colorsLeft_ = 0;
+};
+
+}  // namespace lark

@@ -1,0 +1,92 @@
+#include "match3/pieces/blocks/counter_block.h"
+
+#include "app/project.h"
+#include "match3/pieces/chips/simple_chip.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/rules/chain_holder.h"
+
+namespace lark {
+namespace {
+
+int CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
+    return static_cast<int>(std::ranges::count_if(
+        chain, [](Handle<Slot> slot) { return slot && slot->FreeChip() && slot->chip()->Is<SimpleChip>(); }));
+}
+
+}  // namespace
+
+void CounterBlock::Initialize() {
+    IBlock::Initialize();
+    Project::onStackCountChanged.Add(*this, &CounterBlock::OnStackCountChanged);
+    Project::onReleaseStack.Add(*this, &CounterBlock::OnReleaseStack);
+}
+
+void CounterBlock::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+    Layered::OnSetupByContentInfo(into, info);
+    Repaint(ColorIn(info));
+    into.gravity = false;
+}
+
+void CounterBlock::OnPress() {
+    IBlock::OnPress();
+    pressed_ = true;
+}
+
+void CounterBlock::OnUnpress() {
+    IBlock::OnUnpress();
+    pressed_ = false;
+    ShowLayers();
+}
+
+void CounterBlock::OnStackCountChanged() {
+    const auto* rule = RunningLevel::Rule().As<IChainHolder>();
+    if (!pressed_ || !rule) return;
+    ShowCount(layer - CountSimpleChips(rule->chain()));
+    if (sound) sound->Play("StackChanged");
+}
+
+void CounterBlock::OnReleaseStack(const std::vector<Handle<Slot>>& chain) {
+    damage_ = pressed_ ? CountSimpleChips(chain) : 0;
+}
+
+int CounterBlock::Hit(const OptionalHitContext& hit) {
+    int score = 0;
+    for (int blows = std::max(std::exchange(damage_, 0), 1); blows > 0; --blows) score += IBlock::Hit(hit);
+    return score;
+}
+
+void CounterBlock::OnChangeLayer(int) {
+    SessionInfo::current->AddScorePoint(1);
+    if (pressed_) OnUnpress();
+    Perform("LayerDown");
+    ShowLayers();
+}
+
+std::vector<std::string> CounterBlock::GetSoundNames() const {
+    std::vector<std::string> names = IBlock::GetSoundNames();
+    names.emplace_back("StackChanged");
+    return names;
+}
+
+void CounterBlock::Serialize(pugi::xml_node& element) const {
+    WriteColor(element);
+    WriteLayer(element);
+}
+
+void CounterBlock::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+    ReadColor(element, info);
+    ReadLayer(element, info);
+}
+
+void MetalBox::OnSetup(Slot& into) {
+    into.Hit();
+}
+
+int MetalBox::Hit(const OptionalHitContext& hit) {
+    return hit && hit->reason != HitReason::BombExplosion ? 0 : CounterBlock::Hit(hit);
+}
+
+}  // namespace lark

@@ -1,0 +1,41 @@
+#include "match3/pieces/blocks/gift_box_blocker.h"
+
+#include "app/labels/item_counter.h"
+#include "core/object_tag.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/effects/node_effect.h"
+#include "platform/random.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr std::array kRewards{ItemID::firework, ItemID::glove, ItemID::magichammer, ItemID::magichand,
+                              ItemID::atomicbomb};
+
+}  // namespace
+
+void GiftBoxBlocker::Describe(Description<GiftBoxBlocker>& type) {
+    type.Base<CountingBlock>()
+        .Field("SurpriseSprites", &GiftBoxBlocker::SurpriseSprites)
+        .Field("effect", &GiftBoxBlocker::effect);
+}
+
+Sequence GiftBoxBlocker::Destroying() {
+    GiveReward();
+    co_await Break();
+}
+
+void GiftBoxBlocker::GiveReward() {
+    const auto pick = static_cast<size_t>(Random().Range(0, static_cast<int>(kRewards.size())));
+    CurrentUser::main().Add(kRewards[pick], 1);
+
+    NodeEffect& flight = EmitEffect(*effect, transform().WorldPosition());
+    flight.object().GetInChildren<SpriteRenderer>()->sprite = SurpriseSprites.at(pick);
+    if (Object* tray = ObjectTag::GetFirst("BottomDeep")) flight.SetTarget(*tray);
+    flight.onReach.Add(&ItemCounter::RefreshAll);
+    flight.Play();
+}
+
+}  // namespace lark

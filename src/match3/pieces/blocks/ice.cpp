@@ -1,0 +1,40 @@
+#include "match3/pieces/blocks/ice.h"
+
+#include "app/project.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/content/neighbours.h"
+#include "match3/session/board/field_assistant.h"
+
+namespace lark {
+
+void Ice::Describe(Description<Ice>& type) {
+    type.Base<ISlotContent>().Field("slotRenderer", &Ice::slotRenderer);
+}
+
+void Ice::Initialize() {
+    IBlock::Initialize();
+    Project::onSlotContentPrepareToDestroy.Add(*this, &Ice::OnContentDestroy);
+}
+
+Sequence Ice::Freeze() {
+    Perform("Spread");
+    co_await AnyClipEnd();
+    Rebuild();
+}
+
+void Ice::OnContentDestroy(ISlotContent& content) {
+    if (!destroying() && IsMatchedBeside(content, *slot) && !content.Is<IMuffled>()) slot->HitAndScore();
+}
+
+Sequence Ice::Destroying() {
+    crushed = true;
+    Rebuild();
+    Perform("Destroying");
+    co_await ClipEnd("Destroying");
+}
+
+void IceReaction::SpreadTo(Slot& slot) const {
+    FieldAssistant::main->Add<Ice>(&slot);
+}
+
+}  // namespace lark

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "match3/pieces/content/block.h"
+#include "match3/pieces/reactions/spreading_reaction.h"
+#include "match3/pieces/visuals/shared_surface.h"
+
+namespace lark {
+
+/// Holds a chip fast until any hit, or a match beside it, breaks it.
+class Ice final : public IBlock, public IDestroyable, public INeedToBeSetup {
+public:
+    static void Describe(Description<Ice>& type);
+
+    static inline bool crushed = false;
+    static inline SharedSurface renderer;
+
+    void Initialize() override;
+    void OnSetupByContentInfo(Slot&, const SlotContent&) override { Rebuild(); }
+    void OnSetup(Slot&) override { StartSequence(Freeze()); }
+
+    bool CanItContainChip() const override { return true; }
+    int destroyReward() const override { return 1; }
+    Sequence Destroying() override;
+
+    Handle<SlotRenderer> slotRenderer;  ///< A template.
+
+private:
+    void Rebuild() const { renderer.Rebuild<Ice>(*slotRenderer); }
+    Sequence Freeze();
+    void OnContentDestroy(ISlotContent& content);
+};
+
+/// Ice covers one more chip after every move in which none was broken.
+class IceReaction final : public SpreadingReaction {
+public:
+    IceReaction() : SpreadingReaction(Ice::crushed) {}
+
+private:
+    bool IsSource(const Slot& slot) const override { return slot.block && slot.block->Is<Ice>(); }
+    void SpreadTo(Slot& slot) const override;
+};
+
+}  // namespace lark

@@ -1,0 +1,95 @@
+#include "match3/pieces/blocks/layer_object_block.h"
+
+#include "app/project.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/content/neighbours.h"
+#include "match3/pieces/effects/effect.h"
+#include "match3/session/board/field_assistant.h"
+
+namespace lark {
+namespace {
+
+constexpr int kMatchThatHitsLamp = 2;
+
+/// Destroys the picture of a layer, and leaves its effect behind.
+void Shed(Object& picture) {
+    if (IEffect* effect = picture.GetInChildren<IEffect>()) {
+        effect->object().SetParent(FieldAssistant::main->sceneFolder.get());
+        effect->Play();
+    }
+    picture.Destroy();
+}
+
+}  // namespace
+
+void LayerObjectBlock::Describe(Description<LayerObjectBlock>& type) {
+    type.Base<ISlotContent>()
+        .Field("layerObjects", &LayerObjectBlock::layerObjects)
+        .Field("stacked", &LayerObjectBlock::stacked);
+}
+
+void LayerObjectBlock::Initialize() {
+    IBlock::Initialize();
+    Project::onSlotContentPrepareToDestroy.Add(*this, &LayerObjectBlock::OnContentDestroy);
+}
+
+void LayerObjectBlock::ShowLayers() {
+    const int top = std::clamp(layer, 1, GetLayerCount()) - 1;
+    for (int i = 0; i < GetLayerCount(); ++i) {
+        Object* picture = layerObjects[i].get();
+        if (!picture) continue;
+        if (i > top) {
+            picture->Destroy();
+        } else {
+            picture->SetActive(stacked || i == top);
+        }
+    }
+}
+
+void LayerObjectBlock::OnContentDestroy(ISlotContent& content) {
+    if (IsMatchedBeside(content, *slot)) OnMatchBeside(content);
+}
+
+void LayerObjectBlock::OnMatchBeside(const ISlotContent&) {
+    slot->HitAndScore();
+}
+
+void LayerObjectBlock::OnChangeLayer(int newLayer) {
+    Perform("LayerDown");
+    for (int i = GetLayerCount() - 1; i >= newLayer; --i) {
+        if (layerObjects[i]) Shed(*layerObjects[i]);
+    }
+    ShowLayers();
+}
+
+Sequence LayerObjectBlock::Destroying() {
+    OnChangeLayer(0);
+    co_return;
+}
+
+void GellyBlocker::OnMatchBeside(const ISlotContent& chip) {
+    if (!chip.Is<IMuffled>()) LayerObjectBlock::OnMatchBeside(chip);
+}
+
+bool GellyBlocker::GellyBlockerReaction::IsSource(const Slot& cell) const {
+    return cell.block && cell.block->Is<GellyBlocker>();
+}
+
+void GellyBlocker::GellyBlockerReaction::SpreadTo(Slot& cell) const {
+    cell.Hit();
+    if (auto* jelly = FieldAssistant::main->Add<GellyBlocker>(&cell)) jelly->Perform("Spread");
+}
+
+void LampBlock::Describe(Description<LampBlock>& type) {
+    type.Base<LayerObjectBlock>().Field("LampOff", &LampBlock::LampOff);
+}
+
+void LampBlock::OnMatchBeside(const ISlotContent& chip) {
+    if (LampOff && LampOff->IsActiveSelf()) {
+        LampOff->SetActive(false);
+        Perform("Light");
+    }
+    if (++matchesBeside_ == kMatchThatHitsLamp) LayerObjectBlock::OnMatchBeside(chip);
+}
+
+}  // namespace lark

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "match3/pieces/content/block.h"
+#include "match3/pieces/content/layers.h"
+#include "match3/pieces/reactions/spreading_reaction.h"
+
+namespace lark {
+
+/// A block with a picture for each layer, which matches beside it wear down.
+class LayerObjectBlock : public Layered<IBlock> {
+public:
+    static void Describe(Description<LayerObjectBlock>& type);
+
+    void Initialize() override;
+
+    bool CanItContainChip() const override { return false; }
+    int GetLayerCount() const override { return static_cast<int>(layerObjects.size()); }
+    int destroyLayerReward() const override { return 1; }
+    int destroyReward() const override { return 3; }
+
+    void OnChangeLayer(int newLayer) override;
+    Sequence Destroying() override;
+
+    /// The lowest first. An inactive effect under one of them is played when that layer is lost.
+    std::vector<Handle<Object>> layerObjects;
+    /// Each picture adds to those below it. Otherwise each is of the whole block, and only the topmost is shown.
+    bool stacked = false;
+
+protected:
+    virtual void OnMatchBeside(const ISlotContent& chip);
+
+private:
+    void ShowLayers() override;
+    void OnContentDestroy(ISlotContent& content);
+};
+
+class Sandwich final : public LayerObjectBlock {};
+
+/// Spreads after every move in which none was destroyed.
+class GellyBlocker final : public LayerObjectBlock {
+public:
+    class GellyBlockerReaction final : public SpreadingReaction {
+    public:
+        GellyBlockerReaction() : SpreadingReaction(crushed) {}
+
+    private:
+        bool IsSource(const Slot& cell) const override;
+        void SpreadTo(Slot& cell) const override;
+    };
+
+    static inline bool crushed = false;
+
+private:
+    void OnMatchBeside(const ISlotContent& chip) override;
+    void OnStartDestroying() override { crushed = true; }
+};
+
+/// The first match beside it lights it, and the second takes a layer. Any others fall only to hits on its own cell.
+class LampBlock final : public LayerObjectBlock {
+public:
+    static void Describe(Description<LampBlock>& type);
+
+    Handle<Object> LampOff;
+
+private:
+    void OnMatchBeside(const ISlotContent& chip) override;
+
+    int matchesBeside_ = 0;
+};
+
+}  // namespace lark

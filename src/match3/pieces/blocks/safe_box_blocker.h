@@ -1,0 +1,31 @@
+#pragma once
+
+#include "match3/pieces/blocks/counting_block.h"
+#include "match3/pieces/content/big_piece.h"
+#include "match3/pieces/content/colored.h"
+
+namespace lark {
+
+/// Opens at the fourth direct blow, such as a booster's. Matches and explosions leave it alone.
+class SafeBoxBlocker final : public Big<CountingBlock>, public IDestroyable, public PieceColor {
+public:
+    static void Describe(Description<SafeBoxBlocker>& type);
+
+    void Initialize() override;
+
+    bool CanItContainChip() const override { return true; }
+    int destroyReward() const override { return 1; }
+    int Hit(const OptionalHitContext& hit) override;
+    Sequence Destroying() override { return Break(); }
+
+    /// Its "layer" is the blows left.
+    void Serialize(pugi::xml_node& element) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+
+private:
+    static constexpr int kBlows = 4;
+
+    int blowsLeft_ = kBlows;
+};
+
+}  // namespace lark

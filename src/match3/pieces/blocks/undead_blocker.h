@@ -1,0 +1,22 @@
+#pragma once
+
+#include "match3/pieces/content/block.h"
+#include "match3/pieces/visuals/shared_surface.h"
+
+namespace lark {
+
+/// Masonry that nothing breaks.
+class UndeadBlocker final : public IBlock, public INeedToBeSetup {
+public:
+    static void Describe(Description<UndeadBlocker>& type);
+
+    static inline SharedSurface renderer;
+
+    void OnSetupByContentInfo(Slot& into, const SlotContent&) override { OnSetup(into); }
+    void OnSetup(Slot&) override { renderer.Rebuild<UndeadBlocker>(*slotRenderer); }
+    bool CanItContainChip() const override { return false; }
+
+    Handle<SlotRenderer> slotRenderer;  ///< A template.
+};
+
+}  // namespace lark

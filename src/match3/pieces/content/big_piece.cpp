@@ -1,0 +1,37 @@
+#include "match3/pieces/content/big_piece.h"
+
+#include <stdexcept>
+
+#include "match3/session/board/slot.h"
+
+namespace lark {
+
+std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& piece) {
+    if (std::ranges::count(shape, int2{0, 0}) == 0) {
+        throw std::runtime_error("The shape is not centered. It must contain a zero coordinate");
+    }
+    piece.Setup(origin);
+
+    std::vector<Handle<Slot>> covered;
+    Vec2 sum{0, 0};
+    for (const int2 offset : shape) {
+        Slot* slot = Slot::all.Find(origin.position + offset);
+        if (!slot) throw std::runtime_error("The big object is located in the place without slot");
+        if (std::ranges::count(covered, Handle(slot)) > 0) continue;
+        slot->AttachContent(piece);
+        covered.emplace_back(slot);
+        sum += slot->Center();
+    }
+    piece.transform().position = sum / static_cast<float>(covered.size()) - origin.Center();
+    return covered;
+}
+
+bool BigObjectHelper::Borders(const Slot& slot, const std::vector<Handle<Slot>>& covered) {
+    const auto isCovered = [&](const Slot* cell) {
+        return cell && std::ranges::find(covered, cell, &Handle<Slot>::get) != covered.end();
+    };
+    return !isCovered(&slot) &&
+           std::ranges::any_of(Utils::straightSides, [&](Side side) { return isCovered(slot[side]); });
+}
+
+}  // namespace lark

@@ -1,0 +1,46 @@
+#include "match3/pieces/modifiers/dirt.h"
+
+#include "app/project.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/effects/effect.h"
+
+namespace lark {
+
+void Dirt::Describe(Description<Dirt>& type) {
+    type.Base<ISlotContent>().Field("slotRenderers", &Dirt::slotRenderers);
+}
+
+void Dirt::Initialize() {
+    ISlotModifier::Initialize();
+    Project::onHitSolution.Add(*this, &Dirt::Wash);
+}
+
+void Dirt::Wash(const HitContext& hit) {
+    const auto isCleaner = [&](Handle<Slot> cell) {
+        if (!cell) return false;
+        const Dirt* other = cell->GetModifier<Dirt>();
+        return !other || other->layer < layer;
+    };
+    if (std::ranges::count(hit.group(), slot) > 0 && std::ranges::any_of(hit.group(), isCleaner)) ISlotModifier::Hit();
+}
+
+void Dirt::ShowLayers() {
+    for (int below = 0; below < kThickest; ++below) {
+        renderers[below].Rebuild<Dirt>(*slotRenderers.at(below),
+                                       [below](const Dirt& dirt) { return std::max(dirt.layer, 1) > below; });
+    }
+}
+
+void Dirt::OnChangeLayer(int) {
+    Perform("LayerDown");
+    if (destroyingEffect) EmitEffect(*destroyingEffect, transform().WorldPosition()).Play();
+    ShowLayers();
+}
+
+Sequence Dirt::Destroying() {
+    Perform("Destroying");
+    ShowLayers();
+    co_await ClipEnd("Destroying");
+}
+
+}  // namespace lark

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "match3/pieces/content/layers.h"
+#include "match3/pieces/content/slot_modifier.h"
+#include "match3/pieces/visuals/shared_surface.h"
+
+namespace lark {
+
+/// Loses a layer when its cell is hit together with a cleaner one. Hits alone do nothing to it.
+class Dirt final : public Layered<ISlotModifier> {
+public:
+    static constexpr int kThickest = 3;
+
+    static void Describe(Description<Dirt>& type);
+
+    /// The first covers all dirt, the second what has two layers or more, and so on.
+    static inline std::array<SharedSurface, kThickest> renderers;
+
+    void Initialize() override;
+
+    int GetLayerCount() const override { return kThickest; }
+    int destroyLayerReward() const override { return 0; }
+    int destroyReward() const override { return 3; }
+
+    int Hit(const OptionalHitContext&) override { return 0; }
+    void OnChangeLayer(int newLayer) override;
+    Sequence Destroying() override;
+
+    /// A template for each of `renderers`.
+    std::vector<Handle<SlotRenderer>> slotRenderers;
+
+private:
+    void ShowLayers() override;
+    void Wash(const HitContext& hit);
+};
+
+}  // namespace lark

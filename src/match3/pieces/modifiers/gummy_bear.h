@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/sorting_layer.h"
+#include "match3/pieces/content/big_piece.h"
+
+namespace lark {
+
+/// Lies buried. Once no dirt is left over it, any hit on one of its cells collects it.
+class GummyBear final : public IBigModifier, public IDestroyable, public IGoalExclusive {
+public:
+    static void Describe(Description<GummyBear>& type);
+
+    std::vector<int2> Shape() const override;
+    int destroyReward() const override { return 10; }
+    bool IsCompatibleWithGoal(const ILevelGoal& goal) const override;
+
+    int Hit(const OptionalHitContext& hit) override;
+    Sequence Destroying() override;
+
+    int2 size{2, 3};  ///< In cells.
+    /// Where its "Icon" is drawn once it is free.
+    SortingLayer cleanSorting = SortingLayer::Default();
+
+private:
+    bool IsBuried() const;
+};
+
+}  // namespace lark

@@ -1,0 +1,47 @@
+#include "match3/pieces/modifiers/water.h"
+
+#include "engine/scene/description.h"
+#include "match3/pieces/effects/effect.h"
+
+namespace lark {
+namespace {
+
+constexpr float kSinkSeconds = 0.6f;
+
+bool HasChipToSwallow(const Water& water) {
+    return water.isActiveContent() && water.slot->FreeChip();
+}
+
+}  // namespace
+
+void Water::Describe(Description<Water>& type) {
+    type.Base<ISlotContent>().Field("slotRenderer", &Water::slotRenderer).Field("waveEffect", &Water::waveEffect);
+}
+
+IEffect* Water::Splash() {
+    Perform("Drop");
+    if (!waveEffect) return nullptr;
+    IEffect& wave = EmitEffect(*waveEffect, transform().WorldPosition());
+    wave.Play();
+    return &wave;
+}
+
+Sequence WaterReaction::React() {
+    std::vector<Handle<IChip>> chips;
+    Handle<IEffect> wave;
+    for (const auto ocean = ILiveContent::GetAll<Water>(HasChipToSwallow); Water & water : Alive(ocean)) {
+        chips.emplace_back(water.slot->chip());
+        wave = water.Splash();
+    }
+    if (chips.empty()) co_return;
+
+    for (float scale = 1; scale > 0; scale -= Time::Delta() / kSinkSeconds) {
+        for (IChip& chip : Alive(chips)) chip.transform().SetScale(scale);
+        co_await NextFrame();
+    }
+    for (IChip& chip : Alive(chips)) chip.Kill();
+    co_await While([&] { return bool(wave); });
+    co_yield ReactionResult::Gravity;
+}
+
+}  // namespace lark

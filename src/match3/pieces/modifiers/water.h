@@ -1,0 +1,40 @@
+#pragma once
+
+#include "match3/pieces/content/slot_modifier.h"
+#include "match3/pieces/visuals/shared_surface.h"
+#include "match3/session/flow/reaction.h"
+
+namespace lark {
+
+class IEffect;
+
+/// Stays for the whole level, and swallows the chip that stands in it after every move.
+class Water final : public ISlotModifier, public INeedToBeSetup {
+public:
+    static void Describe(Description<Water>& type);
+
+    static inline SharedSurface renderer;
+
+    void OnSetupByContentInfo(Slot& into, const SlotContent&) override { OnSetup(into); }
+    void OnSetup(Slot&) override { renderer.Rebuild<Water>(*slotRenderer); }
+
+    /// Answers the wave that it makes, if it has one.
+    IEffect* Splash();
+
+    std::vector<std::string> GetAnimationNames() const override { return {"Drop"}; }
+    std::vector<std::string> GetSoundNames() const override { return {"Drop"}; }
+
+    // Templates.
+    Handle<SlotRenderer> slotRenderer;
+    Handle<IEffect> waveEffect;
+};
+
+/// Shrinks away the chips that stand in water, then lets the board fall.
+class WaterReaction final : public Reaction {
+public:
+    int GetPriority() const override { return -50; }
+    ReactionType GetReactionType() const override { return ReactionType::Move; }
+    Sequence React() override;
+};
+
+}  // namespace lark

@@ -1,0 +1,21 @@
+#include "match3/pieces/visuals/shared_surface.h"
+
+#include "match3/session/board/field_assistant.h"
+
+namespace lark {
+
+void SharedSurface::Schedule(const SlotRenderer& prefab, FindCells findCells) {
+    if (!renderer_) {
+        renderer_ = Content::Emit(prefab, FieldAssistant::main->sceneFolder.get());
+        isScheduled_ = false;
+    }
+    if (!std::exchange(isScheduled_, true)) renderer_->StartSequence(CoverNextFrame(std::move(findCells)));
+}
+
+Sequence SharedSurface::CoverNextFrame(FindCells findCells) {
+    co_await NextFrame();
+    isScheduled_ = false;
+    renderer_->Rebuild(findCells());
+}
+
+}  // namespace lark

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "match3/session/goals/collecting_goal.h"
+
+namespace lark {
+
+/// Dig out every gummy bear of the level.
+class GummyBearGoal final : public CollectingGoal {
+public:
+    void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
+    bool IsComplete() override { return CountLeft() < 1; }
+    float GoalProgress() const override { return Fraction(totalGummyBears_ - CountLeft(), totalGummyBears_); }
+    int GetAssess(Slot& slot) const override;
+    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
+    void ShowValue(TargetCounter& shown) override;
+
+    /// Flies a bear that is about to leave the board to the counter.
+    void CollectionEffect(ISlotContent& bear) { Collect(bear); }
+
+private:
+    static int CountLeft();
+
+    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    /// What counts is the bears that the board still has.
+    void Count(ItemColor) override {}
+
+    int totalGummyBears_ = 0;
+};
+
+}  // namespace lark
