@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/pages/ui_assistant.h"
+#include "core/content.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/feedback.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/goals/level_goal.h"
+#include "match3/session/view/slot_highlight.h"
 #include "platform/store.h"
 #include "profile/check_sum.h"
 #include "profile/current_user.h"
@@ -197,6 +199,16 @@ TEST_F(LevelFlow, OverlappingPraiseAddsAllItsPointsUnderTheFirstBanner) {
     for (const char* name : {"A", "B", "unknown"}) Feedback::Play(name);
     EXPECT_EQ(session().score, 12);
     RunScript("wait 0.5\n expect text first\n wait 2\n expect not text first");
+}
+
+TEST_F(LevelFlow, HighlightedCellsGoOutWithTheNextMove) {
+    Play({.rows = kRows});
+    SlotHighlight& highlight = *Content::Emit<SlotHighlight>("SlotHighlight");
+    highlight.StartSequence(highlight.Show({{2, 3}, {3, 3}}));
+    RunSeconds(2);
+    EXPECT_TRUE(highlight.IsShown());
+    TakeThreeRed();
+    EXPECT_FALSE(highlight.IsShown());
 }
 
 TEST_F(LevelFlow, TheSessionIsSavedAfterEachMoveUnlessADialogueForbidsIt) {
