@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lark {
+
+/// The index of the house that the player goes to. One who has just reached the second house's first level sees the
+/// first house one last time, and it is marked as finished.
+int AdvanceHouseRoute();
+
+}  // namespace lark

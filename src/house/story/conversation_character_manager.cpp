@@ -1,0 +1,92 @@
+#include "house/story/conversation_character_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/animation/clip_player.h"
+#include "engine/scene/description.h"
+#include "house/rooms/header/hud_element.h"
+#include "house/tutorial/tutorial_helpers.h"
+#include "platform/log.h"
+
+namespace lark {
+
+void ConversationCharacterManager::SetUpCharacters(std::span<const DialogueElement> lines, Object& parent) {
+    ClearCharacters();
+    for (const DialogueElement& line : lines) {
+        if (!CanAddCharacter(line.character)) continue;
+        InstantiatedCharacters& entry = instantiatedCharacters.emplace_back(line.character);
+        if (const Object* prefab = GetCharacterPrefab(line.character)) {
+            entry.characterRECT = prefab->Instantiate(&parent);
+            entry.characterRECT->SetActive(false);
+        } else {
+            Log::Error("<b>Character not found!</b>");
+        }
+    }
+}
+
+void ConversationCharacterManager::ClearCharacters() {
+    for (const auto& [character, portrait] : std::exchange(instantiatedCharacters, {})) {
+        if (!portrait) continue;
+        Log::Info("Destroying character {}", EnumName(character));
+        if (portrait->IsActive()) {
+            portrait->Add<FTUIDestroy>();
+            HudElement::SetShown(portrait, false);
+        } else {
+            portrait->Destroy();
+        }
+    }
+}
+
+int ConversationCharacterManager::GetCharacterIndex(Characters character) const {
+    const auto found = std::ranges::find(instantiatedCharacters, character, &InstantiatedCharacters::characterName);
+    if (found == instantiatedCharacters.end() || !found->characterRECT) return -1;
+    return static_cast<int>(found - instantiatedCharacters.begin());
+}
+
+Object* ConversationCharacterManager::GetCharacterPrefab(Characters character) const {
+    if (!charactersAssets) return nullptr;
+    const std::vector<CharacterAssets>& cast = charactersAssets->charactersList;
+    const auto found = std::ranges::find(cast, character, &CharacterAssets::characterName);
+    return found == cast.end() ? nullptr : found->characterPrefab.get();
+}
+
+void ConversationCharacterManager::SetCharacterPose(const DialogueElement& dialogue) {
+    const Object* portrait = Portrait(GetCharacterIndex(dialogue.character));
+    if (!portrait) return Log::Info("No character found");
+    if (auto* poses = portrait->Get<CharacterPoseUI>()) poses->SetCharacterPose(EnumName(dialogue.characterPose));
+}
+
+void ConversationCharacterManager::SetCharacterPosition(int index, Object& parent, float facing) {
+    Object* portrait = Portrait(index);
+    if (!portrait) return;
+    if (portrait->parent() != &parent) {
+        portrait->SetActive(false);  // So that it pops up anew on the other side.
+        portrait->SetParent(&parent, Object::Keep::Local);
+    }
+    Transform& place = portrait->transform();
+    place.position = {0, 0};
+    place.scale.x = std::copysign(place.scale.x, facing);
+}
+
+void ConversationCharacterManager::ActivateCharacter(int index) {
+    Object* portrait = Portrait(index);
+    if (!portrait) return;
+    HudElement::SetShown(portrait, true);
+    if (auto* animator = portrait->Get<ClipPlayer>()) animator->Play(animator->defaultClip);
+}
+
+void ConversationCharacterManager::TurnOffAllCharacters() {
+    for (const InstantiatedCharacters& entry : instantiatedCharacters) HudElement::SetShown(entry.characterRECT, false);
+}
+
+bool ConversationCharacterManager::CanAddCharacter(Characters character) const {
+    return std::ranges::count(instantiatedCharacters, character, &InstantiatedCharacters::characterName) == 0;
+}
+
+Object* ConversationCharacterManager::Portrait(int index) const {
+    return index < 0 ? nullptr : instantiatedCharacters.at(static_cast<size_t>(index)).characterRECT.get();
+}
+
+}  // namespace lark

@@ -1,0 +1,78 @@
+#include "house/story/conversation_manager.h"
+
+#include "app/scenes/scene_index.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "house/story/conversation_ui_manager.h"
+#include "house/story/story_keys.h"
+#include "house/tasks/event_manager.h"
+#include "house/tutorial/ui_first_time_manager.h"
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace lark {
+namespace {
+
+using Eventful::EventManager;
+using Eventful::UserProgression;
+using UIScripts::FTUE::UIFirstTimeManager;
+
+void PublishStepAfter(const ConversationInfo& conversation, uint8_t delivery = UserProgression::kDeliverNow) {
+    const UserProgression& own = conversation.conversationReference.userProgression;
+    EventManager::Publish({.ID = own.ID + 1, .Calls = own.Calls, .HouseID = delivery});
+}
+
+}  // namespace
+
+void ConversationManager::Describe(Description<ConversationManager>& type) {
+    type.Base<ConversationPlayer>()
+        .Action("HideConversationCanvas", &ConversationManager::HideConversationCanvas)
+        .Action("SkipDialogue", [](ConversationManager& self) { self.skipDialogue = true; });
+}
+
+void ConversationManager::OnCreate() {
+    ConversationPlayer::OnCreate();
+    EventManager::OnUserProgression().Add(*this, &ConversationManager::GetNextConversation);
+}
+
+void ConversationManager::GetNextConversation(const UserProgression& userProgression) {
+    Log::Info("<color=yellow><b>CONVERSATION CHECK ID {} houseID{}</b></color>", userProgression.ID, userProgression.HouseID);
+    if (userProgression.HouseID == UserProgression::kHoldBack || skipDialogue) return;
+
+    for (ConversationInfo& conversation : conversations) {
+        const UserProgression& awaited = conversation.conversationReference.userProgression;
+        if (awaited.ID != userProgression.ID || ++initCounter < awaited.Calls) continue;
+        initCounter = 0;
+        return conversation.IsStoredAsDone() ? PublishStepAfter(conversation) : StartConversation(conversation);
+    }
+}
+
+void ConversationManager::StartConversation(ConversationInfo& conversation) {
+    conversation.SetConversationCompleted();
+    if (conversation.conversationReference.dialogues.empty()) return PublishStepAfter(conversation);
+    Play(conversation);
+}
+
+void ConversationManager::CloseConversation() {
+    ConversationPlayer::CloseConversation();
+    if (!currentConversation) return;
+    currentConversation->StoreAsDone();
+    platform::Store::Get().Flush();
+
+    if (IsTaskTutorialDue() && Scenes::ActiveIndex() == SceneIndex::kHouseOne) {
+        UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
+    } else {
+        PublishStepAfter(*currentConversation);
+    }
+}
+
+void ConversationManager::TutorialCloseConversation() {
+    story_keys::StartNextConversationOnNextLoad.Set(1);
+    if (currentConversation) PublishStepAfter(*currentConversation, UserProgression::kHoldBack);
+}
+
+void ConversationManager::HideConversationCanvas() {
+    conUIManager->SetDialogueCanvas(false);
+}
+
+}  // namespace lark

@@ -1,0 +1,66 @@
+#include "house/story/conversation_player.h"
+
+#include "core/locator.h"
+#include "engine/scene/description.h"
+#include "house/story/conversation_actions.h"
+#include "house/story/conversation_ui_manager.h"
+#include "house/tutorial/ui_first_time_manager.h"
+#include "profile/current_user.h"
+
+namespace lark {
+
+using UIScripts::FTUE::UIFirstTimeManager;
+
+void ConversationPlayer::Describe(Description<ConversationPlayer>& type) {
+    type.Field("houseConversations", &ConversationPlayer::houseConversations)
+        .Field("conUIManager", &ConversationPlayer::conUIManager)
+        .Action("NextDialogue", &ConversationPlayer::NextDialogue)
+        .Action("CloseConversation", &ConversationPlayer::CloseConversation);
+}
+
+void ConversationPlayer::OnCreate() {
+    Locator::Add(*this);
+    for (const Conversation& record : houseConversations->conversations) {
+        conversations.push_back({.conversationName = record.conversationName, .conversationReference = record});
+        conversations.back().conversationCompleted = conversations.back().IsStoredAsDone();
+    }
+}
+
+void ConversationPlayer::OnDestroy() {
+    Locator::Remove(*this);
+}
+
+void ConversationPlayer::Play(ConversationInfo& conversation) {
+    currentConversation = &conversation;
+    conUIManager->SetUpCharacters(*this, conversation.conversationReference.dialogues);
+    ConversationUIManager::SetUIDialogueOpen(true);
+    conUIManager->SetDialogueCanvas(true);
+    SetDialogue(0);
+}
+
+void ConversationPlayer::NextDialogue() {
+    if (currentConversation && currentDialogue + 1 < currentConversation->conversationReference.dialogues.size()) {
+        SetDialogue(currentDialogue + 1);
+    }
+}
+
+void ConversationPlayer::CloseConversation() {
+    currentDialogue = 0;
+    conUIManager->CharMan().ClearCharacters();
+    conUIManager->SetDialogueCanvas(false);
+    ConversationUIManager::SetUIDialogueOpen(false);
+}
+
+void ConversationPlayer::SetDialogue(size_t index) {
+    const std::vector<DialogueElement>& lines = currentConversation->conversationReference.dialogues;
+    currentDialogue = index;
+    index + 1 < lines.size() ? conUIManager->EnableNextButton() : conUIManager->EnableCloseButton();
+    conUIManager->SetDialogueUI(lines.at(index));
+    for (const Object& action : Alive(lines[index].actions)) action.Require<IConversationAction>().Execute();
+}
+
+bool ConversationPlayer::IsTaskTutorialDue() {
+    return CurrentUser::main().currentLevel == 1 && UIFirstTimeManager::NeedToShowFTUE(UIFirstTimeManager::kTaskButton);
+}
+
+}  // namespace lark

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "house/story/conversation.h"
+
+namespace lark {
+
+class ConversationUIManager;
+
+/// Steps through conversations on a `ConversationUIManager`. The two players differ in what starts one, and in what
+/// follows from it.
+class ConversationPlayer : public Component {
+public:
+    static void Describe(Description<ConversationPlayer>& type);
+
+    /// At the last line it does nothing.
+    void NextDialogue();
+    /// Hides the conversation and gives the house back.
+    virtual void CloseConversation();
+
+    std::vector<ConversationInfo>& ConversationsInfo() { return conversations; }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Handle<ConversationDatabase> houseConversations;
+    Handle<ConversationUIManager> conUIManager;
+
+protected:
+    /// Takes the house and shows the first line, in place of whatever was showing. There must be one.
+    void Play(ConversationInfo& conversation);
+    /// Whether the player is a newcomer who has yet to be shown the task window.
+    static bool IsTaskTutorialDue();
+
+    std::vector<ConversationInfo> conversations;
+    ConversationInfo* currentConversation = nullptr;
+
+private:
+    void SetDialogue(size_t index);
+
+    size_t currentDialogue = 0;
+};
+
+}  // namespace lark

@@ -1,0 +1,175 @@
+#include "house/story/conversation_ui_manager.h"
+
+#include <utility>
+
+#include "app/labels/quorv_label.h"
+#include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/scene/description.h"
+#include "engine/sequence/waits.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "house/rooms/header/hud_element.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/story/conversation_player.h"
+#include "house/story/typewriter.h"
+#include "platform/log.h"
+
+namespace lark {
+namespace {
+
+constexpr float kTriangleDegrees = 66;
+
+void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax) {
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.position = {0, 0};
+}
+
+}  // namespace
+
+void ConversationUIManager::Describe(Description<ConversationUIManager>& type) {
+    using Self = ConversationUIManager;
+    type.Field("charactersAssets", &Self::charactersAssets)
+        .Field("dialogueCanvas", &Self::dialogueCanvas)
+        .Field("show", &Self::show)
+        .Field("hide", &Self::hide)
+        .Field("entranceDelay", &Self::entranceDelay)
+        .Field("nextButton", &Self::nextButton)
+        .Field("closeButton", &Self::closeButton)
+        .Field("conversationText", &Self::conversationText)
+        .Field("characterName", &Self::characterName)
+        .Field("characterNameBackground", &Self::characterNameBackground)
+        .Field("leftCharacterPosition", &Self::leftCharacterPosition)
+        .Field("rightCharacterPosition", &Self::rightCharacterPosition)
+        .Field("LeftTrianglePosition", &Self::LeftTrianglePosition)
+        .Field("RightTrianglePosition", &Self::RightTrianglePosition)
+        .Field("arrowCanvas", &Self::arrowCanvas)
+        .Field("arrow", &Self::arrow)
+        .Action("ShowDialogueCanvas", &Self::ShowDialogueCanvas)
+        .Action("HideDialogueCanvas", &Self::HideDialogueCanvas)
+        .Action("ShowArrowCanvas", &Self::ShowArrowCanvas)
+        .Action("HideArrowCanvas", &Self::HideArrowCanvas);
+}
+
+void ConversationUIManager::OnCreate() {
+    Locator::Add(*this);
+    charMan.Config(charactersAssets);
+    nextButton->Require<Button>().onClick.Add(*this, [](auto& self) { self.OnTap(&ConversationPlayer::NextDialogue); });
+    closeButton->Require<Button>().onClick.Add(*this, [](auto& self) { self.OnTap(&ConversationPlayer::CloseConversation); });
+}
+
+void ConversationUIManager::OnDestroy() {
+    Locator::Remove(*this);
+}
+
+void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::span<const DialogueElement> lines) {
+    player_ = player;
+    charMan.SetUpCharacters(lines, *leftCharacterPosition);
+}
+
+void ConversationUIManager::SetDialogueUI(const DialogueElement& line) {
+    conversationText->SetKey(line.key);
+    typewriter().Restart();
+
+    const bool isRight = line.characterPosition == CharacterPosition::Right;
+    const int speaker = charMan.GetCharacterIndex(line.character);
+    charMan.TurnOffAllCharacters();
+    charMan.SetCharacterPose(line);
+    charMan.SetCharacterPosition(speaker, isRight ? *rightCharacterPosition : *leftCharacterPosition, isRight ? -1 : 1);
+    charMan.ActivateCharacter(speaker);
+
+    PlaceHeader(isRight);
+    const std::string name = NameKeyOf(line.character);
+    auto* animator = characterNameBackground->Get<ClipPlayer>();
+    if (animator && name != characterName->key) animator->Play(animator->defaultClip);
+    characterName->SetKey(name);
+}
+
+void ConversationUIManager::PlaceHeader(bool isRight) {
+    ChangeElementRectPosition(characterNameBackground->transform(), isRight ? rightMinHeaderPosition : leftMinHeaderPosition,
+                              isRight ? rightMaxHeaderPosition : leftMaxHeaderPosition);
+    // Both places are children of the header, so this holds at any scale of it.
+    Transform& triangle = characterNameBackground->children()[0].transform();
+    triangle.position = (isRight ? RightTrianglePosition : LeftTrianglePosition)->transform().position;
+    triangle.rotation = isRight ? -kTriangleDegrees : kTriangleDegrees;
+}
+
+void ConversationUIManager::SetUIDialogueOpen(bool status) {
+    UIManager::dialogueOpen = status;
+    auto* header = Locator::Get<UIManager>();
+    if (!header) return;
+    if (status) {
+        header->DeactivateTaskButton();
+        header->DeactivatePlayButton();
+    } else {
+        header->ActivatePlayUI();
+        header->ActivatePlayButton();
+    }
+}
+
+void ConversationUIManager::ShowButton(bool isLastLine) {
+    nextButton->SetActive(!isLastLine);
+    closeButton->SetActive(isLastLine);
+}
+
+void ConversationUIManager::OnTap(void (ConversationPlayer::*command)()) {
+    if (typewriter().IsTyping()) return typewriter().Finish();
+    if (player_) std::invoke(command, *player_);
+}
+
+Typewriter& ConversationUIManager::typewriter() const {
+    return conversationText->Require<Typewriter>();
+}
+
+void ConversationUIManager::SetDialogueCanvas(bool status) {
+    if (std::exchange(isShown_, status) == status) return;
+    dialogueCanvas->Require<CanvasGroup>().interactable = false;
+    slide_.Stop();
+    slide_ = StartSequence(status ? SlideIn() : SlideOut());
+}
+
+void ConversationUIManager::HideDialogueCanvas() {
+    Log::Info("<color=yellow><b>Generic Play Button clicked</b></color>");
+    SetDialogueCanvas(false);
+}
+
+Sequence ConversationUIManager::SlideIn() {
+    ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
+    typewriter().SetEnabled(false);
+    dialogueCanvas->SetActive(true);
+    animator.Sample(show, 0);
+    co_await Seconds(entranceDelay);
+
+    AudioAssistant::Shot("PopupOpen");
+    animator.Play(show);
+    co_await While([&] { return animator.IsPlaying(); });
+    typewriter().SetEnabled(true);
+    dialogueCanvas->Require<CanvasGroup>().interactable = true;
+}
+
+Sequence ConversationUIManager::SlideOut() {
+    ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
+    AudioAssistant::Shot("PopupClose");
+    animator.Play(hide);
+    co_await While([&] { return animator.IsPlaying(); });
+    dialogueCanvas->SetActive(false);
+}
+
+void ConversationUIManager::ShowArrowCanvas() {
+    HudElement::SetShown(arrowCanvas, true);
+}
+
+void ConversationUIManager::HideArrowCanvas() {
+    HudElement::SetShown(arrowCanvas, false);
+}
+
+void ConversationUIManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {
+    Transform& rect = arrow->transform();
+    ChangeElementRectPosition(rect, anchorMin, anchorMax);
+    rect.size = {0, 0};
+    rect.rotation = degrees;
+}
+
+}  // namespace lark

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+#include "engine/sequence/running.h"
+#include "house/story/conversation_character_manager.h"
+
+namespace lark {
+
+class ConversationPlayer;
+class QuorvLabel;
+class Typewriter;
+
+/// The screen on which both conversation players show their lines, and the arrow that points into the house.
+class ConversationUIManager final : public Component {
+public:
+    static void Describe(Description<ConversationUIManager>& type);
+
+    /// Builds the portraits. From now on the buttons belong to that player.
+    void SetUpCharacters(ConversationPlayer& player, std::span<const DialogueElement> lines);
+    void SetDialogueUI(const DialogueElement& line);
+    /// Takes the house from the player, or gives it back.
+    static void SetUIDialogueOpen(bool status);
+    void EnableNextButton() { ShowButton(false); }
+    void EnableCloseButton() { ShowButton(true); }
+    ConversationCharacterManager& CharMan() { return charMan; }
+
+    /// The canvas takes the player's presses at once, but slides in only after `entranceDelay`.
+    void SetDialogueCanvas(bool status);
+    void ShowDialogueCanvas() { SetDialogueCanvas(true); }
+    void HideDialogueCanvas();
+
+    void ShowArrowCanvas();
+    void HideArrowCanvas();
+    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Handle<CharacterAssetsList> charactersAssets;
+    /// Has a `CanvasGroup` and a `ClipPlayer`.
+    Handle<Object> dialogueCanvas;
+    Clip show;
+    Clip hide;
+    /// Seconds in which the player can admire what has just been built.
+    float entranceDelay = 0;
+    Handle<Object> nextButton;
+    Handle<Object> closeButton;
+    /// Its object has a `Typewriter`.
+    Handle<QuorvLabel> conversationText;
+    Handle<QuorvLabel> characterName;
+    /// Its first child is the triangle that points at the speaker.
+    Handle<Object> characterNameBackground;
+
+    Handle<Object> leftCharacterPosition;
+    Handle<Object> rightCharacterPosition;
+    Handle<Object> LeftTrianglePosition;
+    Handle<Object> RightTrianglePosition;
+    Vec2 leftMinHeaderPosition{0.02f, 0.7509179f};
+    Vec2 leftMaxHeaderPosition{0.25f, 1.13528f};
+    Vec2 rightMinHeaderPosition{0.75f, 0.7509179f};
+    Vec2 rightMaxHeaderPosition{0.98f, 1.13528f};
+
+    Handle<Object> arrowCanvas;
+    Handle<Object> arrow;
+
+private:
+    /// The first tap on a line that is still being typed shows all of it.
+    void OnTap(void (ConversationPlayer::*command)());
+    void ShowButton(bool isLastLine);
+    void PlaceHeader(bool isRight);
+    Typewriter& typewriter() const;
+    Sequence SlideIn();
+    Sequence SlideOut();
+
+    ConversationCharacterManager charMan;
+    Handle<ConversationPlayer> player_;
+    Running slide_;
+    bool isShown_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,120 @@
+#include "house/tutorial/tutorial_overlay.h"
+
+#include <cmath>
+
+#include "app/labels/quorv_label.h"
+#include "app/sound/audio_assistant.h"
+#include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/description.h"
+#include "engine/sequence/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/cut_out_mask.h"
+#include "house/rooms/header/hud_element.h"
+
+namespace lark::UIScripts::FTUE {
+namespace {
+
+constexpr float kHandUpDegrees = 194;
+constexpr float kHandDownDegrees = 20;
+constexpr float kFadeSeconds = 0.22f;
+constexpr float kGlideRate = 12;  ///< Per second.
+/// Screen units between the target and the speech panel: room for the hand.
+constexpr float kPanelGap = 200;
+
+/// Above a target that lies low, and below one that lies high.
+float PanelHeightFor(const std::optional<Rect>& target, float panelHeight) {
+    if (!target) return 0;
+    const float reach = kPanelGap + panelHeight / 2;
+    const float limit = (Screen::Size().y - panelHeight) / 2;
+    return std::clamp(target->Centre().y < -kPanelGap ? target->max.y + reach : target->min.y - reach, -limit, limit);
+}
+
+}  // namespace
+
+void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
+    type.Field("m_unmaskObject", &TutorialOverlay::m_unmaskObject)
+        .Field("m_handImage", &TutorialOverlay::m_handImage)
+        .Field("speechPanel", &TutorialOverlay::speechPanel)
+        .Field("messageText", &TutorialOverlay::messageText)
+        .Field("continueSign", &TutorialOverlay::continueSign)
+        .Field("noTarget", &TutorialOverlay::noTarget);
+}
+
+void TutorialOverlay::Show(const TutorialStep& step) {
+    const bool wasActive = object().IsActiveSelf();
+    if (!isShown_ || step.messageString != step_.messageString) ShowMessage(step);
+    step_ = step;
+    isShown_ = true;
+    m_unmaskObject->preserveAspect = step.PreserveAspect;
+    if (step.AppearObject) step.AppearObject->SetActive(true);
+    object().SetActive(true);
+    if (!wasActive) Follow(1);
+}
+
+void TutorialOverlay::Hide() {
+    isShown_ = false;
+    HudElement::SetShown(step_.ConversationPanel, false);
+}
+
+void TutorialOverlay::ShowMessage(const TutorialStep& step) {
+    HudElement::SetShown(step_.ConversationPanel, false);
+    HudElement::SetShown(speechPanel, !step.ConversationPanel);
+    HudElement::SetShown(step.ConversationPanel, true);
+    (step.messageText ? step.messageText : messageText)->SetKey(step.messageString);
+    if (auto* animator = speechPanel->Get<ClipPlayer>()) animator->Play(animator->defaultClip);
+    AudioAssistant::Shot("Bubble");
+}
+
+std::optional<Rect> TutorialOverlay::TargetRect() const {
+    if (!step_.target || !step_.target->IsActive()) return std::nullopt;
+    const Rect rect = ToScreen(*step_.target).Bounds(step_.target->transform().LocalRect());
+    if (rect.IsEmpty() || !Screen::Bounds().Contains(rect.Centre())) return std::nullopt;
+    return rect;
+}
+
+bool TutorialOverlay::Accepts(Vec2 screenPoint) const {
+    return !WaitsForTarget() || TargetRect()->Contains(screenPoint);
+}
+
+bool TutorialOverlay::Catches(Vec2 screenPoint) const {
+    return isShown_ && !(WaitsForTarget() && TargetRect()->Contains(screenPoint));
+}
+
+void TutorialOverlay::OnLateFrame() {
+    const float delta = Time::MotionDelta(Timebase::Real);
+    float& alpha = Require<CanvasGroup>().alpha;
+    alpha = MoveTowards(alpha, isShown_ ? 1 : 0, delta / kFadeSeconds);
+    if (isShown_) {
+        Follow(1 - std::exp(-kGlideRate * delta));
+    } else if (alpha == 0) {
+        object().SetActive(false);
+    }
+}
+
+/// Moves everything that share of the way to where it belongs.
+void TutorialOverlay::Follow(float share) {
+    const std::optional<Rect> target = TargetRect();
+    m_unmaskObject->target = target ? step_.target : noTarget;
+    HudElement::SetShown(continueSign, !WaitsForTarget());
+
+    Transform& panel = speechPanel->transform();
+    panel.position.y = std::lerp(panel.position.y, PanelHeightFor(target, panel.size.y), share);
+
+    const float handShare = m_handImage->IsActiveSelf() ? share : 1;
+    HudElement::SetShown(m_handImage, target || step_.HandPlacementTarget);
+    if (!target && !step_.HandPlacementTarget) return;
+    const Vec2 place = step_.HandPlacementTarget ? ScreenPositionOf(*step_.HandPlacementTarget) : HandPlace(*target);
+    Transform& hand = m_handImage->transform();
+    hand.position = Lerp(hand.position, place, handShare);
+    hand.rotation = std::lerp(hand.rotation, step_.IsHandUp ? kHandUpDegrees : kHandDownDegrees, handShare);
+}
+
+/// On a control that is to be tapped, and at the edge of one that is to be looked at.
+Vec2 TutorialOverlay::HandPlace(const Rect& target) const {
+    const float depth = step_.m_clickAnyware ? 0.02f : 0.25f;
+    return target.At({0.6f, step_.IsHandUp ? depth : 1 - depth});
+}
+
+}  // namespace lark::UIScripts::FTUE

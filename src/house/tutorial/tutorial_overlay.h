@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/pointer_listener.h"
+#include "house/tutorial/ui_tutorial.h"
+
+namespace lark {
+class CutOutMask;
+}
+
+namespace lark::UIScripts::FTUE {
+
+/// Shows one step of a tutorial: the veil and its cut-out, the hand and the speech panel, all following the target
+/// as it moves. It takes every press but those on a target that is to be tapped. It runs on real time.
+class TutorialOverlay final : public Component, public PointerTarget {
+public:
+    static void Describe(Description<TutorialOverlay>& type);
+
+    /// Another call for the step on show only moves to its new target.
+    void Show(const TutorialStep& step);
+    void Hide();
+
+    /// On the screen. None when the step has no target that the player can see.
+    std::optional<Rect> TargetRect() const;
+    /// Whether a tap there ends the step. Without a target to tap, any does.
+    bool Accepts(Vec2 screenPoint) const;
+    bool Catches(Vec2 screenPoint) const override;
+
+    void OnLateFrame() override;
+
+    Handle<CutOutMask> m_unmaskObject;
+    /// Its fingertip is its origin, and unturned it points down.
+    Handle<Object> m_handImage;
+    Handle<Object> speechPanel;
+    Handle<QuorvLabel> messageText;
+    /// Tells the player that any tap goes on.
+    Handle<Object> continueSign;
+    /// Where the cut-out shrinks to nothing when there is no target.
+    Handle<Object> noTarget;
+
+private:
+    bool WaitsForTarget() const { return !step_.m_clickAnyware && TargetRect(); }
+    void ShowMessage(const TutorialStep& step);
+    void Follow(float share);
+    Vec2 HandPlace(const Rect& target) const;
+
+    TutorialStep step_;
+    bool isShown_ = false;
+};
+
+}  // namespace lark::UIScripts::FTUE

@@ -1,0 +1,154 @@
+#include "house/tutorial/ui_first_time_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/pages/question.h"
+#include "app/pages/ui_assistant.h"
+#include "engine/input/input.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "house/tutorial/tutorial_helpers.h"
+#include "house/tutorial/tutorial_overlay.h"
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace lark::UIScripts::FTUE {
+namespace {
+
+constexpr std::string_view kCalendarButton = "ZLevel9OnBoard";
+constexpr std::string_view kCalendar = "ZZDailyReward";
+// Between these steps of the task tutorial, the task window can be neither closed nor left.
+constexpr int kLockingStep = 1;
+constexpr int kUnlockingStep = 3;
+
+std::string FlagOf(std::string_view name) {
+    return std::string(name) + "_FTUE";
+}
+
+/// Both tutorials teach the calendar, so the player gets only one of them in full.
+void ReconcileCalendarTutorials() {
+    if (UIFirstTimeManager::NeedToShowFTUE(kCalendar)) return UIFirstTimeManager::SetFTUECompleteStatus(kCalendar);
+    UIFirstTimeManager::RemoveStepOverride(kCalendarButton, 1);
+    UIFirstTimeManager::SetFTUECompleteStatus(kCalendarButton);
+}
+
+/// The back key opens the quit page whatever is on the screen, and the veil must not bury it.
+bool IsPlayerBeingAsked() {
+    return Question::IsOpen() || (UIAssistant::main && UIAssistant::main->IsCurrentPage("Quit PopUp"));
+}
+
+}  // namespace
+
+void UIFirstTimeManager::Describe(Description<UIFirstTimeManager>& type) {
+    type.Field("m_object", &UIFirstTimeManager::m_object).Field("m_UiTutorials", &UIFirstTimeManager::m_UiTutorials);
+}
+
+bool UIFirstTimeManager::NeedToShowFTUE(std::string_view name) {
+    return platform::Store::Get().GetInt(FlagOf(name)) == 0;
+}
+
+void UIFirstTimeManager::SetFTUECompleteStatus(std::string_view name) {
+    platform::Store::Get().SetInt(FlagOf(name), 1);
+}
+
+void UIFirstTimeManager::BeginTutorial(std::string_view name) {
+    UITutorial* tutorial = Find(name);
+    if (tutorial && tutorial != instance->m_currentTutorial) instance->Begin(*tutorial);
+}
+
+void UIFirstTimeManager::Offer(std::string_view name) {
+    if (NeedToShowFTUE(name)) BeginTutorial(name);
+}
+
+void UIFirstTimeManager::StepOverride(std::string_view tutorialName, int index, const TutorialStep& step) {
+    if (!instance) return;
+    UITutorial* tutorial = Find(tutorialName);
+    if (!tutorial) return Log::Info("override failed {}", tutorialName);
+    tutorial->SetStepOverride(index, step);
+    const bool isOnShow = tutorial == instance->m_currentTutorial && instance->IsRunning() && tutorial->index == index;
+    if (isOnShow && !instance->isInterrupted_) instance->m_object->Show(tutorial->CurrentStep());
+}
+
+void UIFirstTimeManager::RemoveStepOverride(std::string_view tutorialName, int index) {
+    if (UITutorial* tutorial = Find(tutorialName)) tutorial->RemoveStepOverride(index);
+}
+
+std::vector<std::string> UIFirstTimeManager::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys;
+    for (const UITutorial& tutorial : m_UiTutorials) {
+        for (const TutorialStep& step : tutorial.m_TargetSteps) keys.push_back(step.messageString);
+    }
+    return keys;
+}
+
+/// This early, because controls register as soon as they are enabled.
+void UIFirstTimeManager::OnPlace() {
+    if (!instance) instance = *this;
+}
+
+void UIFirstTimeManager::OnCreate() {
+    if (instance.get() != this) object().Destroy();
+}
+
+void UIFirstTimeManager::OnFrame() {
+    if (!IsRunning()) return;
+    if (IsPlayerBeingAsked() != isInterrupted_) {
+        isInterrupted_ = !isInterrupted_;
+        SetStep();
+    }
+    if (!isInterrupted_) WatchTaps();
+}
+
+UITutorial* UIFirstTimeManager::Find(std::string_view name) {
+    if (!instance) return nullptr;
+    const auto found = std::ranges::find(instance->m_UiTutorials, name, &UITutorial::m_name);
+    return found == instance->m_UiTutorials.end() ? nullptr : &*found;
+}
+
+void UIFirstTimeManager::Begin(UITutorial& tutorial) {
+    Unlock();
+    m_currentTutorial = &tutorial;
+    tutorial.index = 0;
+    SetStep();
+    if (tutorial.m_name == kCalendarButton) ReconcileCalendarTutorials();
+}
+
+void UIFirstTimeManager::WatchTaps() {
+    // A press is judged where it begins too: one that slides onto a button does not click it.
+    if (Input::PointerWentDown()) isPressValid_ = m_object->Accepts(Input::PointerPosition());
+    if (!Input::PointerWentUp() || !std::exchange(isPressValid_, false)) return;
+    if (m_object->Accepts(Input::PointerPosition())) NextStep();
+}
+
+void UIFirstTimeManager::NextStep() {
+    const int index = ++m_currentTutorial->index;
+    if (m_currentTutorial->m_name == kTaskButton && index == kLockingStep) LockTaskWindow();
+    if (index == kUnlockingStep || !IsRunning()) Unlock();
+    SetStep();
+}
+
+void UIFirstTimeManager::SetStep() {
+    isPressValid_ = false;
+    if (IsRunning()) return isInterrupted_ ? m_object->Hide() : m_object->Show(m_currentTutorial->CurrentStep());
+    m_object->Hide();
+    SetFTUECompleteStatus(m_currentTutorial->m_name);
+    platform::Store::Get().Flush();
+}
+
+/// The target is the first task's row, and the second row is the one that leads to a level.
+void UIFirstTimeManager::LockTaskWindow() {
+    const Object* row = m_currentTutorial->GetCurrentTarget();
+    if (!row) return;
+    if (const Object* list = row->parent(); list && list->children().size() > 1) {
+        locked_.emplace_back(list->children()[1].GetInChildren<Button>());
+    }
+    if (const Ref* window = row->GetInParents<Ref>()) locked_.emplace_back(window->Close_btn);
+    for (Widget& widget : Alive(locked_)) widget.interactable = false;
+}
+
+void UIFirstTimeManager::Unlock() {
+    for (Widget& widget : Alive(std::exchange(locked_, {}))) widget.interactable = true;
+}
+
+}  // namespace lark::UIScripts::FTUE

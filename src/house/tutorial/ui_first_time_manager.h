@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/localization_assistant.h"
+#include "house/tutorial/ui_tutorial.h"
+
+namespace lark {
+class Widget;
+}
+
+namespace lark::UIScripts::FTUE {
+
+class TutorialOverlay;
+
+/// Holds a scene's first-time tutorials and runs one at a time. In a scene without one, nothing starts.
+class UIFirstTimeManager final : public Component, public ILocalized {
+public:
+    static void Describe(Description<UIFirstTimeManager>& type);
+
+    /// The tutorial that follows the first conversation.
+    static constexpr std::string_view kTaskButton = "TaskButton";
+
+    static bool NeedToShowFTUE(std::string_view name);
+    static void SetFTUECompleteStatus(std::string_view name);
+    /// Takes the place of one that is running. An unknown name, or the one begun last, does nothing.
+    static void BeginTutorial(std::string_view name);
+    /// Begins it unless the player has seen it.
+    static void Offer(std::string_view name);
+    static void StepOverride(std::string_view tutorialName, int index, const TutorialStep& step);
+    static void RemoveStepOverride(std::string_view tutorialName, int index);
+
+    bool IsRunning() const { return m_currentTutorial && !m_currentTutorial->IsFinished(); }
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    void OnPlace() override;
+    void OnCreate() override;
+    void OnFrame() override;
+
+    static inline Handle<UIFirstTimeManager> instance;
+
+    Handle<TutorialOverlay> m_object;
+    std::vector<UITutorial> m_UiTutorials;
+
+private:
+    static UITutorial* Find(std::string_view name);
+    void Begin(UITutorial& tutorial);
+    void NextStep();
+    void SetStep();
+    void WatchTaps();
+    void LockTaskWindow();
+    void Unlock();
+
+    UITutorial* m_currentTutorial = nullptr;
+    std::vector<Handle<Widget>> locked_;
+    /// The press that is under way began during this step, and in the right place.
+    bool isPressValid_ = false;
+    bool isInterrupted_ = false;
+};
+
+}  // namespace lark::UIScripts::FTUE

@@ -1,0 +1,51 @@
+#include "house/tutorial/ui_tutorial.h"
+
+#include "app/labels/quorv_label.h"
+#include "engine/scene/description.h"
+#include "platform/log.h"
+
+namespace lark::UIScripts::FTUE {
+
+void TutorialStep::Describe(Description<TutorialStep>& type) {
+    type.Field("target", &TutorialStep::target)
+        .Field("useOverrideSystem", &TutorialStep::useOverrideSystem)
+        .Field("m_clickAnyware", &TutorialStep::m_clickAnyware)
+        .Field("PreserveAspect", &TutorialStep::PreserveAspect)
+        .Field("IsHandUp", &TutorialStep::IsHandUp)
+        .Field("messageString", &TutorialStep::messageString)
+        .Field("ConversationPanel", &TutorialStep::ConversationPanel)
+        .Field("messageText", &TutorialStep::messageText)
+        .Field("HandPlacementTarget", &TutorialStep::HandPlacementTarget)
+        .Field("AppearObject", &TutorialStep::AppearObject);
+}
+
+void UITutorial::Describe(Description<UITutorial>& type) {
+    type.Field("m_name", &UITutorial::m_name).Field("m_TargetSteps", &UITutorial::m_TargetSteps);
+}
+
+void UITutorial::SetStepOverride(int position, const TutorialStep& step) {
+    TutorialStep* own = FindStep(position);
+    if (!own) return;
+    if (step.messageString.empty()) {
+        own->target = step.target;
+        own->useOverrideSystem = step.useOverrideSystem;
+    } else {
+        *own = step;
+    }
+    own->implemented = true;
+}
+
+void UITutorial::RemoveStepOverride(int position) {
+    if (TutorialStep* step = FindStep(position)) {
+        step->target = nullptr;
+        step->implemented = false;
+    }
+}
+
+TutorialStep* UITutorial::FindStep(int position) {
+    if (position >= 0 && position < std::ssize(m_TargetSteps)) return &m_TargetSteps[static_cast<size_t>(position)];
+    Log::Fault("The tutorial \"{}\" has no step {}", m_name, position);
+    return nullptr;
+}
+
+}  // namespace lark::UIScripts::FTUE

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace lark {
+class QuorvLabel;
+}  // namespace lark
+
+namespace lark::UIScripts::FTUE {
+
+struct TutorialStep {
+    static void Describe(Description<TutorialStep>& type);
+
+    Handle<Object> target;
+    /// The target is a control that registers at run time, through a `ButtonToFTStep`.
+    bool useOverrideSystem = false;
+    /// Such a control has registered.
+    bool implemented = false;
+    /// The step only explains: any tap goes on, and none reaches the target.
+    bool m_clickAnyware = false;
+    bool PreserveAspect = true;
+    bool IsHandUp = true;
+
+    std::string messageString;  ///< A phrase key.
+    // Left out, these two are the overlay's own.
+    Handle<Object> ConversationPanel;
+    Handle<QuorvLabel> messageText;
+
+    /// Left out, the hand finds its own place on the target.
+    Handle<Object> HandPlacementTarget;
+    Handle<Object> AppearObject;
+};
+
+/// The steps of one tutorial, and which of them is on show.
+struct UITutorial {
+    static void Describe(Description<UITutorial>& type);
+
+    bool IsFinished() const { return index >= std::ssize(m_TargetSteps); }
+    /// Not for a finished tutorial.
+    const TutorialStep& CurrentStep() const { return m_TargetSteps.at(static_cast<size_t>(index)); }
+    Object* GetCurrentTarget() const { return IsFinished() ? nullptr : CurrentStep().target.get(); }
+    bool GetCurrentOverrideStatus() const { return !IsFinished() && CurrentStep().implemented; }
+
+    /// A step without a message lends only its target. A position that the tutorial lacks is logged.
+    void SetStepOverride(int position, const TutorialStep& step);
+    void RemoveStepOverride(int position);
+
+    std::string m_name;
+    std::vector<TutorialStep> m_TargetSteps;
+    int index = 0;
+
+private:
+    TutorialStep* FindStep(int position);
+};
+
+}  // namespace lark::UIScripts::FTUE
