@@ -3,12 +3,14 @@
 #include "game/game.h"
 #include "sandbox/sandbox.h"
 #include "tool/commands.h"
+#include "tool/story.h"
 
 namespace lark {
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture(Player player) {
     outlivesEngine_ = sandbox::Sandbox::StartUnlessNamed();
     Game::Assemble();
+    if (player == Player::Regular) tool::MarkStoryAsSeen();
 }
 
 void GameFixture::StartGame(std::string_view scene) {

@@ -10,7 +10,10 @@ namespace lark {
 /// An `EngineFixture` with all the game's component types, its ports connected and a sandbox to talk to.
 class GameFixture : public EngineFixture {
 protected:
-    GameFixture();
+    /// A regular has seen the intro, every conversation and every tutorial.
+    enum class Player { Regular, Newcomer };
+
+    explicit GameFixture(Player player = Player::Regular);
 
     /// Runs the start hooks, loads a real scene (by default the first) and plays a frame.
     void StartGame(std::string_view scene = {});

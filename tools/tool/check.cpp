@@ -10,6 +10,7 @@
 #include "platform/resources.h"
 #include "tool/check_levels.h"
 #include "tool/phrase_check.h"
+#include "tool/story.h"
 
 namespace lark::tool {
 namespace {
@@ -49,7 +50,7 @@ void CheckClips(Findings& findings) {
 }
 
 constexpr void (*kChecks[])(Findings&) = {
-    CheckScenes, CheckUnusedTemplates, CheckClips, CheckPhraseTables, CheckLevels,
+    CheckScenes, CheckUnusedTemplates, CheckClips, CheckStoryChains, CheckPhraseTables, CheckLevels,
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tool/set_command.h"
 #include "tool/sight.h"
 #include "tool/state.h"
+#include "tool/story.h"
 
 namespace lark::tool {
 namespace {
@@ -81,6 +82,7 @@ constexpr Command kCommands[] = {
     {"move", "PLACE [SECONDS]", Move},
     {"release", "", [](Driver& driver, Words) { driver.Release(); }},
     {"wheel", "PLACE NOTCHES", Wheel},
+    {"follow", "", Follow},
     {"monkey", "SECONDS", Monkey},
 
     {"autoplay", "[MOVES]", Autoplay},

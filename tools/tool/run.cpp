@@ -15,6 +15,7 @@
 #include "game/launch_options.h"
 #include "platform/log.h"
 #include "tool/commands.h"
+#include "tool/story.h"
 
 namespace lark::tool {
 namespace {
@@ -114,6 +115,9 @@ private:
             host.pixelSize = *size;
         } else if (key == "scene") {
             if (options_.scene.empty()) options_.scene = value;
+        } else if (key == "story") {
+            if (value != "seen") throw Failure("the story can only be 'seen'");
+            hasSeenStory_ = true;
         } else if (key == "date") {
             clock_->now = ReadDate(value);
         } else if (key == "zone") {
@@ -143,6 +147,7 @@ private:
             Game game(options_.host);
             Driver::clock().SetUtcNow(clock_->now);
             Driver::clock().SetUtcOffset(clock_->offset);
+            if (hasSeenStory_) MarkStoryAsSeen();
             Game::Start(options_.scene);
 
             Driver driver(game.engine());
@@ -162,6 +167,7 @@ private:
 
     RunOptions options_;
     Script script_;
+    bool hasSeenStory_ = false;
     std::unique_ptr<WallClock, Unmap> clock_{MapSharedClock()};
 };
 

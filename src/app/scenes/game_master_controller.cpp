@@ -4,21 +4,19 @@
 
 #include "app/c_utils.h"
 #include "app/pages/ui_assistant.h"
+#include "app/scenes/house_route.h"
 #include "app/scenes/scene_index.h"
 #include "app/sound/audio_assistant.h"
 #include "engine/engine.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "platform/random.h"
-#include "platform/store.h"
-#include "profile/current_user.h"
 #include "profile/prefs.h"
 
 namespace lark {
 namespace {
 
 constexpr std::array<std::string_view, 3> kMenuTracks{"Menu", "Learning", "Pretty"};
-constexpr int kFirstLevelOfHouseTwo = 224;
 
 /// Where the play button leads. It notes each milestone as it is passed.
 int AdvanceRoute() {
@@ -26,14 +24,7 @@ int AdvanceRoute() {
         Prefs::IntroFinished.Set(1);
         return SceneIndex::kIntro;
     }
-    if (Prefs::IsHouseOneFinished.Get()) return SceneIndex::kHouseTwo;
-
-    // A player who has just finished the first house sees it one last time.
-    if (CurrentUser::main().currentLevel >= kFirstLevelOfHouseTwo) {
-        Prefs::IsHouseOneFinished.Set(1);
-        platform::Store::Get().SetInt("Contest-Result", 1);
-    }
-    return SceneIndex::kHouseOne;
+    return AdvanceHouseRoute();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ void RegisterGameTypes() {
     RegisterSessionTypes();
     RegisterAnalyticsTypes();
     RegisterRoomTypes();
+    RegisterStoryTypes();
     RegisterTaskTypes();
     RegisterRewardTypes();
     RegisterBoardTypes();

@@ -13,6 +13,7 @@ void RegisterAppTypes();
 void RegisterSessionTypes();
 void RegisterAnalyticsTypes();
 void RegisterRoomTypes();
+void RegisterStoryTypes();
 void RegisterTaskTypes();
 void RegisterRewardTypes();
 void RegisterBoardTypes();

@@ -7,6 +7,7 @@ void WirePorts() {
     WireSession();
     WireAnalytics();
     WireRooms();
+    WireStory();
     WireTasks();
     WireLives();
 }

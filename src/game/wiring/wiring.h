@@ -10,6 +10,7 @@ void WireApp();
 void WireSession();
 void WireAnalytics();
 void WireRooms();
+void WireStory();
 void WireTasks();
 void WireLives();
 

@@ -33,8 +33,6 @@ void ConversationUIManager::Describe(Description<ConversationUIManager>& type) {
     using Self = ConversationUIManager;
     type.Field("charactersAssets", &Self::charactersAssets)
         .Field("dialogueCanvas", &Self::dialogueCanvas)
-        .Field("show", &Self::show)
-        .Field("hide", &Self::hide)
         .Field("entranceDelay", &Self::entranceDelay)
         .Field("nextButton", &Self::nextButton)
         .Field("closeButton", &Self::closeButton)
@@ -139,6 +137,7 @@ Sequence ConversationUIManager::SlideIn() {
     ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
     typewriter().SetEnabled(false);
     dialogueCanvas->SetActive(true);
+    const Clip show = animator.Find("conversation-show");
     animator.Sample(show, 0);
     co_await Seconds(entranceDelay);
 
@@ -152,7 +151,7 @@ Sequence ConversationUIManager::SlideIn() {
 Sequence ConversationUIManager::SlideOut() {
     ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
     AudioAssistant::Shot("PopupClose");
-    animator.Play(hide);
+    animator.Play("conversation-hide");
     co_await While([&] { return animator.IsPlaying(); });
     dialogueCanvas->SetActive(false);
 }

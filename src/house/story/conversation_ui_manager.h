@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/clip.h"
 #include "engine/sequence/running.h"
 #include "house/story/conversation_character_manager.h"
 
@@ -37,10 +36,8 @@ public:
     void OnDestroy() override;
 
     Handle<CharacterAssetsList> charactersAssets;
-    /// Has a `CanvasGroup` and a `ClipPlayer`.
+    /// Has a `CanvasGroup` and a `ClipPlayer` with the clips "conversation-show" and "conversation-hide".
     Handle<Object> dialogueCanvas;
-    Clip show;
-    Clip hide;
     /// Seconds in which the player can admire what has just been built.
     float entranceDelay = 0;
     Handle<Object> nextButton;

@@ -61,6 +61,9 @@ void NewConversationManager::OnCreate() {
 }
 
 void NewConversationManager::OnStart() {
+    // A newcomer who left during the opening, or during the tutorial that follows it, still gets that tutorial.
+    const bool hasBegun = !conversations.empty() && conversations.front().conversationCompleted;
+    if (hasBegun && IsTaskTutorialDue()) UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
     StartUnlessDone(0);
 }
 

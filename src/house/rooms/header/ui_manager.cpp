@@ -219,7 +219,7 @@ Sequence UIManager::SlidePopUpAway() {
 void UIManager::PutPopUpAway() {
     itemSelectPopUp->ClearPopUp();
     itemSelectPopUp->object().SetActive(false);
-    ActivatePlayUI();
+    if (!dialogueOpen) ActivatePlayUI();  // The finished task may have started a conversation.
 }
 
 bool UIManager::IsChoosingDesign() const {

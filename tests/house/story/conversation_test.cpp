@@ -1,0 +1,137 @@
+#include "core/locator.h"
+#include "engine/scene/scenes.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/story/conversation_manager.h"
+#include "house/story/new_conversation_manager.h"
+#include "house/tasks/event_manager.h"
+#include "platform/store.h"
+#include "profile/prefs.h"
+#include "support/game_fixture.h"
+#include "tool/story.h"
+
+namespace lark {
+namespace {
+
+using Eventful::EventManager;
+using Eventful::UserProgression;
+using platform::Store;
+using Messages = std::vector<UserProgression>;
+
+class Conversations : public GameFixture {
+protected:
+    /// A house without rooms or tasks that tells this story.
+    void EnterHouse(std::string_view openings, std::string_view chain, std::string_view objects = "") {
+        AddResource("scenes/Told.xml", R"(<Scene><Use template="shell/services"/><Use template="house/view"/>
+            <Use template="house/interface" story="told"><SceneUncoverer/></Use></Scene>)");
+        AddResource("templates/told.xml", fmt::format(R"(<Template template="house/story/players">{}
+            <Edit path="Openings"><ConversationDatabase><conversations>{}</conversations></ConversationDatabase></Edit>
+            <Edit path="Chain"><ConversationDatabase><conversations>{}</conversations></ConversationDatabase></Edit>
+            </Template>)", objects, openings, chain));
+        StartGame("Told");
+    }
+
+    static std::string OneLiner(std::string_view name, std::string_view more = "") {
+        return fmt::format(R"(<C conversationName="{0}"><dialogues><L key="{0}"/></dialogues>{1}</C>)", name, more);
+    }
+
+    /// What the story publishes in answer to a message.
+    Messages Send(UserProgression message, std::string_view thenScript = "wait 0.1") {
+        Messages heard;
+        const EventManager::Subscription listener([&](const UserProgression& each) { heard.push_back(each); });
+        EventManager::Publish(message);
+        RunScript(thenScript);
+        heard.erase(heard.begin());
+        return heard;
+    }
+};
+
+TEST_F(Conversations, StartWhenTheirStepWasCalledOftenEnoughAndPassTheChainOn) {
+    EnterHouse("", R"(<C conversationName="A" userProgression="5 2"><dialogues><L key="one"/></dialogues></C>
+                      <C conversationName="Silent" userProgression="9"/>)");
+    Send({5, 1, UserProgression::kHoldBack});
+    Send({5, 1});
+    EXPECT_FALSE(UIManager::dialogueOpen);
+    EXPECT_EQ(Send({5, 1}), Messages{});
+    EXPECT_TRUE(UIManager::dialogueOpen);
+    EXPECT_EQ(Send({77, 1}, "follow\n tap TasksButton\n tap TaskWindow/Close"), (Messages{{6, 2}}));
+
+    Scenes::LoadNow("Told");
+    Send({5, 1});
+    EXPECT_EQ(Send({5, 1}), (Messages{{6, 2}})) << "one that is done only passes the chain on";
+    EXPECT_EQ(Send({9, 1}), (Messages{{10, 1}})) << "as does one without lines";
+    EXPECT_FALSE(UIManager::dialogueOpen);
+}
+
+TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
+    AddResource("templates/few.xml", R"(<Template>
+        <CharacterAssetsList><charactersList><C characterName="Carpenter" characterPrefab="Joiner"/></charactersList></CharacterAssetsList>
+        <Object name="Joiner"><CharacterPoseUI characterPoses="Neutral, Happy"/><Object name="Neutral"/><Object name="Happy"/></Object>
+        </Template>)");
+    EnterHouse(R"(<C conversationName="A"><dialogues>
+                  <L character="Carpenter" pose="Happy" key="one"/><L character="Mayor" key="two"/>
+                  <L character="Carpenter" pose="Working" side="Right" key="three" actions="Finish"/></dialogues></C>)", "",
+               R"(<Object name="Finish"><FinishHouseOneInPrefs/></Object>
+                  <Edit path="ConversationScreen"><ConversationUIManager charactersAssets="@few"/></Edit>)");
+    RunScript(R"(until LeftSpeaker/Joiner/Happy
+                 wait 1
+                 tap NextLine
+                 expect text Line two
+                 expect text Speaker Mayor
+                 expect hidden Joiner)");
+    EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 0);
+    RunScript(R"(wait 1
+                 back
+                 expect visible RightSpeaker/Joiner/Neutral
+                 expect hidden Joiner/Happy
+                 expect hidden NextLine)");
+    EXPECT_LT(Named("Joiner").transform().scale.x, 0);
+    EXPECT_GT(Named("NameTag").transform().WorldPosition().x, 0);
+    EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
+    RunScript("wait 1\n back\n wait 1\n expect hidden Conversation\n expect page = House");
+    EXPECT_EQ(Scenes::FindObject("Joiner"), nullptr);
+}
+
+TEST_F(Conversations, OutsideTheChainComeAtEverySixthTriggerOrWhenAskedFor) {
+    EnterHouse(R"(<C conversationName="Empty"/>)" + OneLiner("Tutorial - Part 2") + OneLiner("Third"), "");
+    RunScript("until tappable Hud/Play within 2");
+    auto& player = *Locator::Get<NewConversationManager>();
+    for (int call = 1; call <= 6; ++call) {
+        EXPECT_FALSE(UIManager::dialogueOpen);
+        player.ConversationSafeTrigger();
+    }
+    EXPECT_EQ(Store::Get().GetInt("noTasks"), 0);
+    RunScript("until text Line Third\n follow");
+    player.StartNextConversation();
+    EXPECT_FALSE(UIManager::dialogueOpen);
+    player.TutorialPart2();
+    RunScript("until text \"Part 2\"\n follow");
+    player.TutorialPart2();
+    EXPECT_FALSE(UIManager::dialogueOpen);
+}
+
+TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
+    EnterHouse(OneLiner("First") + OneLiner("Contest-Result") +
+                   OneLiner("Third", R"(<tasksToActivate><T><tasksToActivate taskNumber="4"/></T></tasksToActivate>)") +
+                   OneLiner("Fourth") + OneLiner("Fifth"), "");
+    const Task tasks[] = {{.taskNumber = 3, .Completed = true}, {.taskNumber = 4, .Active = true}, {.taskNumber = 5}};
+    Locator::Get<NewConversationManager>()->RestoreCompletedConversations(tasks);
+    for (const char* name : {"Contest-Result", "Third", "Fourth"}) EXPECT_EQ(Store::Get().GetInt(name), 1) << name;
+    EXPECT_EQ(Store::Get().GetInt("Fifth"), 0);
+    EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
+    EXPECT_NE(Scenes::FindObject("GenericTask"), nullptr);
+}
+
+TEST_F(Conversations, CheckFindsASharedStepAndAGap) {
+    AddResource("scenes/HouseOne.xml", R"(<Scene><Object name="House">
+        <TaskConfigurator taskLevelConfiguration="."/><ConversationManager houseConversations="."/>
+        <TaskConfiguration><m_taskList><T UserProgression="0"/><T UserProgression="2"/></m_taskList></TaskConfiguration>
+        <ConversationDatabase><conversations><C conversationName="A" userProgression="0"/></conversations></ConversationDatabase>
+        </Object></Scene>)");
+    tool::Findings findings;
+    tool::CheckStoryChains(findings);
+    EXPECT_EQ(findings.lines(), (std::vector<std::string>{"HouseOne: the conversation \"A\" needs step 0 to itself",
+                                                          "HouseOne: nothing leads to step 2"}));
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,79 @@
+#include "engine/ui/button.h"
+#include "house/tutorial/ui_first_time_manager.h"
+#include "platform/store.h"
+#include "support/game_fixture.h"
+
+namespace lark {
+namespace {
+
+using UIScripts::FTUE::UIFirstTimeManager;
+
+class Tutorials : public GameFixture {
+protected:
+    void Begin(std::string_view name, std::string_view steps) {
+        AddResource("scenes/Taught.xml", fmt::format(R"(<Scene><Use template="shell/services"/>
+            <Object name="Interface"><Canvas/>
+              <UIAssistant showDefaultPage="true"><pages><Page name="Main" default_page="true"/></pages></UIAssistant>
+              <Use template="ui/green-button" name="A" y="-600"/>
+              <Use template="ui/green-button" name="Late" y="600" active="false">
+                <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"/>
+              </Use>
+              <Use template="tutorial/overlay"><UIFirstTimeManager><m_UiTutorials>
+                <Tutorial m_name="{0}"><m_TargetSteps>{1}</m_TargetSteps></Tutorial>
+              </m_UiTutorials></UIFirstTimeManager></Use>
+              <Use template="shell/dialogs"/>
+            </Object></Scene>)", name, steps));
+        StartGame("Taught");
+        UIFirstTimeManager::BeginTutorial(name);
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_F(Tutorials, WaitForATapOnEachTargetWhichAloneGetsThrough) {
+    Begin("T", R"(<S messageString="one" target="A"/><S messageString="two" useOverrideSystem="true"/>
+                  <S messageString="three" target="A" m_clickAnyware="true"/>)");
+    const auto clicks = std::make_shared<int>();
+    Named("A").Require<Button>().onClick.Add([clicks] { ++*clicks; });
+    RunScript(R"(tap 0,300
+                 drag 0,300 0,-600
+                 expect text AdviceText one
+                 tap A
+                 expect text AdviceText two)");
+    Named("Late").SetActive(true);
+    RunScript(R"(tap A anyway
+                 expect text AdviceText two
+                 tap Late)");
+    EXPECT_TRUE(UIFirstTimeManager::NeedToShowFTUE("T"));
+    RunScript("tap A anyway\n until hidden Tutorial within 1");
+    EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("T"));
+    EXPECT_EQ(*clicks, 1);
+}
+
+TEST_F(Tutorials, NeverTrapThePlayer) {
+    Begin("T", R"(<S messageString="hidden" target="Late"/><S messageString="gone" target="A"/>
+                  <S messageString="none"/><S messageString="last"/>)");
+    Named("A").Destroy();
+    RunScript(R"(back
+                 tap Stay
+                 until text AdviceText hidden within 1
+                 tap 0,0
+                 tap 0,0
+                 tap 0,0
+                 expect text AdviceText last)");
+}
+
+TEST_F(Tutorials, TheCalendarIsTaughtOnce) {
+    platform::Store::Get().SetInt("ZZDailyReward_FTUE", 0);
+    platform::Store::Get().SetInt("ZLevel9OnBoard_FTUE", 0);
+    Begin("ZLevel9OnBoard", R"(<S messageString="one"/><S messageString="two"/>)");
+    EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("ZZDailyReward"));
+    EXPECT_TRUE(UIFirstTimeManager::NeedToShowFTUE("ZLevel9OnBoard"));
+
+    RunScript("scene Taught");
+    UIFirstTimeManager::BeginTutorial("ZLevel9OnBoard");
+    EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("ZLevel9OnBoard"));
+    RunScript("until text AdviceText one within 1");
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,83 @@
+#include "tool/story.h"
+
+#include <map>
+
+#include "engine/scene/markup.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "house/story/conversation_manager.h"
+#include "house/tasks/task_configurator.h"
+#include "house/tutorial/tutorial_overlay.h"
+#include "house/tutorial/ui_first_time_manager.h"
+#include "platform/store.h"
+#include "profile/prefs.h"
+#include "tool/gestures.h"
+#include "tool/sight.h"
+
+namespace lark::tool {
+namespace {
+
+constexpr float kSecondsToAppear = 2;
+constexpr float kSecondsBetweenTaps = 0.6f;
+constexpr int kMostTaps = 50;
+
+void MarkAsSeen(const Markup& element) {
+    if (const auto name = element.Get("conversationName"); !name.empty()) platform::Store::Get().SetInt(name, 1);
+    if (const auto name = element.Get("m_name"); !name.empty()) UIScripts::FTUE::UIFirstTimeManager::SetFTUECompleteStatus(name);
+    for (const Markup& child : element.children) MarkAsSeen(child);
+}
+
+/// Where the conversation or the tutorial on show wants its next tap.
+Vec2 NextTap(Driver& driver) {
+    if (const auto shown = FindVisible("Tutorial"); !shown.empty()) {
+        return shown.front()->Require<UIScripts::FTUE::TutorialOverlay>().TargetRect().value_or(Rect{}).Centre();
+    }
+    return Reach(driver, FindVisible("NextLine").empty() ? "LastLine" : "NextLine");
+}
+
+bool IsPlayerBeingLed() {
+    return !FindVisible("Conversation").empty() || !FindVisible("Tutorial").empty();
+}
+
+void CheckChain(std::string_view sceneName, const Object& scene, Findings& findings) {
+    std::map<uint64_t, int> holders;
+    for (const IndividualTask& task : scene.GetInChildren<Corvale::GamePlay::TaskConfigurator>()->taskLevelConfiguration->m_taskList) {
+        holders[task.UserProgression.ID] = 1;
+    }
+    for (const Conversation& conversation : scene.GetInChildren<ConversationManager>()->houseConversations->conversations) {
+        if (++holders[conversation.userProgression.ID] == 1) continue;
+        findings.Add(fmt::format("{}: the conversation \"{}\" needs step {} to itself", sceneName,
+                                 conversation.conversationName, conversation.userProgression.ID));
+    }
+    for (const auto& [step, count] : holders) {
+        if (step > 0 && !holders.contains(step - 1)) findings.Add(fmt::format("{}: nothing leads to step {}", sceneName, step));
+    }
+}
+
+}  // namespace
+
+void MarkStoryAsSeen() {
+    Prefs::IntroFinished.Set(1);
+    for (const std::string_view folder : {"house/story", "tutorial"}) {
+        for (const std::string& name : Templates::List(folder)) MarkAsSeen(Templates::Source(name));
+    }
+    platform::Store::Get().Flush();
+}
+
+void Follow(Driver& driver, Words) {
+    if (!driver.WaitUntil(IsPlayerBeingLed, kSecondsToAppear)) return;
+    for (int taps = 0; driver.Wait(kSecondsBetweenTaps), IsPlayerBeingLed(); ++taps) {
+        if (taps == kMostTaps) throw Failure("it has not ended after {} taps", taps);
+        driver.Tap(NextTap(driver));
+    }
+}
+
+void CheckStoryChains(Findings& findings) {
+    for (const std::string_view name : {"HouseOne", "HouseTwo"}) {
+        Object& scene = Scenes::Inspect(name);
+        CheckChain(name, scene, findings);
+        scene.Destroy();
+    }
+}
+
+}  // namespace lark::tool
