@@ -4,6 +4,7 @@
 #include "app/scenes/screen_fader.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
+#include "profile/prefs.h"
 #include "support/shell_fixture.h"
 
 namespace lark {
@@ -34,6 +35,7 @@ TEST_F(SceneRouting, PlayLeadsToTheIntroThenToTheHouseThatIsUnfinished) {
         RunSeconds(0.5f);
         return reached;
     };
+    Prefs::IntroFinished.Set(0);
     EXPECT_EQ(play(), "Intro");
     CurrentUser::main().currentLevel = 223;
     EXPECT_EQ(play(), "HouseOne");

@@ -23,7 +23,8 @@ constexpr int kMostTaps = 50;
 
 void MarkAsSeen(const Markup& element) {
     if (const auto name = element.Get("conversationName"); !name.empty()) platform::Store::Get().SetInt(name, 1);
-    if (const auto name = element.Get("m_name"); !name.empty()) UIScripts::FTUE::UIFirstTimeManager::SetFTUECompleteStatus(name);
+    if (const auto name = element.Get("m_name"); !name.empty())
+        UIScripts::FTUE::UIFirstTimeManager::SetFTUECompleteStatus(name);
     for (const Markup& child : element.children) MarkAsSeen(child);
 }
 
@@ -41,16 +42,19 @@ bool IsPlayerBeingLed() {
 
 void CheckChain(std::string_view sceneName, const Object& scene, Findings& findings) {
     std::map<uint64_t, int> holders;
-    for (const IndividualTask& task : scene.GetInChildren<Corvale::GamePlay::TaskConfigurator>()->taskLevelConfiguration->m_taskList) {
+    for (const IndividualTask& task :
+         scene.GetInChildren<Corvale::GamePlay::TaskConfigurator>()->taskLevelConfiguration->m_taskList) {
         holders[task.UserProgression.ID] = 1;
     }
-    for (const Conversation& conversation : scene.GetInChildren<ConversationManager>()->houseConversations->conversations) {
+    for (const Conversation& conversation :
+         scene.GetInChildren<ConversationManager>()->houseConversations->conversations) {
         if (++holders[conversation.userProgression.ID] == 1) continue;
         findings.Add(fmt::format("{}: the conversation \"{}\" needs step {} to itself", sceneName,
                                  conversation.conversationName, conversation.userProgression.ID));
     }
     for (const auto& [step, count] : holders) {
-        if (step > 0 && !holders.contains(step - 1)) findings.Add(fmt::format("{}: nothing leads to step {}", sceneName, step));
+        if (step > 0 && !holders.contains(step - 1))
+            findings.Add(fmt::format("{}: nothing leads to step {}", sceneName, step));
     }
 }
 

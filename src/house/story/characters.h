@@ -8,7 +8,20 @@
 
 namespace lark {
 
-enum class Characters { Tilvane, Pobbin, Carpenter, Marrek, Mayor, Veskra, Kids, Ybren, Gorrant, Pethwin, Dog, Everyone };
+enum class Characters {
+    Tilvane,
+    Pobbin,
+    Carpenter,
+    Marrek,
+    Mayor,
+    Veskra,
+    Kids,
+    Ybren,
+    Gorrant,
+    Pethwin,
+    Dog,
+    Everyone
+};
 enum class CharacterPoses { Greeting, Laugh, Neutral, Crying, Thinking, Happy, Showing_Down, Showing, Working };
 enum class CharacterPosition { Left, Right };
 

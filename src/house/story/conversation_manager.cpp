@@ -36,7 +36,8 @@ void ConversationManager::OnCreate() {
 }
 
 void ConversationManager::GetNextConversation(const UserProgression& userProgression) {
-    Log::Info("<color=yellow><b>CONVERSATION CHECK ID {} houseID{}</b></color>", userProgression.ID, userProgression.HouseID);
+    Log::Info("<color=yellow><b>CONVERSATION CHECK ID {} houseID{}</b></color>", userProgression.ID,
+              userProgression.HouseID);
     if (userProgression.HouseID == UserProgression::kHoldBack || skipDialogue) return;
 
     for (ConversationInfo& conversation : conversations) {

@@ -55,7 +55,8 @@ void ConversationUIManager::OnCreate() {
     Locator::Add(*this);
     charMan.Config(charactersAssets);
     nextButton->Require<Button>().onClick.Add(*this, [](auto& self) { self.OnTap(&ConversationPlayer::NextDialogue); });
-    closeButton->Require<Button>().onClick.Add(*this, [](auto& self) { self.OnTap(&ConversationPlayer::CloseConversation); });
+    closeButton->Require<Button>().onClick.Add(*this,
+                                               [](auto& self) { self.OnTap(&ConversationPlayer::CloseConversation); });
 }
 
 void ConversationUIManager::OnDestroy() {
@@ -86,7 +87,8 @@ void ConversationUIManager::SetDialogueUI(const DialogueElement& line) {
 }
 
 void ConversationUIManager::PlaceHeader(bool isRight) {
-    ChangeElementRectPosition(characterNameBackground->transform(), isRight ? rightMinHeaderPosition : leftMinHeaderPosition,
+    ChangeElementRectPosition(characterNameBackground->transform(),
+                              isRight ? rightMinHeaderPosition : leftMinHeaderPosition,
                               isRight ? rightMaxHeaderPosition : leftMaxHeaderPosition);
     // Both places are children of the header, so this holds at any scale of it.
     Transform& triangle = characterNameBackground->children()[0].transform();

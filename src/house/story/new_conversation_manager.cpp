@@ -110,11 +110,13 @@ void NewConversationManager::TutorialPart2() {
 }
 
 void NewConversationManager::StartUnlessDone(size_t index) {
-    if (index < conversations.size() && !conversations[index].conversationCompleted) StartConversation(conversations[index]);
+    if (index < conversations.size() && !conversations[index].conversationCompleted)
+        StartConversation(conversations[index]);
 }
 
 const ConversationInfo* NewConversationManager::GetConversationFromTaskNumber(int tasknumber) const {
-    return LastWithTask(conversations, [=](const TaskReferences& task) { return task.individualTask.taskNumber == tasknumber; });
+    return LastWithTask(conversations,
+                        [=](const TaskReferences& task) { return task.individualTask.taskNumber == tasknumber; });
 }
 
 bool NewConversationManager::GetConversationFromTask(const ItemTask& task, std::span<const ItemTask> allTasks) const {
@@ -126,8 +128,10 @@ bool NewConversationManager::GetConversationFromTask(const ItemTask& task, std::
 
 void NewConversationManager::RestoreCompletedConversations(std::span<const Task> tasks) {
     story_keys::ConversationsRestored.Set(1);
-    const auto furthest = std::find_if(tasks.rbegin(), tasks.rend(), [](const Task& task) { return task.Active || task.Completed; });
-    const ConversationInfo* reached = GetConversationFromTaskNumber(furthest == tasks.rend() ? 0 : furthest->taskNumber);
+    const auto furthest =
+        std::find_if(tasks.rbegin(), tasks.rend(), [](const Task& task) { return task.Active || task.Completed; });
+    const ConversationInfo* reached =
+        GetConversationFromTaskNumber(furthest == tasks.rend() ? 0 : furthest->taskNumber);
 
     auto next = conversations.begin();
     while (next != conversations.end()) {

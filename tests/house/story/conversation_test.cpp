@@ -26,7 +26,8 @@ protected:
         AddResource("templates/told.xml", fmt::format(R"(<Template template="house/story/players">{}
             <Edit path="Openings"><ConversationDatabase><conversations>{}</conversations></ConversationDatabase></Edit>
             <Edit path="Chain"><ConversationDatabase><conversations>{}</conversations></ConversationDatabase></Edit>
-            </Template>)", objects, openings, chain));
+            </Template>)",
+                                                      objects, openings, chain));
         StartGame("Told");
     }
 
@@ -69,7 +70,8 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
         </Template>)");
     EnterHouse(R"(<C conversationName="A"><dialogues>
                   <L character="Carpenter" pose="Happy" key="one"/><L character="Mayor" key="two"/>
-                  <L character="Carpenter" pose="Working" side="Right" key="three" actions="Finish"/></dialogues></C>)", "",
+                  <L character="Carpenter" pose="Working" side="Right" key="three" actions="Finish"/></dialogues></C>)",
+               "",
                R"(<Object name="Finish"><FinishHouseOneInPrefs/></Object>
                   <Edit path="ConversationScreen"><ConversationUIManager charactersAssets="@few"/></Edit>)");
     RunScript(R"(until LeftSpeaker/Joiner/Happy
@@ -92,6 +94,7 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
 }
 
 TEST_F(Conversations, OutsideTheChainComeAtEverySixthTriggerOrWhenAskedFor) {
+    Store::Get().SetInt("Tutorial - Part 2", 0);
     EnterHouse(R"(<C conversationName="Empty"/>)" + OneLiner("Tutorial - Part 2") + OneLiner("Third"), "");
     RunScript("until tappable Hud/Play within 2");
     auto& player = *Locator::Get<NewConversationManager>();
@@ -112,7 +115,8 @@ TEST_F(Conversations, OutsideTheChainComeAtEverySixthTriggerOrWhenAskedFor) {
 TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
     EnterHouse(OneLiner("First") + OneLiner("Contest-Result") +
                    OneLiner("Third", R"(<tasksToActivate><T><tasksToActivate taskNumber="4"/></T></tasksToActivate>)") +
-                   OneLiner("Fourth") + OneLiner("Fifth"), "");
+                   OneLiner("Fourth") + OneLiner("Fifth"),
+               "");
     const Task tasks[] = {{.taskNumber = 3, .Completed = true}, {.taskNumber = 4, .Active = true}, {.taskNumber = 5}};
     Locator::Get<NewConversationManager>()->RestoreCompletedConversations(tasks);
     for (const char* name : {"Contest-Result", "Third", "Fourth"}) EXPECT_EQ(Store::Get().GetInt(name), 1) << name;

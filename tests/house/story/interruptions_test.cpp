@@ -1,7 +1,7 @@
+#include <fstream>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "support/scratch_folder.h"
 #include "tool/run.h"
@@ -31,7 +31,7 @@ constexpr Moment kFirstMinutes[] = {
     {"tap Accept\n until Conversation", kAnyTalk},
     {"follow", kAnyTalk},
     {"tap Hud/Play\n tap LevelSelectedPopup/Play\n follow", kAnyTalk},
-    {"autoplay\n tap YouWin/Home\n until Conversation", kAnyTalk},
+    {"autoplay\n until YouWin\n tap YouWin/Home\n until Conversation", kAnyTalk},
     {"follow\n tap TasksButton\n until Tutorial", kAnyTalk},
 };
 

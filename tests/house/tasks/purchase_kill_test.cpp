@@ -17,6 +17,7 @@
 #include "profile/current_user.h"
 #include "support/scratch_folder.h"
 #include "tool/driver.h"
+#include "tool/story.h"
 
 namespace lark {
 namespace {
@@ -30,6 +31,7 @@ Outcome InHouse(const ScratchFolder& data, const std::function<Outcome(tool::Dri
     if (fork() == 0) {
         Log::SetPrintedLevel(Log::Level::Fault);
         Game game({.headless = true, .dataDirectory = data.path(), .seed = 1});
+        tool::MarkStoryAsSeen();
         Game::Start("HouseOne");
         tool::Driver driver(game.engine());
         driver.Step(3);

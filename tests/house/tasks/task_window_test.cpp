@@ -114,17 +114,18 @@ TEST_F(TaskWindow, LosingFocusAsksForOneOnlineSave) {
     EXPECT_EQ(*saves, 1);
 }
 
-TEST_F(TaskWindow, TheShippedListsAreUnbrokenChainsOverTheirHousesFurniture) {
+TEST_F(TaskWindow, TheShippedListsRiseInOrderOverTheirHousesFurniture) {
     int lastNumber = -1;
     for (const auto& [scene, list] : {std::pair{"HouseOne", "first-house"}, {"HouseTwo", "second-house"}}) {
         Scenes::LoadNow(scene);
         const auto furniture = Scenes::FindAll<ItemHandler>();
-        uint64_t step = 0;
+        uint64_t firstFreeStep = 0;  // Conversations take the steps between tasks.
         for (const auto& task :
              Templates::Get(fmt::format("house/tasks/{}", list)).Require<TaskConfiguration>().m_taskList) {
             SCOPED_TRACE(task.TaskId());
             EXPECT_LT(std::exchange(lastNumber, task.taskNumber), task.taskNumber);
-            EXPECT_EQ(task.UserProgression, (Eventful::UserProgression{step++, 1}));
+            EXPECT_LE(std::exchange(firstFreeStep, task.UserProgression.ID + 1), task.UserProgression.ID);
+            EXPECT_EQ(task.UserProgression.Calls, 1);
             EXPECT_TRUE(task.isGeneric || std::ranges::any_of(furniture, [&](Handle<ItemHandler> item) {
                             return item->itemInformation.id == task.itemInformation.id;
                         }));

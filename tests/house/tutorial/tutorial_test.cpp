@@ -22,7 +22,8 @@ protected:
                 <Tutorial m_name="{0}"><m_TargetSteps>{1}</m_TargetSteps></Tutorial>
               </m_UiTutorials></UIFirstTimeManager></Use>
               <Use template="shell/dialogs"/>
-            </Object></Scene>)", name, steps));
+            </Object></Scene>)",
+                                                     name, steps));
         StartGame("Taught");
         UIFirstTimeManager::BeginTutorial(name);
         RunSeconds(0.5f);
