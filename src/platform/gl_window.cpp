@@ -11,6 +11,11 @@
 extern "C" int dlclose(void* /*module*/) noexcept {
     return 0;
 }
+
+// SDL starts D-Bus for the screen saver, and never lets it free its tables.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1\n";
+}
 #endif
 
 namespace lark::platform {

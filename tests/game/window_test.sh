@@ -43,5 +43,5 @@ eventually 'a click on Play' click_play
 
 # SDL turns this signal into the event that closing the window gives.
 kill -TERM $game
-wait $game
+wait $game || { cat "$scratch/game.log"; exit 1; }
 if grep -i 'fault:' "$scratch/game.log"; then exit 1; fi
