@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/http.h"
+#include "platform/http_ad_network.h"
+#include "platform/http_purchases.h"
 #include "platform/keyring_credentials.h"
 #include "platform/settings.h"
 #include "platform/store.h"
@@ -37,6 +39,8 @@ void InstallAll(const HostOptions& options) {
     Http::Install(std::make_unique<Http>(rules));
     Udp::Install(std::make_unique<Udp>(rules));
     Analytics::Install(std::make_unique<HttpAnalytics>());
+    Purchases::Install(std::make_unique<HttpPurchases>());
+    AdNetwork::Install(std::make_unique<HttpAdNetwork>());
 
     if (settings.Text("credentials", options.headless ? "memory" : "keyring") == "keyring") {
         Credentials::Install(std::make_unique<KeyringCredentials>(directory.path(), rules));
@@ -53,6 +57,8 @@ void InstallAll(const HostOptions& options) {
 void UninstallAll() {
     Device::Uninstall();
     Credentials::Uninstall();
+    AdNetwork::Uninstall();
+    Purchases::Uninstall();
     Analytics::Uninstall();
     Udp::Uninstall();
     Http::Uninstall();
@@ -82,6 +88,7 @@ void SystemServices::Poll() {
     Store::Get().Sync();
     Udp::Get().Poll();
     Http::Get().Poll();
+    AdNetwork::Get().Poll();
     Credentials::Get().Poll();
 }
 

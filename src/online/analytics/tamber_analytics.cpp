@@ -22,11 +22,7 @@ void TamberAnalytics::Describe(Description<TamberAnalytics>& type) {
 
 void TamberAnalytics::OnCreate() {
     subscription_.emplace(ReportLogLine);
-    for (const auto& kind : IAnalyticsIntegration::allTypes) {
-        const auto stored = std::ranges::find(parameters, kind.typeName, &IAnalyticsIntegration::Parameters::typeName);
-        auto integration = stored == parameters.end() ? kind.create() : IAnalyticsIntegration::Deserialize(*stored);
-        if (integration) integrations_.push_back(std::move(integration));
-    }
+    integrations_ = IAnalyticsIntegration::CreateAll(parameters);
     for (const auto& integration : integrations_) integration->Initialize();
 }
 
