@@ -7,7 +7,6 @@
 #include "profile/current_user.h"
 
 namespace lark {
-namespace {
 
 bool Compare(int a, ComparisonOperator mustBe, int b) {
     switch (mustBe) {
@@ -19,8 +18,6 @@ bool Compare(int a, ComparisonOperator mustBe, int b) {
     }
     return false;
 }
-
-}  // namespace
 
 void ItemMask::Value::Describe(Description<Value>& type) {
     type.Field("source", &Value::source)

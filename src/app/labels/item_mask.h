@@ -12,6 +12,8 @@ enum class ComparisonOperator { Less, Greater, Equal, EqualLess, EqualGreater };
 enum class ComparisonSource { Number, Reference, Item };
 enum class ComparisonAction { Deactivate, LockButton };
 
+bool Compare(int a, ComparisonOperator mustBe, int b);
+
 /// Shows objects, or unlocks their buttons, only while a comparison holds.
 ///
 ///     <ItemMask mustBe="EqualGreater"><A source="Item" compareItemID="coin"/><B value="100"/></ItemMask>

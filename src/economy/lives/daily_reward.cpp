@@ -1,0 +1,138 @@
+#include "economy/lives/daily_reward.h"
+
+#include <cstdio>
+
+#include "core/localization_assistant.h"
+#include "economy/lives/profile_lives.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/time/time_manager.h"
+
+namespace lark {
+namespace {
+
+using platform::Store;
+
+constexpr std::string_view kTimerKey = "_timer";
+constexpr std::string_view kDateKey = "_date";
+constexpr const char* kStandby = "Standby";
+
+/// 20270331, so that later days are larger.
+int DayNumber(DateTime time) {
+    return std::stoi(time.ToString("yyyyMMdd"));
+}
+
+/// The time of day at which the cycle began; none on standby.
+std::optional<TimeSpan> StoredStart() {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    if (std::sscanf(Store::Get().GetString(kTimerKey).c_str(), "%2d:%2d:%2d", &hour, &minute, &second) != 3) return {};
+    return std::chrono::seconds((hour * 60 + minute) * 60 + second);
+}
+
+}  // namespace
+
+void DailyReward::Describe(Description<DailyReward>& type) {
+    type.Field("timeLabel", &DailyReward::timeLabel)
+        .Field("livesText", &DailyReward::livesText)
+        .Field("fullText", &DailyReward::fullText)
+        .Field("timerButton", &DailyReward::timerButton)
+        .Field("_progress", &DailyReward::_progress)
+        .Field("hours", &DailyReward::hours)
+        .Field("minutes", &DailyReward::minutes)
+        .Field("seconds", &DailyReward::seconds)
+        .Field("RewardToEarn", &DailyReward::RewardToEarn)
+        .Action("rewardClicked", &DailyReward::rewardClicked)
+        .Action("emptyClick", &DailyReward::emptyClick);
+}
+
+void DailyReward::OnStart() {
+    if (Store::Get().GetString(kTimerKey).empty()) {
+        Log::Info("==> Enabling button");
+        ActivateButton(0);
+    }
+    CheckTime();
+}
+
+void DailyReward::OnFrame() {
+    const bool isfull = profile_lives::Count() >= profile_lives::kFull;
+    livesText->text = std::to_string(profile_lives::Count());
+    fullText->object().SetActive(isfull);
+    timeLabel->object().SetActive(!isfull);
+    if (!remaining_) return;
+
+    *remaining_ -= FromSeconds(Time::RealDelta());
+    timeLabel->text = FormatCountdown(*remaining_);
+    _progress->fillAmount = isfull ? 0 : static_cast<float>(TotalSeconds(*remaining_) / TotalSeconds(Cycle()));
+    if (*remaining_ > TimeSpan::zero()) return;
+    Log::Info("==> Validating time to make sure no speed hack!");
+    CheckTime();
+}
+
+TimeSpan DailyReward::Cycle() const {
+    return std::chrono::seconds(std::max(1, (hours * 60 + minutes) * 60 + seconds));
+}
+
+void DailyReward::CheckTime() {
+    remaining_.reset();
+    check_.Stop();
+    check_ = StartSequence(ReadClock());
+}
+
+Sequence DailyReward::ReadClock() {
+    timeLabel->text = Phrase("Checking the time");
+    Log::Info("==> Checking for new time");
+    co_await TimeManager::sharedInstance->getTime();
+    UpdateTime(TimeManager::sharedInstance->reading());
+    Log::Info("==> Time check complete!");
+}
+
+void DailyReward::UpdateTime(DateTime now) {
+    Store& store = Store::Get();
+    if (StoredStart() && store.GetInt(kDateKey) > DayNumber(now)) return Log::Info("error with date");
+
+    const bool isNewDay = StoredStart() && store.GetInt(kDateKey) < DayNumber(now);
+    if (isNewDay || !StoredStart()) {
+        Log::Info("Day had passed - configuring now");
+        store.SetString(kTimerKey, now.ToString("HH:mm:ss"));
+        store.SetInt(kDateKey, DayNumber(now));
+    } else {
+        Log::Info("Same Day - configuring now");
+    }
+    if (isNewDay) {
+        Log::Info("Day has passed");
+        ActivateButton(0);
+        profile_lives::Set(std::max(profile_lives::Count(), profile_lives::kFull));
+    }
+    Configure(now);
+}
+
+void DailyReward::Configure(DateTime now) {
+    Log::Info("trying to parse {}", Store::Get().GetString(kTimerKey));
+    const TimeSpan elapsed = now.TimeOfDay() - *StoredStart();
+    if (elapsed >= Cycle()) return ActivateButton(static_cast<int>(elapsed / Cycle()));
+    timeLabel->text = Phrase("NOT READY");
+    remaining_ = Cycle() - elapsed;
+}
+
+void DailyReward::ActivateButton(int ciclesPassed) {
+    timerButton->interactable = true;
+    timeLabel->text = Phrase("CLAIM REWARD");
+    if (ciclesPassed > 0) Claim(ciclesPassed);
+}
+
+void DailyReward::Claim(int lives) {
+    Log::Info("==> Claim Button Clicked");
+    Log::Info("YOU EARN {} REWARDS", RewardToEarn);
+    Store::Get().SetString(kTimerKey, kStandby);
+    const int room = std::max(0, profile_lives::kFull - profile_lives::Count());
+    profile_lives::Set(profile_lives::Count() + std::min(lives, room));
+    CheckTime();
+}
+
+}  // namespace lark

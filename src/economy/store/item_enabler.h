@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/localization_assistant.h"
+
+namespace lark {
+
+class Button;
+class Image;
+class NewItemScriptable;
+class Text;
+
+/// The card of one of `Purchaser`'s packs.
+class itemEnabler final : public Component, public ILocalized {
+public:
+    enum class ItemType { Pack, Single };
+
+    static void Describe(Description<itemEnabler>& type);
+
+    /// Does nothing while the purchase that it last started is open.
+    void PlayButton();
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { clicked = false; }
+
+    Handle<NewItemScriptable> data;
+    Handle<Text> PackNameOrTotalCoins;
+    Handle<Text> Coins;
+    Handle<Text> Price;
+    /// Seven slots, each with a label, for the boosters of a bundle.
+    Handle<Object> Boosters;
+    Handle<Image> icon;
+    ItemType item_type = ItemType::Pack;
+
+private:
+    void ShowBundle();
+    void ShowPrice();
+
+    bool clicked = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/binding.h"
+#include "profile/item_id.h"
+
+namespace lark {
+
+/// Some of one item. Scenes write a list of them as "coin 500, glove 2".
+struct ItemPack {
+    /// Grants the packs and stores them, along with whatever was changed in the profile or the settings store before.
+    static void Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase = {});
+    /// The same for coins. False when the player has too few, and then nothing happens.
+    static bool Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase, int cost);
+    /// The same once a rewarded video of `Advertising` has been watched. `reportedId` may be empty.
+    static void PurchaseForVideo(std::vector<ItemPack> packs, SceneEvent<> onPurchase, std::string reportedId);
+
+    ItemID itemID = ItemID::coin;
+    int itemCount = 0;
+};
+
+bool ParseValue(std::string_view text, ItemPack& pack);
+
+/// "12,500"
+std::string FormatAmount(int amount);
+
+}  // namespace lark

@@ -1,0 +1,44 @@
+#include "economy/store/prompt_manager.h"
+
+#include "app/pages/c_panel.h"
+#include "economy/store/soft_purchase_item.h"
+#include "engine/scene/description.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace lark {
+
+void PromptManager::Describe(Description<PromptManager>& type) {
+    type.Field("messages", &PromptManager::messages)
+        .Field("pictures", &PromptManager::pictures)
+        .Field("price", &PromptManager::price)
+        .Field("panels", &PromptManager::panels)
+        .Action("AcceptTransaction", &PromptManager::AcceptTransaction)
+        .Action("OpenPanel", &PromptManager::OpenPanel)
+        .Action("CloseAllPanels", &PromptManager::CloseAllPanels);
+}
+
+void PromptManager::Ask(SoftPurchaseItem& entry) {
+    pressedButton = entry;
+    for (Text& message : Alive(messages)) message.text = entry.title->text;
+    for (Image& picture : Alive(pictures)) picture.sprite = entry.image->sprite;
+    price->text = entry.price->text;
+    OpenPanel(kConfirmation);
+}
+
+void PromptManager::AcceptTransaction() {
+    const Handle<SoftPurchaseItem> entry = std::exchange(pressedButton, nullptr);
+    if (entry && entry->ProcessPurchase()) return OpenPanel(kSuccess);
+    panels.at(kConfirmation)->SetVisible(false);
+}
+
+void PromptManager::OpenPanel(int panel) {
+    for (int index = 0; index < std::ssize(panels); ++index) panels[index]->SetVisible(index == panel);
+}
+
+void PromptManager::CloseAllPanels() {
+    pressedButton = nullptr;
+    for (CPanel& panel : Alive(panels)) panel.SetVisible(false);
+}
+
+}  // namespace lark

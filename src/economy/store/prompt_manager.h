@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class CPanel;
+class Image;
+class SoftPurchaseItem;
+class Text;
+
+/// Has the player confirm a purchase in the coin store, and says when it is made.
+class PromptManager final : public Component {
+public:
+    static constexpr int kConfirmation = 0;
+    static constexpr int kSuccess = 1;
+
+    static void Describe(Description<PromptManager>& type);
+
+    void Ask(SoftPurchaseItem& entry);
+    /// Buys once, however often it is called.
+    void AcceptTransaction();
+    void OpenPanel(int panel);
+    void CloseAllPanels();
+
+    // These show the entry's title, its picture and its price.
+    std::vector<Handle<Text>> messages;
+    std::vector<Handle<Image>> pictures;
+    Handle<Text> price;
+    std::vector<Handle<CPanel>> panels;
+
+private:
+    Handle<SoftPurchaseItem> pressedButton;
+};
+
+}  // namespace lark

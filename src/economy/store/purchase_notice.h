@@ -1,0 +1,32 @@
+#pragma once
+
+#include "economy/store/item_pack.h"
+#include "platform/purchases.h"
+
+namespace lark {
+
+class CPanel;
+class FeatureElementReferences;
+class QuorvLabel;
+
+/// Shows the player what the store has just granted, or why a purchase failed.
+class PurchaseNotice final : public Component {
+public:
+    static void Describe(Description<PurchaseNotice>& type);
+
+    void Close();
+
+    void OnCreate() override;
+
+    Handle<CPanel> receipt;
+    Handle<Object> goods;
+    Handle<FeatureElementReferences> elementTemplate;
+    Handle<CPanel> failure;
+    Handle<QuorvLabel> reason;
+
+private:
+    void ShowGoods(std::span<const ItemPack> packs);
+    void ShowFailure(platform::Purchases::Failure cause);
+};
+
+}  // namespace lark

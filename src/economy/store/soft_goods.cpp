@@ -1,0 +1,69 @@
+#include "economy/store/soft_goods.h"
+
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/rewards/grant.h"
+#include "engine/scene/names.h"
+#include "profile/current_user.h"
+
+namespace lark::soft_goods {
+namespace {
+
+enum class Kind { UnlimitedHours, Refill, Slots, Booster };
+
+struct Goods {
+    std::string_view key;
+    Kind kind;
+    int number = 0;  ///< Of hours or slots.
+};
+
+constexpr Goods kGoods[]{
+    {"lifehour", Kind::UnlimitedHours, 1},
+    {"lifeday", Kind::UnlimitedHours, 24},
+    {"refuel", Kind::Refill},
+    {"life6", Kind::Slots, 6},
+    {"life7", Kind::Slots, 7},
+    {"life8", Kind::Slots, 8},
+    {"tornado", Kind::Booster},
+    {"extramoves", Kind::Booster},
+    {"firework", Kind::Booster},
+    {"surprise", Kind::Booster},
+    {"glove", Kind::Booster},
+};
+
+const Goods* Find(std::string_view key) {
+    const auto* found = std::ranges::find(kGoods, key, &Goods::key);
+    return found == std::end(kGoods) ? nullptr : found;
+}
+
+}  // namespace
+
+bool WouldGiveAnything(std::string_view key, int quantity) {
+    const Goods* goods = Find(key);
+    if (!goods) return false;
+    const auto* lives = Locator::Get<LivesManager>();
+    switch (goods->kind) {
+        case Kind::UnlimitedHours: return lives != nullptr;
+        case Kind::Refill: return lives && !lives->HasMaxLives() && !lives->HasInfiniteLives();
+        case Kind::Slots: return lives && lives->MaxLives() < goods->number;
+        case Kind::Booster: return quantity > 0;
+    }
+    return false;
+}
+
+void Give(std::string_view key, int quantity) {
+    if (!WouldGiveAnything(key, quantity)) return;
+    const Goods& goods = *Find(key);
+    auto* lives = Locator::Get<LivesManager>();
+    switch (goods.kind) {
+        case Kind::UnlimitedHours:
+            // The component's period first: its save also stores the payment, and it alone keeps lives from burning.
+            lives->GiveInifinite(goods.number * 60);
+            return CurrentUser::main().lifeSystem.SetUnlimitedLives(goods.number);
+        case Kind::Refill: return CurrentUser::main().lifeSystem.Refuel();
+        case Kind::Slots: return lives->SetLifeSlots(goods.number, true);
+        case Kind::Booster: return Grant(*ParseEnum<ItemID>(key), quantity);
+    }
+}
+
+}  // namespace lark::soft_goods

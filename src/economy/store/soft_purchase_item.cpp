@@ -1,0 +1,68 @@
+#include "economy/store/soft_purchase_item.h"
+
+#include "app/labels/item_counter.h"
+#include "app/sound/audio_assistant.h"
+#include "economy/store/item_pack.h"
+#include "economy/store/prompt_manager.h"
+#include "economy/store/soft_goods.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/log.h"
+#include "profile/current_user.h"
+#include "profile/ports.h"
+
+namespace lark {
+
+void SoftPurchaseItem::Describe(Description<SoftPurchaseItem>& type) {
+    type.Field("title", &SoftPurchaseItem::title)
+        .Field("description", &SoftPurchaseItem::description)
+        .Field("price", &SoftPurchaseItem::price)
+        .Field("pricecoins", &SoftPurchaseItem::pricecoins)
+        .Field("quantity", &SoftPurchaseItem::quantity)
+        .Field("item", &SoftPurchaseItem::item)
+        .Field("image", &SoftPurchaseItem::image)
+        .Field("button", &SoftPurchaseItem::button)
+        .Field("prompt", &SoftPurchaseItem::prompt);
+}
+
+void SoftPurchaseItem::OnCreate() {
+    if (!prompt) prompt = Scenes::Find<PromptManager>();
+    button->onClick.Add(*this, &SoftPurchaseItem::OnButtonShowNativeWindow);
+    ItemCounter::refresh.Add(*this, &SoftPurchaseItem::UpdateButtons);
+}
+
+void SoftPurchaseItem::UpdateButtons() {
+    price->text = "<sprite name=\"IL_Gem\"> " + FormatAmount(pricecoins);
+    button->interactable =
+        CurrentUser::main()[ItemID::coin] >= pricecoins && soft_goods::WouldGiveAnything(item, quantity);
+}
+
+void SoftPurchaseItem::OnButtonShowNativeWindow() {
+    prompt->Ask(*this);
+}
+
+bool SoftPurchaseItem::ProcessPurchase() {
+    Log::Info("processing purchase");
+    CurrentUser& user = CurrentUser::main();
+    if (user[ItemID::coin] < pricecoins) {
+        Log::Info("Not enough coins");
+        return false;
+    }
+    Log::Info("purchasing available, moving on");
+    if (!soft_goods::WouldGiveAnything(item, quantity)) return false;
+
+    user.Add(ItemID::coin, -pricecoins);
+    soft_goods::Give(item, quantity);
+    user.Save();
+    profile_ports::saveOnlineFromHouse();
+    Log::Info("Purchase MADE SAVING prompt {0}", prompt->object().name);
+
+    AudioAssistant::Shot("Buy");
+    ItemCounter::RefreshAll();
+    return true;
+}
+
+}  // namespace lark

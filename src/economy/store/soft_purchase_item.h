@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class Button;
+class Image;
+class PromptManager;
+class Text;
+
+/// One entry of the coin store.
+class SoftPurchaseItem final : public Component {
+public:
+    static void Describe(Description<SoftPurchaseItem>& type);
+
+    /// Shows the price, and enables the button if the player can pay it and would get something.
+    void UpdateButtons();
+    /// Asks the player to confirm.
+    void OnButtonShowNativeWindow();
+    /// False when nothing was bought, and then nothing was paid.
+    bool ProcessPurchase();
+
+    void OnCreate() override;
+    void OnEnable() override { UpdateButtons(); }
+
+    Handle<Text> title;
+    Handle<Text> description;
+    Handle<Text> price;
+    int pricecoins = 0;
+    int quantity = 1;
+    std::string item;  ///< A key of soft_goods.h.
+    Handle<Image> image;
+    Handle<Button> button;
+    /// The scene's, unless given.
+    Handle<PromptManager> prompt;
+};
+
+}  // namespace lark

@@ -1,0 +1,63 @@
+#include "economy/store/store_entries.h"
+
+#include "core/localization_assistant.h"
+#include "engine/scene/description.h"
+
+namespace lark {
+namespace {
+
+template <class T>
+Description<T>& DescribeStuff(Description<T>& type) {
+    return type.Field("id", &T::id)
+        .Field("localized", &T::localized)
+        .Field("Name", &T::Name)
+        .Field("Descrition", &T::Descrition);
+}
+
+}  // namespace
+
+std::string StoreStuff::ShownName() const {
+    return localized ? Phrase(NameKey()) : Name;
+}
+
+std::string StoreStuff::ShownDescription() const {
+    return localized ? Phrase(DescriptionKey()) : Descrition;
+}
+
+void StoreStuff::ListKeys(std::vector<std::string>& keys) const {
+    if (localized) keys.insert(keys.end(), {NameKey(), DescriptionKey()});
+}
+
+void StoreGroup::Describe(Description<StoreGroup>& type) {
+    DescribeStuff(type);
+}
+
+void StoreItem::Describe(Description<StoreItem>& type) {
+    DescribeStuff(type)
+        .Field("icon", &StoreItem::icon)
+        .Field("group", &StoreItem::group)
+        .Field("purchaseType", &StoreItem::purchaseType)
+        .Field("iap", &StoreItem::iap)
+        .Field("cost", &StoreItem::cost)
+        .Field("pack", &StoreItem::pack)
+        .Field("onPurchase", &StoreItem::onPurchase)
+        .Field("type", &StoreItem::type)
+        .Field("alwaysAvaliable", &StoreItem::alwaysAvaliable)
+        .Field("avaliableWhen", &StoreItem::avaliableWhen);
+}
+
+void Comparer::Describe(Description<Comparer>& type) {
+    type.Field("comparionOperator", &Comparer::comparionOperator)
+        .Field("valueA", &Comparer::valueA)
+        .Field("valueB", &Comparer::valueB);
+}
+
+void StoreProduct::Describe(Description<StoreProduct>& type) {
+    type.Field("id", &StoreProduct::id).Field("sku", &StoreProduct::sku);
+}
+
+void FeaturedItemInfo::Describe(Description<FeaturedItemInfo>& type) {
+    type.Field("item", &FeaturedItemInfo::item);
+}
+
+}  // namespace lark

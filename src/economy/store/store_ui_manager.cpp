@@ -1,0 +1,56 @@
+#include "economy/store/store_ui_manager.h"
+
+#include "app/pages/ui_assistant.h"
+#include "engine/scene/description.h"
+#include "engine/ui/toggle.h"
+
+namespace lark {
+
+void StoreUIManager::Describe(Description<StoreUIManager>& type) {
+    type.Field("panels", &StoreUIManager::panels)
+        .Field("tabs", &StoreUIManager::tabs)
+        .Action("Show", &StoreUIManager::Show)
+        .Action("Refresh", &StoreUIManager::Refresh)
+        .Action("OpenPanel", &StoreUIManager::OpenPanel)
+        .Action("ClosePanel", &StoreUIManager::ClosePanel)
+        .Action("CloseAllPanels", &StoreUIManager::CloseAllPanels);
+}
+
+void StoreUIManager::OnCreate() {
+    for (int tab = 0; tab < std::ssize(tabs); ++tab) {
+        tabs[tab]->onValueChanged.Add(*this, [tab](StoreUIManager& self, bool isOn) {
+            if (isOn) self.OpenPanel(tab);
+        });
+    }
+    // Whoever shows the page without choosing a tab is short of coins.
+    UIAssistant::onShowPage.Add(*this, [](StoreUIManager& self, const UIAssistant::Page& page) {
+        if (page.name != "Store") self.StartSequence(self.RefreshOnceHidden());
+    });
+    Refresh();
+}
+
+Sequence StoreUIManager::RefreshOnceHidden() {
+    co_await CPanel::Settled();
+    if (!UIAssistant::main->IsCurrentPage("Store")) Refresh();
+}
+
+void StoreUIManager::Show(int tab) {
+    OpenPanel(tab);
+    UIAssistant::main->ShowPage("Store");
+}
+
+void StoreUIManager::OpenPanel(int tab) {
+    CloseAllPanels();
+    panels.at(tab)->SetActive(true);
+    for (int index = 0; index < std::ssize(tabs); ++index) tabs[index]->isOn = index == tab;
+}
+
+void StoreUIManager::ClosePanel(int tab) {
+    panels.at(tab)->SetActive(false);
+}
+
+void StoreUIManager::CloseAllPanels() {
+    for (Object& panel : Alive(panels)) panel.SetActive(false);
+}
+
+}  // namespace lark

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class Toggle;
+
+/// Switches between the tabs of the page "Store".
+class StoreUIManager final : public Component {
+public:
+    static constexpr int kBoostersTab = 0;
+    static constexpr int kCoinsTab = 1;
+    static constexpr int kLivesTab = 2;
+
+    static void Describe(Description<StoreUIManager>& type);
+
+    /// Opens the store at that tab.
+    void Show(int tab);
+    /// Goes back to the coins.
+    void Refresh() { OpenPanel(kCoinsTab); }
+    void OpenPanel(int tab);
+    void ClosePanel(int tab);
+    void CloseAllPanels();
+
+    void OnCreate() override;
+
+    std::vector<Handle<Object>> panels;
+    /// One for each panel.
+    std::vector<Handle<Toggle>> tabs;
+
+private:
+    Sequence RefreshOnceHidden();
+};
+
+}  // namespace lark

@@ -1,0 +1,178 @@
+#include "economy/store/tamber_store.h"
+
+#include "app/labels/item_counter.h"
+#include "core/analytics_ports.h"
+#include "economy/store/purchaser.h"
+#include "economy/store/tamber_store_item.h"
+#include "engine/scene/description.h"
+#include "engine/text/rich_text.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/prefs.h"
+
+namespace lark {
+namespace {
+
+using platform::Purchases;
+
+bool IsPromotion(std::string_view id) {
+    return id == "promo1" || id == "promo2";
+}
+
+const NewItemScriptable* PackRecordOf(std::string_view id) {
+    return Purchaser::instance ? Purchaser::instance->Find(id) : nullptr;
+}
+
+}  // namespace
+
+void TamberStore::Describe(Description<TamberStore>& type) {
+    type.Field("items", &TamberStore::items)
+        .Field("groups", &TamberStore::groups)
+        .Field("iaps", &TamberStore::iaps)
+        .Field("offers", &TamberStore::offers)
+        .Field("container", &TamberStore::container)
+        .Field("cardTemplate", &TamberStore::cardTemplate)
+        .Field("headerTemplate", &TamberStore::headerTemplate)
+        .Field("isoPrices", &TamberStore::isoPrices);
+}
+
+void TamberStore::OnCreate() {
+    SetInlineSprite("Gem", "ui/coin");
+    SetInlineSprite("IL_Gem", "ui/coin");
+    InitializePurchasing();
+    Log::Info("filling store");
+    if (container) FillStore();
+}
+
+void TamberStore::InitializePurchasing() {
+    std::vector<Purchases::Definition> products;
+    for (const auto& [id, sku] : iaps) {
+        products.push_back({id, {{"AppleAppStore", sku}, {"GooglePlay", sku}, {"AmazonApps", sku}}});
+    }
+
+    const Handle<TamberStore> self = this;
+    Purchases::Listener listener;
+    listener.initialized = [self] {
+        if (self) self->OnInitialized();
+    };
+    listener.initializeFailed = [](std::string_view reason) { Log::Error("The store is not initialized: {}", reason); };
+    // Between scenes nothing is acknowledged, so the next scene's store is given it.
+    listener.completed = [self](const Purchases::Purchase& purchase) {
+        return self && self->ProcessPurchase(purchase);
+    };
+    listener.failed = [self](std::string_view, Failure reason) {
+        if (self) self->OnPurchaseFailed(reason);
+    };
+    Purchases::Get().Initialize(std::move(products), std::move(listener));
+}
+
+void TamberStore::OnInitialized() {
+    Log::Info("The store is initialized");
+    isInitialized_ = true;
+    for (const IAP& iap : iaps) {
+        const Purchases::Product* product = Purchases::Get().Find(iap.id);
+        if (!product) continue;
+        const std::string price = isoPrices ? product->amount + " " + product->isoCurrencyCode : product->localizedPrice;
+        marketItemPrices[iap.id] = price;
+        if (PackRecordOf(iap.id)) Purchaser::instance->marketItemPrices[iap.id] = price;
+    }
+    ItemCounter::RefreshAll();
+}
+
+void TamberStore::FillStore() {
+    Log::Info("Store 1");
+    for (const Group& group : groups) {
+        if (std::ranges::count(items, group.id, &Item::group) == 0) continue;
+        TamberStoreGroup& header = Instantiate(*headerTemplate, container.get());
+        header.object().name = "Group " + group.id;
+        header.group = group;
+        header.Refresh();
+
+        for (const Item& item : items) {
+            if (item.group != group.id) continue;
+            TamberStoreItem& card = Instantiate(*cardTemplate, container.get());
+            card.object().name = "Item " + item.id;
+            card.Show(item);
+        }
+    }
+}
+
+const TamberStore::IAP* TamberStore::GetIAPByID(std::string_view id) const {
+    const auto found = std::ranges::find(iaps, id, &IAP::id);
+    return found == iaps.end() ? nullptr : &*found;
+}
+
+void TamberStore::PurchaseIAP(const std::string& id, std::vector<ItemPack> packs, SceneEvent<> action) {
+    if (!GetIAPByID(id)) return;
+    Log::Info("ITEM {}, {} packs", id, packs.size());
+    asked_ = {id, std::move(packs), std::move(action)};
+    BuyProductID(id);
+}
+
+void TamberStore::BuyProductID(const std::string& id) {
+    if (!isInitialized_) {
+        Log::Info("BuyProductID FAIL. Not initialized.");
+        InitializePurchasing();  // For the player's next try.
+        onPurchaseFailed.Invoke(Failure::Unreachable);
+    } else if (!Purchases::Get().Find(id)) {
+        Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        onPurchaseFailed.Invoke(Failure::ProductUnavailable);
+    } else {
+        Log::Info("Purchasing product asychronously:'{}'", id);
+        Purchases::Get().InitiatePurchase(id);
+    }
+}
+
+bool TamberStore::ProcessPurchase(const Purchases::Purchase& purchase) {
+    platform::Store& stored = platform::Store::Get();
+    const std::string grantedKey = std::string(kGrantedKey) + purchase.transaction;
+    if (!stored.HasKey(grantedKey)) {
+        const std::optional<Goods> goods = GoodsOf(purchase.productId);
+        if (!goods) {
+            Log::Error("A purchase of the unknown product '{}' is left unacknowledged", purchase.productId);
+            return false;
+        }
+        // It goes to the disk in the same transaction as the goods.
+        stored.SetInt(grantedKey, 1);
+        Deliver(*goods);
+    }
+    return stored.Flush();
+}
+
+std::optional<TamberStore::Goods> TamberStore::GoodsOf(const std::string& id) const {
+    if (const NewItemScriptable* record = PackRecordOf(id)) return Goods{id, record->pack};
+    if (asked_ && asked_->IAPid == id) return asked_;
+
+    const auto isIt = [&](const Item& item) { return item.purchaseType == Item::PurchaseType::IAP && item.iap == id; };
+    if (const auto item = std::ranges::find_if(items, isIt); item != items.end()) {
+        return Goods{id, item->pack, item->onPurchase};
+    }
+    for (const FeaturedItemInfo& offer : Alive(offers)) {
+        if (isIt(offer.item)) return Goods{id, offer.item.pack, offer.item.onPurchase};
+    }
+    return std::nullopt;
+}
+
+void TamberStore::Deliver(const Goods& goods) {
+    const bool isPack = PackRecordOf(goods.IAPid) != nullptr;
+    if (isPack || IsPromotion(goods.IAPid)) Prefs::SetPurchasePromoPack(goods.IAPid);
+    ItemPack::Purchase(goods.IAPpacks, goods.IAPaction);
+    if (!isPack) analytics::ProductPurchased(goods.IAPid);
+    if (asked_ && asked_->IAPid == goods.IAPid) RESETIAPREWARDS();
+    onPurchased.Invoke(goods.IAPpacks);
+}
+
+void TamberStore::OnPurchaseFailed(Failure reason) {
+    Log::Info("Purchase failed: {}", EnumName(reason));
+    onPurchaseFailed.Invoke(reason);
+}
+
+std::vector<std::string> TamberStore::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys;
+    for (const Item& item : items) item.ListKeys(keys);
+    for (const Group& group : groups) group.ListKeys(keys);
+    for (const FeaturedItemInfo& offer : Alive(offers)) offer.item.ListKeys(keys);
+    return keys;
+}
+
+}  // namespace lark

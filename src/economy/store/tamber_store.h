@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "core/localization_assistant.h"
+#include "economy/store/store_entries.h"
+#include "platform/purchases.h"
+
+namespace lark {
+
+class TamberStoreGroup;
+class TamberStoreItem;
+
+/// A scene's store: it knows the products and their prices, starts purchases, and grants each paid one exactly once.
+class TamberStore final : public MainInstance<TamberStore>, public ILocalized {
+public:
+    using Stuff = StoreStuff;
+    using Group = StoreGroup;
+    using Item = StoreItem;
+    using IAP = StoreProduct;
+    using ItemPack = lark::ItemPack;
+    using Failure = platform::Purchases::Failure;
+
+    /// Followed by a transaction's id, in the settings store.
+    static constexpr std::string_view kGrantedKey = "Store.Granted.";
+
+    static void Describe(Description<TamberStore>& type);
+
+    /// Ends in `onPurchased` or `onPurchaseFailed`, unless no product has that id.
+    void PurchaseIAP(const std::string& id, std::vector<ItemPack> packs, SceneEvent<> action = {});
+    const IAP* GetIAPByID(std::string_view id) const;
+    /// Forgets the purchase in progress.
+    void RESETIAPREWARDS() { asked_.reset(); }
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    void OnCreate() override;
+
+    std::vector<Item> items;
+    std::vector<Group> groups;
+    std::vector<IAP> iaps;
+    /// Sold on cards of their own. They are listed so that one paid for in an earlier run can be granted.
+    std::vector<Handle<FeaturedItemInfo>> offers;
+    /// Takes a header for each group and a card for each item.
+    Handle<Object> container;
+    Handle<TamberStoreItem> cardTemplate;
+    Handle<TamberStoreGroup> headerTemplate;
+    /// "4.99 EUR" in place of the app store's own wording.
+    bool isoPrices = false;
+
+    /// By product id. Empty until the app store has answered.
+    std::map<std::string, std::string> marketItemPrices;
+    /// Also for a card that was bought with coins, and for a purchase that was begun in another scene or run.
+    Event<std::span<const ItemPack>> onPurchased;
+    Event<Failure> onPurchaseFailed;
+
+private:
+    struct Goods {
+        std::string IAPid;
+        std::vector<ItemPack> IAPpacks;
+        SceneEvent<> IAPaction;
+    };
+
+    void InitializePurchasing();
+    void OnInitialized();
+    void FillStore();
+    void BuyProductID(const std::string& id);
+    bool ProcessPurchase(const platform::Purchases::Purchase& purchase);
+    void OnPurchaseFailed(Failure reason);
+    std::optional<Goods> GoodsOf(const std::string& id) const;
+    void Deliver(const Goods& goods);
+
+    bool isInitialized_ = false;
+    std::optional<Goods> asked_;
+};
+
+}  // namespace lark

@@ -1,0 +1,20 @@
+#include "economy/store/video_button.h"
+
+#include "economy/ports.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "house/rooms/header/hud_element.h"
+
+namespace lark {
+
+void VideoButton::Describe(Description<VideoButton>& type) {
+    type.Field("shown", &VideoButton::shown);
+}
+
+void VideoButton::OnFrame() {
+    const bool isReady = economy_ports::isVideoReady();
+    if (shown) return HudElement::SetShown(shown, isReady);
+    Require<Button>().interactable = isReady;
+}
+
+}  // namespace lark

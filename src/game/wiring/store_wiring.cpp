@@ -1,0 +1,28 @@
+#include "core/locator.h"
+#include "economy/ports.h"
+#include "game/wiring/wiring.h"
+#include "online/ads/advertising.h"
+#include "online/ads/game_ads_manager.h"
+#include "online/sheets/sandbox_sheet.h"
+#include "profile/ports.h"
+
+namespace lark {
+
+void WireStore() {
+    platform::SandboxSheets::askToPay = PaymentSheet::Ask;
+    platform::SandboxSheets::playVideo = VideoSheet::Play;
+
+    economy_ports::isVideoReady.Connect(
+        [] { return Locator::Contains<GameAdsManager>() && platform::AdNetwork::Get().IsRewardedVideoAvailable(); });
+    economy_ports::showVideo.Connect([](std::function<void()> reward) {
+        if (auto* ads = Locator::Get<GameAdsManager>()) ads->ShowFor(std::move(reward));
+    });
+
+    profile_ports::readyRewardedAds.Connect(
+        [] { return Advertising::main ? Advertising::main->CountOfReadyAds(AdType::Rewarded) : 0; });
+    profile_ports::showRewardedAd.Connect([](std::function<void()> reward) {
+        if (Advertising::main) Advertising::main->ShowAds(std::move(reward));
+    });
+}
+
+}  // namespace lark
