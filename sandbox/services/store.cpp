@@ -16,10 +16,14 @@ struct Product {
 };
 
 constexpr Product kCatalogue[]{
-    {"org.larkhollow.pack1", "A handful of coins", 99},  {"org.larkhollow.pack2", "A stack of coins", 199},
-    {"org.larkhollow.pack3", "A purse of coins", 499},   {"org.larkhollow.pack4", "A sack of coins", 999},
-    {"org.larkhollow.pack5", "Builder's bundle", 1999},  {"org.larkhollow.pack6", "Manor bundle", 3999},
-    {"org.larkhollow.promo1", "Welcome pack", 199},      {"org.larkhollow.promo2", "Weekend pack", 499},
+    {"org.larkhollow.pack1", "A handful of coins", 99},
+    {"org.larkhollow.pack2", "A stack of coins", 199},
+    {"org.larkhollow.pack3", "A purse of coins", 499},
+    {"org.larkhollow.pack4", "A sack of coins", 999},
+    {"org.larkhollow.pack5", "Builder's bundle", 1999},
+    {"org.larkhollow.pack6", "Manor bundle", 3999},
+    {"org.larkhollow.promo1", "Welcome pack", 199},
+    {"org.larkhollow.promo2", "Weekend pack", 499},
     {"org.larkhollow.weekpack", "Weekday basket", 299},
     // No longer in the game, as happens to products in a real store.
     {"org.larkhollow.retired", "Founder's pack", 499},
@@ -50,7 +54,8 @@ Response Buy(const Request& request, Database& database) {
 
     // A game remembers the transactions that it has granted, so not even a new sandbox may repeat one.
     const auto rows = database.Run(
-        "INSERT INTO store_purchases (token, buyer, sku) VALUES (lower(hex(randomblob(16))), ?, ?) RETURNING token, sku",
+        "INSERT INTO store_purchases (token, buyer, sku) VALUES (lower(hex(randomblob(16))), ?, ?) RETURNING token, "
+        "sku",
         {request.Parameter("buyer"), sku});
     return Response::Of(Receipt(rows.at(0)));
 }

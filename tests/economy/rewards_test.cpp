@@ -6,7 +6,6 @@
 #include "house/tasks/experience.h"
 #include "house/tasks/task_reward_elements.h"
 #include "profile/current_user.h"
-#include "profile/ports.h"
 #include "profile/user_utils.h"
 #include "support/game_fixture.h"
 
@@ -76,15 +75,9 @@ TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {
 }
 
 TEST_F(Rewards, TheSurpriseIsOfferedWithAVideoAndPaidWhenThatEnds) {
-    RunScript("expect hidden SurpriseButton");
-    const auto onWatched = std::make_shared<std::function<void()>>();
-    profile_ports::readyRewardedAds.Connect([] { return 1; });
-    profile_ports::showRewardedAd.Connect([onWatched](std::function<void()> reward) { *onWatched = reward; });
-    RunScript("scene HouseOne");
     PigInAPokeRewarder::main->rewards = {{ItemID::coin, 1, 0}, {ItemID::pearl, 2, 5}, {ItemID::glove, 1, 0}};
 
-    RunScript("tap SurpriseButton\n expect items.pearl = 0");
-    (*onWatched)();
+    RunScript("tap SurpriseButton\n wait 6\n expect items.pearl = 0\n tap VideoDone\n expect items.spin = 1");
     RunScript("until PigInAPoke within 1\n wait 1\n expect text \"Pearl (x2)\"\n tap Collect\n until House within 1");
     EXPECT_EQ(Stored(ItemID::pearl), 2);
 }

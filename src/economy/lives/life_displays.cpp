@@ -25,7 +25,8 @@ Sequence LivesBalance::ShowEverySecond() {
     for (;; co_await RealSeconds(1)) {
         CurrentUser& user = CurrentUser::main();
         if (lifesText) lifesText->text = std::to_string(user[ItemID::life]);
-        if (remainingText) remainingText->text = user.lifeSystem.IsFull() ? Phrase("lives/full") : user.lifeSystem.GetTimer();
+        if (remainingText)
+            remainingText->text = user.lifeSystem.IsFull() ? Phrase("lives/full") : user.lifeSystem.GetTimer();
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::pair<ItemID, std::string_view> kIcons[] = {
     {ItemID::coin, "ui/coin"},
     {ItemID::life, "ui/heart"},
-    {ItemID::lifeslot, "ui/heart-empty"},
+    {ItemID::lifeslot, "ui/heart-plus"},
     {ItemID::noads, "ui/no-ads"},
     {ItemID::spin, "ui/spin"},
     {ItemID::extramoves, "boosters/extra-moves"},

@@ -4,12 +4,12 @@
 #include "app/pages/ui_assistant.h"
 #include "app/sound/audio_assistant.h"
 #include "core/localization_assistant.h"
+#include "economy/ports.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/random.h"
-#include "profile/ports.h"
 
 namespace lark {
 namespace {
@@ -41,7 +41,7 @@ void PigInAPokeRewarder::Describe(Description<PigInAPokeRewarder>& type) {
 }
 
 void PigInAPokeRewarder::WatchVideo() {
-    profile_ports::showRewardedAd([] {
+    economy_ports::showVideo([] {
         if (main) main->GetReward();
     });
 }

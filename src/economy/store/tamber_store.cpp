@@ -72,7 +72,8 @@ void TamberStore::OnInitialized() {
     for (const IAP& iap : iaps) {
         const Purchases::Product* product = Purchases::Get().Find(iap.id);
         if (!product) continue;
-        const std::string price = isoPrices ? product->amount + " " + product->isoCurrencyCode : product->localizedPrice;
+        const std::string price =
+            isoPrices ? product->amount + " " + product->isoCurrencyCode : product->localizedPrice;
         marketItemPrices[iap.id] = price;
         if (PackRecordOf(iap.id)) Purchaser::instance->marketItemPrices[iap.id] = price;
     }

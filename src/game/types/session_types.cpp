@@ -31,7 +31,7 @@ void RegisterSessionTypes() {
     RegisterTypes<AirstrikeBonus, AutoPlayBonus, BombsBonus>();
     RegisterTypes<TargetCounter, TargetCounterColor, TargetPanel, TargetPanelPreview>();
     RegisterTypes<ScoreBar, ScoreBarNotch, ScoreBarStar, ScoreCounter, ScoreStar, StarImageActivator>();
-    RegisterTypes<BackgroundChange, CoinsRewardLabel, MovesLabel>();
+    RegisterTypes<BackgroundChange, CoinsReward, MovesLabel>();
 }
 
 }  // namespace lark

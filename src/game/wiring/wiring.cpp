@@ -8,6 +8,7 @@ void WirePorts() {
     WireAnalytics();
     WireRooms();
     WireStory();
+    WireStore();
     WireTasks();
     WireLives();
 }

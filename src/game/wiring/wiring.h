@@ -11,6 +11,7 @@ void WireSession();
 void WireAnalytics();
 void WireRooms();
 void WireStory();
+void WireStore();
 void WireTasks();
 void WireLives();
 

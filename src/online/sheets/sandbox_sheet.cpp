@@ -11,7 +11,9 @@
 namespace lark {
 
 void PaymentSheet::Describe(Description<PaymentSheet>& type) {
-    type.Field("title", &PaymentSheet::title).Field("price", &PaymentSheet::price).Action("Choose", &PaymentSheet::Choose);
+    type.Field("title", &PaymentSheet::title)
+        .Field("price", &PaymentSheet::price)
+        .Action("Choose", &PaymentSheet::Choose);
 }
 
 void PaymentSheet::Ask(std::string productTitle, std::string productPrice, std::function<void(Payment)> answer) {

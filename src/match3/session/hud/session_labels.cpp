@@ -39,7 +39,7 @@ void MovesLabel::Show(int moves) {
     label.color = AreFew() ? fewColor : Color();
 }
 
-void CoinsRewardLabel::OnEnable() {
+void CoinsReward::OnEnable() {
     Require<Text>().text = "+" + std::to_string(LevelRule::lastCoinsReward);
 }
 

@@ -25,7 +25,7 @@ private:
 };
 
 /// Writes the coins that the win has paid into the `Text` of its object.
-class CoinsRewardLabel final : public Component {
+class CoinsReward final : public Component {
 public:
     void OnEnable() override;
 };

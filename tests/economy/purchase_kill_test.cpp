@@ -1,0 +1,97 @@
+#include <csignal>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "economy/store/tamber_store.h"
+#include "game/game.h"
+#include "online/sheets/sandbox_sheet.h"
+#include "platform/write_fault.h"
+#include "profile/current_user.h"
+#include "profile/prefs.h"
+#include "support/sandbox_control.h"
+#include "support/scratch_folder.h"
+#include "tool/story.h"
+
+namespace lark {
+namespace {
+
+using platform::WriteFault;
+
+enum Outcome { kNoCharge, kGrantedOnce, kWrong, kKilled };
+
+void Play(Game& game, int frames) {
+    while (frames-- > 0) game.engine().Update();
+}
+
+/// One run of the game, in a process of its own.
+Outcome Live(const ScratchFolder& folder, const std::function<Outcome(Game&)>& life) {
+    if (fork() == 0) {
+        Game game({.headless = true, .dataDirectory = folder.path()});
+        tool::MarkStoryAsSeen();
+        game.Start("HouseOne");
+        Play(game, 5);
+        _exit(life(game));
+    }
+    int status = 0;
+    wait(&status);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? kKilled
+           : WIFEXITED(status)                                ? static_cast<Outcome>(WEXITSTATUS(status))
+                                                              : kWrong;
+}
+
+Outcome Audit(Game&) {
+    const int charges = Charges();
+    CurrentUser& user = CurrentUser::main();
+    const bool agrees = user[ItemID::coin] == 500 + 2000 * charges && user[ItemID::glove] == 3 + 3 * charges &&
+                        Prefs::GetPurchasePromoPack("promo1") == charges && UnacknowledgedPurchases() == 0;
+    return !agrees || charges > 1 ? kWrong : charges == 1 ? kGrantedOnce : kNoCharge;
+}
+
+void Ask() {
+    TamberStore::main->PurchaseIAP("promo1", TamberStore::main->offers.at(0)->item.pack);
+}
+
+void Pay() {
+    PaymentSheet::main->Choose(PaymentSheet::Payment::Confirmed);
+}
+
+TEST(PurchaseKill, AtEachStepTheGoodsComeOnceOrNothingIsCharged) {
+    // The sheet is open; the money is taken; the goods are stored and acknowledged.
+    constexpr Outcome kAfterSteps[]{kNoCharge, kGrantedOnce, kGrantedOnce};
+    for (int steps = 0; steps < std::ssize(kAfterSteps); ++steps) {
+        const ScratchFolder folder;
+        const auto buy = [&](Game& game) {
+            Ask();
+            if (steps > 0) Pay();
+            if (steps > 1) Play(game, 2);
+            raise(SIGKILL);
+            return kWrong;
+        };
+        ASSERT_EQ(Live(folder, buy), kKilled);
+        EXPECT_EQ(Live(folder, Audit), kAfterSteps[steps]) << steps;
+    }
+}
+
+TEST(PurchaseKill, AtEachWriteTheGoodsComeOnce) {
+    for (const auto kind : {WriteFault::Kind::Kill, WriteFault::Kind::DiskFull}) {
+        int nth = 1;
+        for (;; ++nth) {
+            const ScratchFolder folder;
+            const Outcome first = Live(folder, [&](Game& game) {
+                Ask();
+                Pay();
+                const WriteFault fault(kind, nth);
+                Play(game, 2);
+                return fault.HasStruck() ? kKilled : kGrantedOnce;
+            });
+            EXPECT_EQ(Live(folder, Audit), kGrantedOnce) << "write " << nth;
+            if (first != kKilled) break;
+        }
+        EXPECT_GT(nth, 2);
+    }
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,179 @@
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/store/soft_purchase_item.h"
+#include "economy/store/tamber_store.h"
+#include "economy/store/tamber_store_item.h"
+#include "engine/ui/button.h"
+#include "profile/current_user.h"
+#include "profile/prefs.h"
+#include "support/game_fixture.h"
+#include "support/sandbox_control.h"
+
+namespace lark {
+namespace {
+
+class Shop : public GameFixture {
+protected:
+    void Enter() { StartGame("HouseOne"); }
+
+    static int Coins() { return CurrentUser::main()[ItemID::coin]; }
+    static void PayElsewhere(const std::string& product) {
+        Fetch(platform::HttpRequest::PostForm(PurchasesAddress(),
+                                              {{"sku", "org.larkhollow." + product}, {"card", "good"}}));
+    }
+};
+
+TEST_F(Shop, ACardSellsAgainAfterEachOutcomeButOnlyOnceAtATime) {
+    Enter();
+    RunScript(R"(tap StoreButton
+                 until text pack1/Buy $0.99 within 1
+                 tap pack1/Buy
+                 tap PaymentSheet/Cancel
+                 tap pack1/Buy
+                 tap Decline
+                 until text declined within 1
+                 tap PurchaseFailed/Okay
+                 expect items.coin = 500
+                 tap pack1/Buy)");
+    Named("pack1").GetInChildren<Button>()->Click();
+    RunScript("expect hidden PurchaseFailed\n tap Pay\n tap Receipt/Okay\n expect text StoreCoins 1000");
+    EXPECT_EQ(Charges(), 1);
+    EXPECT_EQ(UnacknowledgedPurchases(), 0);
+}
+
+TEST_F(Shop, ACompletionGrantsItsOwnProductAndAnUnknownOneIsKept) {
+    Enter();
+    PayElsewhere("pack2");
+    PayElsewhere("retired");
+    PayElsewhere("promo2");
+    RunScript("scene HouseTwo");
+    TamberStore::main->PurchaseIAP("promo1", {{ItemID::pearl, 9}});
+    RunScript("wait 1\n expect items.coin = 5600\n expect items.magichammer = 2\n expect items.pearl = 0");
+    EXPECT_EQ(Prefs::GetPurchasePromoPack("promo2"), 1);
+    EXPECT_EQ(Prefs::GetPurchasePromoPack("promo1"), 0);
+    EXPECT_EQ(UnacknowledgedPurchases(), 1);
+}
+
+TEST_F(Shop, LostRepliesAndSceneChangesNeitherLoseNorRepeatAPurchase) {
+    Enter();
+    AddSandboxFault(R"({"path": "/store/buyers/", "mode": "garble", "contains": "card"})");
+    AddSandboxFault(R"({"path": "/store/buyers/headless/purchases/", "mode": "fail", "count": 2})");
+    RunScript("tap StoreButton\n tap pack1/Buy\n tap Pay\n until Receipt within 1");
+    EXPECT_EQ(UnacknowledgedPurchases(), 1);
+    RunScript("scene Level\n wait 1\n scene HouseOne\n wait 1\n expect hidden Receipt");
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_EQ(UnacknowledgedPurchases(), 0);
+
+    // A sheet that goes with its scene does not block the next purchase.
+    RunScript("tap StoreButton\n tap pack1/Buy\n scene HouseOne\n tap StoreButton\n tap pack1/Buy\n tap Pay\n wait 1");
+    EXPECT_EQ(Coins(), 1500);
+}
+
+TEST_F(Shop, AStoreThatWasOutOfReachSaysSoAndTriesAgain) {
+    AddSandboxFault(R"({"path": "/store/products", "mode": "fail"})");
+    Enter();
+    RunScript(R"(tap StoreButton
+                 tap pack1/Buy
+                 tap PurchaseFailed/Okay
+                 tap pack1/Buy
+                 tap Pay
+                 until items.coin = 1000 within 1)");
+}
+
+TEST_F(Shop, ACardForCoinsFollowsThePurseAndItsCondition) {
+    Enter();
+    RunScript("set items.coin 89\n tap StoreButton\n tap ToBoosters");
+    auto& card = Named("Item magichand").Require<TamberStoreItem>();
+    EXPECT_FALSE(card.purchaseButton->interactable);
+    card.Purchase();
+    EXPECT_EQ(Coins(), 89);
+
+    CurrentUser::main().Set(ItemID::coin, 90);
+    card.item.alwaysAvaliable = false;
+    card.item.avaliableWhen = {ComparisonOperator::Greater, {.source = ComparisonSource::Item}, {.value = 90}};
+    card.Refresh();
+    EXPECT_FALSE(card.purchaseButton->interactable);
+    card.item.avaliableWhen.comparionOperator = ComparisonOperator::EqualGreater;
+    card.Refresh();
+    RunScript("tap \"Item magichand/Buy\"\n expect items.coin = 0\n expect items.magichand = 2");
+}
+
+TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
+    Enter();
+    LivesManager& lives = *Locator::Get<LivesManager>();
+    lives.SetLives(3, 5);
+    RunScript(R"(set items.coin 5000
+                 tap Header/Lives
+                 tap life7/Buy
+                 tap Confirmation/Close
+                 expect items.coin = 5000
+                 tap life7/Buy
+                 expect text 1,100
+                 tap Confirmation/Okay
+                 tap Success/Okay
+                 expect items.life = 7
+                 expect items.lifeslot = 7)");
+    for (const char* key : {"refuel", "life6", "life7"}) {
+        auto& entry = Named(key).Require<SoftPurchaseItem>();
+        EXPECT_FALSE(entry.button->interactable) << key;
+        EXPECT_FALSE(entry.ProcessPurchase()) << key;
+    }
+
+    // The last life comes back while the player is making up their mind.
+    lives.ConsumeLife();
+    RunScript("tap refuel/Buy\n clock +31m\n tap Confirmation/Okay\n wait 1\n expect hidden Success");
+    EXPECT_EQ(Coins(), 3900);
+
+    RunScript("tap lifehour/Buy\n tap Confirmation/Okay\n scene HouseTwo\n expect items.coin = 3750");
+    EXPECT_TRUE(Locator::Get<LivesManager>()->HasInfiniteLives());
+}
+
+TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {
+    constexpr struct {
+        const char* utc;
+        const char* zone;
+        const char* popup;
+        const char* left;
+        const char* featured;
+    } kDays[]{
+        {"03-29T12:00", "+0h", "Welcome pack", "3d 11:59", "Weekday basket"},
+        {"03-30T12:00", "+0h", "Welcome pack", "2d 11:59", "Weekday basket"},
+        {"03-31T12:00", "+0h", "Welcome pack", "1d 11:59", "Weekday basket"},
+        {"04-01T12:00", "+0h", "Welcome pack", "0d 11:59", "Weekday basket"},
+        {"04-01T20:00", "+9h", "Weekend pack", "2d 18:59", "Weekend pack"},
+        {"04-03T09:00", "+9h", "Weekend pack", "1d 05:59", "Weekend pack"},
+        {"04-05T03:00", "-8h", "Weekend pack", "0d 04:59", "Weekend pack"},
+        {"04-05T12:00", "-8h", "Welcome pack", "3d 19:59", "Weekday basket"},
+    };
+    Enter();
+    RunScript("set level 4\n scene HouseOne");
+    for (const auto& day : kDays) {
+        SCOPED_TRACE(day.utc);
+        RunScript(fmt::format(R"(clock 2027-{}
+                                 zone {}
+                                 tap OfferButton
+                                 wait 2
+                                 expect text "{}"
+                                 expect text "{}"
+                                 tap SpecialOfferPopup/Close
+                                 tap StoreButton
+                                 until text "{}" within 1
+                                 tap Store/Close)",
+                              day.utc, day.zone, day.popup, day.left, day.featured));
+    }
+
+    RunScript(R"(tap OfferButton
+                 clock +4d
+                 expect text "0d 00:00:00"
+                 clock -4d
+                 tap SpecialOfferPopup/Buy
+                 tap Pay
+                 tap Receipt/Okay
+                 expect page = House
+                 until hidden OfferButton within 1
+                 clock +4d
+                 until OfferButton within 1)");
+}
+
+}  // namespace
+}  // namespace lark

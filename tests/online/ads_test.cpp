@@ -1,0 +1,105 @@
+#include "app/pages/ui_assistant.h"
+#include "economy/ports.h"
+#include "online/ads/advertising.h"
+#include "online/ads/game_ads_manager.h"
+#include "profile/current_user.h"
+#include "support/game_fixture.h"
+#include "support/sandbox_control.h"
+
+namespace lark {
+namespace {
+
+using Videos = GameFixture;
+
+constexpr const char* kWatch = "wait 6\n tap VideoDone\n wait 1";
+
+TEST_F(Videos, OnlyAVideoWatchedToItsEndPaysAndOnlyOnce) {
+    StartGame("HouseOne");
+    RunScript("scene HouseTwo\n scene HouseOne\n wait 0.5");
+    Named("StoreServices").Add<GameAdsManager1>();
+
+    // The reward of a video that was closed early must not be paid for the next one.
+    const auto paid = std::make_shared<int>(0);
+    economy_ports::showVideo([paid] { ++*paid; });
+    RunScript("wait 2\n clock +1m\n expect hidden VideoDone\n tap VideoClose\n wait 1\n expect items.spin = 1");
+    Scenes::Find<GameAdsManager>()->ShowRewardedVideoButtonClicked();
+    economy_ports::showVideo([paid] { ++*paid; });
+    RunScript(kWatch);
+    RunScript("expect items.spin = 2");
+    EXPECT_EQ(*paid, 0);
+
+    // The twin pays in the intro, but not once it is gone.
+    AddResource("scenes/Intro.xml",
+                R"(<Scene><Use template="shell/services"/><Object name="Twin"><GameAdsManager1/></Object>
+        <Object name="Screen"><Canvas/><Use template="store/sheets/video"/></Object></Scene>)");
+    RunScript("scene Intro\n scene Intro");
+    Scenes::Find<GameAdsManager1>()->ShowRewardedVideoButtonClicked();
+    RunScript(kWatch);
+    RunScript("expect items.spin = 3");
+}
+
+TEST_F(Videos, NoneIsOfferedUntilTheNetworkHasOne) {
+    AddSandboxFault(R"({"path": "/ads/", "mode": "fail", "count": 1})");
+    StartGame("HouseOne");
+    RunSeconds(1);
+    economy_ports::showVideo({});
+    RunScript("wait 1\n expect hidden VideoSheet\n expect hidden SurpriseButton\n until SurpriseButton within 30");
+}
+
+class TestNetwork final : public IAdIntegration {
+public:
+    TestNetwork() { typeMask = static_cast<int>(AdType::Regular) | static_cast<int>(AdType::Rewarded); }
+
+    bool IsReady(AdType) override { return true; }
+    void Show(AdType, std::function<void()> reward) override { shown.push_back(reward); }
+    std::string GetZoneID(AdType) const override { return "zone"; }
+    std::string GetAppID() const override { return "app"; }
+    std::string GetName() const override { return "Test"; }
+
+    static inline std::vector<std::function<void()>> shown;
+};
+
+class Adverts : public GameFixture {
+protected:
+    Adverts() {
+        IAdIntegration::allTypes.push_back(
+            {"TestNetwork", []() -> std::unique_ptr<IAdIntegration> { return std::make_unique<TestNetwork>(); }});
+        StartGame("HouseOne");
+    }
+    ~Adverts() override { IAdIntegration::allTypes.clear(); }
+
+    static bool PageShowsAdvert() {
+        const size_t before = TestNetwork::shown.size();
+        UIAssistant::onShowPage.Invoke({.name = "Tagged", .tags = {"ADS"}});
+        return TestNetwork::shown.size() > before;
+    }
+};
+
+TEST_F(Adverts, InterstitialsWaitForTheLevelAndTheDelayAndSpareThoseWhoPaid) {
+    EXPECT_FALSE(PageShowsAdvert());
+    CurrentUser::main().UpdateLevelStatistic(5, [](auto& level) { level.bestScore = 100; });
+    EXPECT_TRUE(PageShowsAdvert());
+    RunScript("clock +2m");
+    EXPECT_FALSE(PageShowsAdvert());
+    RunScript("clock +1m");
+    EXPECT_TRUE(PageShowsAdvert());
+    RunScript("set items.noads 1\n clock +3m");
+    EXPECT_FALSE(PageShowsAdvert());
+}
+
+TEST_F(Adverts, AnInterstitialNeitherErasesNorPaysAPendingReward) {
+    EXPECT_EQ(Advertising::main->CountOfReadyAds(AdType::Rewarded), 1);
+    const auto paid = std::make_shared<int>(0);
+    Advertising::main->ShowAds([paid] { ++*paid; });
+    Advertising::main->ShowAds(nullptr, true);
+    ASSERT_EQ(TestNetwork::shown.size(), 2u);
+
+    TestNetwork::shown[1]();
+    EXPECT_EQ(*paid, 0);
+    TestNetwork::shown[0]();
+    TestNetwork::shown[0]();
+    EXPECT_EQ(*paid, 1);
+}
+
+}  // namespace
+}  // namespace lark
