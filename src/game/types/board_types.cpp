@@ -14,20 +14,26 @@
 #include "match3/pieces/mixes/mixable_chip_mix.h"
 #include "match3/pieces/visuals/colored_background.h"
 #include "match3/pieces/visuals/small_visuals.h"
+#include "match3/pieces/visuals/sprite_helper.h"
 #include "match3/session/board/border_renderer.h"
 #include "match3/session/board/cell_tiles.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot_generator.h"
 #include "match3/session/board/slot_generator_extended.h"
 #include "match3/session/board/slot_renderer.h"
+#include "match3/session/rules/match_chain_rule.h"
+#include "match3/session/rules/match_click_rule.h"
 #include "match3/session/rules/match_three_swap_rule.h"
+#include "match3/session/view/chain_view.h"
+#include "match3/session/view/line.h"
 
 namespace lark {
 
 void RegisterBoardTypes() {
     RegisterTypes<BorderRenderer, CellTiles, FieldAssistant, Slot, SlotGenerator, SlotGeneratorExtended,
                   SlotRenderer>();
-    RegisterTypes<MatchThreeSwapRule>();
+    RegisterTypes<MatchChainRule, MatchClickRule, MatchThreeSwapRule>();
+    RegisterTypes<ChainView, Line, SpriteHelper>();
 
     RegisterTypes<SimpleChip>();
     RegisterTypes<ColoredNodeBomb, CrossBomb, CrossGrayBomb, GrayBomb, NodeBomb, NodeGrayBomb, RocketChip,

@@ -9,6 +9,7 @@
 #include "match3/session/view/game_camera.h"
 #include "platform/display.h"
 #include "platform/random.h"
+#include "tool/play/chain_player.h"
 #include "tool/script.h"
 
 namespace lark::tool {
@@ -19,6 +20,7 @@ using Kind = platform::DisplayEvent::Kind;
 /// Asked in turn. For a rule that the game has no player for, write an `AIPlayer` in this folder and add it here.
 constexpr const AIPlayer* (*kPlayerSources[])(const SessionInfo&) = {
     AIPlayer::Create,
+    ChainPlayer::Create,
 };
 
 const AIPlayer& PlayerFor(const SessionInfo& session) {

@@ -2,6 +2,7 @@
 
 #include "core/side.h"
 #include "match3/pieces/bombs/bomb.h"
+#include "match3/pieces/bombs/tap_levels_only.h"
 #include "match3/pieces/content/colored.h"
 
 namespace lark {
@@ -39,6 +40,6 @@ private:
 };
 
 /// The line bomb of tap levels, which has no colour.
-class CrossGrayBomb final : public LineBomb {};
+class CrossGrayBomb final : public LineBomb, public TapLevelsOnly {};
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include "core/side.h"
 #include "match3/pieces/bombs/bomb.h"
+#include "match3/pieces/bombs/tap_levels_only.h"
 #include "match3/pieces/content/colored.h"
 
 namespace lark {
@@ -18,7 +19,7 @@ public:
 };
 
 /// The area bomb of tap levels: it has no colour, and spares its own cell.
-class GrayBomb final : public Bomb {
+class GrayBomb final : public Bomb, public TapLevelsOnly {
 public:
     Sequence Destroying() override;
 };

@@ -1,15 +1,18 @@
 #include "match3/session/players/ai_player.h"
 
 #include "app/pages/question.h"
+#include "match3/session/board/slot.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/goals/level_goal.h"
+#include "match3/session/players/match_click_ai_player.h"
 #include "match3/session/players/match_three_swap_ai_player.h"
 
 namespace lark {
 
 const AIPlayer* AIPlayer::Create(const SessionInfo& session) {
     static const MatchThreeSwapAIPlayer kSwapPlayer;
-    for (const AIPlayer* player : {&kSwapPlayer}) {
+    static const MatchClickAIPlayer kClickPlayer;
+    for (const AIPlayer* player : std::array<const AIPlayer*, 2>{&kSwapPlayer, &kClickPlayer}) {
         if (player->IsSuitableFor(session)) return player;
     }
     return nullptr;
@@ -25,6 +28,12 @@ int AIPlayer::Assess(Slot& slot) {
     for (ILevelGoal& goal : Alive(SessionInfo::current->goals)) {
         if (!goal.IsComplete()) value += goal.GetAssess(slot);
     }
+    return value;
+}
+
+int AIPlayer::Assess(const std::vector<Handle<Slot>>& slots) {
+    int value = 0;
+    for (Slot& slot : Alive(slots)) value += Assess(slot);
     return value;
 }
 

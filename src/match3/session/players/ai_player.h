@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/handle.h"
 #include "engine/sequence/sequence.h"
 
 namespace lark {
@@ -23,10 +26,13 @@ public:
     virtual Sequence Play(Selector selector) const = 0;
 
 protected:
+    static constexpr float kSecondsAfterMove = 1;
+
     ~AIPlayer() = default;
 
     /// What hitting a cell is worth to the goals that are still open.
     static int Assess(Slot& slot);
+    static int Assess(const std::vector<Handle<Slot>>& slots);
 };
 
 }  // namespace lark

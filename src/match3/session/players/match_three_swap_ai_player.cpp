@@ -6,11 +6,6 @@
 #include "platform/random.h"
 
 namespace lark {
-namespace {
-
-constexpr float kSecondsAfterMove = 1;
-
-}  // namespace
 
 bool MatchThreeSwapAIPlayer::IsSuitableFor(const SessionInfo& session) const {
     return session.rule && session.rule->Is<MatchThreeSwapRule>();

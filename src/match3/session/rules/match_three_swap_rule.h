@@ -71,7 +71,6 @@ private:
 
     /// The groups that it made, which for a mix are none; nothing if it failed.
     SequenceOf<std::optional<std::vector<Solution>>> Swap(Handle<Slot> a, Handle<Slot> b);
-    Sequence Mix(const IChipMix& prefab, Slot& a, Slot& b);
 
     void ChooseBomb(Solution& group);
     void HitGroup(const Solution& group);

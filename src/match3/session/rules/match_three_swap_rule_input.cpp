@@ -1,10 +1,10 @@
 #include "app/project.h"
-#include "core/content.h"
 #include "match3/ports.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/chip_swap.h"
 #include "match3/session/rules/match_three_swap_rule.h"
+#include "match3/session/rules/mix_chips.h"
 #include "match3/session/view/control_assistant.h"
 
 namespace lark {
@@ -103,7 +103,10 @@ SequenceOf<std::optional<std::vector<Solution>>> MatchThreeSwapRule::Swap(Handle
     if (const IChipMix* mix = MixOf(*a, *b)) {
         co_await swap.Merge();
         if (!swap.IsIntact()) co_return std::nullopt;
-        co_await Mix(*mix, *a, *b);
+        lastSwaped_ = {a, b};
+        mixTrick_ = true;
+        ++matchTrick_;
+        co_await MixChips(*mix, *a, *b);
         co_return std::vector<Solution>{};
     }
 
@@ -115,28 +118,6 @@ SequenceOf<std::optional<std::vector<Solution>>> MatchThreeSwapRule::Swap(Handle
     if (sound) sound->Play("SwapFailed");
     co_await swap.Return();
     co_return std::nullopt;
-}
-
-Sequence MatchThreeSwapRule::Mix(const IChipMix& prefab, Slot& a, Slot& b) {
-    const std::array chips{a.chip(), b.chip()};
-    const Handle<IChipMix> mix = Content::Emit(prefab);
-    mix->transform().position = b.Center();
-    lastSwaped_ = {a, b};
-    mix->Prepare(*chips[0], *chips[1]);
-
-    // The chips leave their cells before anything is hit, so only what lies under them feels it.
-    const HitContext context(lastSwaped_, HitReason::Matching);
-    a.DetachContent(*chips[0]);
-    b.DetachContent(*chips[1]);
-    ++matchDate;
-    mix->Activate();
-    a.Hit(context);
-    b.Hit(context);
-    for (IChip* chip : chips) chip->Hide();
-
-    mixTrick_ = true;
-    ++matchTrick_;
-    co_await While([&] { return bool(mix); });
 }
 
 }  // namespace lark

@@ -1,0 +1,30 @@
+#include "match3/session/players/match_click_ai_player.h"
+
+#include "core/collections.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_click_rule.h"
+
+namespace lark {
+
+bool MatchClickAIPlayer::IsSuitableFor(const SessionInfo& session) const {
+    return session.rule && session.rule->Is<MatchClickRule>();
+}
+
+Sequence MatchClickAIPlayer::Play(Selector selector) const {
+    for (const Handle rule(RunningLevel::Rule().As<MatchClickRule>()); rule; co_await NextFrame()) {
+        if (!rule->CanIWait()) continue;
+        rule->StartSequence(rule->Match(ChooseCell(selector)));
+        if (rule->matching) co_await Seconds(kSecondsAfterMove);
+    }
+}
+
+Slot* MatchClickAIPlayer::ChooseCell(Selector selector) {
+    const std::vector<AreaRule::Slots> areas = MatchClickRule::FindMoves();
+    if (areas.empty()) return Utils::GetRandom(AreaRule::FindBombs()).get();
+
+    const auto worth = [](const AreaRule::Slots& area) { return Assess(area); };
+    return Utils::GetRandom(selector == Selector::Best ? Utils::GetMax(areas, worth) : Utils::GetRandom(areas)).get();
+}
+
+}  // namespace lark

@@ -1,0 +1,166 @@
+// The drawing of a path. What its release does is in match_chain_rule_release.cpp.
+
+#include "match3/session/rules/match_chain_rule.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include "app/project.h"
+#include "app/real_colors.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/effects/collection_effect.h"
+#include "match3/pieces/visuals/colored_background.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/flow/feedback.h"
+#include "match3/session/view/chain_view.h"
+#include "match3/session/view/control_assistant.h"
+
+namespace lark {
+namespace {
+
+constexpr int kHighestPraise = 3;
+
+bool Includes(const AreaRule::Slots& slots, Slot& slot) {
+    return std::ranges::count(slots, Handle(slot)) > 0;
+}
+
+}  // namespace
+
+void MatchChainRule::Combination::Describe(Description<Combination>& type) {
+    AreaCombination::Describe(type);
+}
+
+void MatchChainRule::Describe(Description<MatchChainRule>& type) {
+    type.Base<LevelRule>()
+        .Field("combinations", &MatchChainRule::combinations)
+        .Field("bombEmittionEffect", &MatchChainRule::bombEmittionEffect)
+        .Field("view", &MatchChainRule::view)
+        .Field("maxStackSize", &MatchChainRule::maxStackSize);
+}
+
+void MatchChainRule::Initialize() {
+    AreaRule::Initialize();
+    Project::onStackCountChanged.Add(*this, &MatchChainRule::OnStackSizeChanged);
+    Project::onAllTargetsIsReached.Add(*this, [](MatchChainRule& rule) { rule.longLineTrick = 0; });
+}
+
+void MatchChainRule::OnKill() {
+    if (filling_ || matching) ColoredBackground::SetEmpty();
+}
+
+Sequence MatchChainRule::SessionModes(PlayingMode mode) {
+    if (mode == PlayingMode::Wait) BeginWaiting();
+    co_await AreaRule::SessionModes(mode);
+}
+
+void MatchChainRule::BeginWaiting() {
+    if (std::exchange(isPraiseDue_, false) && longLineTrick > 0) {
+        longLineTrick = std::min(longLineTrick, kHighestPraise);
+        Feedback::Play(fmt::format("LongLine{}", longLineTrick));
+    }
+
+    // A board that no shuffle helps is given a bomb. Under this rule the player could not set it off.
+    if (IsThereAnyMoves()) return;
+    if (const Slots bombs = FindBombs(); !bombs.empty()) {
+        ++matchDate;
+        bombs.front()->HitAndScore();
+    }
+}
+
+void MatchChainRule::Control(bool isBegan, bool isPress, bool, bool isOverUI, Vec2 point) {
+    if (isBegan && !isOverUI && ControlAssistant::SlotAt(point)) StartFillingStack();
+    if (!filling_) return;
+
+    if (!isPress || !CanIWait()) return ReleaseStack();
+    if (isOverUI) return;
+    if (Slot* slot = ControlAssistant::SlotAt(WithinReach(point))) AddSlotToStack(*slot);
+}
+
+// A finger that runs ahead is followed cell by cell.
+Vec2 MatchChainRule::WithinReach(Vec2 point) const {
+    return slot_stack.empty() ? point : MoveTowards(slot_stack.back()->Center(), point, RunningLevel::SlotOffset());
+}
+
+void MatchChainRule::StartFillingStack() {
+    if (!CanIWait()) return;
+    LetGo();
+    filling_ = true;
+    Project::onStartFillingStack.Invoke();
+}
+
+void MatchChainRule::AddSlotToStack(Slot& slot) {
+    if (!filling_) return;
+
+    if (CanFollow(slot_stack, slot)) {
+        slot_stack.emplace_back(slot);
+    } else if (slot_stack.size() >= 2 && slot_stack.end()[-2].get() == &slot) {
+        slot_stack.pop_back();
+    } else {
+        return;
+    }
+    stackColor_ = ColorOf(slot_stack);
+    Project::onStackCountChanged.Invoke();
+    view->Chime(slot_stack.size());
+    UpdateStackLine();
+}
+
+bool MatchChainRule::CanFollow(const Slots& path, Slot& slot) {
+    if (!slot.isActiveSlot || !slot.IsInteractive() || !ItemColorUtils::IsMatchableColor(slot.color())) return false;
+    if (path.empty()) return true;
+
+    const auto leadsThere = [&](Side side) { return (*path.back())[side] == &slot; };
+    return std::ranges::any_of(Utils::straightSides, leadsThere) && !Includes(path, slot) &&
+           ItemColorUtils::IsMatchWith(slot.color(), ColorOf(path));
+}
+
+ItemColor MatchChainRule::ColorOf(const Slots& path) {
+    for (const Slot& slot : Alive(path)) {
+        if (!ItemColorUtils::IsUniversalColor(slot.color())) return slot.color();
+    }
+    return ItemColor::Universal;
+}
+
+AreaRule::Slots MatchChainRule::ClearedBy(const Slots& path) const {
+    if (std::ssize(path) < maxStackSize) return path;
+
+    const ItemColor color = ColorOf(path);
+    return Slot::allActive.Where([&](Slot& slot) {
+        if (Includes(path, slot)) return true;
+        return ItemColorUtils::IsUniversalColor(color) ? ItemColorUtils::IsPhysicalColor(slot.color())
+                                                       : slot.color() == color;
+    });
+}
+
+void MatchChainRule::OnStackSizeChanged() {
+    const Slots cleared = ClearedBy(slot_stack);
+    for (Slot& slot : Slot::allActive) {
+        if (Includes(cleared, slot)) {
+            slot.OnPress();
+        } else {
+            slot.OnUnpress();
+        }
+    }
+}
+
+void MatchChainRule::UpdateStackLine() const {
+    view->Show(slot_stack, stackColor_);
+    ColoredBackground::SetTargetColor(RealColors::Get(stackColor_),
+                                      static_cast<float>(slot_stack.size()) / static_cast<float>(maxStackSize));
+}
+
+void MatchChainRule::LetGo() {
+    slot_stack.clear();
+    stackColor_ = ItemColor::Unknown;
+    for (Slot& slot : Slot::all) slot.OnUnpress();
+    UpdateStackLine();
+}
+
+void MatchChainRule::Serialize(pugi::xml_node xml) const {
+    xml.append_attribute("longLineTrick") = longLineTrick;
+}
+
+void MatchChainRule::Deserialize(pugi::xml_node xml) {
+    longLineTrick = xml.attribute("longLineTrick").as_int(longLineTrick);
+}
+
+}  // namespace lark

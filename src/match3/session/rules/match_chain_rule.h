@@ -1,0 +1,77 @@
+#pragma once
+
+#include "match3/session/rules/area_rule.h"
+#include "match3/session/rules/chain_holder.h"
+
+namespace lark {
+
+class ChainView;
+class CollectionEffect;
+
+/// The player draws a path through touching chips of one colour, and letting go clears it. A path of `maxStackSize`
+/// is a long line, which clears that colour from the whole board.
+class MatchChainRule final : public AreaRule, public IChainHolder, public ISounded {
+public:
+    struct Combination : AreaCombination {
+        static void Describe(Description<Combination>& type);
+
+        /// Spans are counted in cells: a single row is 1 tall.
+        bool IsSuitable(const Slots& slots) const { return Fits(slots, 1); }
+    };
+
+    static void Describe(Description<MatchChainRule>& type);
+
+    void Initialize() override;
+    void OnKill() override;
+    Sequence SessionModes(PlayingMode mode) override;
+    void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
+    void Serialize(pugi::xml_node xml) const override;
+    void Deserialize(pugi::xml_node xml) override;
+    std::vector<std::string> GetSoundNames() const override { return {"LongLine"}; }
+
+    void StartFillingStack();
+    /// Makes the path one cell longer, or shorter if this is the cell before its end. Any other cell is ignored.
+    void AddSlotToStack(Slot& slot);
+    void ReleaseStack();
+
+    /// Whether the cell could be the next of a path, which may be empty.
+    static bool CanFollow(const Slots& path, Slot& slot);
+    /// That of its first cell that has only one.
+    static ItemColor ColorOf(const Slots& path);
+    /// The cells that releasing a path would hit.
+    Slots ClearedBy(const Slots& path) const;
+
+    const Slots& chain() const override { return slot_stack; }
+    ItemColor GetStackColor() const override { return stackColor_; }
+    bool IsFillingStack() const { return filling_; }
+
+    /// The first row that fits the cleared cells gives a bomb.
+    std::vector<Combination> combinations;
+    Handle<CollectionEffect> bombEmittionEffect;  ///< A template.
+    Handle<ChainView> view;
+    int maxStackSize = 7;
+
+    /// The path, from its start.
+    Slots slot_stack;
+    /// Long lines in a row.
+    int longLineTrick = 0;
+
+private:
+    void BeginWaiting();
+    Vec2 WithinReach(Vec2 point) const;
+    void OnStackSizeChanged();
+    void UpdateStackLine() const;
+    void LetGo();
+
+    Sequence ReleaseStackRoutine();
+    Sequence ClearLinkByLink();
+    void ClearLongLine(const Slots& slots);
+    Sequence SendBomb(Handle<IChip> bomb);
+
+    bool filling_ = false;
+    ItemColor stackColor_ = ItemColor::Unknown;
+    /// The board may come to wait several times between two moves; a long line is praised only the first time.
+    bool isPraiseDue_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,200 @@
+#include "match3/session/rules/match_click_rule.h"
+
+#include "app/sound/audio_assistant.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/effects/score_effect.h"
+#include "match3/pieces/visuals/sprite_helper.h"
+#include "match3/session/flow/feedback.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/rules/chip_swap.h"
+#include "match3/session/rules/mix_chips.h"
+#include "match3/session/view/control_assistant.h"
+#include "platform/random.h"
+
+namespace lark {
+namespace {
+
+using Slots = AreaRule::Slots;
+
+constexpr size_t kSmallestArea = 2;
+constexpr float kPullRadius = 3;
+constexpr float kPullForEachChip = -20;
+constexpr float kCollapseSeconds = 1.f / 7;
+constexpr float kMergeSeconds = 0.2f;
+
+struct Partner {
+    Handle<Slot> slot;
+    const IChipMix* mix;
+};
+
+std::optional<Partner> FindPartner(const Slot& tapped, const std::vector<BombMix>& table) {
+    for (const BombMix& row : table) {
+        for (const Side side : Utils::straightSides) {
+            Slot* near = tapped[side];
+            if (!near || !near->isActiveSlot || !near->FreeChip() || near->chip()->destroying()) continue;
+            if (const IChipMix* mix = BombMix::Find({&row, 1}, *tapped.chip(), *near->chip())) return {{near, mix}};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The chips of an area that are neither bombs nor under a block.
+std::vector<Handle<IChip>> OrdinaryChips(const Slots& area) {
+    std::vector<Handle<IChip>> chips;
+    for (const Slot& slot : Alive(area)) {
+        if (IChip* chip = slot.FreeChip(); chip && !chip->bomb()) chips.emplace_back(chip);
+    }
+    return chips;
+}
+
+ItemColor FirstPhysicalColor(const Slots& area) {
+    for (const Slot& slot : Alive(area)) {
+        if (ItemColorUtils::IsPhysicalColor(slot.color())) return slot.color();
+    }
+    return ItemColor::Unknown;
+}
+
+void HitArea(const Slots& area, const Slot& tapped) {
+    const ItemColor color = tapped.color();
+    const HitContext context(area, HitReason::Matching);
+    int score = 0;
+    for (Slot& slot : Alive(area)) score += slot.Hit(context);
+    ScoreEffect::ShowScore(tapped.Center(), score, color);
+}
+
+/// Draws the chips together while they go.
+Sequence Collapse(std::vector<Handle<IChip>> chips, Vec2 center) {
+    IChip::Explode(center, kPullRadius, kPullForEachChip * static_cast<float>(chips.size()));
+    co_await Tween({kCollapseSeconds}, [&](float t) {
+        for (IChip& chip : Alive(chips)) {
+            if (chip.destroying() && chip.slot) chip.transform().position = (center - chip.slot->Center()) * t;
+        }
+    });
+}
+
+}  // namespace
+
+void MatchClickRule::Combination::Describe(Description<Combination>& type) {
+    AreaCombination::Describe(type);
+    type.Field("helper", &Combination::helper);
+}
+
+void MatchClickRule::Describe(Description<MatchClickRule>& type) {
+    type.Base<LevelRule>()
+        .Field("combinations", &MatchClickRule::combinations)
+        .Field("bombMixes", &MatchClickRule::bombMixes)
+        .Field("marker", &MatchClickRule::marker)
+        .Field("areaSounds", &MatchClickRule::areaSounds);
+}
+
+Sequence MatchClickRule::SessionModes(PlayingMode mode) {
+    if (mode == PlayingMode::Wait) {
+        ShowHelpers();
+    } else if (mode == PlayingMode::Matching) {
+        HideHelpers();
+        co_await AreaRule::SessionModes(mode);
+    } else if (mode == PlayingMode::Gravity) {
+        co_await NextFrame();
+        if (std::exchange(mixTrick_, false)) Feedback::Play("Mix");
+    }
+}
+
+void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point) {
+    if (isBegan && !isOverUI) StartSequence(Match(ControlAssistant::SlotAt(point)));
+}
+
+Sequence MatchClickRule::Match(Handle<Slot> slot) {
+    if (!CanIWait() || SessionInfo::current->OutOfLimit()) co_return;
+    if (!slot || !slot->isActiveSlot || !slot->IsInteractive()) co_return;
+
+    IChip* chip = slot->FreeChip();
+    if (chip && chip->bomb()) {
+        BeginMove();
+        co_await SetOffBomb(slot);
+    } else if (Slots area = Matcher({}, *slot); area.size() >= kSmallestArea) {
+        BeginMove();
+        co_await ClearArea(slot, std::move(area));
+    } else if (chip) {
+        chip->Perform("Press");
+    }
+    matching = false;
+}
+
+Sequence MatchClickRule::ClearArea(Handle<Slot> tapped, Slots area) {
+    const std::vector<Handle<IChip>> chips = OrdinaryChips(area);
+    const ItemColor color = FirstPhysicalColor(area);
+    const Combination* row = FirstSuitable(combinations, area);
+
+    if (!areaSounds.empty()) {
+        AudioAssistant::Shot(areaSounds[std::min(area.size() - kSmallestArea, areaSounds.size() - 1)]);
+    }
+    if (chips.empty()) co_return HitArea(area, *tapped);
+
+    const Handle<Slot> target = chips.front()->slot == tapped ? tapped : Random().Pick(chips)->slot;
+    HitArea(area, *tapped);
+    co_await Collapse(chips, target->Center());
+    if (row) co_await PlaceBomb(row->bomb, target, color);
+}
+
+Sequence MatchClickRule::SetOffBomb(Handle<Slot> tapped) {
+    if (const std::optional<Partner> partner = FindPartner(*tapped, bombMixes)) {
+        ChipSwap merging(*partner->slot, *tapped, kMergeSeconds);
+        co_await merging.Merge();
+        if (!merging.IsIntact()) co_return;
+        mixTrick_ = true;
+        co_await MixChips(*partner->mix, *partner->slot, *tapped);
+    } else {
+        tapped->HitAndScore(HitContext(HitReason::Matching));
+    }
+}
+
+Slots MatchClickRule::Matcher(Slots list, Slot& slot) {
+    if (!slot.GetCurrentContent() || !slot.GetCurrentContent()->colored()) return list;
+
+    list.emplace_back(slot);
+    for (const Side side : Utils::straightSides) {
+        const Handle<Slot> near = MatchingNeighbour(slot, side);
+        if (near && std::ranges::count(list, near) == 0) list = Matcher(std::move(list), *near);
+    }
+    return list;
+}
+
+std::vector<Slots> MatchClickRule::FindMoves() {
+    std::vector<Slots> areas;
+    Slots taken;
+    for (Slot& slot : Slot::allActive) {
+        if (std::ranges::count(taken, Handle(slot)) > 0) continue;
+        Slots area = Matcher({}, slot);
+        if (area.size() < kSmallestArea) continue;
+        taken.insert(taken.end(), area.begin(), area.end());
+        areas.push_back(std::move(area));
+    }
+    return areas;
+}
+
+void MatchClickRule::ShowHelpers() const {
+    for (const Slots& area : FindMoves()) {
+        const Combination* row = FirstSuitable(combinations, area);
+        if (!row || !row->helper) continue;
+        for (IChip& chip : Alive(OrdinaryChips(area))) ShowHelper(chip, row->helper);
+    }
+}
+
+void MatchClickRule::HideHelpers() const {
+    for (const Slot& slot : Slot::all) {
+        if (slot.chip()) ShowHelper(*slot.chip(), {});
+    }
+}
+
+// A chip is given its marker when it first needs one, so that the other rules pay nothing for them.
+void MatchClickRule::ShowHelper(IChip& chip, Sprite texture) const {
+    auto* helper = chip.object().GetInChildren<SpriteHelper>();
+    if (!helper && texture && marker) {
+        Object* body = chip.object().FindChild("Body");
+        helper = &Instantiate(*marker, body ? body : &chip.object());
+    }
+    if (helper) helper->SetTeture(texture);
+}
+
+}  // namespace lark

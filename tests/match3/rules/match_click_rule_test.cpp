@@ -1,0 +1,105 @@
+#include "match3/session/rules/match_click_rule.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "match3/pieces/visuals/sprite_helper.h"
+#include "match3/session/level/level_check.h"
+#include "match3/session/players/ai_player.h"
+#include "support/board_fixture.h"
+
+namespace lark {
+namespace {
+
+class ClickRuleTest : public BoardFixture {
+protected:
+    void PlayRows(const char* rows) { PlayPinned({.rows = rows, .rule = "MatchClickRule"}); }
+
+    void TapAndSettle(int2 cell) {
+        Tap(cell);
+        Settle();
+    }
+
+    static bool ShowsMarker(int2 cell, Sprite sprite) {
+        const auto* marker = At(cell).object().GetInChildren<SpriteHelper>();
+        return marker && marker->transform().scale.x > 0 && marker->Require<SpriteRenderer>().sprite == sprite;
+    }
+};
+
+TEST_F(ClickRuleTest, AnAreaIsMarkedWithTheBombThatItLeavesUnderTheFinger) {
+    struct Case {
+        const char* rows;
+        const char* bomb;
+        size_t row;
+        int gaps;
+    };
+    for (const auto& [rows, bomb, row, gaps] : std::initializer_list<Case>{
+             {"y y b g b \n b g y b g \n g b g y b \n b g b g y \n r r r r r", "GrayHorizontalBomb", 2, 4},
+             {"r y y g b \n r g b y g \n r b g b y \n r g b y b \n r b y g y", "GrayVerticalBomb", 3, 4},
+             {"y y b g b \n b g y b g \n r b g y b \n r g b g y \n r r r r r", "GrayBomb", 1, 6},
+             {"y y b g b \n b g y b g \n g b g y b \n r r r r r \n r r r r r", "GrayCake", 0, 9},
+         }) {
+        SCOPED_TRACE(bomb);
+        PlayRows(rows);
+        EXPECT_TRUE(ShowsMarker({0, 0}, rule().Require<MatchClickRule>().combinations[row].helper));
+        EXPECT_FALSE(At({1, 4}).object().GetInChildren<SpriteHelper>());
+
+        TapAndSettle({0, 0});
+        ASSERT_TRUE(At({0, 0}).chip());
+        EXPECT_EQ(At({0, 0}).chip()->object().name, bomb);
+        EXPECT_EQ(CountGaps(), gaps);
+        EXPECT_EQ(session().GetMovesCount(), 19);
+    }
+}
+
+TEST_F(ClickRuleTest, OnlyATapThatClearsSomethingCostsAMove) {
+    PlayRows("y y b g \n b g r b \n g r g y \n r r b b");
+
+    TapAndSettle({2, 2});
+    Slot::interactive = {{0, 0}, {2, 0}};
+    TapAndSettle({0, 3});
+    EXPECT_EQ(session().GetMovesCount(), 20);
+
+    Tap({0, 0});
+    TapAndSettle({2, 0});
+    EXPECT_EQ(session().GetMovesCount(), 19);
+    EXPECT_EQ(Gaps(), Rows(". . . . \n . . . . \n . x . . \n x x . ."));
+}
+
+TEST_F(ClickRuleTest, AChipOfEveryColourJoinsTheAreasOnItsSides) {
+    PlayRows("y y g y \n g p y g \n y g p y \n r r g b");
+    At({2, 0}).chip()->colored()->SetColor(ItemColor::Universal);
+
+    EXPECT_EQ(MatchClickRule::Matcher({}, At({0, 0})).size(), 5);
+}
+
+TEST_F(ClickRuleTest, ATappedBombGoesOffAloneOrWithItsStrongestNeighbour) {
+    PlayRows("y y b g b \n b g y b g \n g b TH y b \n b g b g y \n r y r b r");
+    TapAndSettle({2, 2});
+    EXPECT_EQ(Gaps(), Rows(". . . . . \n . . . . . \n x x x x x \n . . . . . \n . . . . ."));
+    EXPECT_EQ(session().GetMovesCount(), 19);
+
+    PlayRows("y y b g b \n b g y b g \n g b g y b \n b TB TB TV y \n r y r b b");
+    const Handle<IChip> partner = At({1, 1}).chip();
+    const Handle<IChip> other = At({3, 1}).chip();
+    Tap({2, 1});
+    ASSERT_TRUE(RunUntil([&] { return !partner; }));
+    EXPECT_TRUE(other);
+    Settle();
+    EXPECT_EQ(session().GetMovesCount(), 19);
+}
+
+TEST_F(ClickRuleTest, ABombIsAMoveAndThePlayerFindsIt) {
+    PlayRows("y r b g \n b g y b \n g b TH y \n b g b g");
+    EXPECT_TRUE(rule().IsThereAnyMoves());
+
+    rule().StartSequence(AIPlayer::Create(session())->Play(AIPlayer::Selector::Best));
+    EXPECT_EQ(session().GetMovesCount(), 19);
+}
+
+TEST_F(ClickRuleTest, GrayBombsAreRefusedUnderAnotherRule) {
+    OpenScene();
+    const auto design = LevelDesign::Parse(TextOf({.rows = ". . . . \n . TB . . \n . . . . \n . . . ."}));
+    EXPECT_THROW(RequirePlayable(design), std::exception);
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "match3/session/players/ai_player.h"
+
+namespace lark::tool {
+
+/// Plays chain levels, for which the game itself has no player.
+class ChainPlayer final : public AIPlayer {
+public:
+    /// Null under any other rule.
+    static const AIPlayer* Create(const SessionInfo& session);
+
+    bool IsSuitableFor(const SessionInfo& session) const override;
+    Sequence Play(Selector selector) const override;
+};
+
+}  // namespace lark::tool
