@@ -16,7 +16,8 @@ namespace lark {
 
 void RegisterStoryTypes() {
     using namespace UIScripts::FTUE;
-    RegisterTypes<UIFirstTimeManager, TutorialOverlay, ButtonToFTStep, Ref, HighlightReplicate, FTUIDestroy>();
+    RegisterTypes<UIFirstTimeManager, TutorialOverlay, ButtonToFTStep, Ref, HighlightReplicate, FTUIDestroy, FTUIHelper,
+                  TutorialConversation>();
     RegisterTypes<ConversationDatabase, CharacterAssetsList, CharacterPoseUI, ConversationUIManager, Typewriter,
                   ConversationManager, NewConversationManager, LevelCue, CutSceneManager>();
     RegisterTypes<CompleteTutorialConversation, ShowConversationCanvas, HideConversationCanvas, ShowArrowCanvas,

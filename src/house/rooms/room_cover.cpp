@@ -6,6 +6,7 @@
 #include "engine/scene/description.h"
 #include "house/rooms/camera/camera_movement.h"
 #include "house/rooms/floating_notice.h"
+#include "house/rooms/header/ui_manager.h"
 
 namespace lark {
 namespace {
@@ -42,6 +43,8 @@ void RoomCover::OnTap() {
 
 Sequence RoomCover::Opening() {
     co_await Seconds(kPauseSeconds);
+    // The finished room is talked about first.
+    co_await While([] { return UIManager::dialogueOpen; });
     if (auto* camera = Locator::Get<CameraMovement>()) {
         camera->MoveCameraToObject(transform().WorldPosition(), kGlideSeconds);
         co_await Seconds(kArrivalSeconds);

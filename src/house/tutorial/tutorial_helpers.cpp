@@ -22,4 +22,8 @@ void HighlightReplicate::OnLateFrame() {
     highlight.scale = marked.scale;
 }
 
+void TutorialConversation::Describe(Description<TutorialConversation>& type) {
+    type.Field("arrow", &TutorialConversation::arrow);
+}
+
 }  // namespace lark

@@ -31,4 +31,32 @@ public:
     void OnDisable() override { object().Destroy(); }
 };
 
+/// Offers its rectangle to other components.
+class FTUIHelper final : public Component {
+public:
+    void OnStart() override { Rectposition = object(); }
+
+    Handle<Object> Rectposition;
+};
+
+class IConversation {
+public:
+    virtual void OnConversationStart() {}
+    virtual void OnConversationStep() {}
+    virtual void OnConversationFinish() {}
+
+protected:
+    ~IConversation() = default;
+};
+
+/// Shows an arrow when it is told that a conversation has finished.
+class TutorialConversation final : public Component, public IConversation {
+public:
+    static void Describe(Description<TutorialConversation>& type);
+
+    void OnConversationFinish() override { arrow->SetActive(true); }
+
+    Handle<Object> arrow;
+};
+
 }  // namespace lark

@@ -9,7 +9,7 @@
 namespace lark {
 namespace {
 
-// What is left to do, in the house, before the second task is open.
+// What is left to do, in the house, before the next task is open.
 constexpr std::string_view kFromTheTutorial = "follow\n tap Accept\n follow";
 constexpr std::string_view kFromTheTaskList = "tap TasksButton\n tap Task0/DoIt\n tap Accept\n follow";
 constexpr std::string_view kAnyTalk = "follow";
@@ -17,6 +17,7 @@ constexpr std::string_view kAnyTalk = "follow";
 struct Moment {
     std::string_view reachedBy;  ///< From the moment before.
     std::string_view leftToDo;
+    std::string_view nextTask = "Task1";
 };
 
 constexpr Moment kFirstMinutes[] = {
@@ -33,6 +34,11 @@ constexpr Moment kFirstMinutes[] = {
     {"tap Hud/Play\n tap LevelSelectedPopup/Play\n follow", kAnyTalk},
     {"autoplay\n until YouWin\n tap YouWin/Home\n until Conversation", kAnyTalk},
     {"follow\n tap TasksButton\n until Tutorial", kAnyTalk},
+    {"follow\n tap Task1/DoIt\n tap Accept\n until text Speaker Pobbin", kAnyTalk, "Task2"},
+    {"follow\n tap Hud/Play\n tap LevelSelectedPopup/Play\n follow\n autoplay 2", kAnyTalk, "Task2"},
+    {"autoplay\n until YouWin", kAnyTalk, "Task2"},
+    {"tap YouWin/Home\n until scene = HouseOne\n tap Hud/Play\n tap LevelSelectedPopup/Play\n follow", kAnyTalk,
+     "Task2"},
 };
 
 class Interruption : public testing::TestWithParam<std::string_view> {};
@@ -43,14 +49,17 @@ TEST_P(Interruption, AtAnyMomentLeavesTheNextTaskAndALevelWithinReach) {
     std::string past;
     for (const Moment& moment : kFirstMinutes) {
         past += fmt::format("{}\n", moment.reachedBy);
-        std::ofstream(path) << past << GetParam() << "\n tap Play\n until scene = HouseOne\n"
-                            << moment.leftToDo << R"(
+        std::ofstream(path) << fmt::format(R"({}{}
+            tap Play
+            until scene = HouseOne
+            {}
             tap TasksButton
             follow
-            until tappable Task1/DoIt within 2
+            until tappable {}/DoIt within 2
             tap TaskWindow/Close
             tap Hud/Play
-            until scene = Level within 5)";
+            until scene = Level within 5)",
+                                           past, GetParam(), moment.leftToDo, moment.nextTask);
         EXPECT_EQ(tool::Run({.script = path}), EXIT_SUCCESS) << "after: " << moment.reachedBy;
     }
 }

@@ -1,3 +1,4 @@
+#include "app/ports.h"
 #include "engine/ui/button.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/store.h"
@@ -74,6 +75,19 @@ TEST_F(Tutorials, TheCalendarIsTaughtOnce) {
     UIFirstTimeManager::BeginTutorial("ZLevel9OnBoard");
     EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("ZLevel9OnBoard"));
     RunScript("until text AdviceText one within 1");
+}
+
+TEST_F(Tutorials, EveryShippedOneCanBeFollowedToItsEnd) {
+    StartGame("HouseOne");
+    for (const std::string_view entrance : {"wait 1", "scene Level\n tap LevelSelectedPopup/Play\n wait 3"}) {
+        RunScript(entrance);
+        for (const auto& tutorial : UIFirstTimeManager::instance->m_UiTutorials) {
+            platform::Store::Get().SetInt(tutorial.m_name + "_FTUE", 0);
+            app_ports::offerTutorial(tutorial.m_name);
+            RunScript("until Tutorial within 1\n follow");
+            EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE(tutorial.m_name)) << tutorial.m_name;
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "house/tasks/task_configuration.h"
 #include "house/tasks/task_master.h"
+#include "tool/story.h"
 
 namespace lark::bench {
 namespace {
@@ -35,6 +36,7 @@ std::vector<std::string> LengthenTaskList() {
 
 void Measure(Report& report) {
     HeadlessRun run;
+    tool::MarkStoryAsSeen();
     Game::Start();
     run.Update();
     const std::vector<std::string> ids = LengthenTaskList();

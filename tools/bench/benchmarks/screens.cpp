@@ -2,6 +2,7 @@
 #include "bench/headless_run.h"
 #include "bench/meters.h"
 #include "engine/render/scene_renderer.h"
+#include "tool/story.h"
 
 namespace lark::bench {
 namespace {
@@ -13,6 +14,7 @@ constexpr int kIdleFrames = 120;
 void Measure(Report& report, const std::string& name, std::string_view scene) {
     const Stopwatch sinceStart;
     HeadlessRun run;
+    tool::MarkStoryAsSeen();
     const auto frame = [&] { run.Frame(); };
     Game::Start(scene);
     frame();
