@@ -13,6 +13,7 @@
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/match_three_swap_rule.h"
 #include "platform/graphics.h"
+#include "platform/random.h"
 
 namespace lark::bench {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr int kSettlingFrames = 120;
 constexpr int kMostFrames = 60 * 60;
 constexpr int kIdleFrames = 120;
+constexpr uint64_t kSeed = 1;
 /// Each cascade is played this often, so that the 99th percentile is more than one frame.
 constexpr int kRounds = 3;
 /// What a cake is mixed with. Each of these clears the whole board.
@@ -83,6 +85,17 @@ public:
         RunUntil(IsWaiting, [&] { TimeFrame(); });
     }
 
+    void PlayEveryCascade() {
+        work.clear();
+        SeedRandom(kSeed);
+        for (int round = 0; round < kRounds; ++round) {
+            for (const char* partner : kPartners) {
+                StartLevel(partner);
+                PlayCascade();
+            }
+        }
+    }
+
     int64_t IdleAllocations() {
         for (int i = 0; i < kSettlingFrames * 3; ++i) run_.Frame();
         return CountAllocations([&] {
@@ -90,6 +103,8 @@ public:
         });
     }
 
+    /// A software driver shares our processor and empties its caches each frame, which a real one would not.
+    bool isRasterising = true;
     std::vector<double> work;
     std::vector<double> wholeFrames;
     int mostDrawCalls = 0;
@@ -101,6 +116,7 @@ private:
         run_.Update();
         SceneRenderer::BuildDrawList();
         work.push_back(ownWork.Milliseconds());
+        if (!isRasterising) return;
         SceneRenderer::Submit();
         platform::Graphics::Get().Finish();
         wholeFrames.push_back(watch.Milliseconds());
@@ -113,18 +129,17 @@ private:
 void Measure(Report& report) {
     CascadeBench bench;
     report.Add("level: start button to board", bench.StartLevel(kPartners.front()), "ms");
-    for (int round = 0; round < kRounds; ++round) {
-        for (const char* partner : kPartners) {
-            bench.StartLevel(partner);
-            bench.PlayCascade();
-        }
-    }
+    bench.PlayEveryCascade();
     report.Add("cascade: update and draw list, median", Percentile(bench.work, 0.5), "ms");
     report.Add("cascade: update and draw list, 99th percentile", Percentile(bench.work, 0.99), "ms");
     report.AddBeside("cascade: frame, median", Percentile(bench.wholeFrames, 0.5), "ms", kBareFrame);
     report.AddBeside("cascade: frame, 99th percentile", Percentile(bench.wholeFrames, 0.99), "ms", kBareFrame);
     report.AddCount("cascade: most draw calls", bench.mostDrawCalls, 30);
     report.AddCount("level: allocations in 2 idle seconds", static_cast<double>(bench.IdleAllocations()), 0);
+
+    bench.isRasterising = false;
+    bench.PlayEveryCascade();
+    report.Add("cascade: the same work unrasterised, 99th percentile", Percentile(bench.work, 0.99), "ms");
 }
 
 const Benchmark kBenchmark("level", Measure);
