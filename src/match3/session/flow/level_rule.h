@@ -113,6 +113,7 @@ private:
     PlayingMode mode_ = PlayingMode::NA;
     int startMatchingDate_ = 0;
     int matchDateMemory_ = -1;  ///< `matchDate` when the board last came to rest.
+    int vainShuffles_ = 0;      ///< Shuffles in a row that left no move.
 
     Reaction::List reactions_;
     std::deque<Reactor> reactors_;

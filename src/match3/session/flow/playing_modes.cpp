@@ -29,6 +29,10 @@ namespace {
 
 /// For how long the board must stay quiet before a mode takes it to be at rest.
 constexpr float kSettleSeconds = 0.1f;
+/// Ice or jelly can leave a board that no shuffle and no bomb gives a move. It is shuffled so many times, this many
+/// seconds apart, and then the level is lost.
+constexpr int kMostVainShuffles = 3;
+constexpr float kVainShuffleSeconds = 2;
 
 SessionInfo& Session() {
     return *SessionInfo::current;
@@ -108,8 +112,11 @@ Sequence LevelRule::BeforeWait() {
 Sequence LevelRule::AfterWait() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    while (GetMode() == PlayingMode::Wait && !Session().mBooster) {
+    for (float seconds = 0; GetMode() == PlayingMode::Wait && !Session().mBooster; seconds += Time::Delta()) {
         if (matchDateMemory_ != matchDate) co_yield PlayingMode::Gravity;
+        if (vainShuffles_ > 0 && seconds > kVainShuffleSeconds) {
+            co_yield vainShuffles_ < kMostVainShuffles ? PlayingMode::Matching : PlayingMode::YouLose;
+        }
         co_await NextFrame();
     }
     co_yield Session().mBooster ? PlayingMode::Booster : GetMode();
@@ -167,7 +174,10 @@ void LevelRule::QueueReactors(ReactionType type) {
 Sequence LevelRule::BeforeShuffle() {
     if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
         if (!Shuffle(/*immediate=*/false)) AddColorBomb();
+        vainShuffles_ = IsThereAnyMoves() ? 0 : vainShuffles_ + 1;
         co_await Seconds(kSettleSeconds);
+    } else {
+        vainShuffles_ = 0;
     }
     Session().Save();
     co_yield PlayingMode::TargetChecking;

@@ -1,0 +1,185 @@
+#include <fmt/format.h>
+
+#include "engine/ui/text.h"
+#include "match3/pieces/blocks/counter_block.h"
+#include "match3/pieces/blocks/ice.h"
+#include "match3/pieces/blocks/layer_object_block.h"
+#include "match3/pieces/chips/pearl.h"
+#include "match3/session/level/level_check.h"
+#include "profile/current_user.h"
+#include "support/obstacle_fixture.h"
+
+namespace lark {
+namespace {
+
+using BlocksTest = ObstacleFixture;
+
+TEST_F(BlocksTest, MetalYieldsToExplosionsAndBlowsButNotToMatches) {
+    PlayAbove("MBr3 b y p");
+    EXPECT_EQ(Hit({0, 0}, HitReason::Matching), 0);
+    EXPECT_EQ(Hit({0, 0}, HitReason::BombExplosion), 1);
+    EXPECT_EQ(At({0, 0}).block->Require<MetalBox>().counter->text, "2");
+    EXPECT_EQ(Hit({0, 0}), 1);
+    EXPECT_EQ(Hit({0, 0}), 1);
+    EXPECT_TRUE(At({0, 0}).IsEmpty());
+    EXPECT_TRUE(At({0, 0}).gravity);
+}
+
+TEST_F(BlocksTest, ABubbleJoinsAMatchOfItsColourAndShieldsItsChip) {
+    PlayAbove("BUy+g y p y");
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(Cell({0, 0}), "g");
+    EXPECT_EQ(Cell({1, 0}), "_");
+}
+
+TEST_F(BlocksTest, AReleasedChainTakesALayerForEachPlainChipIfTheBlockIsPartOfIt) {
+    PlayAbove("BUr5 LKr2 MBr5 LKr5\n y Hb p y");
+    const std::vector<Handle<Slot>> chain{At({0, 0}), At({1, 0}), At({2, 0}), At({3, 0}), At({0, 1})};
+    for (const int x : {0, 1, 2}) At({x, 1}).OnPress();
+    Project::onReleaseStack.Invoke(chain);
+
+    EXPECT_EQ(Hit({0, 1}, HitReason::Matching), 3);
+    EXPECT_EQ(LayersOf({0, 1}), 2);
+    EXPECT_EQ(Hit({1, 1}, HitReason::Matching), 2);
+    EXPECT_FALSE(At({1, 1}).block);
+    EXPECT_EQ(Hit({2, 1}, HitReason::Matching), 0);
+    EXPECT_EQ(Hit({2, 1}, HitReason::BombExplosion), 3);
+    EXPECT_EQ(Hit({3, 1}, HitReason::Matching), 1);
+}
+
+TEST_F(BlocksTest, AGiftBoxGivesOneBooster) {
+    const auto boosters = [] {
+        int count = 0;
+        for (const ItemID item :
+             {ItemID::firework, ItemID::glove, ItemID::magichammer, ItemID::magichand, ItemID::atomicbomb}) {
+            count += CurrentUser::main()[item];
+        }
+        return count;
+    };
+    PlayAbove("GBr2 b y p");
+    const int before = boosters();
+    Hit({0, 0});
+    EXPECT_EQ(boosters(), before);
+    Hit({0, 0});
+    EXPECT_EQ(boosters(), before + 1);
+}
+
+TEST_F(BlocksTest, OnlyAMatchInAStraightNeighbourWearsABlockDown) {
+    for (const std::string block : {"SW", "JL", "IC"}) {
+        SCOPED_TRACE(block);
+        PlayAbove(fmt::format("p y p y\n b {} b o", block));
+        Hit({0, 1}, HitReason::Matching);
+        Hit({0, 0}, HitReason::BombExplosion);
+        EXPECT_TRUE(At({1, 0}).block);
+        Hit({2, 0}, HitReason::Matching);
+        EXPECT_FALSE(At({1, 0}).block);
+    }
+}
+
+TEST_F(BlocksTest, ALampFeelsOnlyTheSecondMatchBesideIt) {
+    PlayAbove("p y p y\n b LP2 b o");
+    Hit({0, 0}, HitReason::Matching);
+    EXPECT_FALSE(At({1, 0}).block->Require<LampBlock>().LampOff->IsActive());
+    EXPECT_EQ(LayersOf({1, 0}), 2);
+    Hit({2, 0}, HitReason::Matching);
+    EXPECT_EQ(LayersOf({1, 0}), 1);
+    Hit({1, 1}, HitReason::Matching);
+    EXPECT_EQ(LayersOf({1, 0}), 1);
+    EXPECT_EQ(Hit({1, 0}), 3);
+}
+
+TEST_F(BlocksTest, IceAndJellySpreadOntoChipsAfterAMoveThatBrokeNone) {
+    for (const std::string block : {"IC", "JL"}) {
+        SCOPED_TRACE(block);
+        PlayAbove(fmt::format("X y p {0}\n {0} b _ X", block));
+        Hit({3, 1});
+        SpendMove();
+        EXPECT_FALSE(At({1, 0}).block);
+
+        for (int move = 0; move < 2; ++move) SpendMove();
+        EXPECT_THAT(Cell({1, 0}), testing::StartsWith(block));
+        EXPECT_THAT(Cell({1, 1}), testing::StartsWith(block));
+        EXPECT_EQ(At({1, 0}).chip() != nullptr, block == "IC");
+        EXPECT_EQ(Cell({2, 0}), "_");
+    }
+}
+
+TEST_F(BlocksTest, IceBrokenInOneLevelDoesNotHoldBackTheNext) {
+    PlayAbove("IC b y p");
+    Ice::crushed = true;
+    PlayAbove("IC b y p");
+    SpendMove();
+    EXPECT_EQ(ILiveContent::Count<Ice>(), 2);
+    EXPECT_EQ(Ice::renderer.renderer()->slots().size(), 2u);
+}
+
+TEST_F(BlocksTest, ABoardThatIsFrozenOverIsLostAndDoesNotWaitForEver) {
+    Play({.rows = "IC IC IC IC\n IC IC IC IC\n IC IC IC IC\n IC IC IC IC", .generators = true});
+    bool isLost = false;
+    Project::onLevelFailed.Add([&] { isLost = true; });
+    EXPECT_TRUE(RunUntil([&] { return isLost; }, 20));
+}
+
+TEST_F(BlocksTest, ASafeCountsFourDirectBlowsEvenWhilePressed) {
+    PlayAbove("_ _ p y\n SAFE _ b o");
+    const Handle<Text> counter = At({0, 0}).block->Require<CountingBlock>().counter;
+    EXPECT_EQ(Hit({1, 1}, HitReason::BombExplosion), 0);
+    EXPECT_EQ(Hit({1, 1}), 1);
+
+    At({0, 0}).OnPress();
+    Project::onStackCountChanged.Invoke();
+    Project::onReleaseStack.Invoke({At({0, 0}), At({2, 0})});
+    EXPECT_TRUE(counter->object().IsActive());
+    EXPECT_EQ(counter->text, "3");
+
+    for (const int score : {2, 3, 1}) EXPECT_EQ(Hit({0, 0}), score);
+    EXPECT_EQ(CountGaps(), 4);
+}
+
+TEST_F(BlocksTest, APaletteIsTickedOffOnceForEachOfItsColours) {
+    PlayAbove("g _ _ r\n r PAL2 _ b\n g y p o");
+    Hit({0, 0}, HitReason::Matching);
+    Hit({3, 1}, HitReason::Matching);
+    EXPECT_EQ(LayersOf({1, 1}), 2);
+    Hit({0, 1}, HitReason::BombExplosion);
+    Hit({3, 2}, HitReason::Matching);
+    EXPECT_EQ(LayersOf({1, 1}), 1);
+    Hit({0, 2}, HitReason::Matching);
+    EXPECT_TRUE(At({2, 2}).IsEmpty());
+}
+
+TEST_F(BlocksTest, AShellThrowsAPearlForEveryHitAndEveryChipMatchedBesideIt) {
+    PlayAbove("_ _ p y\n SHELL _ b o");
+    Hit({2, 0}, HitReason::BombExplosion);
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 0);
+    Hit({2, 1}, HitReason::Matching);
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 1);
+    EXPECT_EQ(Hit({1, 1}, HitReason::BombExplosion), 0);
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 2);
+}
+
+TEST_F(BlocksTest, TheSavedSessionHasLayersColoursAndEachBigPieceOnce) {
+    PlayAbove("_ _ LKb7 SW2\n PAL3 _ y+G2 o+DT3");
+    const std::string saved = session().ToXml();
+    for (const char* element : {R"(<LockBlock color="2" layer="7")", R"(<Sandwich layer="2")", R"(<Glass layer="2")",
+                                R"(<Dirt layer="3")", R"x(<ColorPaletteBlocker position="(0, 0)" layer="3")x"}) {
+        EXPECT_THAT(saved, testing::HasSubstr(element));
+    }
+    EXPECT_EQ(saved.find("ColorPaletteBlocker"), saved.rfind("ColorPaletteBlocker"));
+}
+
+TEST_F(BlocksTest, ALevelWithAMisplacedOrTooThickPieceIsRefused) {
+    OpenScene();
+    for (const auto& [rows, reason] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"_ # . .\n SAFE _ . .", "SafeBoxBlocker at (0, 0) stands on a hole"},
+             {". . . BEAR", "GummyBear at (3, 0) stands on a hole"},
+             {"_ IC . .\n SHELL _ . .", "Shell at (0, 0) overlaps a block"},
+             {"G4 . . .", "Glass at (0, 0) must have 1 to 3 layers"},
+             {". SW0 . .", "Sandwich at (1, 0) must have 1 to 3 layers"}}) {
+        const LevelDesign level = LevelDesign::Parse(TextOf({.rows = Above(rows)}));
+        EXPECT_THAT([&] { RequirePlayable(level); }, testing::ThrowsMessage<LevelError>(testing::StrEq(reason)));
+    }
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,76 @@
+#include "match3/pieces/modifiers/dirt.h"
+#include "match3/pieces/modifiers/floor_cover.h"
+#include "match3/session/goals/level_goal.h"
+#include "support/obstacle_fixture.h"
+
+namespace lark {
+namespace {
+
+class ModifiersTest : public ObstacleFixture {
+protected:
+    /// Hits cells of the bottom row as one match.
+    void MatchBottom(std::initializer_list<int> columns) {
+        std::vector<Handle<Slot>> group;
+        for (const int x : columns) group.emplace_back(At({x, 0}));
+        const HitContext context(group, HitReason::Matching);
+        for (Slot& slot : Alive(group)) slot.Hit(context);
+        Settle();
+    }
+
+    static std::string BottomDirt() {
+        std::string layers;
+        for (int x = 0; x < 4; ++x) {
+            const Dirt* dirt = At({x, 0}).GetModifier<Dirt>();
+            layers += std::to_string(dirt ? dirt->layer : 0);
+        }
+        return layers;
+    }
+};
+
+TEST_F(ModifiersTest, GlassSharesTheHitsOfItsChipUnlessABlockTakesThem) {
+    PlayAbove("b+G2 IC+y+G p o");
+    EXPECT_EQ(Hit({0, 0}, HitReason::Matching), 1);
+    EXPECT_EQ(Cell({0, 0}), "_+G");
+    EXPECT_EQ(Cell({1, 0}), "y+G");
+    EXPECT_EQ(Hit({0, 0}), 3);
+    EXPECT_EQ(Cell({0, 0}), "_");
+}
+
+TEST_F(ModifiersTest, CarpetSpreadsIntoEmptyCellsButNotUnderBlocks) {
+    PlayAbove("X X X X\n b+CP2 _ X o");
+    for (int move = 0; move < 2; ++move) SpendMove();
+    EXPECT_EQ(ILiveContent::Count<Carpet>(), 2);
+    EXPECT_EQ(Hit({1, 0}), 3);
+}
+
+TEST_F(ModifiersTest, DirtIsWashedOnlyTogetherWithACleanerCell) {
+    PlayAbove("b+DT1 y+DT2 p+DT2 o+DT3");
+    MatchBottom({1, 2});
+    MatchBottom({3});
+    EXPECT_EQ(BottomDirt(), "1223");
+    MatchBottom({0, 1, 3});
+    EXPECT_EQ(BottomDirt(), "1122");
+    EXPECT_EQ(Dirt::renderers[1].renderer()->slots().size(), 2u);
+    EXPECT_TRUE(Dirt::renderers[2].renderer()->slots().empty());
+}
+
+TEST_F(ModifiersTest, ABearIsCollectedByTheMatchThatWashesItsLastDirt) {
+    PlayAbove("o p b y\n p o y b\n b+BEAR y+DT p o", Goal("GummyBearGoal") + Collect({999}));
+    ILevelGoal& goal = *session().goals.front();
+    MatchBottom({0});
+    EXPECT_FALSE(goal.IsComplete());
+    MatchBottom({1, 2});
+    EXPECT_TRUE(goal.IsComplete());
+    EXPECT_EQ(goal.GoalProgress(), 1);
+}
+
+TEST_F(ModifiersTest, WaterSwallowsFreeChipsAfterAMoveAndNoGoalCountsThem) {
+    PlayAbove("r+WT LKb+b+WT p o", Collect({1}));
+    SpendMove();
+    EXPECT_EQ(Cell({0, 0}), "_+WT");
+    EXPECT_EQ(Cell({1, 0}), "LKb+b+WT");
+    EXPECT_EQ(session().GetGoalCompletition(), 0);
+}
+
+}  // namespace
+}  // namespace lark
