@@ -16,6 +16,7 @@ void RegisterGameTypes() {
     RegisterRewardTypes();
     RegisterBoardTypes();
     RegisterBlockTypes();
+    RegisterSpecialTypes();
 }
 
 }  // namespace lark

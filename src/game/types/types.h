@@ -19,5 +19,6 @@ void RegisterTaskTypes();
 void RegisterRewardTypes();
 void RegisterBoardTypes();
 void RegisterBlockTypes();
+void RegisterSpecialTypes();
 
 }  // namespace lark

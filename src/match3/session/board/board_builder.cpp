@@ -10,6 +10,7 @@
 #include "match3/session/board/slot_renderer.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/level/level_design.h"
+#include "match3/session/view/deep_level_edges.h"
 
 namespace lark {
 namespace {
@@ -29,6 +30,7 @@ Sequence BoardBuilder::Build() {
     co_await PlaceBigObjects();
     co_await SetUpContents();
     co_await EmitExtensions();
+    if (const auto* edges = Content::GetPrefab<DeepLevelEdges>(); edges && design_.deep) Content::Emit(*edges);
 }
 
 void BoardBuilder::DrawBoard() const {

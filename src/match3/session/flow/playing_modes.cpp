@@ -12,6 +12,7 @@
 #include "match3/pieces/bombs/node_bomb.h"
 #include "match3/pieces/chips/chip_physic.h"
 #include "match3/pieces/content/gravity_lock.h"
+#include "match3/pieces/modifiers/teleport.h"
 #include "match3/session/board/chip_generator.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
@@ -102,7 +103,7 @@ Sequence LevelRule::AfterStep(PlayingMode mode) {
 }
 
 Sequence LevelRule::BeforeWait() {
-    if (CanAnyChipFall()) co_yield PlayingMode::Gravity;
+    if (CanAnyChipFall() || Teleport::IsAnyWaiting()) co_yield PlayingMode::Gravity;
 
     reactors_.clear();
     QueueReactors(ReactionType::Match);
@@ -141,7 +142,9 @@ Sequence LevelRule::AfterMatching() {
 Sequence LevelRule::AfterGravity() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    co_await WaitWithDelay(kSettleSeconds, [] { return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling(); });
+    co_await WaitWithDelay(kSettleSeconds, [] {
+        return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling() && !Teleport::IsAnyWaiting();
+    });
     matchDateMemory_ = matchDate;
     co_yield limitMatching_ ? PlayingMode::YouWin : PlayingMode::Matching;
 }

@@ -1,5 +1,7 @@
 #include "match3/session/level/board_drawing.h"
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/scene/markup.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr std::string_view kHole = "#";
 constexpr std::string_view kNoChip = "_";
 constexpr std::string_view kPlainChip = ".";
+constexpr char kLabel = '@';
 constexpr const char* kDefaultGenerator = "GEN";
 constexpr std::string_view kNoGenerators = "none";
 
@@ -38,10 +41,44 @@ struct Mark {
     std::optional<int> number;
 };
 
-void AddCell(std::string_view cell, int2 position, const Legend& legend, LevelDesign& level) {
-    SlotSettings slot{.position = position};
+struct DrawnCell {
+    int2 position;
+    std::string_view text;
+};
+
+/// From the top left, without the holes. None for an element that has no text.
+std::vector<DrawnCell> CellsDrawnIn(pugi::xml_node element, int2 size) {
+    const std::vector<std::string_view> rows = SplitList(element.text().get(), '\n');
+    if (rows.empty()) return {};
+    if (std::ssize(rows) != size.y) throw LevelError(fmt::format("{} rows are drawn, not {}", rows.size(), size.y));
+
+    std::vector<DrawnCell> drawn;
+    for (int row = 0; row < size.y; ++row) {
+        const std::vector<std::string_view> cells = SplitList(rows[row], ' ');
+        if (std::ssize(cells) != size.x) {
+            throw LevelError(fmt::format("row {} has {} cells, not {}", row + 1, cells.size(), size.x));
+        }
+        for (int x = 0; x < size.x; ++x) {
+            if (cells[x] != kHole) drawn.push_back({{x, size.y - 1 - row}, cells[x]});
+        }
+    }
+    return drawn;
+}
+
+int2 CellLabelled(int number, const std::vector<DrawnCell>& cells) {
+    const std::string label = fmt::format("{}{}", kLabel, number);
+    const auto isLabelled = [&](const DrawnCell& cell) {
+        return std::ranges::count(SplitList(cell.text, '+'), label) > 0;
+    };
+    if (std::ranges::count_if(cells, isLabelled) != 1) throw LevelError(fmt::format("one cell must be {}", label));
+    return std::ranges::find_if(cells, isLabelled)->position;
+}
+
+void AddCell(const DrawnCell& cell, const std::vector<DrawnCell>& all, const Legend& legend, LevelDesign& level) {
+    SlotSettings slot{.position = cell.position};
     bool wantsChip = true;
-    for (const std::string_view text : SplitList(cell, '+')) {
+    for (const std::string_view text : SplitList(cell.text, '+')) {
+        if (text.starts_with(kLabel)) continue;
         if (text == kNoChip) {
             wantsChip = false;
             continue;
@@ -50,11 +87,15 @@ void AddCell(std::string_view cell, int2 position, const Legend& legend, LevelDe
         const Legend::Entry& entry = legend.Get(mark.symbol);
         SlotContent content = entry.content;
         if (mark.color) content["color"].ItemColor = *mark.color;
-        if (mark.number) content[entry.numberSets].SetInt(*mark.number);
+        if (entry.isLink) {
+            content[entry.numberSets].Coordinate = CellLabelled(mark.number.value_or(0), all);
+        } else if (mark.number) {
+            content[entry.numberSets].SetInt(*mark.number);
+        }
 
         if (entry.isSolid) wantsChip = false;
         if (entry.isBig) {
-            level.bigObjects.push_back({position, std::move(content)});
+            level.bigObjects.push_back({cell.position, std::move(content)});
         } else {
             slot.content.push_back(std::move(content));
         }
@@ -82,8 +123,21 @@ void Legend::Read(pugi::xml_node element) {
                                            .content = SlotContent::Deserialize(child),
                                            .numberSets = child.attribute("number").as_string("layer"),
                                            .isSolid = child.attribute("solid").as_bool(),
-                                           .isBig = child.attribute("big").as_bool()});
+                                           .isBig = child.attribute("big").as_bool(),
+                                           .isLink = child.attribute("link").as_bool()});
     }
+    for (const pugi::xml_node child : element.children("sign")) {
+        signs_.push_back(
+            {child.attribute("symbol").value(), child.attribute("exten").value(), child.attribute("sets").value()});
+    }
+}
+
+const Legend::Sign& Legend::FirstSign(std::string_view text, std::string_view extension) const {
+    const auto found = std::ranges::find_if(signs_, [&](const Sign& sign) {
+        return sign.extension == extension && !sign.symbol.empty() && text.starts_with(sign.symbol);
+    });
+    if (found == signs_.end()) throw LevelError(fmt::format("{} has no sign '{}'", extension, text));
+    return *found;
 }
 
 const Legend::Entry& Legend::Get(std::string_view symbol) const {
@@ -99,30 +153,33 @@ std::string_view Legend::SymbolOf(std::string_view name) const {
 
 void ReadBoardDrawing(pugi::xml_node root, LevelDesign& level) {
     const pugi::xml_node slots = root.child("slots");
-    const std::vector<std::string_view> rows = SplitList(slots.text().get(), '\n');
-    if (rows.empty()) return;
-
-    const int2 size = level.area().size;
-    if (std::ssize(rows) != size.y) throw LevelError(fmt::format("{} rows are drawn, not {}", rows.size(), size.y));
+    const std::vector<DrawnCell> cells = CellsDrawnIn(slots, level.area().size);
+    if (cells.empty()) return;
 
     Legend legend = Legend::Shared();
     legend.Read(root.child("legend"));
     const std::string_view generator = slots.attribute("generators").as_string(kDefaultGenerator);
 
-    std::vector<bool> hasTopCell;
-    for (int row = 0; row < size.y; ++row) {
-        const std::vector<std::string_view> cells = SplitList(rows[row], ' ');
-        if (std::ssize(cells) != size.x) {
-            throw LevelError(fmt::format("row {} has {} cells, not {}", row + 1, cells.size(), size.x));
+    std::set<int> begunColumns;
+    for (const DrawnCell& cell : cells) {
+        AddCell(cell, cells, legend, level);
+        const bool isTop = begunColumns.insert(cell.position.x).second;
+        const bool isFedByLink = cell.text.find(kLabel) != std::string_view::npos;
+        if (isTop && !isFedByLink && generator != kNoGenerators) {
+            level.slots.back().content.push_back(legend.Get(generator).content);
         }
-        hasTopCell.resize(cells.size());
-        for (int x = 0; x < size.x; ++x) {
-            if (cells[x] == kHole) continue;
-            AddCell(cells[x], {x, size.y - 1 - row}, legend, level);
-            if (!hasTopCell[x] && generator != kNoGenerators) {
-                level.slots.back().content.push_back(legend.Get(generator).content);
-            }
-            hasTopCell[x] = true;
+    }
+}
+
+void ReadExtensionDrawing(pugi::xml_node element, int2 boardSize, ILevelExtension::LevelExtensionInfo& info) {
+    for (auto [position, text] : CellsDrawnIn(element, boardSize)) {
+        if (text == kPlainChip || info.GetSlot(position)) continue;
+        SlotExtension& entry = info.slotParameters.emplace_back();
+        entry.coord = position;
+        while (!text.empty()) {
+            const Legend::Sign& sign = Legend::Shared().FirstSign(text, element.attribute("type").value());
+            entry[sign.sets].SetBool(true);
+            text.remove_prefix(sign.symbol.size());
         }
     }
 }

@@ -16,23 +16,38 @@ public:
         std::string numberSets;  ///< The parameter that takes a number written after the symbol.
         bool isSolid = false;    ///< Its cell starts without a chip.
         bool isBig = false;
+        /// The number names a cell that is labelled with it, and the parameter takes that cell's position.
+        bool isLink = false;
+    };
+
+    /// A sign in the drawing of an extension, which turns on a parameter of its cell.
+    struct Sign {
+        std::string symbol;
+        std::string extension;
+        std::string sets;
     };
 
     /// The one in level-legend.xml.
     static const Legend& Shared();
 
-    /// Takes in the `c` children of a `legend` element, which hide earlier ones of the same symbol.
+    /// Takes in the `c` and `sign` children of a `legend` element, which hide earlier ones of the same symbol.
     void Read(pugi::xml_node element);
     /// Throws `LevelError`.
     const Entry& Get(std::string_view symbol) const;
+    /// The sign of that extension with which `text` begins. Throws `LevelError`.
+    const Sign& FirstSign(std::string_view text, std::string_view extension) const;
     /// The symbol of a piece's template, or its name when it has none.
     std::string_view SymbolOf(std::string_view name) const;
 
 private:
     std::vector<Entry> entries_;
+    std::vector<Sign> signs_;
 };
 
 /// Adds the cells that are drawn as rows of text in a level's `slots` element. Throws `LevelError`.
 void ReadBoardDrawing(pugi::xml_node root, LevelDesign& level);
+
+/// Adds the entries that are drawn in the same way in an `exten` element. Throws `LevelError`.
+void ReadExtensionDrawing(pugi::xml_node element, int2 boardSize, ILevelExtension::LevelExtensionInfo& info);
 
 }  // namespace lark

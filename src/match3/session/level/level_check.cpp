@@ -5,11 +5,15 @@
 #include <fmt/core.h>
 
 #include "core/content.h"
+#include "match3/pieces/chips/chip.h"
 #include "match3/pieces/content/big_object.h"
 #include "match3/pieces/content/block.h"
+#include "match3/pieces/modifiers/teleport.h"
+#include "match3/session/board/slot_generator_extended.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/goals/level_goal.h"
+#include "match3/session/level/chip_routes.h"
 
 namespace lark {
 namespace {
@@ -27,6 +31,7 @@ public:
         CheckColors();
         for (const SlotSettings& slot : level_.slots) CheckCell(slot);
         for (const BigObjectSettings& big : level_.bigObjects) CheckBigObject(big);
+        if (const auto cell = FindEndlessFall(level_)) Refuse("chips fall in a circle through {}", cell->ToString());
         return std::move(problems_);
     }
 
@@ -136,6 +141,11 @@ private:
         if (!prefab) return Note("{} is no piece", piece());
 
         CheckSuitsRule(*prefab);
+        if (!HasGoalFor(*prefab)) Note("{} serves none of its goals", piece());
+        if (prefab->Is<Teleport>() && CountCellsAt(content[Teleport::kTarget].Coordinate) == 0) {
+            Note("{} leads to no cell", piece());
+        }
+        if (prefab->Is<SlotGeneratorExtended>()) CheckCases(content, position);
         if (const auto type = SlotContent::GetContentType(*prefab); type != content.type) {
             Note("{} must have type=\"{}\"", piece(), static_cast<int>(type));
         }
@@ -149,6 +159,26 @@ private:
             Refuse("{} has no known colour", piece());
         } else if (ItemColorUtils::IsPhysicalColor(color) && static_cast<int>(color) >= level_.colorCount) {
             Note("{} has a colour that is not in play", piece());
+        }
+    }
+
+    bool HasGoalFor(const ISlotContent& prefab) const {
+        const auto* exclusive = prefab.As<IGoalExclusive>();
+        return !exclusive || std::ranges::any_of(level_.goals, [&](const LevelGoalInfo& goal) {
+            return goal.prefab && exclusive->IsCompatibleWithGoal(*goal.prefab);
+        });
+    }
+
+    void CheckCases(const SlotContent& generator, int2 position) {
+        for (const LevelParameter& parameter : generator.parameters) {
+            if (parameter.Text.empty()) continue;
+            try {
+                const SlotContent made = SlotContent::Parse(parameter.Text);
+                if (!Content::GetPrefab<IChip>(made.name)) throw LevelError(made.name + " is no chip");
+                CheckPiece(made, position);
+            } catch (const LevelError& error) {
+                Refuse("{} of the generator at {}: {}", parameter.name, position.ToString(), error.what());
+            }
         }
     }
 

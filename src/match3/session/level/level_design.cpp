@@ -72,6 +72,7 @@ void ReadLists(LevelDesign& level, pugi::xml_node root) {
     for (const pugi::xml_node entry : Entries(Child(root, "extensions"))) {
         if (auto info = ILevelExtension::LevelExtensionInfo::CteateAndDeserialize(entry)) {
             NoteIfUnknown(level, entry.attribute("type"), !!info->prefab);
+            ReadExtensionDrawing(entry, level.area().size, *info);
             level.extensions.push_back(std::move(*info));
         }
     }

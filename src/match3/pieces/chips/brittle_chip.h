@@ -1,0 +1,29 @@
+#pragma once
+
+#include "match3/pieces/chips/chip.h"
+
+namespace lark {
+
+/// Has no colour and so is never matched, but breaks when a chip beside it is.
+class BrittleChip : public IChip, public IDestroyable, public IGeneratedWithProbability {
+public:
+    static void Describe(Description<BrittleChip>& type);
+
+    void Initialize() override;
+
+    int destroyReward() const override { return 1; }
+    Sequence Destroying() override;
+
+    /// Shows it welling up in the place of another chip.
+    void ShowSpread();
+
+    Handle<IEffect> spreadEffect;  ///< A template.
+
+protected:
+    virtual bool FeelsNeighbours() const { return true; }
+
+private:
+    void OnContentDestroy(ISlotContent& content);
+};
+
+}  // namespace lark

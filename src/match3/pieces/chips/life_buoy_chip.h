@@ -1,0 +1,22 @@
+#pragma once
+
+#include "match3/pieces/chips/scoring_chip.h"
+
+namespace lark {
+
+/// Raises the flood by a row when it is destroyed.
+class LifeBuoyChip final : public ScoringChip, public IGoalExclusive {
+public:
+    bool IsCompatibleWithGoal(const ILevelGoal& goal) const override;
+};
+
+/// Supplies a flood level with buoys whenever a move leaves none in play.
+class SodaGoalReaction final : public Reaction {
+public:
+    int GetPriority() const override { return 0; }
+    ReactionType GetReactionType() const override { return ReactionType::Move; }
+    bool IsSuitable() const override;
+    Sequence React() override;
+};
+
+}  // namespace lark

@@ -1,0 +1,20 @@
+#include "match3/pieces/chips/paint_bucket.h"
+
+#include "match3/session/board/field_assistant.h"
+
+namespace lark {
+
+Sequence PaintBucket::Destroying() {
+    crushed = true;
+    return BrittleChip::Destroying();
+}
+
+bool PaintBucketReaction::IsSource(const Slot& slot) const {
+    return slot.FreeChip() && slot.chip()->Is<PaintBucket>();
+}
+
+void PaintBucketReaction::SpreadTo(Slot& slot) const {
+    if (PaintBucket* bucket = FieldAssistant::main->Add<PaintBucket>(&slot)) bucket->ShowSpread();
+}
+
+}  // namespace lark

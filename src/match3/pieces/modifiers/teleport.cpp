@@ -1,0 +1,78 @@
+#include "match3/pieces/modifiers/teleport.h"
+
+#include "engine/effects/particle_system.h"
+#include "engine/scene/description.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/level/level_xml.h"
+#include "match3/session/level/slot_settings.h"
+
+namespace lark {
+namespace {
+
+/// A chip is taken within this of the middle of the cell, in cells, squared.
+constexpr float kSquaredReach = 1.f / 6;
+
+}  // namespace
+
+void Teleport::Describe(Description<Teleport>& type) {
+    type.Base<ISlotContent>()
+        .Field("enter", &Teleport::enter)
+        .Field("exit", &Teleport::exit)
+        .Field("delay", &Teleport::delay);
+}
+
+void Teleport::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+    target_postion = info[kTarget].Coordinate;
+    target = Slot::all.Find(target_postion);
+    if (!target) {
+        into.DetachContent(*this);
+        return Kill();
+    }
+    exit->SetParent(&target->object(), Object::Keep::Local);
+}
+
+bool Teleport::IsAnyWaiting() {
+    return Contains<Teleport>(&Teleport::HasChipToSend);
+}
+
+bool Teleport::HasChipToSend() const {
+    const IChip* chip = target && target->IsEmpty() ? slot->FreeChip() : nullptr;
+    return chip && !chip->destroying() && !chip->IsHeld();
+}
+
+void Teleport::OnFrame() {
+    secondsToNext_ -= Time::Delta();
+    if (secondsToNext_ > 0 || RunningLevel::Mode() != PlayingMode::Gravity || !HasChipToSend()) return;
+    secondsToNext_ = delay;
+
+    IChip& chip = *slot->chip();
+    if (SquaredLength(chip.transform().position / RunningLevel::SlotOffset()) > kSquaredReach) return;
+    TeleportChip(chip, *target);
+    ShowTransfer(chip);
+}
+
+void Teleport::TeleportChip(IChip& chip, Slot& targetSlot) {
+    if (!chip.slot || chip.destroying() || targetSlot.chip()) return;
+    if (targetSlot.block && !targetSlot.block->CanItContainChip()) return;
+    targetSlot.SetChip(&chip);
+    chip.transform().position = {};
+}
+
+void Teleport::ShowTransfer(IChip& chip) {
+    chip.Animate("Awake");
+    if (isActiveContent()) Perform("Transfer");
+    for (const Handle<Object> mark : {enter, exit}) {
+        mark->ForEachInChildren<ParticleSystem>([](ParticleSystem& sparks) { sparks.Play(); });
+    }
+}
+
+void Teleport::Serialize(pugi::xml_node& element) const {
+    level_xml::Set(element, kTarget, target_postion.ToString());
+}
+
+void Teleport::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+    info[kTarget].Coordinate = level_xml::Coordinate(element, kTarget);
+}
+
+}  // namespace lark

@@ -1,0 +1,115 @@
+#include "match3/session/goals/flood_goal.h"
+
+#include "app/project.h"
+#include "engine/scene/description.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/hud/target_counter.h"
+#include "match3/session/level/level_xml.h"
+#include "match3/session/view/curtain.h"
+#include "match3/session/view/game_camera.h"
+
+namespace lark {
+namespace {
+
+constexpr const char* kCount = "count";
+constexpr int kWorthOfBuoy = 1000;
+/// How far below its row the water first appears, in world units.
+constexpr float kEntranceDepth = 5;
+/// In cells a second.
+constexpr float kRiseSpeed = 5;
+
+}  // namespace
+
+void FloodGoal::Describe(Description<FloodGoal>& type) {
+    type.Base<CollectingGoal>().Field("sodaChip", &FloodGoal::sodaChip).Field("sodaLevel", &FloodGoal::sodaLevel);
+}
+
+void FloodGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
+    count = info[kCount].Int();
+    rows_ = session.design().area().size.y;
+    Project::onSlotContentPrepareToDestroy.Add(*this, &FloodGoal::OnContentDestroy);
+    // There are no cells before then.
+    Project::onLevelCreate.Add(*this, &FloodGoal::UpdateSodaLevel);
+    if (!sodaLevel) return;
+
+    sodaLevel->SetActive(false);
+    Project::onLevelStart.Add(*this, [](FloodGoal& goal) { goal.StartSequence(goal.Logic()); });
+    Project::onLevelEnd.Add(*this, [](FloodGoal& goal) { goal.StartSequence(FadeAway(goal.sodaLevel)); });
+}
+
+void FloodGoal::OnContentDestroy(ISlotContent& content) {
+    if (content.EqualContent(sodaChip.get()) && !IsComplete()) Collect(content, content.ColorOrUnknown());
+}
+
+void FloodGoal::Count(ItemColor) {
+    count = std::min(count + 1, rows_);
+    UpdateSodaLevel();
+}
+
+void FloodGoal::UpdateSodaLevel() {
+    const auto isSinking = [&](const Slot& slot) { return slot.y() > count; };
+    const auto isFloating = [&](const Slot& slot) { return slot.y() < count - 1; };
+    for (Slot& slot : Slot::all) {
+        slot.falling.clear();
+        if (!isSinking(slot) && !isFloating(slot)) continue;
+        slot.falling.push_back({isSinking(slot) ? Side::Bottom : Side::Top, nullptr});
+        slot.CulculateFallingSlot();
+
+        // Across a hole at the surface, two cells would hand a chip to and fro for ever.
+        const Handle<Slot> next = slot.falling.front().slot;
+        if (next && isFloating(slot) && isSinking(*next)) slot.falling.clear();
+    }
+}
+
+Sequence FloodGoal::Logic() {
+    co_await Until(&SessionInfo::IsPlaying);
+    const float cell = RunningLevel::SlotOffset();
+    const auto surface = [&] { return Vec2(GameCamera::main->transform().position.x, cell * count); };
+
+    Vec2& shown = sodaLevel->transform().position;
+    shown = surface() - Vec2(0, kEntranceDepth);
+    sodaLevel->SetActive(true);
+    while (true) {
+        if (sound) sound->Play("FloodLevel");
+        for (; !IsZero(shown - surface()); co_await NextFrame()) {
+            shown = MoveTowards(shown, surface(), kRiseSpeed * cell * Time::Delta());
+        }
+        const int shownRow = count;
+        co_await While([&] { return count == shownRow; });
+    }
+}
+
+int FloodGoal::GetAssess(Slot& slot) const {
+    const ISlotContent* content = slot.GetCurrentContent();
+    return content && content->EqualContent(sodaChip.get()) ? kWorthOfBuoy : RewardFor(slot);
+}
+
+std::string FloodGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
+    const int start = info[kCount].Int();
+    return start < 0 || start >= design.area().size.y ? "must start on the board, below its top" : "";
+}
+
+int FloodGoal::ChangeDeepIndex() const {
+    const SessionInfo& session = *SessionInfo::current;
+    return count - session.deepIndex - session.design().height() / 2;
+}
+
+ILevelGoal::Counters FloodGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
+    return {NewCounter(std::to_string(design.area().size.y - info[kCount].Int()))};
+}
+
+void FloodGoal::ShowValue(TargetCounter& shown) {
+    shown.ShowLeft(GetTargetCount() - count);
+}
+
+void FloodGoal::Serialize(pugi::xml_node xml) const {
+    level_xml::Set(xml, kCount, count);
+}
+
+void FloodGoal::Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const {
+    info[kCount].SetInt(level_xml::Int(xml, kCount));
+}
+
+}  // namespace lark

@@ -1,0 +1,81 @@
+#include "match3/session/level/chip_routes.h"
+
+#include <map>
+
+#include "core/content.h"
+#include "match3/pieces/modifiers/teleport.h"
+#include "match3/session/extensions/anti_gravitation.h"
+#include "match3/session/extensions/wall.h"
+
+namespace lark {
+namespace {
+
+/// Searches depth first for a way that meets itself.
+class Routes {
+public:
+    explicit Routes(const LevelDesign& level) : level_(level) {
+        for (const SlotSettings& slot : level.slots) cells_[slot.position].settings = &slot;
+    }
+
+    std::optional<int2> FindLoopFrom(int2 position) {
+        const auto found = cells_.find(position);
+        if (found == cells_.end()) return std::nullopt;
+        Cell& cell = found->second;
+        if (cell.isOnWay) return position;
+        if (std::exchange(cell.isSeen, true)) return std::nullopt;
+
+        cell.isOnWay = true;
+        for (const int2 next : NextCells(*cell.settings)) {
+            if (const auto loop = FindLoopFrom(next)) return loop;
+        }
+        cell.isOnWay = false;
+        return std::nullopt;
+    }
+
+private:
+    struct Cell {
+        const SlotSettings* settings = nullptr;
+        bool isSeen = false;
+        bool isOnWay = false;
+    };
+
+    std::vector<int2> NextCells(const SlotSettings& slot) const {
+        std::vector<int2> next;
+        for (const Side side : OpenSides(slot.position)) {
+            int2 point = slot.position + side;
+            while (level_.area().IsItInclude(point) && !cells_.contains(point)) point = point + side;
+            next.push_back(point);
+        }
+        for (const SlotContent& content : slot.content) {
+            if (Content::GetPrefab<Teleport>(content.name)) next.push_back(content[Teleport::kTarget].Coordinate);
+        }
+        return next;
+    }
+
+    std::vector<Side> OpenSides(int2 position) const {
+        std::vector<Side> sides{Side::Bottom};
+        for (const auto& info : level_.extensions) {
+            if (info.prefab && info.prefab->Is<AntiGravitation>()) sides = AntiGravitation::SidesAt(position, info);
+        }
+        for (const auto& info : level_.extensions) {
+            if (!info.prefab || !info.prefab->Is<Wall>()) continue;
+            std::erase_if(sides, [&](Side side) { return Wall::IsWall(position, side, level_, info); });
+        }
+        return sides;
+    }
+
+    const LevelDesign& level_;
+    std::map<int2, Cell> cells_;
+};
+
+}  // namespace
+
+std::optional<int2> FindEndlessFall(const LevelDesign& level) {
+    Routes routes(level);
+    for (const SlotSettings& slot : level.slots) {
+        if (const auto loop = routes.FindLoopFrom(slot.position)) return loop;
+    }
+    return std::nullopt;
+}
+
+}  // namespace lark

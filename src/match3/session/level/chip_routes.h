@@ -1,0 +1,10 @@
+#pragma once
+
+#include "match3/session/level/level_design.h"
+
+namespace lark {
+
+/// A cell to which gravity and teleports bring a chip back, so that a board with a gap there never comes to rest.
+std::optional<int2> FindEndlessFall(const LevelDesign& level);
+
+}  // namespace lark

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/canvas_group.h"
+#include "match3/session/level/level_check.h"
+#include "match3/session/view/deep_level_edges.h"
+#include "support/board_fixture.h"
+
+namespace lark {
+namespace {
+
+using testing::HasSubstr;
+
+class Extensions : public BoardFixture {
+protected:
+    static std::string Drawn(const std::string& type, const std::string& rows) {
+        return "<exten type=\"" + type + "\">" + rows + "</exten>";
+    }
+
+    /// What the game or the check says against a level.
+    static std::string Complaints(const Level& level) {
+        std::string all;
+        try {
+            for (const LevelProblem& problem : FindProblems(LevelDesign::Parse(TextOf(level)))) all += problem.reason;
+        } catch (const LevelError& error) {
+            all = error.what();
+        }
+        return all;
+    }
+};
+
+TEST_F(Extensions, AWallStopsFallsMatchesAndSwapsButNotAtAHole) {
+    Play({.rows = R"(g y b o p
+                     _ # g y b
+                     r _ y b o
+                     p p p o p)",
+          .extensions = Drawn("Wall", R"(_ _ . . .
+                                         . # . . .
+                                         . . . . .
+                                         . | . . .)")});
+    const std::string settled = Rows(R"(g _ b o p
+                                        _ # g y b
+                                        r y y b o
+                                        p p p o p)");
+    EXPECT_EQ(Picture(), settled);
+    EXPECT_EQ(At({0, 0})[Side::Right], nullptr);
+    EXPECT_EQ(At({1, 0})[Side::Left], nullptr);
+    EXPECT_THAT(session().ToXml(), HasSubstr("<Wall>"));
+}
+
+TEST_F(Extensions, ChipsFollowTheArrowsAndHangWhereThereIsNone) {
+    Play({.rows = R"(_ _ _ g
+                     _ b _ _
+                     r _ _ _
+                     p p o p)",
+          .extensions = Drawn("AntiGravitation", R"(→ → ↓ .
+                                                    ↑ . . .
+                                                    ↑ . . .
+                                                    . . . .)")});
+    EXPECT_EQ(Picture(), Rows(R"(_ _ _ g
+                                 _ b r _
+                                 _ _ _ _
+                                 p p o p)"));
+}
+
+TEST_F(Extensions, ATeleportEmptiesItsColumnInOrderBeforeTheBoardRests) {
+    Start({.rows = R"(r     # _+@1 y+TP2
+                      g     # _    _+BUp+@2
+                      b+TP1 # _    #
+                      p     p o    p)"});
+    ASSERT_TRUE(RunUntil([] { return rule().GetMode() == PlayingMode::Wait; }));
+    EXPECT_EQ(Picture(), Rows(R"(_    # r y+TP
+                                 _    # g BUp
+                                 _+TP # b #
+                                 p    p o p)"));
+    EXPECT_THAT(session().ToXml(), HasSubstr(R"x(<Teleport target="(2, 3)")x"));
+}
+
+TEST_F(Extensions, TheEdgesFollowADeepLevelDown) {
+    PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
+                .goals = Goal("GlassGoal"),
+                .height = 4});
+    const DeepLevelEdges& edges = *ILiveContent::Find<DeepLevelEdges>();
+    const float cell = Project::main->slot_offset;
+    const auto isShown = [](Handle<Object> mark) { return mark->Get<CanvasGroup>()->alpha > 0; };
+    EXPECT_FLOAT_EQ(edges.bottom->transform().position.y, 4 * cell);
+    EXPECT_TRUE(isShown(edges.bottom) && !isShown(edges.top));
+
+    At({3, 6}).Hit();
+    ++rule().matchDate;
+    Settle();
+    EXPECT_FLOAT_EQ(edges.top->transform().position.y, 4 * cell);
+    EXPECT_TRUE(!isShown(edges.bottom) && isShown(edges.top));
+}
+
+TEST_F(Extensions, LevelsThatMisuseThemAreNamedWithTheReason) {
+    OpenScene();
+    const auto board = [](const std::string& top, const std::string& bottom = ".") {
+        return top + " . . . \n . . . . \n . . . . \n" + bottom + " . . .";
+    };
+    const auto chute = [](const std::string& made) {
+        return R"(<c symbol="Z" name="GeneratorExtended" type="2"><p name="a"><![CDATA[)" + made + "]]></p></c>";
+    };
+    const std::pair<Level, std::string_view> kFaults[] = {
+        {{.rows = board("@1", "TP1")}, "fall in a circle"},
+        {{.rows = board("."), .extensions = Drawn("AntiGravitation", "→ ← . . \n . . . . \n . . . . \n . . . .")},
+         "fall in a circle"},
+        {{.rows = board(".", "TP1")}, "one cell must be @1"},
+        {{.rows = board("."), .extensions = Drawn("Wall", board("↑"))}, "Wall has no sign"},
+        {{.rows = board("DY100")}, "1 to 99 layers"},
+        {{.rows = board("LB")}, "serves none of its goals"},
+        {{.rows = board("."), .goals = Goal("FloodGoal", "count", 4)}, "must start on the board"},
+        {{.rows = board("IN"), .goals = Goal("IngredientsGoal", "target", 1)}, "has no holder"},
+        {{.rows = board("IN", "HD"), .goals = Goal("IngredientsGoal", "target", 2)}, "more ingredients"},
+        {{.rows = board("Z"), .legend = chute(R"(<c name="Anvil" type="0"/>)")}, "Anvil is no chip"},
+        {{.rows = board("Z"), .legend = chute("<c")}, "a of the generator at (0, 3)"},
+    };
+    for (const auto& [level, reason] : kFaults) EXPECT_THAT(Complaints(level), HasSubstr(reason));
+    EXPECT_EQ(Complaints({.rows = board("@1", "TP1"), .extensions = Drawn("Wall", board("_"))}), "");
+}
+
+}  // namespace
+}  // namespace lark
