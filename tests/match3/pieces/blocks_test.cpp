@@ -6,6 +6,7 @@
 #include "match3/pieces/blocks/layer_object_block.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/session/level/level_check.h"
+#include "match3/session/rules/match_chain_rule.h"
 #include "profile/current_user.h"
 #include "support/obstacle_fixture.h"
 
@@ -45,6 +46,21 @@ TEST_F(BlocksTest, AReleasedChainTakesALayerForEachPlainChipIfTheBlockIsPartOfIt
     EXPECT_EQ(Hit({2, 1}, HitReason::Matching), 0);
     EXPECT_EQ(Hit({2, 1}, HitReason::BombExplosion), 3);
     EXPECT_EQ(Hit({3, 1}, HitReason::Matching), 1);
+}
+
+TEST_F(BlocksTest, ACounterShowsWhatTheChainBeingDrawnWouldLeave) {
+    PlayPinned({.rows = Above("r BUr5 r r"), .rule = "MatchChainRule"});
+    auto& chain = rule().Require<MatchChainRule>();
+    const Handle<Text> counter = At({1, 0}).block->Require<CountingBlock>().counter;
+    chain.StartFillingStack();
+    for (const int x : {0, 1, 2}) chain.AddSlotToStack(At({x, 0}));
+    EXPECT_EQ(counter->text, "3");
+
+    chain.AddSlotToStack(At({3, 0}));
+    chain.ReleaseStack();
+    Settle();
+    EXPECT_EQ(LayersOf({1, 0}), 2);
+    EXPECT_EQ(counter->text, "2");
 }
 
 TEST_F(BlocksTest, AGiftBoxGivesOneBooster) {
