@@ -1,11 +1,27 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/port.h"
+
+namespace lark {
+class Object;
+}
 
 /// What a level needs of the floors above it.
 namespace lark::match3_ports {
 
 /// True while a dialogue forbids setting off a bomb with a tap.
 inline Port<bool()> isBombTapLimited{"match3_ports::isBombTapLimited"};
+
+struct PlayerFacts {
+    int level = 0;
+    std::string facebookID;
+};
+
+/// The player and their friends, for the map.
+inline Port<std::vector<PlayerFacts>()> knownPlayers{"match3_ports::knownPlayers"};
+/// Fills an empty place of the map, 156 units square, with a player's framed picture.
+inline Port<void(Object& place, std::string_view id)> showAvatar{"match3_ports::showAvatar"};
 
 }  // namespace lark::match3_ports

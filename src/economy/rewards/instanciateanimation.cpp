@@ -8,6 +8,7 @@
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
 #include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -59,7 +60,9 @@ void Instanciateanimation::OnEnable() {
 
     TotalStarsInt = user.stars;
     if (Total_Stars_text) Total_Stars_text->text = std::to_string(TotalStarsInt);
-    if (StarReference) StarReference->SetActive(true);
+    const bool isReplay = StarsEnd && SessionInfo::current && SessionInfo::current->isReplay;
+    if (StarReference) StarReference->SetActive(!isReplay);
+    if (isReplay) return;
 
     const auto* header = Locator::Get<UIManager>();
     if (const auto target = StarsEnd || !header ? StarsEnd : header->currentSelectedItem) RewardedStar(*target);

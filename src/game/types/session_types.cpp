@@ -17,6 +17,12 @@
 #include "match3/session/hud/session_labels.h"
 #include "match3/session/hud/target_counter.h"
 #include "match3/session/hud/target_panel.h"
+#include "match3/session/map/level_button.h"
+#include "match3/session/map/level_map_assistant.h"
+#include "match3/session/map/level_map_avatars.h"
+#include "match3/session/map/level_map_displayer.h"
+#include "match3/session/map/map_location.h"
+#include "match3/session/map/score_star_from_memory.h"
 #include "match3/session/view/control_assistant.h"
 #include "match3/session/view/field_area.h"
 #include "match3/session/view/game_camera.h"
@@ -31,6 +37,8 @@ void RegisterSessionTypes() {
     RegisterTypes<AirstrikeBonus, AutoPlayBonus, BombsBonus>();
     RegisterTypes<TargetCounter, TargetCounterColor, TargetPanel, TargetPanelPreview>();
     RegisterTypes<ScoreBar, ScoreBarNotch, ScoreBarStar, ScoreCounter, ScoreStar, StarImageActivator>();
+    RegisterTypes<LevelButton, LevelMapAssistant, LevelMapAvatars, LevelMapDisplayer, MapLocation,
+                  ScoreStarFromMemory>();
     RegisterTypes<BackgroundChange, CoinsReward, MovesLabel>();
 }
 

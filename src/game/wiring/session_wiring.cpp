@@ -2,6 +2,7 @@
 #include "game/wiring/wiring.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/session_info.h"
+#include "match3/session/map/level_map_displayer.h"
 #include "profile/ports.h"
 
 namespace lark {
@@ -32,6 +33,7 @@ void WireSession() {
     app_ports::selectedLevel.Connect(SelectedLevel);
     app_ports::runningSession.Connect(RunningSession);
     profile_ports::levelNumbers.Connect(LevelNumbers);
+    profile_ports::refreshLevelMap.Connect(LevelMapDisplayer::RefreshAll);
     profile_ports::removeSavedSession.Connect(SessionInfo::RemoveSavedSession);
 }
 

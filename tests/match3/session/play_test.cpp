@@ -1,3 +1,4 @@
+#include "match3/pieces/content/slot_content.h"
 #include "match3/session/flow/level_assistant.h"
 #include "support/level_fixture.h"
 #include "tool/play/level_game.h"
@@ -28,8 +29,10 @@ TEST_F(PlayedGame, IsTheSameAloneOrAfterOthers) {
 
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {
     OpenScene();
-    const LevelDesign empty = LevelDesign::Parse(TextOf({.rows = "_ _\n_ _"}));
-    EXPECT_EQ(tool::PlayGame(driver_, empty, 1, PlayerKind::Best).result, GameRecord::Result::Stuck);
+    Project::onLevelStart.Add([] { ISlotContent::gravityLockers.emplace_back(rule()); });
+    const LevelDesign jammed = *LevelAssistant::main->LoadDesign(1);
+    EXPECT_EQ(tool::PlayGame(driver_, jammed, 1, PlayerKind::Best).result, GameRecord::Result::Stuck);
+    ISlotContent::gravityLockers.clear();
     RunFrames(5);
     EXPECT_NE(PlayLevel(1, 1, PlayerKind::Best).result, GameRecord::Result::Stuck);
 }

@@ -63,9 +63,11 @@ Sequence WinLevel() {
     platform::Store::Get().SetInt("FirstPass", 1);
     co_await level_pages::Show(level_pages::kYouWin);
 
-    ++Player().stars;
-    ++Player().currentLevel;
-    ++Player().consecutiveWins;
+    if (!session.isReplay) {
+        ++Player().stars;
+        ++Player().currentLevel;
+        ++Player().consecutiveWins;
+    }
     Player().Save();
     profile_ports::saveOnline();
 }

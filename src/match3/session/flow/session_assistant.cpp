@@ -19,6 +19,7 @@
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
+#include "profile/current_user.h"
 #include "profile/prefs.h"
 
 namespace lark {
@@ -109,6 +110,7 @@ void SessionAssistant::StartSession(LevelDesign& design) {
     skipRewards = false;
     FieldAssistant::main->CoinBonus->SetActive(false);
     SessionInfo::current = std::make_unique<SessionInfo>(design);
+    SessionInfo::current->isReplay = design.number < CurrentUser::main().currentLevel;
     SessionInfo::current->rule->Run();
 }
 
@@ -141,7 +143,7 @@ Sequence SessionAssistant::RestartRoutine(int level) {
 
 void SessionAssistant::PlayNextLevel() {
     if (CPanel::uiAnimation > 0 || !LevelDesign::selected) return;
-    StartSequence(PlayLevelRoutine(LevelDesign::selected->number + 1));
+    StartSequence(PlayLevelRoutine(std::min(LevelDesign::selected->number + 1, CurrentUser::main().currentLevel)));
 }
 
 Sequence SessionAssistant::PlayLevelRoutine(int level) {

@@ -49,22 +49,14 @@ void MatchChainRule::OnKill() {
 }
 
 Sequence MatchChainRule::SessionModes(PlayingMode mode) {
-    if (mode == PlayingMode::Wait) BeginWaiting();
+    if (mode == PlayingMode::Wait) PraiseLongLine();
     co_await AreaRule::SessionModes(mode);
 }
 
-void MatchChainRule::BeginWaiting() {
-    if (std::exchange(isPraiseDue_, false) && longLineTrick > 0) {
-        longLineTrick = std::min(longLineTrick, kHighestPraise);
-        Feedback::Play(fmt::format("LongLine{}", longLineTrick));
-    }
-
-    // A board that no shuffle helps is given a bomb. Under this rule the player could not set it off.
-    if (IsThereAnyMoves()) return;
-    if (const Slots bombs = FindBombs(); !bombs.empty()) {
-        ++matchDate;
-        bombs.front()->HitAndScore();
-    }
+void MatchChainRule::PraiseLongLine() {
+    if (!std::exchange(isPraiseDue_, false) || longLineTrick == 0) return;
+    longLineTrick = std::min(longLineTrick, kHighestPraise);
+    Feedback::Play(fmt::format("LongLine{}", longLineTrick));
 }
 
 void MatchChainRule::Control(bool isBegan, bool isPress, bool, bool isOverUI, Vec2 point) {

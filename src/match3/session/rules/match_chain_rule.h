@@ -57,7 +57,7 @@ public:
     int longLineTrick = 0;
 
 private:
-    void BeginWaiting();
+    void PraiseLongLine();
     Vec2 WithinReach(Vec2 point) const;
     void OnStackSizeChanged();
     void UpdateStackLine() const;

@@ -1,0 +1,22 @@
+#include "match3/session/map/score_star_from_memory.h"
+
+#include "engine/scene/description.h"
+#include "match3/session/flow/level_assistant.h"
+#include "profile/current_user.h"
+
+namespace lark {
+
+void ScoreStarFromMemory::Describe(Description<ScoreStarFromMemory>& type) {
+    type.Field("stars", &ScoreStarFromMemory::stars);
+}
+
+int ScoreStarFromMemory::HowManyStars(int level) {
+    const auto design = LevelAssistant::main->GetDesign(level);
+    return design ? design->StarsFor(CurrentUser::main().GetScore(level)) : 0;
+}
+
+void ScoreStarFromMemory::Resresh() const {
+    for (int left = HowManyStars(level); Object & star : Alive(stars)) star.SetActive(left-- > 0);
+}
+
+}  // namespace lark

@@ -1,0 +1,97 @@
+#include "engine/render/screen.h"
+#include "match3/ports.h"
+#include "match3/session/flow/level_assistant.h"
+#include "match3/session/map/level_button.h"
+#include "match3/session/map/level_map_assistant.h"
+#include "match3/session/map/level_map_displayer.h"
+#include "match3/session/map/map_location.h"
+#include "match3/session/map/score_star_from_memory.h"
+#include "profile/current_user.h"
+#include "support/level_fixture.h"
+
+namespace lark {
+namespace {
+
+class LevelMapTest : public LevelFixture {
+protected:
+    /// With 25 levels, of which the first four are won.
+    void OpenMap() {
+        OpenScene();
+        auto& designs = LevelAssistant::main->designs;
+        designs.resize(25);
+        for (auto& design : designs) design = design ? design : std::make_shared<LevelDesign>(*designs[0]);
+        LevelAssistant::main->UpdateNumbers();
+        RunScript("set level 5\n tap Map\n until LevelList\n wait 1");
+    }
+
+    static LevelMapDisplayer& map() { return *LevelMapDisplayer::main; }
+    static float Scroll() { return map().content->transform().position.y; }
+
+    /// The template of what stands at a level's place.
+    static std::string ButtonAt(int level) {
+        for (const Handle<MapLocation> location : map().locationsList()) {
+            const Object* place = location->GetLevelButton(level);
+            if (place) return place->children().empty() ? "nothing" : place->children()[0].name;
+        }
+        return "out of view";
+    }
+};
+
+TEST_F(LevelMapTest, ButtonsShowHowFarThePlayerAndTheLevelsGo) {
+    OpenMap();
+    EXPECT_EQ(ButtonAt(4), "LevelButton");
+    EXPECT_EQ(ButtonAt(5), "LevelButtonCurrent");
+    EXPECT_EQ(ButtonAt(6), "LevelButtonLocked");
+    EXPECT_EQ(ButtonAt(26), "out of view");
+
+    map().Move(-5000);
+    EXPECT_EQ(ButtonAt(4), "out of view");
+    EXPECT_EQ(ButtonAt(25), "LevelButtonLocked");
+    EXPECT_EQ(ButtonAt(26), "LevelButtonWIP");
+    EXPECT_EQ(ButtonAt(27), "nothing");
+
+    CurrentUser::main().UpdateLevelStatistic(2, [](User::LevelStatistic& statistic) {
+        statistic.bestScore = LevelAssistant::main->GetDesign(2)->secondStarScore;
+    });
+    EXPECT_EQ(ScoreStarFromMemory::HowManyStars(2), 2);
+}
+
+TEST_F(LevelMapTest, ItScrollsFromEndToEndWithFewLocationsAlive) {
+    OpenMap();
+    for (int step = 0; step < 200; ++step) {
+        map().Move(-500);
+        ASSERT_LE(map().locationsList().size(), 3);
+    }
+    const MapLocation& top = *map().locationsList().back();
+    EXPECT_TRUE(top.GetLevelButton(300));
+    EXPECT_NEAR(top.nextLocationConnector->transform().WorldPosition().y, Screen::Bounds().max.y, 0.1);
+
+    map().Move(1e6);
+    const MapLocation& bottom = *map().locationsList().front();
+    EXPECT_EQ(bottom.order, 0);
+    EXPECT_NEAR(bottom.previousLocationConnector->transform().WorldPosition().y, Screen::Bounds().min.y, 0.2);
+}
+
+TEST_F(LevelMapTest, AFlingCoastsToAStop) {
+    OpenMap();
+    driver_.Drag({400, 300}, {400, -100}, 0.2f);
+    const float released = Scroll();
+    driver_.Wait(3);
+    const float rested = Scroll();
+    EXPECT_LT(rested, released - 100);
+    driver_.Wait(1);
+    EXPECT_EQ(Scroll(), rested);
+}
+
+TEST_F(LevelMapTest, ALevelShowsAsManyPlayersAsItHasPlacesFor) {
+    OpenMap();
+    static std::vector<std::string> shown;
+    match3_ports::knownPlayers.Connect(
+        [] { return std::vector<match3_ports::PlayerFacts>{{3, "a"}, {90, "far"}, {3, "b"}, {3, "c"}, {3, "d"}}; });
+    match3_ports::showAvatar.Connect([](Object&, std::string_view id) { shown.emplace_back(id); });
+    LevelMapDisplayer::RefreshAll();
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+}  // namespace
+}  // namespace lark
