@@ -104,6 +104,8 @@ TEST_F(Extensions, LevelsThatMisuseThemAreNamedWithTheReason) {
         {{.rows = board("@1", "TP1")}, "fall in a circle"},
         {{.rows = board("."), .extensions = Drawn("AntiGravitation", "→ ← . . \n . . . . \n . . . . \n . . . .")},
          "fall in a circle"},
+        {{.rows = ". @1 . . \n . . . . \n . . . . \n TP1 . . .", .physic = "Realistic"}, "fall in a circle"},
+        {{.rows = board("TP1", "@1"), .goals = Goal("FloodGoal")}, "fall in a circle"},
         {{.rows = board(".", "TP1")}, "one cell must be @1"},
         {{.rows = board("."), .extensions = Drawn("Wall", board("↑"))}, "Wall has no sign"},
         {{.rows = board("DY100")}, "1 to 99 layers"},

@@ -48,18 +48,25 @@ void FloodGoal::Count(ItemColor) {
     UpdateSodaLevel();
 }
 
+Side FloodGoal::FallOfRow(int row, int floodedRows) {
+    if (row > floodedRows) return Side::Bottom;
+    return row < floodedRows - 1 ? Side::Top : Side::Null;
+}
+
+bool FloodGoal::FloatsPastSurface(int fromRow, int toRow, int floodedRows) {
+    return FallOfRow(fromRow, floodedRows) == Side::Top && FallOfRow(toRow, floodedRows) == Side::Bottom;
+}
+
 void FloodGoal::UpdateSodaLevel() {
-    const auto isSinking = [&](const Slot& slot) { return slot.y() > count; };
-    const auto isFloating = [&](const Slot& slot) { return slot.y() < count - 1; };
     for (Slot& slot : Slot::all) {
         slot.falling.clear();
-        if (!isSinking(slot) && !isFloating(slot)) continue;
-        slot.falling.push_back({isSinking(slot) ? Side::Bottom : Side::Top, nullptr});
+        const Side side = FallOfRow(slot.y(), count);
+        if (side == Side::Null) continue;
+        slot.falling.push_back({side, nullptr});
         slot.CulculateFallingSlot();
 
-        // Across a hole at the surface, two cells would hand a chip to and fro for ever.
         const Handle<Slot> next = slot.falling.front().slot;
-        if (next && isFloating(slot) && isSinking(*next)) slot.falling.clear();
+        if (next && FloatsPastSurface(slot.y(), next->y(), count)) slot.falling.clear();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/side.h"
 #include "match3/session/goals/collecting_goal.h"
 
 namespace lark {
@@ -8,6 +9,11 @@ namespace lark {
 class FloodGoal final : public CollectingGoal, public IDeepLevelGoal {
 public:
     static void Describe(Description<FloodGoal>& type);
+
+    /// Which way chips move in a row: `Null` in the two at the surface.
+    static Side FallOfRow(int row, int floodedRows);
+    /// Whether a chip would be handed back, as it is across a hole at the surface.
+    static bool FloatsPastSurface(int fromRow, int toRow, int floodedRows);
 
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override { return count >= GetTargetCount(); }

@@ -6,6 +6,7 @@
 #include "match3/pieces/modifiers/teleport.h"
 #include "match3/session/extensions/anti_gravitation.h"
 #include "match3/session/extensions/wall.h"
+#include "match3/session/goals/flood_goal.h"
 
 namespace lark {
 namespace {
@@ -13,10 +14,18 @@ namespace {
 /// Searches depth first for a way that meets itself.
 class Routes {
 public:
-    explicit Routes(const LevelDesign& level) : level_(level) {
+    Routes(const LevelDesign& level, std::optional<int> floodedRows) : level_(level), floodedRows_(floodedRows) {
         for (const SlotSettings& slot : level.slots) cells_[slot.position].settings = &slot;
     }
 
+    std::optional<int2> FindLoop() {
+        for (const SlotSettings& slot : level_.slots) {
+            if (const auto loop = FindLoopFrom(slot.position)) return loop;
+        }
+        return std::nullopt;
+    }
+
+private:
     std::optional<int2> FindLoopFrom(int2 position) {
         const auto found = cells_.find(position);
         if (found == cells_.end()) return std::nullopt;
@@ -32,7 +41,6 @@ public:
         return std::nullopt;
     }
 
-private:
     struct Cell {
         const SlotSettings* settings = nullptr;
         bool isSeen = false;
@@ -44,7 +52,12 @@ private:
         for (const Side side : OpenSides(slot.position)) {
             int2 point = slot.position + side;
             while (level_.area().IsItInclude(point) && !cells_.contains(point)) point = point + side;
+            if (!cells_.contains(point)) continue;
+            if (floodedRows_ && FloodGoal::FloatsPastSurface(slot.position.y, point.y, *floodedRows_)) continue;
+
             next.push_back(point);
+            if (level_.chipPhysic != "Realistic") continue;
+            for (const int turn : {-1, 1}) next.push_back(slot.position + Utils::RotateSide(side, turn));
         }
         for (const SlotContent& content : slot.content) {
             if (Content::GetPrefab<Teleport>(content.name)) next.push_back(content[Teleport::kTarget].Coordinate);
@@ -57,6 +70,8 @@ private:
         for (const auto& info : level_.extensions) {
             if (info.prefab && info.prefab->Is<AntiGravitation>()) sides = AntiGravitation::SidesAt(position, info);
         }
+        if (floodedRows_) sides = {FloodGoal::FallOfRow(position.y, *floodedRows_)};
+        std::erase(sides, Side::Null);
         for (const auto& info : level_.extensions) {
             if (!info.prefab || !info.prefab->Is<Wall>()) continue;
             std::erase_if(sides, [&](Side side) { return Wall::IsWall(position, side, level_, info); });
@@ -65,15 +80,18 @@ private:
     }
 
     const LevelDesign& level_;
+    std::optional<int> floodedRows_;
     std::map<int2, Cell> cells_;
 };
 
 }  // namespace
 
 std::optional<int2> FindEndlessFall(const LevelDesign& level) {
-    Routes routes(level);
-    for (const SlotSettings& slot : level.slots) {
-        if (const auto loop = routes.FindLoopFrom(slot.position)) return loop;
+    const auto isFlood = [](const LevelGoalInfo& goal) { return goal.prefab && goal.prefab->Is<FloodGoal>(); };
+    if (std::ranges::none_of(level.goals, isFlood)) return Routes(level, std::nullopt).FindLoop();
+
+    for (int floodedRows = 0; floodedRows <= level.area().size.y; ++floodedRows) {
+        if (const auto loop = Routes(level, floodedRows).FindLoop()) return loop;
     }
     return std::nullopt;
 }

@@ -4,7 +4,8 @@
 
 namespace lark {
 
-/// A cell to which gravity and teleports bring a chip back, so that a board with a gap there never comes to rest.
+/// A cell to which gravity, slides and teleports can bring a chip back, so that a board with a gap there never comes to
+/// rest.
 std::optional<int2> FindEndlessFall(const LevelDesign& level);
 
 }  // namespace lark
