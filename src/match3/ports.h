@@ -13,6 +13,8 @@ namespace lark::match3_ports {
 
 /// True while a dialogue forbids setting off a bomb with a tap.
 inline Port<bool()> isBombTapLimited{"match3_ports::isBombTapLimited"};
+/// True while the level has a dialogue, which teaches without boosters.
+inline Port<bool()> hasDialogue{"match3_ports::hasDialogue"};
 
 struct PlayerFacts {
     int level = 0;

@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     RegisterStoreTypes();
     RegisterTaskTypes();
     RegisterRewardTypes();
+    RegisterBoosterTypes();
     RegisterBoardTypes();
     RegisterBlockTypes();
     RegisterSpecialTypes();

@@ -17,6 +17,7 @@ void RegisterStoryTypes();
 void RegisterStoreTypes();
 void RegisterTaskTypes();
 void RegisterRewardTypes();
+void RegisterBoosterTypes();
 void RegisterBoardTypes();
 void RegisterBlockTypes();
 void RegisterSpecialTypes();

@@ -6,6 +6,7 @@
 #include "app/pages/question.h"
 #include "engine/scene/value_text.h"
 #include "game/game.h"
+#include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
@@ -91,7 +92,12 @@ int Play(const PlayOptions& options) {
 }
 
 void Autoplay(Driver& driver, Words arguments) {
-    if (!driver.WaitUntil(SessionInfo::IsPlaying, kStartSeconds)) throw Failure("no level is being played");
+    const auto hasStarted = [] {
+        const Handle<BoosterMenu> menu = BoosterMenu::main;
+        if (menu && menu->IsActiveAndEnabled()) menu->StartLevel();
+        return SessionInfo::IsPlaying();
+    };
+    if (!driver.WaitUntil(hasStarted, kStartSeconds)) throw Failure("no level is being played");
 
     const SessionInfo& session = *SessionInfo::current;
     const int movesToKeep =

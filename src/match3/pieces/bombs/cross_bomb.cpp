@@ -33,18 +33,21 @@ void CrossBomb::Describe(Description<CrossBomb>& type) {
 
 void CrossBomb::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
     Colored::OnSetupByContentInfo(into, info);
-    ApplyCrissCross();
+    CrissCrossCheck();
 }
 
 void CrossBomb::OnSetup(Slot& into) {
     Colored::OnSetup(into);
-    ApplyCrissCross();
+    CrissCrossCheck();
 }
 
-void CrossBomb::ApplyCrissCross() {
-    if (!single || !crossed || platform::Store::Get().GetInt("CrissCross") != 1) return;
-    single->SetActive(false);
-    crossed->SetActive(true);
+void CrossBomb::CrissCrossCheck() {
+    if (!single || !crossed) return;
+    const bool isCrossed = platform::Store::Get().GetInt("CrissCross") == 1;
+    single->SetActive(!isCrossed);
+    crossed->SetActive(isCrossed);
+    if (original()) sides = original()->Require<CrossBomb>().sides;
+    if (!isCrossed) return;
     for (const Side side : Utils::straightSides) {
         if (std::ranges::count(sides, side) == 0) sides.push_back(side);
     }

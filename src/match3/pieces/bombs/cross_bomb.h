@@ -30,13 +30,12 @@ public:
 
     void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
     void OnSetup(Slot& into) override;
+    /// Follows the stored switch, either way.
+    void CrissCrossCheck();
 
     // Its two looks. Without them the booster leaves it alone.
     Handle<Object> single;
     Handle<Object> crossed;
-
-private:
-    void ApplyCrissCross();
 };
 
 /// The line bomb of tap levels, which has no colour.

@@ -12,6 +12,8 @@
 #include "core/analytics_ports.h"
 #include "core/collections.h"
 #include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/chips/chip.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
@@ -34,8 +36,7 @@ constexpr float kCameraStartSize = 5;
 constexpr float kSlideInSpeed = 20;
 
 Sequence OfferBoosters(SessionInfo& session) {
-    if (!session.boosterSelected && session.settings.sBoostersEnable &&
-        UIAssistant::main->FindPage(level_pages::kBoostersMenu)) {
+    if (!session.boosterSelected && session.settings.sBoostersEnable && BoosterMenu::main->IsOffered()) {
         level_pages::Uncover();
         co_await level_pages::Show(level_pages::kBoostersMenu);
         co_await Until([&] { return session.boosterSelected; });
@@ -137,7 +138,7 @@ void LevelRule::Enter(PlayingMode mode) {
 }
 
 PlayingMode LevelRule::GetMode() const {
-    return mode_;
+    return mode_ == PlayingMode::Booster ? BoosterAssistant::main->boosterMode.value_or(mode_) : mode_;
 }
 
 void LevelRule::SetMode(PlayingMode newMode) {
@@ -151,6 +152,11 @@ void LevelRule::Complete() {
 
 void LevelRule::Fail() {
     if (mode_ == PlayingMode::Wait) mode_ = PlayingMode::YouLose;
+}
+
+void LevelRule::GrantMove() {
+    SessionInfo::current->AddMove();
+    ++eachMoveReaction_;
 }
 
 bool LevelRule::Shuffle(bool immediate) {

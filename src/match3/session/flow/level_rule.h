@@ -56,6 +56,8 @@ public:
 
     /// Reorders the chips until there is a move and no ready match. False when it found no such order.
     bool Shuffle(bool immediate);
+    /// Adds a move that the board will react to like any other.
+    void GrantMove();
     /// Offers extra moves for coins.
     Sequence NoMoreMoves();
 

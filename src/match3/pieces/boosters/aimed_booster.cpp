@@ -1,0 +1,25 @@
+#include "match3/pieces/boosters/aimed_booster.h"
+
+#include "match3/session/view/control_assistant.h"
+
+namespace lark {
+
+SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets) {
+    const Handle<ControlAssistant> control = ControlAssistant::main;
+    const ControlAssistant::ControlMode before = control->GetMode();
+    for (Slot& target : Alive(targets)) target.Highlight();
+    control->ChangeMode(ControlAssistant::ControlMode::Click);
+    control->onClick.Add(*this, &AimedBooster::OnClick);
+
+    slot_ = nullptr;
+    isAiming_ = true;
+    co_await Until([&] { return IsCanceled() || (slot_ && std::ranges::count(targets, slot_) > 0); });
+    isAiming_ = false;
+
+    control->onClick.Remove(*this);
+    control->ChangeMode(before);
+    for (Slot& target : Alive(targets)) target.Unlight();
+    co_return IsCanceled() ? nullptr : slot_;
+}
+
+}  // namespace lark

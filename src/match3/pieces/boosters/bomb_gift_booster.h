@@ -1,0 +1,33 @@
+#pragma once
+
+#include "match3/pieces/boosters/booster.h"
+
+namespace lark {
+
+/// Turns plain chips, picked at random, into bombs.
+class BombGiftBooster : public IMultipleUseBooster {
+public:
+    static void Describe(Description<BombGiftBooster>& type);
+
+    /// A template, shown on each of those cells for a second.
+    Handle<Object> InstanceEffect;
+
+protected:
+    /// `bombs` are names of chip templates. One that is missing is skipped.
+    Sequence Give(float delaySeconds, std::vector<std::string_view> bombs);
+
+private:
+    void Place(std::string_view bomb);
+};
+
+class PowerItUpBooster final : public BombGiftBooster {
+public:
+    Sequence Logic() override { return Give(1, {"HorizontalBomb", "VerticalBomb", "SimpleBomb"}); }
+};
+
+class RainbowBallBooster final : public BombGiftBooster {
+public:
+    Sequence Logic() override { return Give(1.5f, {"Cake"}); }
+};
+
+}  // namespace lark

@@ -1,0 +1,43 @@
+#include "match3/pieces/boosters/booster.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/description.h"
+#include "match3/pieces/effects/strike_effect.h"
+#include "profile/current_user.h"
+
+namespace lark {
+
+void IBooster::Describe(Description<IBooster>& type) {
+    type.Field("itemID", &IBooster::itemID)
+        .Field("icon", &IBooster::icon)
+        .Field("unlockLevel", &IBooster::unlockLevel)
+        .Field("localized", &IBooster::localized)
+        .Field("title", &IBooster::title)
+        .Field("description", &IBooster::description);
+}
+
+int IBooster::Count() const {
+    return CurrentUser::main()[itemID];
+}
+
+bool IBooster::IsUnlocked() const {
+    return CurrentUser::main().currentLevel >= unlockLevel || Count() > 0;
+}
+
+std::vector<std::string> IBooster::RequriedLocalizationKeys() const {
+    if (!localized) return {FirstMessageLocalizedKey()};
+    return {FirstMessageLocalizedKey(), Key("title"), Key("description")};
+}
+
+std::string IBooster::Key(std::string_view phrase) const {
+    return fmt::format("booster/item/{}/{}", EnumName(itemID), phrase);
+}
+
+void IBooster::Send(StrikeEffect& strike) {
+    ++strikesInFlight_;
+    strike.onReach.Add(*this, [](IBooster& self) { --self.strikesInFlight_; });
+    strike.Play();
+}
+
+}  // namespace lark

@@ -1,0 +1,141 @@
+#include "match3/pieces/boosters/booster_assistant.h"
+
+#include "app/labels/item_counter.h"
+#include "app/pages/ui_assistant.h"
+#include "app/sound/audio_assistant.h"
+#include "core/analytics_ports.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster_board.h"
+#include "match3/pieces/boosters/ui/booster_ui.h"
+#include "match3/pieces/content/gravity_lock.h"
+#include "match3/session/board/field_assistant.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/flow/level_pages.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/view/control_assistant.h"
+#include "match3/session/view/game_camera.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+using ControlMode = ControlAssistant::ControlMode;
+
+/// Between boosters that show themselves side by side, in world units.
+constexpr float kRowStep = 1.2f;
+
+bool IsLevelOpen() {
+    if (!SessionInfo::IsPlaying()) return false;
+    const SessionInfo& session = *SessionInfo::current;
+    const PlayingMode mode = session.rule->GetMode();
+    return !session.OutOfLimit() && !session.rule->targetIsReached && mode != PlayingMode::YouLose &&
+           mode != PlayingMode::YouWin;
+}
+
+bool IsBoardAtRest() {
+    return !SessionInfo::current->mBooster && RunningLevel::Mode() == PlayingMode::Wait && !GravityLock::IsHeld() &&
+           !IChip::IsAnyFalling();
+}
+
+IBooster& EmitOnBoard(const IBooster& prefab) {
+    IBooster& booster = *Content::Emit(prefab, FieldAssistant::main->sceneFolder.get());
+    booster.transform().position = booster_board::Center();
+    return booster;
+}
+
+void Charge(const IBooster& booster) {
+    if (booster.Count() > 0) CurrentUser::main().Add(booster.itemID, -1);
+    CurrentUser::main().Save();
+    ItemCounter::RefreshAll();
+    analytics::CompletedPowerUP(EnumName(booster.itemID));
+}
+
+Sequence ActWithBoardInView(Handle<IBooster> booster) {
+    co_await Until([] { return GameCamera::main->animate() || SessionInfo::IsPlaying(); });
+    co_await booster->Logic();
+    booster_board::StartMatching();
+}
+
+}  // namespace
+
+void BoosterAssistant::Describe(Description<BoosterAssistant>& type) {
+    type.Action("Cancel", &BoosterAssistant::Cancel);
+}
+
+bool BoosterAssistant::CanRun() const {
+    return !isRunning_ && IsLevelOpen();
+}
+
+Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
+    if (!CanRun()) co_return;
+    if (prefab->Count() <= 0) co_return UIAssistant::main->ShowPage(level_pages::kStore);
+
+    isRunning_ = true;
+    isCharged_ = false;
+    SessionInfo::current->mBooster = prefab;
+    currentLogic = EmitOnBoard(*prefab);
+    const ControlMode control = ControlAssistant::main->GetMode();
+    ControlAssistant::main->ChangeMode(ControlMode::Autopilot);
+
+    co_await BoosterUI::main->Show(currentLogic);
+    co_await Until([&] { return IsCalledOff() || IsBoardAtRest(); });
+    if (!IsCalledOff()) co_await Perform();
+
+    boosterMode.reset();
+    // Without its booster the board has gone too, and a level that is won keeps the pointer to itself.
+    if (currentLogic && !RunningLevel::Rule().targetIsReached) ControlAssistant::main->ChangeMode(control);
+    co_await BoosterUI::main->Hide();
+    currentLogic = nullptr;
+    isRunning_ = false;
+}
+
+Sequence BoosterAssistant::Perform() {
+    // On the booster, so that it ends with the board.
+    const Running logic = currentLogic->StartSequence(currentLogic->Logic());
+    const Handle cancelable(currentLogic->As<IMultipleUseBooster>());
+    co_await While([&] { return cancelable && cancelable->IsAiming(); });
+    if (!currentLogic || (cancelable && cancelable->IsCanceled())) co_return;
+
+    isCharged_ = true;
+    Charge(*currentLogic);
+    BoosterUI::main->WithdrawCancel();
+    co_await While([&] { return logic.IsRunning(); });
+    if (currentLogic) booster_board::StartMatching();
+}
+
+bool BoosterAssistant::IsCalledOff() const {
+    if (!currentLogic || !IsLevelOpen()) return true;
+    const auto* cancelable = currentLogic->As<IMultipleUseBooster>();
+    return cancelable && cancelable->IsCanceled();
+}
+
+void BoosterAssistant::RunBeforePlay(const std::vector<Handle<IBooster>>& prefabs) {
+    float x = -kRowStep * static_cast<float>(std::ssize(prefabs) - 1) / 2;
+    for (const IBooster& prefab : Alive(prefabs)) {
+        if (prefab.Count() <= 0) continue;
+        Charge(prefab);
+        IBooster& booster = EmitOnBoard(prefab);
+        booster.transform().position.x += std::exchange(x, x + kRowStep);
+        booster.StartSequence(ActWithBoardInView(booster));
+    }
+}
+
+void BoosterAssistant::Cancel() {
+    auto* cancelable = currentLogic ? currentLogic->As<IMultipleUseBooster>() : nullptr;
+    if (cancelable && !isCharged_ && !cancelable->IsCanceled()) {
+        cancelable->Cancel();
+        AudioAssistant::Shot("Booster/Cancel");
+    }
+    ItemCounter::RefreshAll();
+}
+
+std::vector<std::string> BoosterAssistant::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys;
+    for (const IBooster& prefab : Alive(Content::GetPrefabList<IBooster>())) {
+        std::ranges::move(prefab.RequriedLocalizationKeys(), std::back_inserter(keys));
+    }
+    return keys;
+}
+
+}  // namespace lark

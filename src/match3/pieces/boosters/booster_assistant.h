@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/playing_mode.h"
+#include "core/main_instance.h"
+#include "match3/pieces/boosters/booster.h"
+
+namespace lark {
+
+/// Runs boosters and charges for them: one item for one use, at the moment it can no longer be put back.
+class BoosterAssistant final : public MainInstance<BoosterAssistant>, public ILocalized {
+public:
+    static void Describe(Description<BoosterAssistant>& type);
+
+    /// False while another runs, and once the level is decided.
+    bool CanRun() const;
+    /// One booster in play, under the overlay. It acts once the board is at rest, and the player can't move
+    /// meanwhile. With none left it opens the store.
+    Sequence Run(Handle<IBooster> prefab);
+    /// Charges for those that the player has, and runs them side by side as the board comes into view.
+    static void RunBeforePlay(const std::vector<Handle<IBooster>>& prefabs);
+    void Cancel();
+
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    /// What the rule reports while its own mode is `Booster`.
+    std::optional<PlayingMode> boosterMode;
+    Handle<IBooster> currentLogic;
+
+private:
+    Sequence Perform();
+    bool IsCalledOff() const;
+
+    bool isRunning_ = false;
+    bool isCharged_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,57 @@
+#include "match3/pieces/boosters/booster_board.h"
+
+#include "core/object_tag.h"
+#include "match3/pieces/effects/strike_effect.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/view/game_camera.h"
+
+namespace lark::booster_board {
+namespace {
+
+bool IsColored(const Slot& slot) {
+    return ItemColorUtils::IsPhysicalColor(slot.color());
+}
+
+}  // namespace
+
+Slots ColoredSlots() {
+    return Slot::allActive.Where(IsColored);
+}
+
+Slots FreeColoredSlots() {
+    return Slot::allActive.Where([](const Slot& slot) { return !slot.block && IsColored(slot); });
+}
+
+Vec2 Center() {
+    const area& active = SessionInfo::current->activeArea();
+    return (active.position.ToVector() + active.size.ToVector() / 2.f) * RunningLevel::SlotOffset();
+}
+
+std::optional<Vec2> TrayPoint() {
+    const Object* marker = ObjectTag::GetFirst("BottomDeep");
+    if (!marker) return std::nullopt;
+    return GameCamera::main->WorldPointOf(*marker);
+}
+
+void RaiseMatchDate() {
+    ++RunningLevel::Rule().matchDate;
+}
+
+void StartMatching() {
+    if (RunningLevel::Mode() == PlayingMode::Wait) {
+        RunningLevel::Rule().SetMode(PlayingMode::Matching);
+    } else {
+        RaiseMatchDate();
+    }
+}
+
+StrikeEffect& AimAt(Slot& slot, const StrikeEffect& prefab, Vec2 from, ItemColor color) {
+    StrikeEffect& strike = EmitEffect(prefab, from, color);
+    strike.SetTarget(slot.object());
+    strike.onReach.Add(slot, [](Slot& reached) { reached.HitAndScore(); });
+    return strike;
+}
+
+}  // namespace lark::booster_board

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "match3/session/board/slot.h"
+
+namespace lark {
+
+class StrikeEffect;
+
+/// What boosters ask of the board and do to it.
+namespace booster_board {
+
+using Slots = std::vector<Handle<Slot>>;
+
+/// The cells in play that show a physical colour.
+Slots ColoredSlots();
+/// Those of them that no block covers.
+Slots FreeColoredSlots();
+
+/// The middle of the part in play, in the world.
+Vec2 Center();
+/// Where things that come out of the tray set off, in the world. None in a scene without such a place.
+std::optional<Vec2> TrayPoint();
+
+/// Makes every piece old enough to be hit, and has the rule look at the board again.
+void RaiseMatchDate();
+/// Has a waiting rule look for matches at once.
+void StartMatching();
+
+/// A strike that hits the cell when it arrives, ready to be played.
+StrikeEffect& AimAt(Slot& slot, const StrikeEffect& prefab, Vec2 from, ItemColor color = ItemColor::Unknown);
+
+}  // namespace booster_board
+}  // namespace lark

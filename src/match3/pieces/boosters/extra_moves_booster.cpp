@@ -1,0 +1,45 @@
+#include "match3/pieces/boosters/extra_moves_booster.h"
+
+#include "core/object_tag.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster_board.h"
+#include "match3/pieces/effects/node_effect.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/flow/level_rule.h"
+
+namespace lark {
+namespace {
+
+constexpr float kDelaySeconds = 1;
+constexpr float kSecondsBetweenMoves = 0.2f;
+
+}  // namespace
+
+void ExtraMovesBooster::Describe(Description<ExtraMovesBooster>& type) {
+    type.Base<IBooster>()
+        .Field("movesCount", &ExtraMovesBooster::movesCount)
+        .Field("effect", &ExtraMovesBooster::effect);
+}
+
+Sequence ExtraMovesBooster::Logic() {
+    Perform(kUse);
+    co_await Seconds(kDelaySeconds);
+    for (int i = 0; i < movesCount; ++i) {
+        SendMove();
+        co_await Seconds(kSecondsBetweenMoves);
+    }
+    co_await Arrivals();
+}
+
+void ExtraMovesBooster::SendMove() {
+    const std::optional<Vec2> start = booster_board::TrayPoint();
+    Object* counter = ObjectTag::GetFirst("MovesCounter");
+    if (!effect || !start || !counter) return RunningLevel::Rule().GrantMove();
+
+    NodeEffect& token = EmitEffect(*effect, *start);
+    token.SetTarget(*counter);
+    token.onReach.Add(RunningLevel::Rule(), &LevelRule::GrantMove);
+    Send(token);
+}
+
+}  // namespace lark

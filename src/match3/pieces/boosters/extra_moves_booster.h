@@ -1,0 +1,23 @@
+#pragma once
+
+#include "match3/pieces/boosters/booster.h"
+
+namespace lark {
+
+class NodeEffect;
+
+/// Sends moves from the tray to the counter. Each counts as it lands.
+class ExtraMovesBooster final : public ISingleUseBooster {
+public:
+    static void Describe(Description<ExtraMovesBooster>& type);
+
+    Sequence Logic() override;
+
+    int movesCount = 5;
+    Handle<NodeEffect> effect;
+
+private:
+    void SendMove();
+};
+
+}  // namespace lark

@@ -1,0 +1,53 @@
+#include "match3/pieces/boosters/magic_hand.h"
+
+#include "engine/animation/tween.h"
+#include "match3/pieces/bombs/blast.h"
+#include "match3/pieces/boosters/ui/booster_ui.h"
+
+namespace lark {
+namespace {
+
+constexpr std::string_view kSecondMessage = "2message";
+constexpr std::string_view kGrab = "Grab";
+constexpr std::string_view kLetGo = "LetGo";
+constexpr Pace kCarry{0.25f, EasingFunctions::easeInOutQuad};
+
+booster_board::Slots FreeChipsAround(const Slot& slot) {
+    booster_board::Slots around = SlotsAround(slot.position);
+    std::erase_if(around, [](Handle<Slot> near) { return !near->FreeChip(); });
+    return around;
+}
+
+}  // namespace
+
+Sequence MagicHand::Logic() {
+    const Handle<Slot> first = co_await WaitForTap(booster_board::FreeColoredSlots());
+    if (!first) co_return;
+
+    transform().position = first->Center();
+    Perform(kGrab);
+    BoosterUI::main->Say(Phrase(Key(kSecondMessage)));
+    if (const Handle<Slot> second = co_await WaitForTap(FreeChipsAround(*first))) co_await Swap(first, second);
+    Perform(kLetGo);
+}
+
+Sequence MagicHand::Swap(Handle<Slot> first, Handle<Slot> second) {
+    Perform(kUse);
+    IChip* held = first->chip();
+    first->SetChip(second->chip());
+    second->SetChip(held);
+    co_await MoveTo(object(), second->Center(), kCarry);
+    co_await While(IChip::IsAnyFalling);
+}
+
+std::vector<std::string> MagicHand::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys = IBooster::RequriedLocalizationKeys();
+    keys.push_back(Key(kSecondMessage));
+    return keys;
+}
+
+std::vector<std::string> MagicHand::GetAnimationNames() const {
+    return {std::string(kGrab), std::string(kUse), std::string(kLetGo)};
+}
+
+}  // namespace lark

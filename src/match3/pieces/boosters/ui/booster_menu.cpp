@@ -1,0 +1,107 @@
+#include "match3/pieces/boosters/ui/booster_menu.h"
+
+#include <fmt/core.h>
+
+#include "app/ports.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/bombs/cross_bomb.h"
+#include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr std::array kTutorialLevels{8, 16, 21, 30, 44, 65, 79, 88};
+constexpr float kTutorialDelaySeconds = 0.5f;
+constexpr float kBackButtonSeconds = 0.3f;
+
+/// Each of these tutorials points at a button of the tray.
+Sequence DelayFTUI() {
+    const int level = CurrentUser::main().currentLevel;
+    if (std::ranges::count(kTutorialLevels, level) == 0) co_return;
+    co_await Seconds(kTutorialDelaySeconds);
+    co_await Until(SessionInfo::IsPlaying);
+    app_ports::offerTutorial(fmt::format("Level{:02}Tutorial", level));
+}
+
+}  // namespace
+
+void BoosterMenu::Describe(Description<BoosterMenu>& type) {
+    type.Field("firstLevel", &BoosterMenu::firstLevel)
+        .Field("BackButton", &BoosterMenu::BackButton)
+        .Field("Boosters", &BoosterMenu::Boosters)
+        .Field("PowerUps", &BoosterMenu::PowerUps)
+        .Action("SetBoostBools", &BoosterMenu::SetBoostBools)
+        .Action("SetPowerUpBools", &BoosterMenu::SetPowerUpBools)
+        .Action("StartLevel", &BoosterMenu::StartLevel)
+        .Action("HideBackButton", &BoosterMenu::HideBackButton);
+}
+
+void BoosterMenu::OnCreate() {
+    ClearChoices();
+}
+
+void BoosterMenu::OnEnable() {
+    BackButton->SetActive(true);
+    for (Object& sign : Alive(PowerUps)) sign.SetActive(false);
+}
+
+bool BoosterMenu::IsOffered() const {
+    return CurrentUser::main().currentLevel >= firstLevel;
+}
+
+void BoosterMenu::SetBoostBools(int index) {
+    Booster_Bools.at(static_cast<size_t>(index)).flip();
+}
+
+void BoosterMenu::SetPowerUpBools(int index) {
+    PowerUp_Bools.at(static_cast<size_t>(index)).flip();
+}
+
+void BoosterMenu::StartLevel() {
+    SessionInfo& session = *SessionInfo::current;
+    if (std::exchange(session.boosterSelected, true)) return;
+
+    StoreSwitches();
+    ShowPowerUps();
+    BoosterAssistant::RunBeforePlay(Chosen());
+    ClearChoices();
+    // On the rule, since the menu is about to be hidden.
+    session.rule->StartSequence(DelayFTUI());
+}
+
+void BoosterMenu::HideBackButton() {
+    StartSequence(After(kBackButtonSeconds, [this] { BackButton->SetActive(false); }));
+}
+
+std::vector<Handle<IBooster>> BoosterMenu::Chosen() const {
+    std::vector<Handle<IBooster>> chosen;
+    for (size_t i = 0; i < Boosters.size(); ++i) {
+        if (Booster_Bools[i] && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
+    }
+    return chosen;
+}
+
+void BoosterMenu::StoreSwitches() const {
+    const auto isChosen = [chosen = Chosen()](ItemID item) {
+        return std::ranges::count(chosen, item, [](Handle<IBooster> booster) { return booster->itemID; }) > 0;
+    };
+    platform::Store::Get().SetInt("CrissCross", isChosen(ItemID::crisscross));
+    platform::Store::Get().SetInt("Kaboom", isChosen(ItemID::kaboom));
+    // The board was built before the choice, with the switches of the level before.
+    ILiveContent::ForEach<CrossBomb>([](CrossBomb& bomb) { bomb.CrissCrossCheck(); });
+}
+
+void BoosterMenu::ShowPowerUps() {
+    for (size_t i = 0; i < PowerUps.size(); ++i) PowerUps[i]->SetActive(PowerUp_Bools[i]);
+}
+
+void BoosterMenu::ClearChoices() {
+    Booster_Bools.assign(Boosters.size(), false);
+    PowerUp_Bools.assign(PowerUps.size(), false);
+}
+
+}  // namespace lark

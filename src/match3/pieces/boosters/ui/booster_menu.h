@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/main_instance.h"
+
+namespace lark {
+
+class IBooster;
+
+/// The choice of boosters before a level. Nothing is charged until the level starts, and then the ticks are cleared.
+class BoosterMenu final : public MainInstance<BoosterMenu> {
+public:
+    static void Describe(Description<BoosterMenu>& type);
+
+    bool IsOffered() const;
+    bool IsChosen(int index) const { return Booster_Bools.at(static_cast<size_t>(index)); }
+
+    // These two turn one flag over.
+    void SetBoostBools(int index);
+    void SetPowerUpBools(int index);
+    void StartLevel();
+    void HideBackButton();
+
+    /// Players who have not come this far go straight to the board.
+    int firstLevel = 1;
+    Handle<Object> BackButton;
+    std::vector<Handle<IBooster>> Boosters;
+    std::vector<bool> Booster_Bools;
+    /// Shown during the level if their flag is on.
+    std::vector<Handle<Object>> PowerUps;
+    std::vector<bool> PowerUp_Bools;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    std::vector<Handle<IBooster>> Chosen() const;
+    void StoreSwitches() const;
+    void ShowPowerUps();
+    void ClearChoices();
+};
+
+}  // namespace lark

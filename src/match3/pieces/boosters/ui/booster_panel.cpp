@@ -1,0 +1,59 @@
+#include "match3/pieces/boosters/ui/booster_panel.h"
+
+#include "app/pages/tutorial_offer.h"
+#include "core/content.h"
+#include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster.h"
+#include "match3/pieces/boosters/ui/booster_button.h"
+#include "match3/pieces/content/capabilities.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/goals/level_goal.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr int kMenuTutorialLevel = 6;
+
+}  // namespace
+
+void BoosterPanel::Describe(Description<BoosterPanel>& description) {
+    description.Field("button", &BoosterPanel::button)
+        .Field("type", &BoosterPanel::kind)
+        .Field("except", &BoosterPanel::except)
+        .Field("IsLevelSelect", &BoosterPanel::IsLevelSelect);
+}
+
+bool BoosterPanel::Validate(const IBooster& prefab) {
+    const SessionInfo& session = *SessionInfo::current;
+    const auto* rules = prefab.As<ILevelRuleExclusive>();
+    if (rules && !rules->IsCompatibleWith(*session.rule)) return false;
+
+    const auto* goals = prefab.As<IGoalExclusive>();
+    return !goals || std::ranges::any_of(session.GetGoals(),
+                                         [&](Handle<ILevelGoal> goal) { return goals->IsCompatibleWithGoal(*goal); });
+}
+
+void BoosterPanel::OnEnable() {
+    if (!IsLevelSelect) return Rebuild();
+    if (CurrentUser::main().currentLevel == kMenuTutorialLevel) StartSequence(OfferTutorialSoon("Level06Tutorial"));
+}
+
+void BoosterPanel::Rebuild() {
+    object().DestroyChildren();
+    if (!SessionInfo::current || !SessionInfo::current->rule) return;
+
+    auto prefabs = Content::GetPrefabList<IBooster>([&](IBooster& prefab) {
+        return prefab.Is<ISingleUseBooster>() == (kind == Type::SingleUse) &&
+               std::ranges::count(except, Handle(prefab)) == 0 && Validate(prefab);
+    });
+    std::ranges::sort(prefabs, {}, [](Handle<IBooster> prefab) { return prefab->object().name; });
+    for (IBooster& prefab : Alive(prefabs)) {
+        BoosterButton& copy = Instantiate(*button, &object());
+        copy.object().name = prefab.object().name;
+        copy.SetPrefab(prefab);
+    }
+}
+
+}  // namespace lark

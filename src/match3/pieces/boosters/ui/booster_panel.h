@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class BoosterButton;
+class IBooster;
+
+/// Whenever it is enabled, fills itself with a button for each booster of one kind that suits the level.
+class BoosterPanel final : public Component {
+public:
+    enum class Type { SingleUse, MultipleUse };
+
+    static void Describe(Description<BoosterPanel>& description);
+
+    /// Whether a booster suits the rule and the goals of the running session.
+    static bool Validate(const IBooster& prefab);
+
+    /// A template.
+    Handle<BoosterButton> button;
+    Type kind = Type::SingleUse;
+    /// Boosters that have a button elsewhere.
+    std::vector<Handle<IBooster>> except;
+    /// It is the menu's panel, whose buttons are in place already.
+    bool IsLevelSelect = false;
+
+private:
+    void OnEnable() override;
+
+    void Rebuild();
+};
+
+}  // namespace lark

@@ -1,0 +1,32 @@
+#include "match3/pieces/boosters/ui/booster_tray.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/scene/description.h"
+#include "match3/ports.h"
+#include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
+
+namespace lark {
+
+void BoosterTray::Describe(Description<BoosterTray>& type) {
+    type.Field("buttons", &BoosterTray::buttons)
+        .Field("sockets", &BoosterTray::sockets)
+        .Field("showFirstRow", &BoosterTray::showFirstRow)
+        .Field("showSecondRow", &BoosterTray::showSecondRow)
+        .Action("Turn", &BoosterTray::Turn);
+}
+
+void BoosterTray::Turn() {
+    isTurned_ = !isTurned_;
+    turnedDuring_ = SessionInfo::current->rule;
+    Require<ClipPlayer>().Play(isTurned_ ? showSecondRow : showFirstRow);
+}
+
+void BoosterTray::OnFrame() {
+    const bool hasDialogue = match3_ports::hasDialogue();
+    buttons->SetActive(!hasDialogue);
+    sockets->SetActive(hasDialogue);
+    if (isTurned_ && !turnedDuring_) Turn();
+}
+
+}  // namespace lark

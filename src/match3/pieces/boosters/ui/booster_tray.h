@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/animation/clip.h"
+#include "engine/scene/component.h"
+
+namespace lark {
+
+/// Turns the tray between its two rows of boosters. A level with a dialogue shows empty sockets instead.
+class BoosterTray final : public Component {
+public:
+    static void Describe(Description<BoosterTray>& type);
+
+    void Turn();
+
+    Handle<Object> buttons;
+    Handle<Object> sockets;
+    // For the `ClipPlayer` of this object.
+    Clip showFirstRow;
+    Clip showSecondRow;
+
+private:
+    void OnFrame() override;
+
+    /// The rule that the second row was filled for. The tray turns back when it has gone.
+    Handle<Component> turnedDuring_;
+    bool isTurned_ = false;
+};
+
+}  // namespace lark

@@ -1,0 +1,59 @@
+#include "match3/pieces/boosters/ui/booster_ui.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match3/pieces/boosters/booster_assistant.h"
+
+namespace lark {
+namespace {
+
+constexpr Pace kWithdraw{0.18f, EasingFunctions::easeInBack, Timebase::Real};
+
+}  // namespace
+
+void BoosterUI::Describe(Description<BoosterUI>& type) {
+    type.Field("cancel", &BoosterUI::cancel)
+        .Field("anim", &BoosterUI::anim)
+        .Field("icon", &BoosterUI::icon)
+        .Field("title", &BoosterUI::title)
+        .Field("message", &BoosterUI::message)
+        .Action("Cancel", &BoosterUI::Cancel);
+}
+
+Sequence BoosterUI::Show(Handle<IBooster> booster) {
+    icon->sprite = booster->icon;
+    title->text = booster->Title();
+    Say(booster->FirstMessage());
+    cancel->object().SetActive(booster->Is<IMultipleUseBooster>());
+    cancel->transform().SetScale(1);
+    object().SetActive(true);
+    co_await Play("ScoreBonusShow");
+}
+
+Sequence BoosterUI::Hide() {
+    co_await Play("ScoreBonusHide");
+    object().SetActive(false);
+}
+
+Sequence BoosterUI::Play(std::string_view clip) {
+    anim->Play(clip);
+    // A level that ends takes the tray away, and the clip stops with it.
+    co_await While([&] { return object().IsActive() && anim->IsPlaying(); });
+}
+
+void BoosterUI::Say(std::string words) {
+    message->text = std::move(words);
+}
+
+void BoosterUI::WithdrawCancel() {
+    StartSequence(ScaleTo(cancel->object(), Vec2(0), kWithdraw));
+}
+
+void BoosterUI::Cancel() {
+    BoosterAssistant::main->Cancel();
+}
+
+}  // namespace lark
