@@ -1,0 +1,225 @@
+#include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/boosters/ui/booster_menu.h"
+#include "match3/pieces/chips/pearl.h"
+#include "match3/ports.h"
+#include "match3/session/flow/session_assistant.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "support/board_fixture.h"
+
+namespace lark {
+namespace {
+
+/// It has moves, and keeps one whatever a test clears.
+constexpr const char* kRows = R"(r g b y p
+                                 b y p o g
+                                 p o r g b
+                                 y y b y o
+                                 g g r g p)";
+
+class BoostersTest : public BoardFixture {
+protected:
+    static BoosterAssistant& runner() { return *BoosterAssistant::main; }
+    static IBooster& Prefab(std::string_view name) { return *Content::GetPrefab<IBooster>(name); }
+    static CurrentUser& user() { return CurrentUser::main(); }
+
+    /// Gives the player `count` of it, and plays on until it waits for a tap or is under way.
+    void PickUp(std::string_view name, int count = 2) {
+        user().Set(Prefab(name).itemID, count);
+        runner().StartSequence(runner().Run(Prefab(name)));
+        RunScript("wait 0.6");
+    }
+
+    void Finish() {
+        ASSERT_TRUE(RunUntil([] { return !runner().currentLogic; }));
+        Settle();
+    }
+
+    /// Up to the menu, for a player who has two of everything that it offers.
+    void OpenMenu(const Level& level) {
+        Start(level);
+        session().settings.sBoostersEnable = true;
+        user().currentLevel = 7;
+        for (const IBooster& booster : Alive(BoosterMenu::main->Boosters)) user().Set(booster.itemID, 2);
+        RunScript("until BoostersMenu");
+    }
+
+    static int CountBombs() {
+        return ILiveContent::Count<IChip>([](IChip& chip) { return chip.bomb() != nullptr; });
+    }
+};
+
+TEST_F(BoostersTest, EachStrikeClearsItsCellsForOneItemAndNoMove) {
+    const char* const reds = "x . . . . \n . . . . . \n . . x . . \n . . . . . \n . . x . .";
+    for (const auto& [name, gaps] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Glove", ". . . . . \n . . . . . \n . . x . . \n . . . . . \n . . . . ."},
+             {"Firework", reds},
+             {"Discoball", reds},
+             {"MagicHammer", ". . x . . \n . . x . . \n x x x x x \n . . x . . \n . . x . ."},
+         }) {
+        SCOPED_TRACE(name);
+        PlayPinned({.rows = kRows});
+        PickUp(name);
+        Tap({2, 2});
+        RunScript("wait 0.1");
+        runner().Cancel();  // Too late.
+        Finish();
+        EXPECT_EQ(Gaps(), Rows(gaps));
+        EXPECT_EQ(Prefab(name).Count(), 1);
+        EXPECT_EQ(session().GetMovesCount(), 20);
+    }
+}
+
+TEST_F(BoostersTest, EveryBoosterCostsExactlyOneAndGivesTheBoardBack) {
+    OpenScene();
+    std::vector<std::string> names;
+    for (const IBooster& prefab : Alive(Content::GetPrefabList<IBooster>())) names.push_back(prefab.object().name);
+    ASSERT_EQ(names.size(), 16);
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Play({.rows = kRows, .generators = true});
+        user().Set(ItemID::extramoves, 7);
+        PickUp(name);
+        Tap({2, 2});
+        Tap({3, 3});
+        Finish();
+        EXPECT_EQ(Prefab(name).Count(), 1);
+        if (name != "ExtraMoves") EXPECT_EQ(user()[ItemID::extramoves], 7);
+        EXPECT_EQ(CountGaps(), 0);
+        EXPECT_FALSE(runner().boosterMode);
+
+        const int moves = session().GetMovesCount();
+        RunScript("autoplay 1");
+        EXPECT_EQ(session().GetMovesCount(), moves - 1);
+    }
+}
+
+TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
+    PlayPinned({.rows = "r g C y \n y y X y \n b b o b"});
+    const std::string before = Picture();
+    PickUp("Glove");
+    PickUp("AtomicBomb");
+    Tap({2, 2});
+    Drag({2, 2}, {1, 2});
+    ASSERT_TRUE(runner().currentLogic);
+    runner().Cancel();
+    RunScript("wait 0.5");
+    EXPECT_FALSE(runner().currentLogic);
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(user()[ItemID::glove], 2);
+    EXPECT_EQ(user()[ItemID::atomicbomb], 2);
+}
+
+TEST_F(BoostersTest, TheHandIgnoresWrongTapsAndSwapsAcrossACorner) {
+    PlayPinned({.rows = "r g MB o \n b p+IC o b \n y y b y"});
+    PickUp("MagicHand");
+    for (const int2 cell : {int2{2, 2}, {1, 1}, {2, 1}, {2, 2}, {1, 1}, {0, 0}}) Tap(cell);
+    EXPECT_EQ(user()[ItemID::magichand], 2);
+    Tap({1, 2});
+    Finish();
+    EXPECT_EQ(At({1, 2}).color(), ItemColor::Orange);
+    EXPECT_EQ(At({2, 1}).color(), ItemColor::Green);
+    EXPECT_EQ(user()[ItemID::magichand], 1);
+}
+
+TEST_F(BoostersTest, TheAtomicBombHitsTwice) {
+    Play({.rows = "r g b o \n y y b+G3 y", .generators = true});
+    const Handle<ISlotModifier> glass = At({2, 0}).modifiers.front();
+    PickUp("AtomicBomb");
+    ASSERT_TRUE(RunUntil([] { return !runner().currentLogic; }));
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(glass->layered()->layer, 1);
+}
+
+TEST_F(BoostersTest, PaintGivesTwelveCellsOneColorOfTheLevel) {
+    Play({.rows = kRows, .generators = true});
+    const Handle<IBooster> paint = Content::Emit(Prefab("Paint"));
+    for (Slot& slot : Slot::allActive) slot.Repaint(ItemColor::Red);
+    for (auto& [color, shown] : session().colorMask) shown = ItemColor::Blue;
+
+    const Running logic = paint->StartSequence(paint->Logic());
+    ASSERT_TRUE(RunUntil([&] { return !logic.IsRunning(); }));
+    EXPECT_EQ(Slot::allActive.Where([](Slot& slot) { return slot.color() == ItemColor::Blue; }).size(), 12);
+}
+
+TEST_F(BoostersTest, PearlsGoOnDroppingEveryFiveMovesEvenAfterExtraMoves) {
+    PlayPinned({.rows = kRows});
+    PickUp("Pearls");
+    Finish();
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 8);
+    PickUp("ExtraMoves");
+    Finish();
+    EXPECT_EQ(session().GetMovesCount(), 25);
+
+    for (int i = 0; i < 5; ++i) session().BurnMove();
+    ++rule().matchDate;
+    Settle();
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 10);
+}
+
+TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
+    constexpr std::array kPrizes{ItemID::extramoves, ItemID::firework, ItemID::glove, ItemID::tornado};
+    Play({.rows = kRows, .generators = true});
+    session().settings.sBoostersEnable = true;
+    for (const ItemID prize : kPrizes) user().Set(prize, 0);
+    user().Set(ItemID::surprise, 6);
+
+    for (int left = 5; left >= 0; --left) {
+        RunScript("tap FirstRow/Surprise \n until BoosterOverlay \n wait 0.6");
+        Tap({2, 2});
+        Finish();
+        EXPECT_EQ(user()[ItemID::surprise], left);
+        for (const ItemID prize : kPrizes) EXPECT_EQ(user()[prize], 0);
+    }
+}
+
+TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndForgetsThem) {
+    const Level level{.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true};
+    const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
+
+    OpenMenu(level);
+    RunScript(R"(tap Choices/PowerItUp
+                 tap Choices/RainbowBall
+                 tap Choices/CrissCross
+                 tap Choices/Kaboom
+                 tap Choices/Kaboom
+                 tap Start
+                 wait 4
+                 expect visible CrissCrossSign
+                 expect hidden KaboomSign)");
+    EXPECT_EQ(CountBombs(), 5);
+    EXPECT_TRUE(hasCrosses());
+    EXPECT_EQ(platform::Store::Get().GetInt("Kaboom"), 0);
+    for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 1);
+    EXPECT_EQ(user()[ItemID::kaboom], 2);
+
+    SessionAssistant::main->StartSession();
+    RunScript("until BoostersMenu \n tap Start \n wait 4 \n expect hidden CrissCrossSign");
+    EXPECT_EQ(CountBombs(), 1);
+    EXPECT_FALSE(hasCrosses());
+    EXPECT_EQ(user()[ItemID::crisscross], 1);
+}
+
+TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
+    Play({.rows = kRows});
+    PickUp("Glove");
+    SessionAssistant::main->StartSession();
+    Settle();
+    EXPECT_EQ(user()[ItemID::glove], 2);
+    EXPECT_TRUE(runner().CanRun());
+    RunScript("expect hidden BoosterOverlay");
+    Swap({3, 1}, {2, 1});
+    EXPECT_EQ(session().GetMovesCount(), 19);
+}
+
+TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
+    Play({.rows = kRows});
+    RunScript("tap More \n until MagicHand \n expect not visible Paint \n expect not visible Pearls");
+
+    match3_ports::hasDialogue.Connect([] { return true; });
+    RunScript("wait 0.1 \n expect hidden MagicHand");
+}
+
+}  // namespace
+}  // namespace lark
