@@ -144,7 +144,7 @@ TEST_F(BoostersTest, PaintGivesTwelveCellsOneColorOfTheLevel) {
 }
 
 TEST_F(BoostersTest, PearlsGoOnDroppingEveryFiveMovesEvenAfterExtraMoves) {
-    PlayPinned({.rows = kRows});
+    PlayPinned({.rows = kRows, .rule = "MatchChainRule"});
     PickUp("Pearls");
     Finish();
     EXPECT_EQ(ILiveContent::Count<Pearl>(), 8);
@@ -216,6 +216,8 @@ TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray)
 TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
     Play({.rows = kRows});
     RunScript("tap More \n until MagicHand \n expect not visible Paint \n expect not visible Pearls");
+    Play({.rows = kRows, .rule = "MatchClickRule"});
+    RunScript("tap More \n until MagicHand \n expect visible Paint \n expect visible Pearls");
 
     match3_ports::hasDialogue.Connect([] { return true; });
     RunScript("wait 0.1 \n expect hidden MagicHand");

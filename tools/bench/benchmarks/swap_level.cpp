@@ -7,13 +7,17 @@
 #include "bench/bench.h"
 #include "bench/headless_run.h"
 #include "bench/meters.h"
+#include "core/content.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/scenes.h"
+#include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/content/gravity_lock.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/match_three_swap_rule.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "profile/current_user.h"
 
 namespace lark::bench {
 namespace {
@@ -27,21 +31,32 @@ constexpr int kRounds = 3;
 /// What a cake is mixed with. Each of these clears the whole board.
 constexpr std::array kPartners{"Hr", "Br", "Rr", "C"};
 
-/// Nine by nine in four colours, so that the refill goes on matching.
-LevelDesign LevelWith(std::string_view partner) {
-    const std::string fourRows = fmt::format("{0}{0}{0}{0}", ". . . . . . . . .\n");
+constexpr int kAtomicSide = 12;
+
+/// Of plain chips.
+std::string Rows(int count, int width) {
+    const std::string row = fmt::format("{}\n", fmt::join(std::vector(static_cast<size_t>(width), '.'), " "));
+    return fmt::to_string(fmt::join(std::vector(static_cast<size_t>(count), row), ""));
+}
+
+/// In four colours, so that the refill goes on matching.
+LevelDesign SquareLevel(int side, std::string_view rows) {
     return LevelDesign::Parse(fmt::format(
-        R"xml(<level type="MatchThreeSwapRule" bonus="" number="1" deep="0" deepHeight="9" color="4" r_colors="0"
-                     size="(9, 9)" star1="100" star2="200" star3="300" moves="9" path="">
+        R"xml(<level type="MatchThreeSwapRule" bonus="" number="1" deep="0" deepHeight="{0}" color="4" r_colors="0"
+                     size="({0}, {0})" star1="100" star2="200" star3="300" moves="9" path="">
                 <parameters/><extensions/>
                 <goals>
                   <goal type="ColorCollectionGoal">
                     <param name="count" value="2"/><param name="count_0" value="999"/><param name="count_1" value="999"/>
                   </goal>
                 </goals>
-                <slots>{0}. . . C {1} . . . .{2}{0}</slots>
+                <slots>{1}</slots>
               </level>)xml",
-        fourRows, partner, '\n'));
+        side, rows));
+}
+
+LevelDesign LevelWith(std::string_view partner) {
+    return SquareLevel(9, fmt::format("{0}. . . C {1} . . . .\n{0}", Rows(4, 9), partner));
 }
 
 bool IsWaiting() {
@@ -68,8 +83,8 @@ public:
     }
 
     /// Answers the milliseconds of work from the start button to a built board.
-    double StartLevel(std::string_view partner) {
-        LevelDesign::selected = std::make_shared<LevelDesign>(LevelWith(partner));
+    double StartLevel(LevelDesign level) {
+        LevelDesign::selected = std::make_shared<LevelDesign>(std::move(level));
         const WorkWatch watch;
         SessionAssistant::main->StartSession();
         SessionInfo::current->settings = {.mBoostersEnable = false, .sBoostersEnable = false, .showHints = false};
@@ -86,14 +101,43 @@ public:
     }
 
     void PlayEveryCascade() {
-        work.clear();
+        work_.clear();
         SeedRandom(kSeed);
         for (int round = 0; round < kRounds; ++round) {
             for (const char* partner : kPartners) {
-                StartLevel(partner);
+                StartLevel(LevelWith(partner));
                 PlayCascade();
             }
         }
+    }
+
+    void PlayEveryAtomicBomb() {
+        work_.clear();
+        SeedRandom(kSeed);
+        for (int round = 0; round < kRounds; ++round) {
+            StartLevel(SquareLevel(kAtomicSide, Rows(kAtomicSide, kAtomicSide)));
+            DropAtomicBomb();
+        }
+    }
+
+    void DropAtomicBomb() {
+        CurrentUser::main().Set(ItemID::atomicbomb, 1);
+        BoosterAssistant& runner = *BoosterAssistant::main;
+        const Running run = runner.StartSequence(runner.Run(Content::GetPrefab<IBooster>("AtomicBomb")));
+        RunUntil(GravityLock::IsHeld, [&] { run_.Frame(); });
+        RunUntil([&] { return !run.IsRunning() && IsWaiting(); }, [&] { TimeFrame(); });
+    }
+
+    void ReportFrames(Report& report, const std::string& name) const {
+        report.Add(name + ": update and draw list, median", Percentile(work_, 0.5), "ms");
+        report.Add(name + ": update and draw list, 99th percentile", Percentile(work_, 0.99), "ms");
+        report.AddBeside(name + ": frame, median", Percentile(wholeFrames_, 0.5), "ms", kBareFrame);
+        report.AddBeside(name + ": frame, 99th percentile", Percentile(wholeFrames_, 0.99), "ms", kBareFrame);
+        report.AddCount(name + ": most draw calls", mostDrawCalls_, 30);
+    }
+
+    void ReportBareWork(Report& report, const std::string& name) const {
+        report.Add(name + ": the same work unrasterised, 99th percentile", Percentile(work_, 0.99), "ms");
     }
 
     int64_t IdleAllocations() {
@@ -105,9 +149,6 @@ public:
 
     /// A software driver shares our processor and empties its caches each frame, which a real one would not.
     bool isRasterising = true;
-    std::vector<double> work;
-    std::vector<double> wholeFrames;
-    int mostDrawCalls = 0;
 
 private:
     void TimeFrame() {
@@ -115,34 +156,44 @@ private:
         const WorkWatch ownWork;
         run_.Update();
         SceneRenderer::BuildDrawList();
-        work.push_back(ownWork.Milliseconds());
+        work_.push_back(ownWork.Milliseconds());
         if (!isRasterising) return;
         SceneRenderer::Submit();
         platform::Graphics::Get().Finish();
-        wholeFrames.push_back(watch.Milliseconds());
-        mostDrawCalls = std::max(mostDrawCalls, SceneRenderer::DrawCalls());
+        wholeFrames_.push_back(watch.Milliseconds());
+        mostDrawCalls_ = std::max(mostDrawCalls_, SceneRenderer::DrawCalls());
     }
 
     HeadlessRun run_;
+    std::vector<double> work_;
+    std::vector<double> wholeFrames_;
+    int mostDrawCalls_ = 0;
 };
 
 void Measure(Report& report) {
     CascadeBench bench;
-    report.Add("level: start button to board", bench.StartLevel(kPartners.front()), "ms");
+    report.Add("level: start button to board", bench.StartLevel(LevelWith(kPartners.front())), "ms");
     bench.PlayEveryCascade();
-    report.Add("cascade: update and draw list, median", Percentile(bench.work, 0.5), "ms");
-    report.Add("cascade: update and draw list, 99th percentile", Percentile(bench.work, 0.99), "ms");
-    report.AddBeside("cascade: frame, median", Percentile(bench.wholeFrames, 0.5), "ms", kBareFrame);
-    report.AddBeside("cascade: frame, 99th percentile", Percentile(bench.wholeFrames, 0.99), "ms", kBareFrame);
-    report.AddCount("cascade: most draw calls", bench.mostDrawCalls, 30);
+    bench.ReportFrames(report, "cascade");
     report.AddCount("level: allocations in 2 idle seconds", static_cast<double>(bench.IdleAllocations()), 0);
 
     bench.isRasterising = false;
     bench.PlayEveryCascade();
-    report.Add("cascade: the same work unrasterised, 99th percentile", Percentile(bench.work, 0.99), "ms");
+    bench.ReportBareWork(report, "cascade");
+}
+
+void MeasureAtomicBomb(Report& report) {
+    CascadeBench bench;
+    bench.PlayEveryAtomicBomb();
+    bench.ReportFrames(report, "atomic bomb");
+
+    bench.isRasterising = false;
+    bench.PlayEveryAtomicBomb();
+    bench.ReportBareWork(report, "atomic bomb");
 }
 
 const Benchmark kBenchmark("level", Measure);
+const Benchmark kAtomicBenchmark("atomic-bomb", MeasureAtomicBomb);
 
 }  // namespace
 }  // namespace lark::bench

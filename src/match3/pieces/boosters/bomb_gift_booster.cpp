@@ -3,6 +3,8 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/rules/match_chain_rule.h"
 
 namespace lark {
 namespace {
@@ -35,6 +37,11 @@ void BombGiftBooster::Place(std::string_view bomb) {
     const IChip* prefab = Content::GetPrefab<IChip>(bomb);
     const ISlotContent* placed = prefab ? FieldAssistant::main->Add(*prefab) : nullptr;
     if (placed && InstanceEffect) StartSequence(DestroySoon(InstanceEffect->Instantiate(&placed->slot->object())));
+}
+
+Sequence RainbowBallBooster::Logic() {
+    // No chain can take in a cake that has no colour.
+    return Give(1.5f, {RunningLevel::Rule().Is<MatchChainRule>() ? "ColoredCake" : "Cake"});
 }
 
 }  // namespace lark

@@ -27,7 +27,7 @@ public:
 
 class RainbowBallBooster final : public BombGiftBooster {
 public:
-    Sequence Logic() override { return Give(1.5f, {"Cake"}); }
+    Sequence Logic() override;
 };
 
 }  // namespace lark
