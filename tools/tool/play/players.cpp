@@ -61,6 +61,8 @@ Sequence Monkey(RandomSource random) {
     constexpr float kLongestRest = 0.2f;
 
     for (;; co_await Seconds(random.Range(0.f, kLongestRest))) {
+        // While a deep level scrolls, its new rows lie under the buttons of the interface.
+        co_await While([] { return GameCamera::main->animate(); });
         const area& board = SessionInfo::current->activeArea();
         Finger finger(board.position.ToVector() + board.size.ToVector() * Vec2{random.Value(), random.Value()});
         co_await NextFrame();
