@@ -11,8 +11,8 @@
 namespace lark {
 namespace {
 
-constexpr std::string_view kXKey = "CamXPos";
-constexpr std::string_view kYKey = "CamYPos";
+constexpr const char* kXKey = "CamXPos";
+constexpr const char* kYKey = "CamYPos";
 constexpr float kZoomPerPinchUnit = 0.01f;
 
 }  // namespace
@@ -25,7 +25,8 @@ void CameraMovement::Describe(Description<CameraMovement>& type) {
         .Field("sceneryMin", [](CameraMovement& self) -> auto& { return self.scenery.min; })
         .Field("sceneryMax", [](CameraMovement& self) -> auto& { return self.scenery.max; })
         .Field("roomViewWidth", &CameraMovement::roomViewWidth)
-        .Field("savePosition", &CameraMovement::savePosition);
+        .Field("savePosition", &CameraMovement::savePosition)
+        .Field("keyPrefix", &CameraMovement::keyPrefix);
 }
 
 void CameraMovement::OnCreate() {
@@ -96,13 +97,13 @@ float CameraMovement::RoomViewSize() const {
 
 void CameraMovement::SaveCameraPosition(float x, float y) const {
     if (!savePosition) return;
-    platform::Store::Get().SetFloat(kXKey, x);
-    platform::Store::Get().SetFloat(kYKey, y);
+    platform::Store::Get().SetFloat(keyPrefix + kXKey, x);
+    platform::Store::Get().SetFloat(keyPrefix + kYKey, y);
 }
 
 void CameraMovement::RestoreCameraPosition() {
     const platform::Store& store = platform::Store::Get();
-    const Vec2 stored{store.GetFloat(kXKey), store.GetFloat(kYKey)};
+    const Vec2 stored{store.GetFloat(keyPrefix + kXKey), store.GetFloat(keyPrefix + kYKey)};
     if (savePosition && stored.x != 0 && stored.y != 0) transform().position = Confined(stored);
 }
 

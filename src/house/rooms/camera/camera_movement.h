@@ -34,6 +34,8 @@ public:
     /// every glide ends at it.
     float roomViewWidth = 0;
     bool savePosition = false;
+    /// Goes before the stored keys, so that each house is found again where it was left.
+    std::string keyPrefix;
 
 private:
     Sequence Glide(Vec2 position, float seconds);
