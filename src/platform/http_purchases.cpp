@@ -90,13 +90,14 @@ void HttpPurchases::Pay(const Product& product, SandboxSheets::Payment choice) {
         isBuying_ = false;
         return listener_.failed(product.id, Failure::UserCancelled);
     }
+    isPaying_ = true;
     const Fields order{{"sku", product.sku}, {"card", choice == SandboxSheets::Payment::Confirmed ? "good" : "bad"}};
     Http::Get().Send(HttpRequest::PostForm(PurchasesAddress(), order),
                      [this, id = product.id](const HttpResponse& response) { FinishPayment(id, response); });
 }
 
 void HttpPurchases::FinishPayment(const std::string& productId, const HttpResponse& response) {
-    isBuying_ = false;
+    isBuying_ = isPaying_ = false;
     std::optional<Receipt> receipt;
     ReadReply(response, [&](const Json& json) { receipt.emplace(json); });
     if (receipt) return Deliver(receipt->transaction, receipt->sku);

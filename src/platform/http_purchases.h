@@ -13,6 +13,7 @@ public:
     void Initialize(std::vector<Definition> products, Listener listener) override;
     const Product* Find(std::string_view id) const override;
     void InitiatePurchase(std::string_view id) override;
+    bool IsPaymentPending() const override { return isPaying_; }
 
 private:
     void ReadCatalogue(const HttpResponse& response);
@@ -27,6 +28,7 @@ private:
     Listener listener_;
     int initializations_ = 0;
     bool isBuying_ = false;
+    bool isPaying_ = false;
 };
 
 }  // namespace lark::platform

@@ -49,6 +49,8 @@ public:
     virtual const Product* Find(std::string_view id) const = 0;
     /// Ends in `completed` or in `failed`.
     virtual void InitiatePurchase(std::string_view id) = 0;
+    /// The player has agreed to pay, and the store has not answered yet.
+    virtual bool IsPaymentPending() const = 0;
 };
 
 }  // namespace lark::platform

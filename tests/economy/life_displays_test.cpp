@@ -1,7 +1,10 @@
+#include "economy/lives/life_displays.h"
+
 #include "core/locator.h"
 #include "economy/lives/daily_reward.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "profile/current_user.h"
 #include "support/game_fixture.h"
 
@@ -81,6 +84,26 @@ TEST_F(LifeDisplays, DailyRewardTakesACycleOfZeroMinutes) {
     EnterWith(0, Daily(R"(hours="1" minutes="0")"));
     RunScript("clock +2h5m\n wait 1");
     EXPECT_EQ(Lives(), 2);
+}
+
+TEST_F(LifeDisplays, AButtonHidesAtFullLivesAndOneDebuggerOutlivesItsScene) {
+    const std::string scene = R"(<Use template="shell/services"/>
+        <Object name="Debugger"><LifeDebugger userLives="./User" assetLives="./Asset"/>
+          <Object name="User"><Text/></Object><Object name="Asset"><Text/></Object>
+        </Object>)";
+    LoadScene(scene);
+    Locator::Get<LivesManager>()->ConsumeLife();
+    LoadScene(scene + R"(<Object name="Refill"><LivesHideButton/></Object>)");
+    RunFrames(2);
+    EXPECT_EQ(Scenes::FindAll<LifeDebugger>().size(), 1u);
+    EXPECT_EQ(LifeDebugger::instance->userLives->text, "CurrentUser : 4 / 5");
+    EXPECT_EQ(LifeDebugger::instance->assetLives->text, "AssetLives : 4 / 5");
+
+    auto& button = Named("Refill").Require<LivesHideButton>();
+    EXPECT_TRUE(button.object().IsActive());
+    Locator::Get<LivesManager>()->FillLives();
+    button.LiveChange();
+    EXPECT_FALSE(button.object().IsActive());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "economy/store/tamber_store.h"
 #include "economy/store/tamber_store_item.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
 #include "support/game_fixture.h"
@@ -173,6 +174,32 @@ TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {
                  until hidden OfferButton within 1
                  clock +4d
                  until OfferButton within 1)");
+}
+
+TEST_F(Shop, ASlowPaymentShowsASignUntilItEndsEvenInAnotherScene) {
+    Enter();
+    AddSandboxFault(R"({"path": "/store/buyers/", "mode": "stall", "contains": "card"})");
+    RunScript(R"(tap StoreButton
+                 tap pack1/Buy
+                 wait 2
+                 expect hidden PaymentPending
+                 tap Pay
+                 until PaymentPending within 2
+                 scene HouseTwo
+                 until PaymentPending within 1
+                 until PurchaseFailed within 20
+                 until hidden PaymentPending within 1)");
+}
+
+TEST_F(Shop, PricesMayShowTheirCurrencyCodeAndALabelTheStars) {
+    LoadScene(R"(<Use template="shell/services"/>
+                 <Object name="Shop">
+                   <TamberStore isoPrices="true"><iaps><IAP id="pack1" sku="org.larkhollow.pack1"/></iaps></TamberStore>
+                   <Text/><CurrencyBalance/>
+                 </Object>)");
+    ASSERT_TRUE(RunUntil([] { return !TamberStore::main->marketItemPrices.empty(); }));
+    EXPECT_EQ(TamberStore::main->marketItemPrices.at("pack1"), "0.99 USD");
+    EXPECT_EQ(Named("Shop").Require<Text>().text, "2");
 }
 
 }  // namespace

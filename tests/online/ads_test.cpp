@@ -1,5 +1,10 @@
 #include "app/pages/ui_assistant.h"
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
 #include "economy/ports.h"
+#include "economy/rewards/wheel/spin_wheel.h"
+#include "economy/store/purchaser.h"
+#include "economy/store/tamber_store_item.h"
 #include "online/ads/advertising.h"
 #include "online/ads/game_ads_manager.h"
 #include "profile/current_user.h"
@@ -44,6 +49,28 @@ TEST_F(Videos, NoneIsOfferedUntilTheNetworkHasOne) {
     RunSeconds(1);
     economy_ports::showVideo({});
     RunScript("wait 1\n expect hidden VideoSheet\n expect hidden SurpriseButton\n until SurpriseButton within 30");
+}
+
+TEST_F(Videos, ADemandOnlyVideoPlaysOnceLoadedAndPaysNothing) {
+    StartGame("HouseOne");
+    auto& twin = Named("StoreServices").Add<GameAdsManager1>();
+    RunSeconds(1);
+    twin.ShowDemandOnlyRewardedVideo();
+    RunScript("wait 1\n expect hidden VideoSheet");
+    twin.LoadDemandOnlyRewardedVideo();
+    RunSeconds(1);
+    twin.ShowDemandOnlyRewardedVideo();
+    RunScript(kWatch);
+    RunScript("expect items.spin = 1");
+}
+
+TEST_F(Videos, TheBoundReceiverPaysASpinInAHouseAndALifeInALevel) {
+    StartGame("HouseTwo");
+    Named("StoreServices").Add<AdsManager>().GiveReward();
+    RunScript("expect items.spin = 2\n scene Level\n wait 1");
+    Locator::Get<LivesManager>()->SetLives(1, 5);
+    Named("StoreServices").Add<AdsManager>().GiveReward();
+    RunScript("wait 3\n expect items.life = 2\n expect items.spin = 2");
 }
 
 class TestNetwork final : public IAdIntegration {
@@ -99,6 +126,34 @@ TEST_F(Adverts, AnInterstitialNeitherErasesNorPaysAPendingReward) {
     TestNetwork::shown[0]();
     TestNetwork::shown[0]();
     EXPECT_EQ(*paid, 1);
+}
+
+TEST_F(Adverts, ACardAPackAndTheWheelPayOnlyWhenTheirVideoEnds) {
+    RunScript("set level 2\n scene HouseOne\n tap StoreButton\n tap ToBoosters");
+    const auto expectToPay = [](ItemID item, int count) {
+        const int before = CurrentUser::main()[item];
+        ASSERT_EQ(TestNetwork::shown.size(), 1u);
+        std::exchange(TestNetwork::shown, {}).front()();
+        EXPECT_EQ(CurrentUser::main()[item], before + count);
+    };
+
+    auto& card = Named("Item magichand").Require<TamberStoreItem>();
+    card.item.purchaseType = StoreItem::PurchaseType::RewardedVideo;
+    card.Purchase();
+    expectToPay(ItemID::magichand, 2);
+
+    auto& pack = Named("StoreServices").Add<NewItemScriptable>();
+    pack.purchaseType = NewItemScriptable::PurchaseType::RewardedVideo;
+    pack.pack = {{ItemID::coin, 30}};
+    pack.Purchase();
+    expectToPay(ItemID::coin, 30);
+
+    RunScript("tap Store/Close\n tap WheelButton");
+    Scenes::Find<SpinWheel>()->RewardedRefresh();
+    RunScript("tap RewardedSpin");
+    expectToPay(ItemID::spin, 1);
+    Scenes::Find<SpinWheel>()->RewardedRefresh();
+    RunScript("wait 1\n expect hidden RewardedSpin\n expect RewardedSpinTimer");
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ void GrantLives(int lives, int slots) {
 }  // namespace
 
 void Grant(std::span<const ItemAmount> amounts) {
+    GrantUnseen(amounts);
+    ItemCounter::RefreshAll();
+}
+
+void GrantUnseen(std::span<const ItemAmount> amounts) {
     CurrentUser& user = CurrentUser::main();
     int lives = 0;
     int slots = 0;
@@ -58,8 +63,6 @@ void Grant(std::span<const ItemAmount> amounts) {
     }
     GrantLives(lives, slots);  // Last, since it saves the profile too.
     user.Save();
-
-    ItemCounter::RefreshAll();
 }
 
 Sprite IconOf(ItemID item) {

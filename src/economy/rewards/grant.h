@@ -19,6 +19,9 @@ struct ItemAmount {
 /// a kill leaves both or neither.
 void Grant(std::span<const ItemAmount> amounts);
 
+/// The same, but the counters are left as they are, for a prize that is yet to be revealed.
+void GrantUnseen(std::span<const ItemAmount> amounts);
+
 inline void Grant(ItemID item, int count = 1) {
     const ItemAmount amount{item, count};
     Grant({&amount, 1});

@@ -6,10 +6,10 @@
 #include "core/localization_assistant.h"
 #include "economy/ports.h"
 #include "economy/rewards/grant.h"
+#include "economy/rewards/weighted_draw.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "platform/random.h"
 
 namespace lark {
 namespace {
@@ -47,7 +47,7 @@ void PigInAPokeRewarder::WatchVideo() {
 }
 
 void PigInAPokeRewarder::GetReward() {
-    const Reward* reward = Draw();
+    const Reward* reward = DrawByWeight(rewards);
     if (!reward) return;
 
     Grant(reward->item, reward->count);
@@ -55,20 +55,6 @@ void PigInAPokeRewarder::GetReward() {
     icon->sprite = reward->icon ? reward->icon : IconOf(reward->item);
     AudioAssistant::Shot("RewardedAd");
     StartSequence(ShowSurprisePage());
-}
-
-const PigInAPokeRewarder::Reward* PigInAPokeRewarder::Draw() const {
-    float total = 0;
-    for (const Reward& reward : rewards) total += reward.weight;
-
-    float left = Random().Range(0.f, total);
-    const Reward* drawn = nullptr;
-    for (const Reward& reward : rewards) {
-        if (reward.weight <= 0) continue;
-        drawn = &reward;
-        if ((left -= reward.weight) <= 0) break;
-    }
-    return drawn;
 }
 
 std::vector<std::string> PigInAPokeRewarder::RequriedLocalizationKeys() const {

@@ -33,10 +33,6 @@ public:
     std::vector<Reward> rewards;
     Handle<Image> icon;
     Handle<Text> description;
-
-private:
-    /// Null when nothing has any weight.
-    const Reward* Draw() const;
 };
 
 }  // namespace lark

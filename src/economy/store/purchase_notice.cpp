@@ -5,6 +5,7 @@
 #include "economy/store/pack_contents.h"
 #include "economy/store/tamber_store.h"
 #include "engine/scene/description.h"
+#include "house/rooms/header/hud_element.h"
 
 namespace lark {
 
@@ -16,12 +17,20 @@ void PurchaseNotice::Describe(Description<PurchaseNotice>& type) {
         .Field("elementTemplate", &PurchaseNotice::elementTemplate)
         .Field("failure", &PurchaseNotice::failure)
         .Field("reason", &PurchaseNotice::reason)
+        .Field("pending", &PurchaseNotice::pending)
         .Action("Close", &PurchaseNotice::Close);
 }
 
 void PurchaseNotice::OnCreate() {
     TamberStore::main->onPurchased.Add(*this, &PurchaseNotice::ShowGoods);
     TamberStore::main->onPurchaseFailed.Add(*this, &PurchaseNotice::ShowFailure);
+}
+
+void PurchaseNotice::OnFrame() {
+    constexpr float kSlowSeconds = 0.4f;  // A quick payment would only flash the sign.
+    const bool isPending = platform::Purchases::Get().IsPaymentPending();
+    pendingSeconds_ = isPending ? pendingSeconds_ + Time::Delta(Timebase::Real) : 0;
+    HudElement::SetShown(pending, pendingSeconds_ > kSlowSeconds);
 }
 
 void PurchaseNotice::ShowGoods(std::span<const ItemPack> packs) {

@@ -3,6 +3,7 @@
 #include "app/labels/item_counter.h"
 #include "app/pages/back_buttons.h"
 #include "app/pages/ui_assistant.h"
+#include "core/localization_assistant.h"
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
 #include "profile/current_user.h"
+#include "profile/ports.h"
 
 namespace lark {
 namespace {
@@ -104,6 +106,8 @@ void UIManager::UpdateCoins() {
 
 void UIManager::UpdateLifes() {
     Show(Bound(lifesText, "Lives_Text"), CurrentUser::main()[ItemID::life]);
+    const auto lives = profile_ports::lives();
+    if (lifesText && lives && lives->hasInfiniteLives) lifesText->text = Phrase("lives/endless");
 }
 
 void UIManager::UpdateAllHeaderCurrencies() {

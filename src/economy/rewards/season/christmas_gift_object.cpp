@@ -1,0 +1,30 @@
+#include "economy/rewards/season/christmas_gift_object.h"
+
+#include "core/locator.h"
+#include "economy/rewards/season/christmas_gift_system.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/pointer.h"
+#include "house/rooms/floating_notice.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/rooms/items/item_pop_up.h"
+
+namespace lark {
+
+void ChristmasGIftObject::Describe(Description<ChristmasGIftObject>& type) {
+    type.Field("enableClick", &ChristmasGIftObject::enableClick);
+}
+
+void ChristmasGIftObject::OnTap() {
+    if (!enableClick) {
+        if (auto* lockedRoomText = Locator::Get<ComingSoon>()) lockedRoomText->CastRay();
+        return;
+    }
+    if (ConsumePan() || Pointer::IsOverInterface()) return;
+
+    auto* uIManager = Locator::Get<UIManager>();
+    if (uIManager && uIManager->IsChoosingDesign()) uIManager->itemSelectPopUp->Cancel(true);
+    Scenes::Find<Corvale::GiftGiver::ChristmasGiftSystem>()->GiveGift();
+}
+
+}  // namespace lark

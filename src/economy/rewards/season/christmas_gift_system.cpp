@@ -1,0 +1,177 @@
+#include "economy/rewards/season/christmas_gift_system.h"
+
+#include <cstdio>
+
+#include "app/pages/ui_assistant.h"
+#include "app/sound/audio_assistant.h"
+#include "core/collections.h"
+#include "core/localization_assistant.h"
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/rewards/grant.h"
+#include "engine/scene/description.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/text.h"
+#include "house/rooms/header/hud_element.h"
+#include "house/rooms/room.h"
+#include "house/rooms/room_manager.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "profile/ports.h"
+#include "profile/time/timer_manager.h"
+
+namespace lark {
+
+bool ParseValue(std::string_view text, DateTime& time) {
+    using namespace std::chrono;
+    unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    const int parts =
+        std::sscanf(std::string(text).c_str(), "%4u-%2u-%2uT%2u:%2u:%2u", &y, &m, &d, &hour, &minute, &second);
+    const year_month_day date{year(static_cast<int>(y)), month(m), day(d)};
+    if ((parts != 3 && parts != 6) || !date.ok()) return false;
+    time = DateTime::From(date) + hours(hour) + minutes(minute) + seconds(second);
+    return true;
+}
+
+}  // namespace lark
+
+namespace lark::Corvale::GiftGiver {
+namespace {
+
+using RealTimerSystem::TimerManager;
+
+constexpr int kGiftsInASeason = 25;
+constexpr std::string_view kEndlessLivesTag = "IL_InfiniteLifes_1";
+constexpr std::pair<ItemID, std::string_view> kTags[] = {
+    {ItemID::coin, "IL_Gem"},
+    {ItemID::life, "IL_LifeM"},
+    {ItemID::extramoves, "IL_Moves_1"},
+    {ItemID::spin, "IL_Spin"},
+    {ItemID::glove, "IL_Hammer_1"},
+    {ItemID::firework, "IL_Firework_1"},
+    {ItemID::tornado, "IL_Tornado_1"},
+    {ItemID::poweritup, "IL_PowerItUp_1"},
+    {ItemID::rainbowball, "IL_Rainbow_1"},
+    {ItemID::crisscross, "IL_CrissCross_1"},
+    {ItemID::atomicbomb, "IL_Atom_1"},
+    {ItemID::magichand, "IL_Hand_1"},
+    {ItemID::magichammer, "IL_MagicH_1"},
+    {ItemID::kaboom, "IL_Kaboom_1"},
+    {ItemID::doubletrouble, "IL_DoubleTrouble_1"},
+};
+
+std::string SpriteTag(std::string_view name) {
+    return fmt::format("<sprite name=\"{}\">", name);
+}
+
+void NameInlinePictures() {
+    for (const auto& [item, tag] : kTags) SetInlineSprite(tag, IconOf(item).name());
+    SetInlineSprite(kEndlessLivesTag, "ui/heart-infinite");
+}
+
+// These two return the words that tell of what they gave.
+
+std::string GiveItems(const std::vector<ItemReward>& rewards) {
+    std::vector<ItemAmount> amounts;
+    std::string text;
+    for (const auto [item, amount] : rewards) {
+        amounts.push_back({item, amount});
+        text += fmt::format("{} x{} ", ChristmasGiftSystem::GetIconId(item), amount);
+    }
+    Grant(amounts);
+    return text;
+}
+
+std::string GiveEndlessLives(int hours, std::string_view phraseKey) {
+    Locator::Get<LivesManager>()->GiveInifinite(hours * 60);
+    CurrentUser::main().lifeSystem.SetUnlimitedLives(hours);
+    return fmt::format("{} {}", SpriteTag(kEndlessLivesTag), Phrase(phraseKey));
+}
+
+}  // namespace
+
+void GiftRoom::Describe(Description<GiftRoom>& type) {
+    type.Field("RoomObject", &GiftRoom::RoomObject).Field("Gifts", &GiftRoom::Gifts);
+}
+
+void ChristmasRewards::Describe(Description<ChristmasRewards>& type) {
+    type.Field("rewardDate", &ChristmasRewards::rewardDate)
+        .Field("rewards", &ChristmasRewards::rewards)
+        .Field("giveFreeHealthDay", &ChristmasRewards::giveFreeHealthDay)
+        .Field("giveFreeHealthHr", &ChristmasRewards::giveFreeHealthHr);
+}
+
+void ChristmasGiftSystem::Describe(Description<ChristmasGiftSystem>& type) {
+    type.Field("_GiftRooms", &ChristmasGiftSystem::_GiftRooms)
+        .Field("_ChristmasRewards", &ChristmasGiftSystem::_ChristmasRewards)
+        .Field("_startingDate", &ChristmasGiftSystem::_startingDate)
+        .Field("_endDate", &ChristmasGiftSystem::_endDate)
+        .Field("_christmasPopUp", &ChristmasGiftSystem::_christmasPopUp)
+        .Field("_dateText", &ChristmasGiftSystem::_dateText)
+        .Field("_rewardText", &ChristmasGiftSystem::_rewardText)
+        .Field("reminder", &ChristmasGiftSystem::reminder);
+}
+
+std::string ChristmasGiftSystem::GetIconId(ItemID item) {
+    for (const auto& [id, tag] : kTags) {
+        if (id == item) return SpriteTag(tag);
+    }
+    return {};
+}
+
+void ChristmasGiftSystem::OnStart() {
+    today_ = TimerManager::GetNetworkTime();
+    for (const GiftRoom& room : _GiftRooms) {
+        for (Object& gift : Alive(room.Gifts)) gift.SetActive(false);
+    }
+    if (!IsInSeason()) return Log::Info("It is not the season for gifts");
+
+    // Rooms unlock as their saved designs are put back, which begins in this frame.
+    constexpr float kRoomsSettleSeconds = 0.5f;
+    StartSequence(After(kRoomsSettleSeconds, [this] { PlaceGift(); }));
+}
+
+void ChristmasGiftSystem::PlaceGift() {
+    const GiftRoom* room = platform::Store::Get().HasKey(CollectedKey()) ? nullptr : PickRandomRoom();
+    if (!room) return;
+    selectedGO = Utils::GetRandom(room->Gifts);
+    HudElement::SetShown(selectedGO, true);
+    HudElement::SetShown(reminder, true);
+}
+
+const GiftRoom* ChristmasGiftSystem::PickRandomRoom() const {
+    const RoomManager& house = *Locator::Get<RoomManager>();
+    std::vector<const GiftRoom*> open;
+    for (const GiftRoom& room : _GiftRooms) {
+        if (!room.Gifts.empty() && !house.IsRoomLocked(room.RoomObject->roomName)) open.push_back(&room);
+    }
+    return Utils::GetRandom(open);
+}
+
+void ChristmasGiftSystem::GiveGift() {
+    HudElement::SetShown(selectedGO, false);
+    HudElement::SetShown(reminder, false);
+    if (platform::Store::Get().HasKey(CollectedKey())) return;
+    platform::Store::Get().SetInt(CollectedKey(), 1);
+
+    const auto gift = std::ranges::find(_ChristmasRewards, today_.ToShortDateString(), &ChristmasRewards::rewardDate);
+    if (gift == _ChristmasRewards.end()) return;
+    std::string text = GiveItems(gift->rewards);
+    if (gift->giveFreeHealthHr) text += GiveEndlessLives(1, "season/hour");
+    if (gift->giveFreeHealthDay) text += GiveEndlessLives(24, "season/day");
+    profile_ports::saveOnlineFromHouse();
+    StartSequence(ShowPopUp(std::move(text)));
+}
+
+Sequence ChristmasGiftSystem::ShowPopUp(std::string rewardText) {
+    const auto day = static_cast<int>(static_cast<unsigned>(TimerManager::GetNetworkTime().Calendar().day()));
+    _dateText->text = fmt::format("{}{}", std::max(kGiftsInASeason - day, 0), Phrase("season/left"));
+    NameInlinePictures();
+    _rewardText->text = std::move(rewardText);
+    AudioAssistant::Shot("GiftOpen");
+    co_await CPanel::Settled();
+    UIAssistant::main->ShowPage(_christmasPopUp->name);
+}
+
+}  // namespace lark::Corvale::GiftGiver

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "economy/store/item_pack.h"
+#include "profile/date_time.h"
+
+namespace lark {
+
+class Room;
+class Text;
+
+/// As a field: "2027-12-25" or "2027-12-25T23:59:59".
+bool ParseValue(std::string_view text, DateTime& time);
+
+}  // namespace lark
+
+namespace lark::Corvale::GiftGiver {
+
+struct GiftRoom {
+    static void Describe(Description<GiftRoom>& type);
+
+    Handle<Room> RoomObject;
+    std::vector<Handle<Object>> Gifts;
+};
+
+using ItemReward = ItemPack;
+
+struct ChristmasRewards {
+    static void Describe(Description<ChristmasRewards>& type);
+
+    std::string rewardDate;  ///< "MM/dd/yyyy"
+    std::vector<ItemReward> rewards;
+    /// Unlimited lives.
+    bool giveFreeHealthDay = false;
+    bool giveFreeHealthHr = false;
+};
+
+/// Hides a gift in an unlocked room on each day of the season. The day is that on which the scene started.
+class ChristmasGiftSystem final : public Component {
+public:
+    static void Describe(Description<ChristmasGiftSystem>& type);
+
+    /// The inline picture of an item; empty for one that has none.
+    static std::string GetIconId(ItemID item);
+
+    bool IsInSeason() const { return _startingDate <= today_ && today_ <= _endDate; }
+    /// Among the unlocked rooms that have a place for a gift; null when there is none.
+    const GiftRoom* PickRandomRoom() const;
+    void GiveGift();
+
+    void OnStart() override;
+
+    std::vector<GiftRoom> _GiftRooms;
+    std::vector<ChristmasRewards> _ChristmasRewards;
+    DateTime _startingDate = DateTime::From(std::chrono::year{2021} / 1 / 11);
+    DateTime _endDate = DateTime::From(std::chrono::year{2021} / 12 / 25);
+    /// A page of its own name.
+    Handle<Object> _christmasPopUp;
+    Handle<Text> _dateText;
+    Handle<Text> _rewardText;
+    /// Shown while the day's gift waits to be found.
+    Handle<Object> reminder;
+
+    Handle<Object> selectedGO;
+
+private:
+    std::string CollectedKey() const { return "xmas" + today_.ToShortDateString(); }
+    void PlaceGift();
+    Sequence ShowPopUp(std::string rewardText);
+
+    DateTime today_;
+};
+
+}  // namespace lark::Corvale::GiftGiver

@@ -1,0 +1,63 @@
+#include "economy/rewards/timed/timer_item_giver_manager.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "economy/rewards/grant.h"
+
+namespace lark {
+namespace {
+
+std::map<std::string, TimerReward, std::less<>> rewards;
+
+TimerReward& RewardOf(std::string_view timerName) {
+    const auto found = rewards.find(timerName);
+    if (found == rewards.end()) {
+        throw std::invalid_argument(fmt::format("Timer with that name doesnt exists: {}", timerName));
+    }
+    return found->second;
+}
+
+}  // namespace
+
+TimerReward& TimerItemGiverManager::AddTimedReward(std::string_view timerName, RealTimerSystem::TimerType type,
+                                                   ItemID itemToGive, int amount, float durationSeconds) {
+    const auto [entry, isNew] =
+        rewards.try_emplace(std::string(timerName), timerName, type, itemToGive, amount, durationSeconds);
+    if (isNew) {
+        // A timer that is resumed early reports no ticks, and a restart must not earn a gift.
+        entry->second.GetTimer().OnTick.Add([name = entry->first](int ticks) {
+            if (ticks > 0) RewardOf(name).SetClaim(true);
+        });
+    }
+    return entry->second;
+}
+
+void TimerItemGiverManager::StartTimer(std::string_view timerName) {
+    RewardOf(timerName).GetTimer().StartTimer();
+}
+
+bool TimerItemGiverManager::CanGetReward(std::string_view timerName) {
+    return RewardOf(timerName).CanGetReward();
+}
+
+void TimerItemGiverManager::TryGiveReward(std::string_view timerName, const std::function<void()>& OnSuccess,
+                                          const std::function<void(const std::string&)>& OnFail) {
+    TimerReward& reward = RewardOf(timerName);
+    if (reward.CanGetReward()) {
+        AddItem(reward);
+        if (OnSuccess) OnSuccess();
+    } else if (OnFail) {
+        OnFail(fmt::format("Reward Not Ready, so it wasnt Given  Remaining Time :: {0}",
+                           FormatCountdown(reward.GetTimer().TimeToNextTick())));
+    }
+}
+
+void TimerItemGiverManager::AddItem(TimerReward& reward) {
+    reward.SetClaim(false);
+    Grant(reward.GetItem(), reward.GetAmount());
+}
+
+}  // namespace lark

@@ -1,0 +1,151 @@
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/rewards/calendar/calendar_example.h"
+#include "economy/rewards/season/christmas_gift_system.h"
+#include "economy/rewards/timed/timer_item_giver_manager.h"
+#include "house/rooms/room.h"
+#include "house/rooms/room_manager.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "support/game_fixture.h"
+
+namespace lark {
+namespace {
+
+using Corvale::GiftGiver::ChristmasGiftSystem;
+
+class TimedRewards : public GameFixture {
+protected:
+    TimedRewards() {
+        StartGame("HouseOne");
+        RunScript("set level 2");
+    }
+
+    void Visit(std::string_view utc, std::string_view zone = "+0h", std::string_view house = "HouseOne") {
+        RunScript(fmt::format("clock 2027-{}\n zone {}\n scene {}\n wait 1", utc, zone, house));
+    }
+
+    static int Count(ItemID item) { return CurrentUser::main()[item]; }
+    static ChristmasGiftSystem& Season() { return *Scenes::Find<ChristmasGiftSystem>(); }
+};
+
+TEST_F(TimedRewards, TheCalendarAndTheFreeSpinFollowTheDaysOverAMonthsEndAndChangesOfZone) {
+    using enum ItemID;
+    constexpr struct {
+        const char* utc;
+        const char* zone;
+        int day;  // 0 when none is due.
+        ItemID item;
+        int count;
+        int spins;
+    } kVisits[]{
+        {"03-28T12:00", "+0h", 1, coin, 10, 2},     {"03-29T12:00", "+0h", 2, magichand, 2, 3},
+        {"03-30T07:59", "+0h", 3, glove, 3, 3},     {"03-31T20:00", "+0h", 4, firework, 3, 4},
+        {"03-31T21:00", "+9h", 0, coin, 0, 4},  // An hour later it is tomorrow here.
+        {"04-01T16:00", "+9h", 5, life, 4, 5},      {"04-03T03:00", "+9h", 6, coin, 100, 6},
+        {"04-03T20:00", "-5h", 0, coin, 0, 6},      {"04-04T17:00", "-5h", 7, coin, 200, 7},
+        {"04-05T17:00", "-5h", 1, coin, 10, 8},     {"04-02T17:00", "-5h", 0, coin, 0, 8},    // The clock was set back.
+        {"04-06T17:00", "-5h", 2, magichand, 2, 9}, {"04-08T17:00", "-5h", 1, coin, 10, 10},  // A day was missed.
+    };
+    for (const auto& visit : kVisits) {
+        SCOPED_TRACE(visit.utc);
+        Visit(visit.utc, visit.zone, visit.day % 2 == 0 ? "HouseTwo" : "HouseOne");
+        Locator::Get<LivesManager>()->SetLives(1, 5);
+        const int before = Count(visit.item);
+        RunScript(fmt::format("expect text WheelButton/Badge {}\n expect {} CalendarButton/Badge", visit.spins,
+                              visit.day > 0 ? "visible" : "hidden"));
+        RunScript("tap CalendarButton\n tap Day1\n tap Day1\n until NextDay within 1\n scene HouseOne");
+        EXPECT_EQ(Count(visit.item), before + visit.count);
+        if (visit.day > 0) EXPECT_EQ(platform::Store::Get().GetInt("Calendar_day"), visit.day);
+    }
+}
+
+TEST_F(TimedRewards, AnOpenCalendarTurnsAtMidnightAndCanBeReset) {
+    Visit("03-28T23:59");
+    RunScript(R"(tap CalendarButton
+                 tap CollectDay
+                 clock +1m
+                 tap CollectDay
+                 until Day2/Stamp within 1
+                 expect items.magichand = 2)");
+    Scenes::Find<CalendarExample>()->ResetCalendar();
+    RunScript("scene HouseOne\n tap CalendarButton\n tap CollectDay\n expect items.coin = 520");
+}
+
+TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
+    Visit("11-30T23:00");
+    RunScript("wait 4\n expect page = House\n expect hidden SeasonButton");
+    EXPECT_FALSE(Season().selectedGO);
+
+    Visit("12-10T12:00");
+    RunScript("tap StoreButton\n wait 4\n expect page = Store");
+    Visit("12-10T13:00");
+    RunScript(R"(tap SeasonNews/Okay
+                 set items.spin 0
+                 wait 1
+                 tap LivingRoom/Wiggle
+                 until text "15 / 25 Gifts Left" within 1
+                 expect items.spin = 3)");
+    Visit("12-10T14:00", "+0h", "HouseTwo");
+    RunScript("wait 4\n expect page = House");
+    EXPECT_FALSE(Season().selectedGO);
+
+    Visit("12-25T20:00", "+0h", "HouseTwo");
+    Season().GiveGift();
+    Season().GiveGift();
+    RunScript("until text \"0 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Lives_Text ∞");
+    EXPECT_NEAR(Locator::Get<LivesManager>()->RemainingTimeSpan().count(), 24 * 3600, 5);
+    RunScript("clock +1d\n until text Lives_Text 5 within 2");
+
+    Visit("12-26T00:00");
+    EXPECT_FALSE(Season().selectedGO);
+}
+
+TEST_F(TimedRewards, AGiftNeedsAnOpenRoomAndAnEntryAndNeverCountsBelowZero) {
+    Visit("03-30T12:00");
+    Season().GiveGift();
+    RunScript("wait 1\n expect page = House");
+    EXPECT_TRUE(platform::Store::Get().HasKey("xmas03/30/2027"));
+
+    Visit("03-31T12:00");
+    Season()._ChristmasRewards.push_back({"03/31/2027", {{ItemID::coin, 1}}});
+    Season().GiveGift();
+    RunScript("until text GiftsLeft \"0 / 25 Gifts Left\" within 1");
+
+    RoomManager& house = *Locator::Get<RoomManager>();
+    for (const Rooms& room : house.rooms) house.lockRoom(room.roomIndex);
+    EXPECT_EQ(Season().PickRandomRoom(), nullptr);
+    house.UnlockRoom(house.GetRoom(Named("Kitchen").Require<Room>()));
+    EXPECT_EQ(Season().PickRandomRoom()->RoomObject->object().name, "Kitchen");
+}
+
+TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
+    using Giver = TimerItemGiverManager;
+    EXPECT_THROW(Giver::TryGiveReward("Gift"), std::invalid_argument);
+    Giver::AddTimedReward("Gift", RealTimerSystem::TimerType::Time, ItemID::coin, 7, 60);
+    Giver::AddTimedReward("Gift", RealTimerSystem::TimerType::Time, ItemID::coin, 900, 1);
+    Giver::StartTimer("Gift");
+
+    std::string answers;
+    const auto claim = [&] {
+        Giver::TryGiveReward("Gift", [&] { answers += 'y'; }, [&](const std::string&) { answers += 'n'; });
+    };
+    RunScript("clock +30s");
+    Giver::StartTimer("Gift");
+    claim();
+    RunScript("clock +31s\n wait 0.1");
+    claim();
+    claim();
+    EXPECT_EQ(answers, "nyn");
+    EXPECT_EQ(Count(ItemID::coin), 507);
+}
+
+TEST_F(TimedRewards, TheTrialGiftAnswersTheKeyButPaysNothing) {
+    LoadScene(R"(<Use template="shell/services"/><Object name="Trial"><GiveDailyItem m_timerName="Trial"/></Object>)");
+    RunScript("wait 1\n clock +61s\n wait 0.1\n type r\n wait 0.1\n expect items.coin = 500");
+    TimerItemGiverManager::AddTimedReward("Trial", {}, {}, 0, 0).SetClaim(true);
+    RunScript("type r\n wait 0.1\n expect items.coin = 700");
+}
+
+}  // namespace
+}  // namespace lark

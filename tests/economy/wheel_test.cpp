@@ -1,0 +1,127 @@
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "economy/rewards/icon_flight.h"
+#include "economy/rewards/wheel/spin_wheel.h"
+#include "economy/rewards/wheel/spin_wheel_dot.h"
+#include "economy/rewards/wheel/spin_whell_item.h"
+#include "profile/current_user.h"
+#include "support/game_fixture.h"
+
+namespace lark {
+namespace {
+
+class Wheel : public GameFixture {
+protected:
+    void Open(int spins) {
+        StartGame("HouseOne");
+        RunScript(fmt::format("set level 2\n set items.spin {}\n scene HouseOne\n tap WheelButton", spins));
+    }
+
+    void SpinToTheEnd() {
+        RunScript("tap Spin");
+        ASSERT_TRUE(RunUntil([] { return !Page().spinnig; }));
+    }
+
+    static SpinWheel& Page() { return Named("SpinWheel").Require<SpinWheel>(); }
+    static auto& Prizes() { return SpinWheelAssistant::main->rewards; }
+    static int Count(ItemID item) { return CurrentUser::main()[item]; }
+
+    static void Rig(int sector) {
+        for (auto& prize : Prizes()) prize.weight = prize.index == sector ? 1 : 0;
+    }
+
+    static int SectorAtThePointer() {
+        const Vec2 pointer = Named("Pointer").transform().WorldPosition();
+        const auto distance = [&](Handle<SpinWhellItem> sector) {
+            return Distance(sector->object().FindChild("Prize")->transform().WorldPosition(), pointer);
+        };
+        return std::ranges::min(Page().items, {}, distance)->index;
+    }
+};
+
+TEST_F(Wheel, StopsOnTheSectorThatItGranted) {
+    Open(20);
+    ASSERT_EQ(std::ssize(Prizes()), SpinWheelAssistant::itemCount);
+    for (const auto& prize : Prizes()) {
+        Rig(prize.index);
+        const int before = Count(prize.item) - (prize.item == ItemID::spin ? 1 : 0);
+        SpinToTheEnd();
+        EXPECT_EQ(SectorAtThePointer(), prize.index);
+        EXPECT_EQ(Count(prize.item), before + prize.count);
+
+        RunSeconds(1.5f);
+        EXPECT_EQ(std::ssize(Scenes::FindAll<IconFlight>()), prize.count > 100 ? 10 : std::min(prize.count, 5));
+        RunSeconds(2);
+    }
+}
+
+TEST_F(Wheel, ATurnCannotBeLeftOrRepeatedAndItsPrizeIsStoredBeforeItShows) {
+    Open(2);
+    Rig(0);
+    RunScript(R"(tap Spin
+                 wait 1
+                 tap Spin anyway
+                 tap SpinWheel/Close anyway
+                 back
+                 wait 1
+                 expect page = SpinWheel
+                 expect text Coins_Text 500
+                 expect items.spin = 1
+                 scene HouseOne
+                 expect items.coin = 1000
+                 expect items.spin = 1)");
+}
+
+TEST_F(Wheel, LivesGoThroughTheLivesComponentAndAnEmptyDrawCostsNothing) {
+    Open(3);
+    LivesManager& lives = *Locator::Get<LivesManager>();
+    lives.SetLives(1, 5);
+    Rig(0);
+    Prizes()[0].item = ItemID::life;
+    SpinToTheEnd();
+    EXPECT_EQ(lives.Lives(), 2);
+
+    Prizes()[0].item = ItemID::lifeslot;
+    SpinToTheEnd();
+    EXPECT_EQ(lives.Lives(), 6);
+
+    Rig(-1);
+    SpinToTheEnd();
+    EXPECT_EQ(Count(ItemID::spin), 1);
+}
+
+TEST_F(Wheel, ThreeVideosADayPayASpinEach) {
+    Open(0);
+    Rig(2);
+    for (int video = 1; video <= 3; ++video) {
+        RunScript("tap SpinVideo\n tap VideoDone\n until items.spin = 1 within 1\n until hidden SpinVideo within 1");
+        SpinToTheEnd();
+    }
+    SpinToTheEnd();
+    RunScript(R"(expect items.coin = 575
+                 expect items.spin = 0
+                 scene HouseTwo
+                 tap WheelButton
+                 until ComeBackLater within 1
+                 expect hidden SpinVideo
+                 expect hidden RewardedSpin
+                 tap SpinWheel/Close
+                 clock +13h
+                 tap WheelButton
+                 until SpinVideo within 1
+                 expect hidden ComeBackLater)");
+}
+
+TEST_F(Wheel, EveryLightPlaysAfterAChangeOfHouse) {
+    Open(0);
+    RunScript("scene HouseTwo\n tap WheelButton\n wait 0.5");
+    ASSERT_EQ(SpinWheelDot::all.size(), 24u);
+    for (const bool lit : {true, false}) {
+        EXPECT_TRUE(RunUntil(
+            [lit] { return std::ranges::all_of(SpinWheelDot::all, [lit](auto dot) { return dot->state == lit; }); },
+            1));
+    }
+}
+
+}  // namespace
+}  // namespace lark
