@@ -1,10 +1,16 @@
+#include <set>
+
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/calendar/calendar_example.h"
 #include "economy/rewards/season/christmas_gift_system.h"
 #include "economy/rewards/timed/timer_item_giver_manager.h"
+#include "engine/scene/templates.h"
 #include "house/rooms/room.h"
 #include "house/rooms/room_manager.h"
+#include "house/rooms/tappable.h"
+#include "house/tasks/task_configuration.h"
+#include "house/tasks/task_master.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "support/game_fixture.h"
@@ -117,6 +123,28 @@ TEST_F(TimedRewards, AGiftNeedsAnOpenRoomAndAnEntryAndNeverCountsBelowZero) {
     EXPECT_EQ(Season().PickRandomRoom(), nullptr);
     house.UnlockRoom(house.GetRoom(Named("Kitchen").Require<Room>()));
     EXPECT_EQ(Season().PickRandomRoom()->RoomObject->object().name, "Kitchen");
+}
+
+TEST_F(TimedRewards, GiftsReachTheRoomsThatWereEarnedAndLieInFrontOfTheirFurniture) {
+    for (const IndividualTask& task :
+         Templates::Get("house/tasks/first-house").Require<TaskConfiguration>().m_taskList) {
+        TaskMaster::Instance()->SetDesignItem(task.TaskId(), 1);
+        TaskMaster::Instance()->AddCompletion(task.TaskId());
+    }
+    std::set<std::string> rooms;
+    for (int visit = 0; visit < 6; ++visit) {
+        Visit("12-10T12:00");
+        rooms.insert(Season().selectedGO->parent()->name);
+    }
+    EXPECT_GT(rooms.size(), 1u);
+
+    for (const auto& room : Season()._GiftRooms) {
+        for (Object& gift : Alive(room.Gifts)) {
+            gift.SetActive(true);
+            RunSeconds(0.3f);
+            EXPECT_EQ(Tappable::At(gift.transform().WorldPosition()), gift.Get<Tappable>()) << gift.Path();
+        }
+    }
 }
 
 TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {

@@ -127,7 +127,7 @@ void ChristmasGiftSystem::OnStart() {
     }
     if (!IsInSeason()) return Log::Info("It is not the season for gifts");
 
-    // Rooms unlock as their saved designs are put back, which begins in this frame.
+    // Rooms unlock as their saved designs are put back, at the end of this frame.
     constexpr float kRoomsSettleSeconds = 0.5f;
     StartSequence(After(kRoomsSettleSeconds, [this] { PlaceGift(); }));
 }
