@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "tool/check_dialogues.h"
 #include "tool/check_levels.h"
 #include "tool/phrase_check.h"
 #include "tool/story.h"
@@ -79,8 +80,10 @@ Findings CheckData() {
 }
 
 int Check() {
-    const Game game({.headless = true, .seed = 1});
-    const Findings findings = CheckData();
+    Game game({.headless = true, .seed = 1});
+    Findings findings = CheckData();
+    Driver driver(game.engine());
+    findings.Try([&] { CheckDialogues(driver, findings); });
     for (const std::string& line : findings.lines()) fmt::print("{}\n", line);
     Log::Info("Problems found: {}", findings.lines().size());
     return findings.lines().empty() ? EXIT_SUCCESS : EXIT_FAILURE;

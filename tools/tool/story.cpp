@@ -9,9 +9,12 @@
 #include "house/tasks/task_configurator.h"
 #include "house/tutorial/tutorial_overlay.h"
 #include "house/tutorial/ui_first_time_manager.h"
+#include "match3/session/flow/session_info.h"
 #include "platform/store.h"
 #include "profile/prefs.h"
 #include "tool/gestures.h"
+#include "tool/play/players.h"
+#include "tool/play/pupil.h"
 #include "tool/sight.h"
 
 namespace lark::tool {
@@ -19,6 +22,8 @@ namespace {
 
 constexpr float kSecondsToAppear = 2;
 constexpr float kSecondsBetweenTaps = 0.6f;
+constexpr float kSecondsToStartLevel = 3;
+constexpr float kLongestDialogueSeconds = 120;
 constexpr int kMostTaps = 50;
 
 void MarkAsSeen(const Markup& element) {
@@ -38,6 +43,17 @@ Vec2 NextTap(Driver& driver) {
 
 bool IsPlayerBeingLed() {
     return !FindVisible("Conversation").empty() || !FindVisible("Tutorial").empty();
+}
+
+/// A dialogue begins once its level is being played.
+void FollowLevelDialogue(Driver& driver) {
+    if (Scenes::ActiveName() != "Level") return;
+    if (!driver.WaitUntil(SessionInfo::IsPlaying, kSecondsToStartLevel) || !IsDialogueRunning()) return;
+    Running pupil = StartPupil();
+    const bool hasEnded =
+        driver.WaitUntil([] { return !IsDialogueRunning() || IsPlayerBeingLed(); }, kLongestDialogueSeconds);
+    pupil.Stop();
+    if (!hasEnded) throw Failure("the level's dialogue does not end");
 }
 
 void CheckChain(std::string_view sceneName, const Object& scene, Findings& findings) {
@@ -69,6 +85,7 @@ void MarkStoryAsSeen() {
 }
 
 void Follow(Driver& driver, Words) {
+    FollowLevelDialogue(driver);
     if (!driver.WaitUntil(IsPlayerBeingLed, kSecondsToAppear)) return;
     for (int taps = 0; driver.Wait(kSecondsBetweenTaps), IsPlayerBeingLed(); ++taps) {
         if (taps == kMostTaps) throw Failure("it has not ended after {} taps", taps);

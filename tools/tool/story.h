@@ -9,7 +9,7 @@ namespace lark::tool {
 /// Stores the flags of a player who has seen the intro, every conversation and every tutorial.
 void MarkStoryAsSeen();
 
-/// The script command: taps through whatever conversation or tutorial is on show or about to be.
+/// The script command: taps through whatever conversation, level dialogue or tutorial is on show or about to be.
 void Follow(Driver& driver, Words arguments);
 
 /// Finds the steps of a house's chain that nothing holds, or that a conversation shares with something else.

@@ -11,6 +11,7 @@ void RegisterGameTypes() {
     RegisterAnalyticsTypes();
     RegisterRoomTypes();
     RegisterStoryTypes();
+    RegisterDialogueTypes();
     RegisterStoreTypes();
     RegisterTaskTypes();
     RegisterRewardTypes();

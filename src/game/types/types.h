@@ -14,6 +14,7 @@ void RegisterSessionTypes();
 void RegisterAnalyticsTypes();
 void RegisterRoomTypes();
 void RegisterStoryTypes();
+void RegisterDialogueTypes();
 void RegisterStoreTypes();
 void RegisterTaskTypes();
 void RegisterRewardTypes();

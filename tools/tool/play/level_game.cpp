@@ -42,18 +42,6 @@ void WaitForPage(Driver& driver) {
     if (!driver.WaitUntil(isShown, kPageSeconds)) throw Failure("no page came up");
 }
 
-SessionInfo& StartLevel(LevelDesign level, uint64_t seed) {
-    SeedRandom(seed);
-    Project::randomSeed = Random().Range(9, 999);
-    LevelDesign::selected = std::make_shared<LevelDesign>(std::move(level));
-    SessionAssistant::main->StartSession();
-
-    SessionInfo& session = *SessionInfo::current;
-    session.settings.sBoostersEnable = session.settings.mBoostersEnable = false;
-    session.rule->movesOfferCount = 0;
-    return session;
-}
-
 /// Notes how a level ends while its board is still there. Its listeners go with the level's.
 class Referee {
 public:
@@ -111,10 +99,22 @@ std::string GameRecord::ToLine() const {
         .dump();
 }
 
-GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player) {
+SessionInfo& StartLevel(Driver& driver, LevelDesign level, uint64_t seed) {
     WaitForPage(driver);
+    SeedRandom(seed);
+    Project::randomSeed = Random().Range(9, 999);
+    LevelDesign::selected = std::make_shared<LevelDesign>(std::move(level));
+    SessionAssistant::main->StartSession();
+
+    SessionInfo& session = *SessionInfo::current;
+    session.settings.sBoostersEnable = session.settings.mBoostersEnable = false;
+    session.rule->movesOfferCount = 0;
+    return session;
+}
+
+GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player) {
     GameRecord record{.level = level.number, .seed = seed};
-    const SessionInfo& session = StartLevel(std::move(level), seed);
+    const SessionInfo& session = StartLevel(driver, std::move(level), seed);
     Referee referee(record, session);
 
     if (driver.WaitUntil(SessionInfo::IsPlaying, kStuckSeconds)) StartPlayer(player, seed);

@@ -6,6 +6,10 @@
 #include "tool/driver.h"
 #include "tool/play/players.h"
 
+namespace lark {
+class SessionInfo;
+}
+
 namespace lark::tool {
 
 struct GameRecord {
@@ -26,5 +30,8 @@ struct GameRecord {
 /// Plays a level once in the running level scene, without boosters or bought moves. What happens follows from the
 /// arguments and the driver's frame rate alone.
 GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player);
+
+/// Starts it in the running level scene, without boosters or bought moves. Its board is not built yet.
+SessionInfo& StartLevel(Driver& driver, LevelDesign level, uint64_t seed);
 
 }  // namespace lark::tool

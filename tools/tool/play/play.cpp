@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "tool/play/level_game.h"
 #include "tool/play/workers.h"
+#include "tool/story.h"
 
 namespace lark::tool {
 namespace {
@@ -63,6 +64,7 @@ std::vector<LevelDesign> ReadLevels(const std::vector<std::string>& words) {
 bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
     Log::SetPrintedLevel(Log::Level::Warning);
     Game game({.headless = true, .seed = options.seed});
+    MarkStoryAsSeen();
     Game::Start("Level");
     Driver driver(game.engine(), options.framesPerSecond);
     if (!driver.WaitUntil([] { return !LevelAssistant::main->designs.empty(); }, kStartSeconds)) {

@@ -5,6 +5,7 @@
 
 #include "app/item_color.h"
 #include "app/playing_mode.h"
+#include "core/int2.h"
 #include "core/live_content.h"
 #include "core/localization_assistant.h"
 #include "core/side.h"
@@ -66,6 +67,8 @@ public:
     /// Called every frame. `point` is in the world, and zero while nothing is pressed.
     virtual void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) = 0;
     virtual bool IsThereAnyMoves() = 0;
+    /// A move that touches only `Slot::interactive` cells, as the path of the finger; empty when there is none.
+    virtual std::vector<int2> FindAllowedMove() const { return {}; }
     /// Whether the board holds a match without any move.
     virtual bool IsThereAnySolutions() = 0;
     /// Those of `colors` that suit a cell with these neighbours, best first.

@@ -19,7 +19,7 @@ struct SlotExtension : Parameterized {
 class ILevelExtension : public ILiveContent {
 public:
     struct LevelExtensionInfo {
-        /// Nothing for an element without a type.
+        /// Nothing for an element without a type. Any other attribute is short for a level parameter with a text.
         static std::optional<LevelExtensionInfo> CteateAndDeserialize(pugi::xml_node element);
         void Serialize(pugi::xml_node element) const;
 

@@ -25,6 +25,7 @@ public:
     void OnKill() override;
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
+    std::vector<int2> FindAllowedMove() const override;
     void Serialize(pugi::xml_node xml) const override;
     void Deserialize(pugi::xml_node xml) override;
     std::vector<std::string> GetSoundNames() const override { return {"LongLine"}; }

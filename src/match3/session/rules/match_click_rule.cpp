@@ -104,6 +104,14 @@ void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point
     if (isBegan && !isOverUI) StartSequence(Match(ControlAssistant::SlotAt(point)));
 }
 
+std::vector<int2> MatchClickRule::FindAllowedMove() const {
+    for (Slot& slot : Slot::allActive) {
+        const bool isBomb = slot.FreeChip() && slot.chip()->bomb();
+        if (slot.IsInteractive() && (isBomb || Matcher({}, slot).size() >= kSmallestArea)) return {slot.position};
+    }
+    return {};
+}
+
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
     if (!CanIWait() || SessionInfo::current->OutOfLimit()) co_return;
     if (!slot || !slot->isActiveSlot || !slot->IsInteractive()) co_return;

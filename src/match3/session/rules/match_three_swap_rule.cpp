@@ -44,16 +44,24 @@ void MatchThreeSwapRule::BeginWaiting() {
 }
 
 Sequence MatchThreeSwapRule::ShowHint() {
-    if (Slot::interactive || !SessionInfo::current->settings.showHints) co_return;
     for (float waited = 0; waited < hint_delay; waited += Time::Delta()) {
         co_await NextFrame();
         if (GetMode() != PlayingMode::Wait) co_return;
+        if (Slot::interactive || !SessionInfo::current->settings.showHints) waited = -Time::Delta();
     }
 
     const std::vector<Move> moves = FindMoves();
     if (moves.empty()) co_return;
     const Move hint = CosmeticRandom().Pick(moves);
     for (ISlotContent& piece : Alive(hint.solution.contents)) piece.Flashing();
+}
+
+std::vector<int2> MatchThreeSwapRule::FindAllowedMove() const {
+    const auto isOpen = [](int2 cell) { return Slot::all.Find(cell)->IsInteractive(); };
+    for (const Move& move : FindMoves()) {
+        if (isOpen(move.from) && isOpen(move.to)) return {move.from, move.to};
+    }
+    return {};
 }
 
 LevelRule::Colors MatchThreeSwapRule::ColorGeneration(const Colors& colors, const NearColors& nears,

@@ -14,8 +14,9 @@ void SlotHighlight::Describe(Description<SlotHighlight>& type) {
 Sequence SlotHighlight::Show(std::vector<int2> positions) {
     Require<SlotRenderer>().Rebuild(std::move(positions));
     hidden_ = false;
+    autohide_.Stop();
+    if (autohide) autohide_ = StartSequence(Autohide());
     co_await Require<ContentAnimator>().PlayAndWait("Show");
-    if (autohide) StartSequence(Autohide());
 }
 
 Sequence SlotHighlight::Hide(bool kill) {

@@ -21,6 +21,7 @@ public:
 private:
     Sequence Autohide();
 
+    Running autohide_;
     bool hidden_ = true;
 };
 

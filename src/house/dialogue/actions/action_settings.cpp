@@ -1,0 +1,49 @@
+#include "house/dialogue/actions/action_settings.h"
+
+#include "house/dialogue/action_xml.h"
+#include "match3/session/flow/session_info.h"
+
+namespace lark::dialogue {
+namespace {
+
+void Apply(bool boostersInPlay, bool boostersBeforePlay, bool hints) {
+    SessionInfo::Settings& settings = SessionInfo::current->settings;
+    settings.mBoostersEnable = boostersInPlay;
+    settings.sBoostersEnable = boostersBeforePlay;
+    settings.showHints = hints;
+}
+
+}  // namespace
+
+void ActionSettings::Serialize(pugi::xml_node element) const {
+    action_xml::Write(element, "mBooster", mBooster);
+    action_xml::Write(element, "sBooster", sBooster);
+    action_xml::Write(element, "rollback", rollback);
+    action_xml::Write(element, "hints", hints);
+    action_xml::Write(element, "keyPath", keyPath);
+}
+
+void ActionSettings::Deserialize(pugi::xml_node element) {
+    action_xml::Read(element, "mBooster", mBooster);
+    action_xml::Read(element, "sBooster", sBooster);
+    action_xml::Read(element, "rollback", rollback);
+    action_xml::Read(element, "hints", hints);
+    action_xml::Read(element, "keyPath", keyPath);
+}
+
+Sequence ActionSettings::Logic() {
+    Apply(mBooster, sBooster, hints);
+    KeyPath = keyPath;
+    co_return;
+}
+
+void ActionSettings::OnDialogueComplete() {
+    if (rollback) Apply(true, true, true);
+    KeyPath.clear();
+}
+
+ActionInfo::State ActionSettings::GetState() const {
+    return {{"Localization Key Format", keyPath}};
+}
+
+}  // namespace lark::dialogue

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match3/session/players/ai_player.h"
+
+namespace lark::tool {
+
+bool IsDialogueRunning();
+
+/// Gets through the level's dialogue, if it has one, with a real pointer: taps its lines away and makes the moves that
+/// it holds the player to. Where it waits for a move of the player's own, `player` makes one.
+Sequence FollowDialogue(const AIPlayer* player, AIPlayer::Selector selector);
+
+}  // namespace lark::tool
