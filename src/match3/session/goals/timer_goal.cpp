@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/sound/content_sound.h"
+#include "match3/ports.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/hud/target_counter.h"
@@ -28,7 +29,7 @@ void TimerGoal::SetInfo(const LevelGoalInfo& info, SessionInfo&) {
 
 Sequence TimerGoal::Countdown() {
     for (co_await Seconds(1); !IsFailed() && !IsComplete(); co_await Seconds(1)) {
-        if (!SessionInfo::IsPlaying()) continue;
+        if (!SessionInfo::IsPlaying() || match3_ports::hasDialogue()) continue;
         if (--time_ <= kTickingSeconds && sound) sound->Play("TickTock");
         Control();
     }
