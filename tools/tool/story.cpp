@@ -45,6 +45,14 @@ bool IsPlayerBeingLed() {
     return !FindVisible("Conversation").empty() || !FindVisible("Tutorial").empty();
 }
 
+void TapThrough(Driver& driver) {
+    if (!driver.WaitUntil(IsPlayerBeingLed, kSecondsToAppear)) return;
+    for (int taps = 0; driver.Wait(kSecondsBetweenTaps), IsPlayerBeingLed(); ++taps) {
+        if (taps == kMostTaps) throw Failure("it has not ended after {} taps", taps);
+        driver.Tap(NextTap(driver));
+    }
+}
+
 /// A dialogue begins once its level is being played.
 void FollowLevelDialogue(Driver& driver) {
     if (Scenes::ActiveName() != "Level") return;
@@ -85,12 +93,11 @@ void MarkStoryAsSeen() {
 }
 
 void Follow(Driver& driver, Words) {
-    FollowLevelDialogue(driver);
-    if (!driver.WaitUntil(IsPlayerBeingLed, kSecondsToAppear)) return;
-    for (int taps = 0; driver.Wait(kSecondsBetweenTaps), IsPlayerBeingLed(); ++taps) {
-        if (taps == kMostTaps) throw Failure("it has not ended after {} taps", taps);
-        driver.Tap(NextTap(driver));
-    }
+    // A tutorial may come up after a dialogue, or in the middle of one.
+    do {
+        FollowLevelDialogue(driver);
+        TapThrough(driver);
+    } while (IsDialogueRunning() && SessionInfo::IsPlaying());
 }
 
 void CheckStoryChains(Findings& findings) {

@@ -33,9 +33,11 @@ void ReconcileCalendarTutorials() {
     UIFirstTimeManager::SetFTUECompleteStatus(kCalendarButton);
 }
 
-/// The back key opens the quit page whatever is on the screen, and the veil must not bury it.
+/// The back key and minimising open pages whatever is on the screen. The veil must not bury those, or where they lead.
 bool IsPlayerBeingAsked() {
-    return Question::IsOpen() || (UIAssistant::main && UIAssistant::main->IsCurrentPage("Quit PopUp"));
+    constexpr std::string_view kPages[] = {"Quit PopUp", "Pause", "LevelSelectedPopup"};
+    const auto isShown = [](std::string_view page) { return UIAssistant::main->IsCurrentPage(page); };
+    return Question::IsOpen() || (UIAssistant::main && std::ranges::any_of(kPages, isShown));
 }
 
 }  // namespace

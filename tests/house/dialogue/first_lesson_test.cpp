@@ -9,24 +9,34 @@
 namespace lark {
 namespace {
 
-/// Each is reached from the one before.
-constexpr std::string_view kMoments[] = {
-    "until Tilvane",
-    "until NextWords",
-    "tap NextWords\n until DialogueHelper",
-    "drag Slot_3x3 Slot_3x2\n until session.moves = 17",
-    "until text \"a natural\"",
-    "tap NextWords\n until text Woof",
-    "tap NextWords\n until Tutorial",
+// The back key dismisses a line. Anywhere else it opens a window, which it also closes.
+constexpr std::string_view kOnce = "wait 0.5\n back\n wait 0.5";
+constexpr std::string_view kTwice = "back\n wait 1\n back\n wait 1";
+
+struct Moment {
+    std::string_view reachedBy;  ///< From the moment before.
+    std::string_view backKey;
+};
+
+constexpr Moment kMoments[] = {
+    {"until Tilvane", kTwice},
+    {"until NextWords", kOnce},
+    {"tap NextWords\n until DialogueHelper", kTwice},
+    {"drag Slot_3x3 Slot_3x2\n until session.moves = 17", kTwice},
+    {"until text \"a natural\"", kOnce},
+    {"tap NextWords\n until text Woof", kOnce},
+    {"tap NextWords\n until Tutorial", kTwice},
 };
 
 struct Way {
     const char* name;
     std::string_view awayAndBack;
+
+    friend void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 };
 
 constexpr Way kWays[] = {
-    {"Back", "back\n wait 1\n back\n wait 1"},
+    {"Back", "{}"},
     {"Pause", "pause\n resume\n until Pause\n wait 1\n back\n until Field"},
     {"Restart", "pause\n resume\n tap Pause/Restart\n tap LevelSelectedPopup/Play"},
     {"Leave", "pause\n resume\n tap Pause/Home\n until scene = HouseOne\n scene Level\n tap LevelSelectedPopup/Play"},
@@ -40,20 +50,19 @@ TEST_P(FirstLesson, CanBeInterruptedAtAnyStepAndStillBeWon) {
     const ScratchFolder folder;
     const std::string path = folder.path() / "interrupted.journey";
     std::string past = "#! scene=Level seed=1\n tap LevelSelectedPopup/Play\n";
-    for (const std::string_view moment : kMoments) {
-        past += fmt::format("{}\n", moment);
-        std::ofstream(path) << past << GetParam().awayAndBack << R"(
+    for (const Moment& moment : kMoments) {
+        past += fmt::format("{}\n", moment.reachedBy);
+        std::ofstream(path) << past << fmt::format(fmt::runtime(GetParam().awayAndBack), moment.backKey) << R"(
             follow
             expect hidden Tutorial
             expect tappable PauseButton
             autoplay
             until YouWin)";
-        EXPECT_EQ(tool::Run({.script = path}), EXIT_SUCCESS) << "after: " << moment;
+        EXPECT_EQ(tool::Run({.script = path}), EXIT_SUCCESS) << "after: " << moment.reachedBy;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogue, FirstLesson, testing::ValuesIn(kWays),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dialogue, FirstLesson, testing::ValuesIn(kWays), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace lark

@@ -115,10 +115,11 @@ void SessionAssistant::StartSession(LevelDesign& design) {
 }
 
 void SessionAssistant::Pause() {
-    // A page switch would take the open question away, and leave the level waiting for its answer.
-    if (SessionInfo::IsPlaying() && SessionInfo::current->rule->GetMode() != PlayingMode::ResourceChecking) {
-        UIAssistant::main->ShowPage(level_pages::kPause);
-    }
+    if (!SessionInfo::IsPlaying()) return;
+    // A page switch would take the offer of more moves away, and leave the level waiting for its answer.
+    const SessionInfo& session = *SessionInfo::current;
+    if (session.rule->GetMode() == PlayingMode::ResourceChecking && session.OutOfLimit()) return;
+    UIAssistant::main->ShowPage(level_pages::kPause);
 }
 
 void SessionAssistant::Continue() {
