@@ -61,10 +61,13 @@ void DrawList::Add(std::span<const Corner> corners, const Affine& transform, con
     const size_t first = vertices_.size();
     const Vec2 start = toPixels.Point(corners[0].position);
     Rect bounds{start, start};
+    const auto plain = Premultiplied(fill.color, fill.additive);
     for (const Corner& corner : corners) {
         const Vec2 position = toPixels.Point(corner.position);
+        const bool isTinted = corner.tint != Color::White();
+        const auto color = isTinted ? Premultiplied(corner.tint * fill.color, fill.additive) : plain;
         bounds = bounds.Including(position);
-        vertices_.push_back({position, corner.uv, Premultiplied(corner.tint * fill.color, fill.additive), fill.effect});
+        vertices_.push_back({position, corner.uv, color, fill.effect});
     }
 
     bounds = bounds.Intersection(visible_);

@@ -7,7 +7,6 @@ namespace lark {
 void Painted::Describe(Description<Painted>& type) {
     type.Base<Drawable>()
         .Field("additive", &Painted::additive)
-        .Field("smooth", &Painted::smooth)
         .Field("hue", [](Painted& self) -> auto& { return self.shift.hue; })
         .Field("saturation", [](Painted& self) -> auto& { return self.shift.saturation; })
         .Field("value", [](Painted& self) -> auto& { return self.shift.value; });

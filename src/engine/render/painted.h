@@ -12,10 +12,9 @@ public:
 
     bool additive = false;
     HsvShift shift;
-    bool smooth = true;
 
 protected:
-    Paint PaintIn(const DrawState& state) const { return {color * state.tint, additive, shift, smooth}; }
+    Paint PaintIn(const DrawState& state) const { return {color * state.tint, additive, shift}; }
 };
 
 }  // namespace lark

@@ -12,7 +12,6 @@ using platform::Shading;
 
 /// Bounds the work that a tiny tile or a wild texture coordinate can cause.
 constexpr float kMostRepeats = 256;
-constexpr float kRaggedTexelsPerPixel = 2.25f;
 /// Smoothing reads four texels a pixel, which a software driver cannot afford over much of the screen.
 constexpr float kMostSmoothedPixels = 160 * 160;
 

@@ -15,7 +15,14 @@ void SpriteRenderer::Describe(Description<SpriteRenderer>& type) {
 
 void SpriteRenderer::Draw(DrawList& list, const DrawState& state) {
     if (!sprite) return;
-    Shapes(list, state.placement.toWorld * ArtToLocal(state.artUnit), PaintIn(state)).Stretched(sprite, sprite.box());
+    const Affine artToLocal = ArtToLocal(state.artUnit);
+
+    // Only a far view counts, not the object's own scale: pieces that shrink away in a crowd of others would each
+    // take a draw call for a moment's smoothness.
+    const float texelsPerUnit = sprite.data().texels.Size().x / sprite.data().trim.Size().x;
+    Paint paint = PaintIn(state);
+    paint.smooth = texelsPerUnit >= Shapes::kRaggedTexelsPerPixel * list.PixelsPerUnit(artToLocal);
+    Shapes(list, state.placement.toWorld * artToLocal, paint).Stretched(sprite, sprite.box());
 }
 
 Rect SpriteRenderer::LocalBounds() const {
