@@ -13,13 +13,13 @@ void AddRest(Backend& backend, const RestAccess& access);
 // Each other service is one file in services/, and keeps to the paths under its own name.
 
 void AddAds(Backend& backend);
+void AddSocialNetwork(Backend& backend);
+void AddGameBackEnd(Backend& backend);
 void AddAnalytics(Backend& backend);
 void AddStore(Backend& backend);
 
 inline constexpr std::array kServices{
-    AddAds,
-    AddAnalytics,
-    AddStore,
+    AddAds, AddSocialNetwork, AddGameBackEnd, AddAnalytics, AddStore,
 };
 
 }  // namespace lark::sandbox

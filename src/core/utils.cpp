@@ -54,6 +54,13 @@ std::string FormatTexts(std::string_view format, std::initializer_list<std::stri
     return text;
 }
 
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 std::string NameFormat(std::string_view text, std::string_view prefix, std::string_view suffix, bool addSpaces) {
     if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
     if (text.ends_with(suffix)) text.remove_suffix(suffix.size());

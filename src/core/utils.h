@@ -35,6 +35,9 @@ std::string FormatText(std::string_view format, const Args&... args) {
     return FormatTexts(format, {fmt::format("{}", args)...});
 }
 
+/// What `to` brings in is not searched again.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
 /// Cuts the prefix and the suffix where they are present; `addSpaces` parts "BigRedBomb" into words.
 std::string NameFormat(std::string_view text, std::string_view prefix = {}, std::string_view suffix = {},
                        bool addSpaces = true);

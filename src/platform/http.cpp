@@ -6,6 +6,11 @@
 #include "platform/http_transfer.h"
 
 namespace lark::platform {
+namespace {
+
+constexpr int kSliceMilliseconds = 10;
+
+}  // namespace
 
 struct Http::Call {
     Call(CURLM* multi, HttpRequest request, bool loopbackOnly, Callback done)
@@ -62,6 +67,14 @@ void Http::Poll() {
     }
 }
 
+void Http::Drain(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::ranges::any_of(calls_, &Call::IsAwaited) && std::chrono::steady_clock::now() < end) {
+        Transfer();
+        curl_multi_poll(multi_, nullptr, 0, kSliceMilliseconds, nullptr);
+    }
+}
+
 void Http::Transfer() {
     int count = 0;
     curl_multi_perform(multi_, &count);
@@ -71,7 +84,6 @@ void Http::Transfer() {
 }
 
 void Http::WaitFor(Call& call) {
-    constexpr int kSliceMilliseconds = 10;
     const auto end = std::chrono::steady_clock::now() + rules_.patience;
     for (Transfer(); call.IsAwaited(); Transfer()) {
         curl_multi_poll(multi_, nullptr, 0, kSliceMilliseconds, nullptr);

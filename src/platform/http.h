@@ -26,6 +26,8 @@ public:
     void Send(HttpRequest request, Callback done = {});
     void Poll();
     bool IsIdle() const;
+    /// For quitting: gives the calls in flight that long to reach their servers. It calls no callback.
+    void Drain(std::chrono::milliseconds limit);
 
 private:
     struct Call;

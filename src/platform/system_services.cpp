@@ -4,12 +4,14 @@
 #include "platform/data_directory.h"
 #include "platform/desktop_device.h"
 #include "platform/files.h"
+#include "platform/game_back_end.h"
 #include "platform/host.h"
 #include "platform/http.h"
 #include "platform/http_ad_network.h"
 #include "platform/http_purchases.h"
 #include "platform/keyring_credentials.h"
 #include "platform/settings.h"
+#include "platform/social_network.h"
 #include "platform/store.h"
 #include "platform/udp.h"
 
@@ -38,6 +40,8 @@ void InstallAll(const HostOptions& options) {
     const NetworkRules rules = ReadNetworkRules(settings, options.headless);
     Http::Install(std::make_unique<Http>(rules));
     Udp::Install(std::make_unique<Udp>(rules));
+    SocialNetwork::Install(std::make_unique<HttpSocialNetwork>());
+    GameBackEnd::Install(std::make_unique<HttpGameBackEnd>());
     Analytics::Install(std::make_unique<HttpAnalytics>());
     Purchases::Install(std::make_unique<HttpPurchases>());
     AdNetwork::Install(std::make_unique<HttpAdNetwork>());
@@ -60,6 +64,8 @@ void UninstallAll() {
     AdNetwork::Uninstall();
     Purchases::Uninstall();
     Analytics::Uninstall();
+    GameBackEnd::Uninstall();
+    SocialNetwork::Uninstall();
     Udp::Uninstall();
     Http::Uninstall();
     Store::Uninstall();

@@ -86,6 +86,7 @@ void CheckChain(std::string_view sceneName, const Object& scene, Findings& findi
 
 void MarkStoryAsSeen() {
     Prefs::IntroFinished.Set(1);
+    Prefs::FacebookPopUpLevel.Set(std::numeric_limits<int>::max());
     for (const std::string_view folder : {"house/story", "tutorial"}) {
         for (const std::string& name : Templates::List(folder)) MarkAsSeen(Templates::Source(name));
     }

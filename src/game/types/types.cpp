@@ -9,6 +9,7 @@ void RegisterGameTypes() {
     RegisterAppTypes();
     RegisterSessionTypes();
     RegisterAnalyticsTypes();
+    RegisterAccountTypes();
     RegisterRoomTypes();
     RegisterStoryTypes();
     RegisterDialogueTypes();

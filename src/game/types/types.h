@@ -12,6 +12,7 @@ void RegisterProfileTypes();
 void RegisterAppTypes();
 void RegisterSessionTypes();
 void RegisterAnalyticsTypes();
+void RegisterAccountTypes();
 void RegisterRoomTypes();
 void RegisterStoryTypes();
 void RegisterDialogueTypes();

@@ -6,6 +6,7 @@ void WirePorts() {
     WireApp();
     WireSession();
     WireAnalytics();
+    WireAccount();
     WireRooms();
     WireStory();
     WireStore();

@@ -9,6 +9,7 @@ void WirePorts();
 void WireApp();
 void WireSession();
 void WireAnalytics();
+void WireAccount();
 void WireRooms();
 void WireStory();
 void WireStore();

@@ -6,6 +6,7 @@
 #include "app/pages/question.h"
 #include "app/pages/ui_assistant.h"
 #include "app/sound/audio_assistant.h"
+#include "core/utils.h"
 #include "engine/text/rich_text.h"
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/level_rule.h"
@@ -20,18 +21,12 @@ constexpr const char* kDescription = "no-more-moves/description";
 constexpr const char* kContinue = "no-more-moves/continue";
 constexpr const char* kBreak = "no-more-moves/break";
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 SequenceOf<bool> AskToBuy(int count, int price) {
     const auto filled = [&](std::string_view key) {
         std::string text = Phrase(key);
-        ReplaceAll(text, "{price}", fmt::format("{} <sprite name=\"IL_Gem\">", price));
-        ReplaceAll(text, "{count}", std::to_string(count));
-        ReplaceAll(text, "{coins}", std::to_string(CurrentUser::main()[ItemID::coin]));
+        text = Utils::ReplaceAll(text, "{price}", fmt::format("{} <sprite name=\"IL_Gem\">", price));
+        text = Utils::ReplaceAll(text, "{count}", std::to_string(count));
+        text = Utils::ReplaceAll(text, "{coins}", std::to_string(CurrentUser::main()[ItemID::coin]));
         return text;
     };
     SetInlineSprite("IL_Gem", "ui/coin");

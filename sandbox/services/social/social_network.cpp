@@ -1,0 +1,150 @@
+// Whoever names an account may sign in to it, and every account is a friend of every other.
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/secrets.h"
+#include "sandbox/services.h"
+#include "sandbox/services/social/portrait.h"
+#include "sandbox/services/social/tokens.h"
+
+namespace lark::sandbox {
+namespace {
+
+/// Above the ids that the game gives its generated players.
+constexpr int64_t kFirstAccount = 100'001;
+constexpr size_t kLongestName = 96;  ///< Bytes.
+
+const std::string& Text(const Database::Value& value) {
+    return std::get<std::string>(value);
+}
+
+Json Person(const Database::Value& id, const Database::Value& name) {
+    return {{"id", std::to_string(std::get<int64_t>(id))}, {"name", Text(name)}};
+}
+
+Json EveryoneBut(Database& database, int64_t account) {
+    Json people = Json::array();
+    for (const auto& row : database.Run("SELECT id, name FROM social_accounts WHERE id != ? ORDER BY id", {account})) {
+        people.push_back(Person(row[0], row[1]));
+    }
+    return {{"data", std::move(people)}};
+}
+
+int64_t Caller(const Request& request, Database& database) {
+    return Bearer(request, database, Audience::SocialNetwork);
+}
+
+int64_t AccountWithId(Database& database, const std::string& id) {
+    const auto rows = database.Run("SELECT id FROM social_accounts WHERE CAST(id AS TEXT) = ?", {id});
+    if (rows.empty()) throw Refusal{404, "There is no such account"};
+    return std::get<int64_t>(rows[0][0]);
+}
+
+Response ListAccounts(const Request&, Database& database) {
+    return Response::Of(EveryoneBut(database, 0));
+}
+
+Response LogIn(const Request& request, Database& database) {
+    const auto name = request.JsonBody().at("name").get<std::string>();
+    if (name.empty() || name.size() > kLongestName) throw Refusal{400, "The name is empty or too long"};
+    database.Run("INSERT OR IGNORE INTO social_accounts SELECT IFNULL(MAX(id) + 1, ?), ? FROM social_accounts",
+                 {kFirstAccount, name});
+    const auto account = std::get<int64_t>(database.Run("SELECT id FROM social_accounts WHERE name = ?", {name})[0][0]);
+    return Response::Of({{"access_token", IssueToken(database, Audience::SocialNetwork, account)},
+                         {"user_id", std::to_string(account)}});
+}
+
+Response LogOut(const Request& request, Database& database) {
+    RevokeToken(request, database);
+    return Response::Of({{"success", true}});
+}
+
+Response Me(const Request& request, Database& database) {
+    const int64_t account = Caller(request, database);
+    const auto rows = database.Run("SELECT name FROM social_accounts WHERE id = ?", {account});
+    return Response::Of({{"id", std::to_string(account)},
+                         {"first_name", Text(rows.at(0)[0])},
+                         {"friends", EveryoneBut(database, account)}});
+}
+
+Response Picture(const Request& request, Database& database) {
+    return {.contentType = "image/png", .body = PaintPortrait(AccountWithId(database, request.Parameter("id")))};
+}
+
+/// An invitation, which has no recipients, is for people who do not play yet: it is kept and never delivered.
+Response SendRequest(const Request& request, Database& database) {
+    const int64_t sender = Caller(request, database);
+    const Json body = request.JsonBody();
+    const std::string id = NewSecret().substr(0, 16);
+    const auto keep = [&](int64_t recipient) {
+        database.Run("INSERT INTO social_requests VALUES (?, ?, ?, ?, ?)",
+                     {id + "_" + std::to_string(recipient), sender, recipient, body.at("message").get<std::string>(),
+                      body.value("data", "")});
+    };
+    for (const Json& recipient : body.at("to")) keep(AccountWithId(database, recipient.get<std::string>()));
+    if (body.at("to").empty()) keep(0);
+    return Response::Of({{"request", id}, {"to", body.at("to")}});
+}
+
+Response ListRequests(const Request& request, Database& database) {
+    const int64_t account = Caller(request, database);
+    Json requests = Json::array();
+    for (const auto& row : database.Run("SELECT r.id, sender, name, message, data FROM social_requests r JOIN "
+                                        "social_accounts a ON a.id = sender WHERE recipient = ? ORDER BY r.rowid",
+                                        {account})) {
+        requests.push_back({{"id", Text(row[0])},
+                            {"from", Person(row[1], row[2])},
+                            {"to", {{"id", std::to_string(account)}}},
+                            {"message", Text(row[3])},
+                            {"data", Text(row[4])}});
+    }
+    return Response::Of({{"data", std::move(requests)}});
+}
+
+Response DeleteRequest(const Request& request, Database& database) {
+    const int64_t account = Caller(request, database);
+    if (request.Parameter("method") != "delete") throw Refusal{400, "A request can only be deleted"};
+    const auto deleted = database.Run("DELETE FROM social_requests WHERE id = ? AND recipient = ? RETURNING id",
+                                      {request.Parameter("id"), account});
+    if (deleted.empty()) throw Refusal{404, "You have no such request"};
+    return Response::Of({{"success", true}});
+}
+
+Response Post(const Request& request, Database& database) {
+    const auto rows = database.Run("INSERT INTO social_feed VALUES (?, ?) RETURNING rowid",
+                                   {Caller(request, database), request.JsonBody().dump()});
+    return Response::Of({{"post_id", std::to_string(std::get<int64_t>(rows[0][0]))}});
+}
+
+Response ListPosts(const Request& request, Database& database) {
+    Json posts = Json::array();
+    for (const auto& row :
+         database.Run("SELECT post FROM social_feed WHERE account = ? ORDER BY rowid", {Caller(request, database)})) {
+        posts.push_back(Json::parse(Text(row[0])));
+    }
+    return Response::Of({{"data", std::move(posts)}});
+}
+
+}  // namespace
+
+void AddSocialNetwork(Backend& backend) {
+    AddTokenSchema(backend);
+    backend.Schema("CREATE TABLE IF NOT EXISTS social_accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
+    backend.Schema(
+        "CREATE TABLE IF NOT EXISTS social_requests "
+        "(id TEXT UNIQUE, sender INTEGER, recipient INTEGER, message TEXT, data TEXT)");
+    backend.Schema("CREATE TABLE IF NOT EXISTS social_feed (account INTEGER, post TEXT)");
+
+    backend.Route("GET", "/social/accounts", ListAccounts);
+    backend.Route("POST", "/social/login", LogIn);
+    backend.Route("POST", "/social/logout", LogOut);
+    backend.Route("POST", "/social/apprequests", SendRequest);
+    backend.Route("POST", "/social/feed", Post);
+    backend.Route("GET", "/social/graph/me", Me);
+    backend.Route("GET", "/social/graph/me/apprequests", ListRequests);
+    backend.Route("GET", "/social/graph/me/feed", ListPosts);
+    backend.Route("GET", "/social/graph/:id/picture", Picture);
+    backend.Route("GET", "/social/graph/:id", DeleteRequest);
+}
+
+}  // namespace lark::sandbox

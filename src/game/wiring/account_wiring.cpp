@@ -1,0 +1,38 @@
+#include "game/wiring/wiring.h"
+#include "house/ports.h"
+#include "online/account/account_layer.h"
+#include "platform/social_network.h"
+#include "profile/ports.h"
+
+namespace lark {
+namespace {
+
+using platform::SocialNetwork;
+
+void Save() {
+    if (AccountLayer::current) AccountLayer::current->Save();
+}
+
+bool IsAccountOffline() {
+    if (!AccountLayer::current) return false;
+    const FacebookMode mode = AccountLayer::current->mode();
+    return mode == FacebookMode::NA || mode == FacebookMode::Offline;
+}
+
+void AskGraph(std::string_view path, std::function<void(const house_ports::GraphResult&)> answer) {
+    SocialNetwork::Get().Graph(std::string(path), [answer = std::move(answer)](const SocialNetwork::Reply& reply) {
+        answer({reply.raw, reply.error});
+    });
+}
+
+}  // namespace
+
+void WireAccount() {
+    profile_ports::saveOnline.Connect(Save);
+    profile_ports::saveOnlineFromHouse.Connect(Save);
+    house_ports::isAccountOffline.Connect(IsAccountOffline);
+    house_ports::isSignedIn.Connect([] { return SocialNetwork::Get().IsLoggedIn(); });
+    house_ports::askGraph.Connect(AskGraph);
+}
+
+}  // namespace lark

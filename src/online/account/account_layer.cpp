@@ -1,0 +1,212 @@
+#include "online/account/account_layer.h"
+
+#include "app/debug/debug_panel.h"
+#include "app/labels/item_counter.h"
+#include "app/pages/c_panel.h"
+#include "app/pages/question.h"
+#include "core/utils.h"
+#include "engine/scene/description.h"
+#include "engine/scene/names.h"
+#include "engine/sequence/pending.h"
+#include "online/account/cloud_save.h"
+#include "online/account/device_copy.h"
+#include "online/account/service_calls.h"
+#include "online/account/sign_in_sheet.h"
+#include "online/account/toast.h"
+#include "platform/device.h"
+#include "platform/game_back_end.h"
+#include "platform/http.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr const char* kCanceled = "Canceled";
+constexpr double kInitializationSeconds = 10;
+constexpr std::chrono::seconds kQuitGrace{2};
+
+SocialNetwork& Network() {
+    return SocialNetwork::Get();
+}
+
+}  // namespace
+
+void AccountLayer::Describe(Description<AccountLayer>& type) {
+    type.Action("Login", &AccountLayer::Login)
+        .Action("Logout", &AccountLayer::Logout)
+        .Action("Save", &AccountLayer::Save);
+}
+
+void AccountLayer::Login() {
+    if (!IsOnline()) StartConnecting(true);
+}
+
+void AccountLayer::Logout() {
+    if (IsOnline()) work_ = StartSequence(LoggingOut());
+}
+
+void AccountLayer::Save() {
+    CloudSave::Request();
+}
+
+void AccountLayer::OnQuit() {
+    if (!IsOnline()) return;
+    if (CloudSave::HasUnsentProgress()) Save();
+    if (CloudSave::IsUploading()) platform::Http::Get().Drain(kQuitGrace);
+}
+
+SequenceOf<bool> AccountLayer::OfflineQuestion() {
+    co_await work_;
+    if (IsOnline()) co_return true;
+    const int answer = co_await Question::Answer(Phrase("offline/title"), Phrase("offline/description"),
+                                                 {Phrase("offline/signin"), Phrase("offline/cancel")});
+    if (answer != 0) co_return false;
+    Login();
+    co_await work_;
+    co_return IsOnline();
+}
+
+std::vector<const User*> AccountLayer::players() const {
+    std::vector<const User*> all{&CurrentUser::main()};
+    for (const User& user : friends_) all.push_back(&user);
+    for (const User& user : generated_) all.push_back(&user);
+    return all;
+}
+
+std::vector<std::string> AccountLayer::RequriedLocalizationKeys() const {
+    return {
+        "conflict/description", "conflict/online",     "conflict/offline", "conflict/title", "cancel",        "level",
+        "offline/title",        "offline/description", "offline/signin",   "offline/cancel", "account/failed"};
+}
+
+void AccountLayer::SetMode(FacebookMode mode) {
+    mode_ = mode;
+    DebugPanel::Log("FB Mode", "Online", EnumName(mode));
+    OnModeChanged();
+    ItemCounter::RefreshAll();
+}
+
+void AccountLayer::StartConnecting(bool force) {
+    if (!work_.IsRunning()) work_ = StartSequence(Connect(force));
+}
+
+Sequence AccountLayer::InitializeNetwork() {
+    Network().Initialize();
+    const double deadline = Time::RealNow() + kInitializationSeconds;
+    co_await Until([&] { return Network().IsInitialized() || Time::RealNow() > deadline; });
+}
+
+Sequence AccountLayer::Connect(bool force) {
+    CloudSave::Hold();
+    SetMode(FacebookMode::Processing);
+    co_await InitializeNetwork();
+    if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
+    if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});
+
+    std::string error = Network().IsLoggedIn() ? std::string() : co_await SignIn();
+    if (error.empty()) error = co_await Synchronize();
+    if (!error.empty()) co_return OnConnectionFailed(error);
+    loadingFriends_ = StartSequence(LoadFriends());
+}
+
+SequenceOf<std::string> AccountLayer::SignIn() {
+    const std::optional<std::string> account = co_await SignInSheet::main->ChooseAccount();
+    if (!account) co_return kCanceled;
+
+    Pending<SocialNetwork::Reply> login;
+    Network().LogIn(*account, {"public_profile", "email", "user_friends"}, login.Callback());
+    const SocialNetwork::Reply reply = co_await login;
+    co_return reply.error.empty() && !Network().IsLoggedIn() ? "Access token is null" : reply.error;
+}
+
+SequenceOf<std::string> AccountLayer::Synchronize() {
+    const SocialNetwork::AccessToken token = *Network().token();
+    const auto name = co_await AskFirstName();
+    if (!name.IsSuccess()) co_return name.error;
+    const auto userID = co_await Authenticate(token.text);
+    if (!userID.IsSuccess()) co_return userID.error;
+    const auto [error, cloud] = co_await LoadUser();
+    if (!cloud) co_return error;
+    const Choice choice = co_await Choose(cloud);
+    if (choice == Choice::Canceled) co_return kCanceled;
+
+    const std::string cloudFingerprint = device_copy::FingerprintOf(*cloud);
+    const bool progressChanged = choice == Choice::Cloud && cloudFingerprint != device_copy::Fingerprint();
+    if (choice == Choice::Cloud) {
+        device_copy::Adopt(cloud);
+        CloudSave::WithdrawRequest();
+    }
+    CurrentUser& user = CurrentUser::main();
+    user.userID = userID.result;
+    user.facebookID = token.userId;
+    user.hardwareID = platform::Device::Get().UniqueId();
+    user.name = name.result;
+    CloudSave::Open(cloudFingerprint);
+    user.Save();
+
+    SetMode(FacebookMode::Online);
+    OnConnected(progressChanged);
+    co_return {};
+}
+
+SequenceOf<Choice> AccountLayer::Choose(std::shared_ptr<CurrentUser> cloudUser) {
+    // Every scene connects, and a coin that was won just before the door is no conflict.
+    if (CloudSave::IsAncestor(*cloudUser)) co_return Choice::Device;
+
+    co_await Until([&] { return IsQuiet() && !Question::IsOpen(); });
+    CurrentUser::main().tasks = device_copy::Tasks();
+    const Choice choice = GetActualUser(CurrentUser::main(), *cloudUser, CloudSave::HasUnsentProgress());
+    co_return choice == Choice::Ask ? co_await Conflict(cloudUser) : choice;
+}
+
+SequenceOf<Choice> AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser) {
+    const auto describe = [&](const char* place, const CurrentUser& user) {
+        return DescribeCopy(Phrase(place), user, LevelToShow(user));
+    };
+    co_await CPanel::Settled();
+    const std::string text = Utils::FormatText(Phrase("conflict/description"), describe("conflict/online", *cloudUser),
+                                               describe("conflict/offline", CurrentUser::main()));
+    const int answer = co_await Question::Answer(
+        Phrase("conflict/title"), text, {Phrase("conflict/online"), Phrase("conflict/offline"), Phrase("cancel")});
+    if (answer > 1) co_return Choice::Canceled;
+    co_return co_await Confirm(answer == 0 ? Choice::Cloud : Choice::Device);
+}
+
+Sequence AccountLayer::LoadFriends() {
+    auto [error, friends] = co_await GetFriends();
+    if (!error.empty()) Log::Error("{}", error);
+    friends_ = std::move(friends);
+    OnFriendsLoaded();
+    onPlayersChanged.Invoke();
+    ItemCounter::RefreshAll();
+}
+
+Sequence AccountLayer::LoggingOut() {
+    SetMode(FacebookMode::Processing);
+    if (CloudSave::HasUnsentProgress()) Save();
+    co_await While(CloudSave::IsUploading);
+    SignOut();
+}
+
+void AccountLayer::SignOut() {
+    CloudSave::Close();
+    Network().LogOut();
+    platform::GameBackEnd::Get().Reset();
+    CurrentUser::main().facebookID.clear();
+    loadingFriends_.Stop();
+    const bool hadFriends = !std::exchange(friends_, {}).empty();
+    SetMode(FacebookMode::Offline);
+    if (hadFriends) onPlayersChanged.Invoke();
+}
+
+void AccountLayer::OnConnectionFailed(const std::string& error) {
+    SignOut();
+    if (error.empty()) return;
+    DebugPanel::Log("Status", "Online", "Failed");
+    DebugPanel::Log("Error", "Online", error);
+    if (error == kCanceled) return Log::Info("User cancelled login");
+    Log::Error("{}", error);
+    Toast::Show("account/failed");
+}
+
+}  // namespace lark

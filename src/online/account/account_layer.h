@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+#include "core/localization_assistant.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "online/account/friend_user.h"
+#include "online/account/reconciliation.h"
+
+namespace lark {
+
+enum class FacebookMode { NA, Online, Offline, Disabled, Processing };
+
+/// Signs the player in, reconciles the device's profile with the cloud's and lists the friends. A scene has one, and
+/// each connects anew: `OnlineDesign` in the houses, `Online` elsewhere.
+class AccountLayer : public Component, public ILocalized {
+public:
+    static void Describe(Description<AccountLayer>& type);
+
+    void Login();
+    void Logout();
+    bool IsOnline() const { return mode_ == FacebookMode::Online; }
+    FacebookMode mode() const { return mode_; }
+    /// Uploads the profile, unless the player is signed out.
+    void Save();
+    /// Offers to sign in unless the player is. Gives whether they then are.
+    SequenceOf<bool> OfflineQuestion();
+    /// This player, then the friends, then any generated players. Keep them for one call only.
+    std::vector<const User*> players() const;
+
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+    void OnPlace() override { current = *this; }
+    void OnQuit() override;
+
+    static inline Handle<AccountLayer> current;
+    /// The friends or the generated players have changed.
+    Event<> onPlayersChanged;
+
+protected:
+    /// Without `force` it only resumes a sign-in. It does nothing while a connection or a sign-out runs.
+    void StartConnecting(bool force);
+    /// A keyring that does not answer counts as empty after a while.
+    static Sequence InitializeNetwork();
+    /// Ends both sessions, and leaves the profile alone.
+    void SignOut();
+    void SetMode(FacebookMode mode);
+
+    /// Whether the profile may be replaced now, or the player be asked about it.
+    virtual bool IsQuiet() const = 0;
+    virtual int LevelToShow(const CurrentUser& user) const = 0;
+    /// The last word on the player's answer to a conflict.
+    virtual SequenceOf<Choice> Confirm(Choice choice) { co_return choice; }
+    /// `progressChanged`: the cloud's copy was taken, and is not what the scene shows.
+    virtual void OnConnected(bool progressChanged) = 0;
+    virtual void OnModeChanged() {}
+    virtual void OnFriendsLoaded() {}
+    virtual Sequence LoggingOut();
+
+    std::vector<FriendUser> friends_;
+    std::vector<FriendUser> generated_;
+
+private:
+    Sequence Connect(bool force);
+    /// These two give the error, or nothing.
+    SequenceOf<std::string> SignIn();
+    SequenceOf<std::string> Synchronize();
+    SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
+    SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser);
+    Sequence LoadFriends();
+    void OnConnectionFailed(const std::string& error);
+
+    FacebookMode mode_ = FacebookMode::NA;
+    Running work_;
+    Running loadingFriends_;
+};
+
+}  // namespace lark

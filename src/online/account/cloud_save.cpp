@@ -1,0 +1,83 @@
+#include "online/account/cloud_save.h"
+
+#include "online/account/device_copy.h"
+#include "platform/game_back_end.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "profile/time/true_time.h"
+
+namespace lark {
+namespace {
+
+using platform::GameBackEnd;
+using platform::Store;
+
+constexpr std::string_view kCloudFingerprintKey = "CloudFingerprint";
+
+}  // namespace
+
+void CloudSave::Hold() {
+    gate_ = Gate::Held;
+}
+
+void CloudSave::Open(std::string cloudFingerprint) {
+    gate_ = Gate::Open;
+    Store::Get().SetString(kCloudFingerprintKey, cloudFingerprint);
+    ancestors_.push_back(std::move(cloudFingerprint));
+    SaveUser();
+}
+
+void CloudSave::Close() {
+    gate_ = Gate::Closed;
+    wanted_ = false;
+    ancestors_.clear();
+}
+
+void CloudSave::Request() {
+    wanted_ = gate_ != Gate::Closed;
+    SaveUser();
+}
+
+bool CloudSave::HasUnsentProgress() {
+    const Store& store = Store::Get();
+    return store.HasKey(kCloudFingerprintKey) && store.GetString(kCloudFingerprintKey) != device_copy::Fingerprint();
+}
+
+bool CloudSave::IsAncestor(const CurrentUser& cloud) {
+    return cloud.userID == CurrentUser::main().userID &&
+           std::ranges::count(ancestors_, device_copy::FingerprintOf(cloud)) > 0;
+}
+
+void CloudSave::SaveUser() {
+    if (!wanted_ || uploading_ || gate_ != Gate::Open) return;
+    wanted_ = false;
+    const CurrentUser& user = CurrentUser::main();
+    // The debug tools can put a fresh profile in place of the one that was reconciled.
+    if (user.userID.empty()) return;
+
+    uploading_ = true;
+    ancestors_.push_back(device_copy::Fingerprint());
+    const auto done = [userID = user.userID, fingerprint = ancestors_.back()](const GameBackEnd::Response& response) {
+        uploading_ = false;
+        if (response.HasErrors()) {
+            Log::Error("{}", response.errors);
+        } else {
+            OnAccepted(userID, fingerprint);
+        }
+        SaveUser();
+    };
+    GameBackEnd::Get().LogEvent("SaveUser", {{"Data", user.SerializeJSON()}}, done);
+}
+
+void CloudSave::OnAccepted(const std::string& userID, const std::string& fingerprint) {
+    CurrentUser& user = CurrentUser::main();
+    if (user.userID != userID) return;
+    // A load that is on its way may still bring the copy before this one.
+    if (gate_ == Gate::Open) ancestors_ = {fingerprint};
+    Store::Get().SetString(kCloudFingerprintKey, fingerprint);
+    user.lastSave = TrueTime::IsKnown() ? TrueTime::Now() : DateTime::UtcNow();
+    user.Save();
+}
+
+}  // namespace lark

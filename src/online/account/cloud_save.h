@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lark {
+
+class CurrentUser;
+
+/// The uploads of the profile, which outlive scenes. They go one at a time, so that an older can never land on a
+/// newer, and only while the device's copy is reconciled with the cloud's.
+class CloudSave {
+public:
+    /// A connection begins: what is asked for from now on waits for its outcome.
+    static void Hold();
+    /// The two copies are reconciled; `cloudFingerprint` is that of the cloud's.
+    static void Open(std::string cloudFingerprint);
+    static void Close();
+
+    /// Uploads the profile as soon as it may, and stamps `lastSave` if the back end accepts it.
+    static void Request();
+    static void WithdrawRequest() { wanted_ = false; }
+    static bool IsUploading() { return uploading_; }
+
+    /// Whether the device has changed since the cloud was last known to have its copy, in this run or an earlier.
+    static bool HasUnsentProgress();
+    /// Whether the device's copy grew from this one since the player signed in.
+    static bool IsAncestor(const CurrentUser& cloud);
+
+private:
+    enum class Gate { Closed, Held, Open };
+
+    static void SaveUser();
+    static void OnAccepted(const std::string& userID, const std::string& fingerprint);
+
+    static inline Gate gate_ = Gate::Closed;
+    static inline bool wanted_ = false;
+    static inline bool uploading_ = false;
+    /// What the cloud may hold: the last copy it confirmed, and each sent since, whose reply may have been lost.
+    static inline std::vector<std::string> ancestors_;
+};
+
+}  // namespace lark

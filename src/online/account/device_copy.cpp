@@ -1,0 +1,99 @@
+#include "online/account/device_copy.h"
+
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "engine/scene/names.h"
+#include "house/tasks/legacy_states.h"
+#include "house/tasks/task_master.h"
+#include "profile/current_user.h"
+
+namespace lark::device_copy {
+namespace {
+
+using Corvale::GameData::TaskData;
+
+/// FNV-1a. It is stored, so it must be the same in every build.
+uint64_t Hash(std::string_view text) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001B3;
+    return hash;
+}
+
+std::string Fingerprint(const CurrentUser& user, std::vector<Task> tasks) {
+    std::string text = fmt::format("{} {}", user.currentLevel, user.stars + user.heldStars);
+    for (const ItemID item : EnumValues<ItemID>()) {
+        if (item != ItemID::life) text += fmt::format(" {}", user.Peek(item));
+    }
+    for (const auto& [level, statistic] : user.sessions) {
+        if (statistic.complete()) text += fmt::format(" level{}={}", level, statistic.bestScore);
+    }
+    std::ranges::sort(tasks, {}, &Task::taskNumber);
+    for (const Task& task : tasks) {
+        if (task.Completed) text += fmt::format(" task{}={}", task.taskNumber, task.currentSelectedDesign);
+    }
+    return fmt::format("{:x}", Hash(text));
+}
+
+void ResetTasks() {
+    for (const TaskData& state : TaskMaster::GetAllUnlockedTaskSave()) {
+        TaskMaster::Instance()->SaveData(
+            {.taskid = state.taskid, .taskNumber = state.taskNumber, .selectedDesign = TaskData::kNoDesign});
+    }
+}
+
+void Install(std::shared_ptr<CurrentUser> user, const std::vector<TaskData>& states) {
+    TaskMaster::Instance()->ReplaceDataOnlineMenu(states);
+    user->tasks = Tasks();
+    CurrentUser::SetMain(user);
+    user->Save();
+    if (auto* lives = Locator::Get<LivesManager>()) {
+        const int slots = std::max((*user)[ItemID::lifeslot], 1);
+        lives->SetLives(std::clamp((*user)[ItemID::life], 0, slots), slots);
+    }
+}
+
+void KeepCountsOfTries(CurrentUser& chosen, const CurrentUser& device) {
+    chosen.sessionCount = 0;
+    for (auto& [level, statistic] : chosen.sessions) {
+        const auto own = device.sessions.find(level);
+        if (own == device.sessions.end()) continue;
+        statistic.bestScore = std::exchange(statistic, own->second).bestScore;
+        chosen.sessionCount += statistic.totalCount;
+    }
+}
+
+}  // namespace
+
+std::vector<Task> Tasks() {
+    std::vector<Task> tasks;
+    for (const TaskData& state : TaskMaster::GetAllUnlockedTaskSave()) {
+        tasks.push_back({state.taskNumber, state.unlocked, state.completed, state.selectedDesign});
+    }
+    return tasks;
+}
+
+std::string Fingerprint() {
+    return Fingerprint(CurrentUser::main(), Tasks());
+}
+
+std::string FingerprintOf(const CurrentUser& other) {
+    return Fingerprint(other, other.tasks);
+}
+
+void Adopt(std::shared_ptr<CurrentUser> cloud) {
+    CurrentUser& device = CurrentUser::main();
+    KeepCountsOfTries(*cloud, device);
+    // The same game, uploaded a while ago: the lives that have come back since are the player's.
+    if (FingerprintOf(*cloud) == Fingerprint()) cloud->inventory[ItemID::life] = device[ItemID::life];
+    // A copy without tasks says nothing about the house.
+    const std::vector<TaskData> states = CaughtUpStatesOf(cloud->tasks, SkippedDesign::Random);
+    if (!states.empty()) ResetTasks();
+    Install(std::move(cloud), states);
+}
+
+void StartAfresh() {
+    ResetTasks();
+    Install(std::make_shared<CurrentUser>(), {});
+}
+
+}  // namespace lark::device_copy

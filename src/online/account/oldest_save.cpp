@@ -1,0 +1,66 @@
+#include "online/account/oldest_save.h"
+
+#include "house/tasks/legacy_states.h"
+#include "house/tasks/task_master.h"
+#include "online/account/device_copy.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "profile/current_user.h"
+#include "profile/legacy_save.h"
+#include "profile/save_data.h"
+
+namespace lark {
+namespace {
+
+using platform::Store;
+
+/// Far beyond the last level. It bounds the statistics that a damaged key could ask for.
+constexpr int kHighestLevel = 10'000;
+
+void RaiseLevelAndStars(CurrentUser& user) {
+    const int level = std::min(Store::Get().GetInt("current_level", 1), kHighestLevel);
+    for (int number = 0; number < level; ++number) {
+        user.UpdateLevelStatistic(number, [](User::LevelStatistic& statistic) {
+            if (statistic.complete()) return;
+            statistic.bestScore = 1;
+            ++statistic.totalCount;
+            ++statistic.successedCount;
+        });
+    }
+    // Stars are spent as well as won, so those of a file that is behind the profile may be long gone.
+    if (level >= user.currentLevel) user.stars = std::max(user.stars, Store::Get().GetInt("ConstKeyForPlayerPrefs", 2));
+    user.currentLevel = std::max(user.currentLevel, level);
+    Log::Info("Setting current level to {}", user.currentLevel);
+}
+
+std::vector<Task> TasksAheadOfTheDevice(const Save& save) {
+    const std::vector<Task> present = device_copy::Tasks();
+    const auto progress = [](const Task& task) { return std::pair(task.Completed, task.Active); };
+    std::vector<Task> ahead;
+    for (int number = 0; const TasksSave& entry : save.savedAllTasks) {
+        const Task task{number++, entry.Active, entry.Completed, entry.currentSelectedDesign};
+        const auto own = std::ranges::find(present, task.taskNumber, &Task::taskNumber);
+        if (own == present.end() || (!own->Completed && progress(task) > progress(*own))) ahead.push_back(task);
+    }
+    return ahead;
+}
+
+}  // namespace
+
+bool UpdateFileSave() {
+    const auto save = Corvale::SaveSystem::SaveData::LoadFromFile<Save>(Save::kFileName);
+    if (!save) return false;
+
+    RaiseLevelAndStars(CurrentUser::main());
+    TaskMaster& tasks = *TaskMaster::Instance();
+    for (const auto& state : StatesOf(TasksAheadOfTheDevice(*save))) tasks.SaveData(state);
+    tasks.CommitWithProfile();
+    if (Store::Get().Flush()) {
+        Store::Get().Sync();
+        if (platform::Files::Get().Remove(Save::kFileName)) Log::Info("Old savegame updated and deleted");
+    }
+    return true;
+}
+
+}  // namespace lark

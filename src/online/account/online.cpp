@@ -1,0 +1,131 @@
+#include "online/account/online.h"
+
+#include "app/c_utils.h"
+#include "app/labels/item_counter.h"
+#include "core/u_random.h"
+#include "engine/scene/description.h"
+#include "match3/session/flow/level_assistant.h"
+#include "match3/session/flow/session_info.h"
+#include "online/account/cloud_save.h"
+#include "online/account/device_copy.h"
+#include "online/account/service_calls.h"
+#include "online/account/toast.h"
+#include "profile/current_user.h"
+
+namespace lark {
+namespace {
+
+constexpr int kFirstFakeSeed = 2703;
+constexpr int kLowestFakeLevel = 4;
+constexpr int kAvatarTries = 3;
+
+FriendUser MakeUpPlayer(int index, const LevelAssistant& levels) {
+    URandom random(index + kFirstFakeSeed);
+    FriendUser user;
+    user.fake = true;
+    user.facebookID = std::to_string(index);
+
+    const int highest = static_cast<int>(levels.designs.size()) + 1;
+    const int level = std::min(random.Range(std::min(kLowestFakeLevel, highest), highest, "Level"), highest);
+    for (int number = 1; number < level; ++number) {
+        const LevelDesign& design = *levels.GetDesign(number);
+        const int best = design.thirdStarScore + (design.thirdStarScore - design.firstStarScore) / 2;
+        user.sessions[number].bestScore = random.Range(design.firstStarScore, best, std::to_string(number));
+    }
+    return user;
+}
+
+}  // namespace
+
+void Online::FakeUser::Describe(Description<FakeUser>& type) {
+    type.Field("name", &FakeUser::name).Field("avatar", &FakeUser::avatar);
+}
+
+void Online::Describe(Description<Online>& type) {
+    type.Base<AccountLayer>().Field("me", &Online::me).Field("fakeUsers", &Online::fakeUsers);
+}
+
+std::vector<std::string> Online::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys = AccountLayer::RequriedLocalizationKeys();
+    keys.insert(keys.end(), {"account/kept-in-cloud", "account/kept-on-device"});
+    return keys;
+}
+
+void Online::OnPlace() {
+    AccountLayer::OnPlace();
+    main = *this;
+    avatars_[kOwnAvatar].picture = me.avatar;
+    for (size_t i = 0; i < fakeUsers.size(); ++i) avatars_[std::to_string(i)].picture = fakeUsers[i].avatar;
+}
+
+void Online::OnCreate() {
+    if (LevelAssistant::main) StartSequence(GeneratePlayers());
+    StartSequence(AvatarDownloader());
+    StartConnecting(false);
+}
+
+bool Online::IsQuiet() const {
+    return !LevelAssistant::main || !SessionInfo::current || !SessionInfo::current->isPlaying;
+}
+
+int Online::LevelToShow(const CurrentUser& user) const {
+    return user.level();
+}
+
+void Online::OnConnected(bool progressChanged) {
+    if (!CloudSave::IsUploading()) Save();
+    // The level on offer was chosen for the profile that is gone.
+    if (progressChanged && LevelAssistant::main) CUtils::ReloadScene();
+}
+
+/// The device is left to a new player, but only if the cloud has all that this one did.
+Sequence Online::LoggingOut() {
+    co_await AccountLayer::LoggingOut();
+    if (CloudSave::HasUnsentProgress()) co_return Toast::Show("account/kept-on-device");
+    device_copy::StartAfresh();
+    ItemCounter::RefreshAll();
+    Toast::Show("account/kept-in-cloud");
+}
+
+Sequence Online::GeneratePlayers() {
+    co_await While([] { return LevelAssistant::main->designs.empty(); });
+    generated_ = GetFakeUsers();
+    onPlayersChanged.Invoke();
+    ItemCounter::RefreshAll();
+}
+
+std::vector<FriendUser> Online::GetFakeUsers() const {
+    std::vector<FriendUser> users;
+    if (!LevelAssistant::main) return users;
+    for (int index = 0; const FakeUser& entry : fakeUsers) {
+        users.push_back(MakeUpPlayer(index++, *LevelAssistant::main));
+        users.back().name = entry.name;
+    }
+    return users;
+}
+
+Sprite Online::GetOrOrderAvatar(const std::string& id) {
+    if (id.empty()) return {};
+    const auto [avatar, isNew] = avatars_.try_emplace(id);
+    if (isNew) avatarOrders_.push_back(id);
+    return avatar->second.picture;
+}
+
+Sequence Online::AvatarDownloader() {
+    for (;;) {
+        co_await While([&] { return avatarOrders_.empty(); });
+        const std::string id = std::move(avatarOrders_.front());
+        avatarOrders_.pop_front();
+
+        Avatar& avatar = avatars_[id];
+        avatar.pixels = co_await DownloadPicture(id, "type=large");
+        if (avatar.pixels) {
+            avatar.picture = avatar.pixels.sprite();
+            onAvatarDownloaded.Invoke();
+        } else if (++avatar.tries < kAvatarTries) {
+            avatarOrders_.push_back(id);
+        }
+    }
+}
+
+}  // namespace lark

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/render/owned_sprite.h"
+#include "online/account/account_layer.h"
+
+namespace lark {
+
+/// The account layer of the start menu and the level. It also makes up the leaderboard's other players, and keeps
+/// everyone's picture.
+class Online final : public AccountLayer {
+public:
+    struct FakeUser {
+        static void Describe(Description<FakeUser>& type);
+
+        std::string name;
+        Sprite avatar;
+    };
+
+    /// The avatar id of a player who is signed out. A generated player's is its position.
+    static constexpr const char* kOwnAvatar = "ME";
+
+    static void Describe(Description<Online>& type);
+
+    /// The same for the same levels, on every device. None in a scene without levels.
+    std::vector<FriendUser> GetFakeUsers() const;
+    /// Empty until the picture is here, which `onAvatarDownloaded` announces.
+    Sprite GetOrOrderAvatar(const std::string& id);
+
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+    void OnPlace() override;
+    void OnCreate() override;
+
+    static inline Handle<Online> main;
+    Event<> onAvatarDownloaded;
+    FakeUser me;
+    std::vector<FakeUser> fakeUsers;
+
+private:
+    struct Avatar {
+        Sprite picture;
+        OwnedSprite pixels;
+        int tries = 0;
+    };
+
+    bool IsQuiet() const override;
+    int LevelToShow(const CurrentUser& user) const override;
+    void OnConnected(bool progressChanged) override;
+    Sequence LoggingOut() override;
+    Sequence GeneratePlayers();
+    Sequence AvatarDownloader();
+
+    std::map<std::string, Avatar> avatars_;  ///< Of every id that was asked for.
+    std::deque<std::string> avatarOrders_;
+};
+
+}  // namespace lark

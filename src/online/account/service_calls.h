@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/owned_sprite.h"
+#include "engine/sequence/sequence.h"
+#include "online/account/friend_user.h"
+#include "online/account/result.h"
+#include "platform/social_network.h"
+#include "profile/date_time.h"
+
+namespace lark {
+
+class CurrentUser;
+using platform::SocialNetwork;
+
+// The calls to the two services, as sequences. Each ends within the services' time limit.
+
+SequenceOf<SocialNetwork::Reply> AskGraph(std::string path);
+/// Empty after a failure, which is logged.
+SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string query = "type=square&height=128&width=128");
+SequenceOf<Result<std::string>> AskFirstName();
+
+/// Opens a session of the back end, and gives the player's id there.
+SequenceOf<Result<std::string>> Authenticate(std::string accessToken);
+/// An account that has never saved gives a fresh profile. One that cannot be read is an error.
+SequenceOf<Result<std::shared_ptr<CurrentUser>>> LoadUser();
+SequenceOf<Result<std::vector<FriendUser>>> GetFriends();
+
+DateTime ServerTimeParse(int64_t milliseconds);
+
+}  // namespace lark

@@ -1,0 +1,88 @@
+#include "online/account/widgets.h"
+
+#include "app/labels/item_counter.h"
+#include "engine/scene/description.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "house/rooms/header/hud_element.h"
+#include "online/account/online.h"
+#include "profile/current_user.h"
+
+namespace lark {
+
+void FacebookModeMask::Describe(Description<FacebookModeMask>& type) {
+    type.Field("targetMode", &FacebookModeMask::targetMode)
+        .Field("action", &FacebookModeMask::action)
+        .Field("negative", &FacebookModeMask::negative)
+        .Field("allChild", &FacebookModeMask::allChild)
+        .Field("targets", &FacebookModeMask::targets);
+}
+
+void FacebookModeMask::OnStart() {
+    Refresh();
+    ItemCounter::refresh.Add(*this, &FacebookModeMask::Refresh);
+}
+
+void FacebookModeMask::Refresh() {
+    if (!AccountLayer::current) return;
+    const FacebookMode mode = AccountLayer::current->mode();
+    const bool value = (mode == targetMode) != negative;
+    for (Object& target : Alive(allChild ? object().children().Handles() : targets)) {
+        if (action == ComparisonAction::Deactivate) {
+            HudElement::SetShown(target, value);
+        } else {
+            target.Require<Button>().interactable = value;
+        }
+    }
+    if (mode == FacebookMode::Disabled && targetMode != FacebookMode::Disabled) {
+        for (Object& target : Alive(targets)) target.Destroy();
+        RemoveFromObject();
+    }
+}
+
+void FBProfileElements::Describe(Description<FBProfileElements>& type) {
+    type.Field("profileName", &FBProfileElements::profileName).Field("profilePic", &FBProfileElements::profilePic);
+}
+
+void FBProfileElements::SetProfile(std::string_view name, Sprite picture) {
+    profileName->text = name;
+    profilePic->sprite = picture;
+}
+
+void FacebookButtonEnabler::Describe(Description<FacebookButtonEnabler>& type) {
+    type.Field("facebookLogInBTN", &FacebookButtonEnabler::facebookLogInBTN);
+}
+
+void FacebookButtonEnabler::OnStart() {
+    facebookLogInBTN->interactable = CurrentUser::main().currentLevel > 1;
+}
+
+void UserAvatar::Describe(Description<UserAvatar>& type) {
+    type.Field("currentUser", &UserAvatar::currentUser)
+        .Field("facebookUserID", &UserAvatar::facebookUserID)
+        .Field("defaultPicture", &UserAvatar::defaultPicture);
+}
+
+void UserAvatar::Show(std::string_view facebookID) {
+    currentUser = facebookID.empty();
+    facebookUserID = facebookID;
+    Refresh();
+}
+
+std::string UserAvatar::id() const {
+    if (!currentUser) return facebookUserID;
+    return Online::main && Online::main->IsOnline() ? CurrentUser::main().facebookID : Online::kOwnAvatar;
+}
+
+void UserAvatar::Refresh() {
+    const Sprite picture = Online::main ? Online::main->GetOrOrderAvatar(id()) : Sprite();
+    Require<Image>().sprite = picture ? picture : defaultPicture;
+}
+
+void UserAvatar::OnCreate() {
+    ItemCounter::refresh.Add(*this, &UserAvatar::Refresh);
+    if (Online::main) Online::main->onAvatarDownloaded.Add(*this, &UserAvatar::Refresh);
+}
+
+}  // namespace lark

@@ -1,0 +1,92 @@
+#include "online/social/friend_rows.h"
+
+#include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "engine/scene/description.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "house/rooms/header/hud_element.h"
+#include "online/account/toast.h"
+#include "online/social/life_requests.h"
+
+namespace lark {
+namespace {
+
+struct Rank {
+    int fromLevel;
+    std::string_view key;
+};
+
+constexpr Rank kRanks[] = {
+    {86, "friends/rank/legendary"}, {66, "friends/rank/heroic"}, {46, "friends/rank/star"}, {26, "friends/rank/senior"},
+    {16, "friends/rank/mid"},       {6, "friends/rank/intern"},  {1, "friends/rank/noob"},
+};
+
+}  // namespace
+
+void FriendUI::Describe(Description<FriendUI>& type) {
+    type.Field("profilePic", &FriendUI::profilePic)
+        .Field("friendName", &FriendUI::friendName)
+        .Field("level", &FriendUI::level)
+        .Field("score", &FriendUI::score)
+        .Action("SendPowerUp", &FriendUI::SendPowerUp)
+        .Action("RequestGift", &FriendUI::RequestGift);
+}
+
+std::string_view FriendUI::RankKey(int level) {
+    return std::ranges::find_if(kRanks, [&](const Rank& rank) { return std::max(level, 1) >= rank.fromLevel; })->key;
+}
+
+void FriendUI::SendPowerUp() {
+    life_requests::Give(friendid);
+}
+
+void FriendUI::RequestGift() {
+    life_requests::AskFor(friendid);
+}
+
+std::vector<std::string> FriendUI::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys{"friends/come-back-later", "friends/life-sent", "friends/life-asked",
+                                  "social/failed"};
+    for (const Rank& rank : kRanks) keys.emplace_back(rank.key);
+    return keys;
+}
+
+void ReceiveLife::Describe(Description<ReceiveLife>& type) {
+    type.Field("FriendName", &ReceiveLife::FriendName)
+        .Field("FriendImage", &ReceiveLife::FriendImage)
+        .Action("ReceiveLifeFromFriend", &ReceiveLife::ReceiveLifeFromFriend)
+        .Action("SendLifeToFriend", &ReceiveLife::SendLifeToFriend)
+        .Action("DeclineLife", &ReceiveLife::DeclineLife);
+}
+
+void ReceiveLife::ReceiveLifeFromFriend() {
+    auto* lives = Locator::Get<LivesManager>();
+    if (isSettled_ || !lives) return;
+    if (lives->HasMaxLives()) return Toast::Show("friends/lives-full");
+    // In this order the note and the life are stored by one flush.
+    Settle();
+    lives->GiveOneLife();
+    AudioAssistant::Shot("Heart");
+}
+
+void ReceiveLife::SendLifeToFriend() {
+    if (!isSettled_ && life_requests::Give(friendid)) Settle();
+}
+
+void ReceiveLife::DeclineLife() {
+    if (!isSettled_) Settle();
+}
+
+void ReceiveLife::Settle() {
+    isSettled_ = true;
+    life_requests::Settle(ObjectID);
+    HudElement::SetShown(object(), false);
+}
+
+void ReceiveLife::OnDisable() {
+    if (isSettled_) object().Destroy();
+}
+
+}  // namespace lark

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/localization_assistant.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class Image;
+class Text;
+
+/// A friend's row.
+class FriendUI final : public Component, public ILocalized {
+public:
+    static void Describe(Description<FriendUI>& type);
+    /// The phrase of the title that a level earns.
+    static std::string_view RankKey(int level);
+
+    void SendPowerUp();
+    void RequestGift();
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    Handle<Image> profilePic;
+    Handle<Text> friendName;
+    Handle<Text> level;
+    Handle<Text> score;  ///< Shows the title.
+    std::string friendid;
+};
+
+/// The row of a life that a friend has sent, or asks for. It shrinks away once it is answered.
+class ReceiveLife final : public Component, public ILocalized {
+public:
+    static void Describe(Description<ReceiveLife>& type);
+
+    void ReceiveLifeFromFriend();
+    void SendLifeToFriend();
+    void DeclineLife();
+    std::vector<std::string> RequriedLocalizationKeys() const override { return {"friends/lives-full"}; }
+    void OnDisable() override;
+
+    Handle<Text> FriendName;
+    Handle<Image> FriendImage;
+    std::string ObjectID;
+    std::string friendid;
+
+private:
+    void Settle();
+
+    bool isSettled_ = false;
+};
+
+}  // namespace lark

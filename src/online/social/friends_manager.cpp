@@ -1,0 +1,93 @@
+#include "online/social/friends_manager.h"
+
+#include "app/pages/tutorial_offer.h"
+#include "core/utils.h"
+#include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "online/account/online_design.h"
+#include "online/social/friend_rows.h"
+
+namespace lark {
+namespace {
+
+/// Friends arrive one by one, and one listing should serve them all.
+constexpr float kReadDelaySeconds = 0.5f;
+
+}  // namespace
+
+void FriendsManager::Describe(Description<FriendsManager>& type) {
+    type.Field("friendTemplate", &FriendsManager::friendTemplate)
+        .Field("GiftsTemplate", &FriendsManager::GiftsTemplate)
+        .Field("RequestTemplate", &FriendsManager::RequestTemplate)
+        .Field("friendsContainer", &FriendsManager::friendsContainer)
+        .Field("requestsContainer", &FriendsManager::requestsContainer)
+        .Field("counter", &FriendsManager::counter)
+        .Field("emptyNotice", &FriendsManager::emptyNotice)
+        .Action("RemoveAllFriends", &FriendsManager::RemoveAllFriends);
+}
+
+// The friends arrive while the panel is still closed.
+void FriendsManager::OnPlace() {
+    auto* account = Scenes::Find<OnlineDesign>();
+    if (!account) return;
+    account->onFriendArrived.Add(*this, [](FriendsManager& self, const FriendUser& user, const OwnedSprite& picture) {
+        self.AddFriend({picture, user.facebookID, user.name, user.level()});
+    });
+}
+
+void FriendsManager::OnEnable() {
+    ShowFriends();
+    StartSequence(OfferTutorialSoon("FriendsKey"));
+}
+
+void FriendsManager::AddFriend(Friend entry) {
+    FriendUI& row = Instantiate(*friendTemplate, friendsContainer.get());
+    if (entry.profilePic) row.profilePic->sprite = entry.profilePic.sprite();
+    row.friendName->text = entry.name;
+    row.level->text = fmt::format("# {} -", entry.currentLevel);
+    row.friendid = entry.id;
+    entry.friendRow = row;
+
+    const auto place = std::ranges::upper_bound(friends_, entry.currentLevel, std::greater{}, &Friend::currentLevel);
+    row.object().SetSiblingIndex(static_cast<int>(place - friends_.begin()));
+    friends_.insert(place, std::move(entry));
+    ShowFriends();
+}
+
+void FriendsManager::RemoveAllFriends() {
+    friendsContainer->DestroyChildren();
+    requestsContainer->DestroyChildren();
+    friends_.clear();
+    ShowFriends();
+}
+
+void FriendsManager::ShowFriends() {
+    counter->text = Utils::FormatText(Phrase("friends/count"), friends_.size());
+    emptyNotice->SetActive(friends_.empty());
+    for (const Friend& entry : friends_) entry.friendRow->score->text = Phrase(FriendUI::RankKey(entry.currentLevel));
+    reading_.Stop();
+    if (!friends_.empty() && object().IsActive()) reading_ = StartSequence(ReadRequests());
+}
+
+Sequence FriendsManager::ReadRequests() {
+    co_await RealSeconds(kReadDelaySeconds);
+    for (const life_requests::Request& request : co_await life_requests::List()) AddRequest(request);
+}
+
+void FriendsManager::AddRequest(const life_requests::Request& request) {
+    const auto sender = std::ranges::find(friends_, request.senderId, &Friend::id);
+    if (sender == friends_.end()) return;
+    for (const Object& row : requestsContainer->children()) {
+        if (row.Require<ReceiveLife>().ObjectID == request.id) return;
+    }
+    const bool isGift = request.kind == life_requests::Request::Kind::Gift;
+    ReceiveLife& row = Instantiate(isGift ? *GiftsTemplate : *RequestTemplate, requestsContainer.get());
+    row.ObjectID = request.id;
+    row.friendid = sender->id;
+    row.FriendName->text = sender->name;
+    if (sender->profilePic) row.FriendImage->sprite = sender->profilePic.sprite();
+}
+
+}  // namespace lark

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/localization_assistant.h"
+#include "engine/render/owned_sprite.h"
+#include "engine/scene/component.h"
+#include "online/social/life_requests.h"
+
+namespace lark {
+
+class FriendUI;
+class ReceiveLife;
+class Text;
+
+struct Friend {
+    OwnedSprite profilePic;
+    std::string id;
+    std::string name;
+    int currentLevel = 1;
+    Handle<FriendUI> friendRow;
+};
+
+/// The friends panel: the lives that wait for an answer, and under them the friends, furthest first.
+class FriendsManager final : public Component, public ILocalized {
+public:
+    static void Describe(Description<FriendsManager>& type);
+
+    void AddFriend(Friend entry);
+    void RemoveAllFriends();
+    const std::vector<Friend>& GetFriends() const { return friends_; }
+
+    std::vector<std::string> RequriedLocalizationKeys() const override { return {"friends/count"}; }
+    void OnPlace() override;
+    void OnEnable() override;
+
+    Handle<FriendUI> friendTemplate;
+    Handle<ReceiveLife> GiftsTemplate;
+    Handle<ReceiveLife> RequestTemplate;
+    Handle<Object> friendsContainer;
+    Handle<Object> requestsContainer;
+    Handle<Text> counter;
+    Handle<Object> emptyNotice;
+
+private:
+    /// In the present language.
+    void ShowFriends();
+    Sequence ReadRequests();
+    void AddRequest(const life_requests::Request& request);
+
+    std::vector<Friend> friends_;
+    Running reading_;
+};
+
+}  // namespace lark

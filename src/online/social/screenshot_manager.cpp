@@ -1,0 +1,156 @@
+#include "online/social/screenshot_manager.h"
+
+#include "app/labels/quorv_label.h"
+#include "app/pages/c_panel.h"
+#include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/description.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "house/rooms/header/ui_manager.h"
+#include "house/rooms/room_manager.h"
+#include "platform/device.h"
+#include "platform/random.h"
+
+namespace lark {
+namespace {
+
+constexpr float kFlashSeconds = 0.4f;
+constexpr const char* kNoQuote = "MotivationalQuotes/null";
+
+std::string QuoteKey(int number) {
+    return fmt::format("MotivationalQuotes/{}", number);
+}
+
+/// Draws the scene as it is now. `area` is in screen units.
+platform::Bitmap Capture(const Rect& area) {
+    const platform::Bitmap screen = SceneRenderer::Capture();
+    const auto pixelAt = [&](Vec2 point) {
+        const Vec2 share = Vec2(point.x, -point.y) / Screen::Size() + 0.5f;
+        return glm::clamp(glm::ivec2(glm::round(share * Vec2(screen.size))), glm::ivec2(0), screen.size);
+    };
+    const glm::ivec2 from = pixelAt({area.min.x, area.max.y});
+    const glm::ivec2 to = pixelAt({area.max.x, area.min.y});
+    platform::Bitmap part(to - from);
+    for (int y = 0; y < part.size.y; ++y) {
+        std::copy(screen.At(from.x, from.y + y), screen.At(to.x, from.y + y), part.At(0, y));
+    }
+    return part;
+}
+
+/// Opens every locked room for as long as it lives.
+class OpenHouse {
+public:
+    explicit OpenHouse(RoomManager& house) : house_(house) {
+        for (const Rooms& room : house.rooms) {
+            if (room.isRoomLocked) opened_.push_back(room.roomIndex);
+        }
+        for (const int index : opened_) house.UnlockRoom(index);
+    }
+    OpenHouse(const OpenHouse&) = delete;
+    ~OpenHouse() {
+        for (const int index : opened_) house_.lockRoom(index);
+    }
+
+private:
+    RoomManager& house_;
+    std::vector<int> opened_;
+};
+
+}  // namespace
+
+void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
+    using Self = ScreenshotManager;
+    type.Field("pictureHolder", &Self::pictureHolder)
+        .Field("card", &Self::card)
+        .Field("SnapShotFrame", &Self::SnapShotFrame)
+        .Field("WhiteBG", &Self::WhiteBG)
+        .Field("SharePanel", &Self::SharePanel)
+        .Field("Quote_text", &Self::Quote_text)
+        .Field("QuotesAmount", &Self::QuotesAmount)
+        .Field("screenshotCam", &Self::screenshotCam)
+        .Action("TakeScreenshot", &Self::TakeScreenshot)
+        .Action("AddQuote", &Self::AddQuote)
+        .Action("RemoveQuote", &Self::RemoveQuote)
+        .Action("Alignment", &Self::Alignment)
+        .Action("Cancel", &Self::Cancel)
+        .Action("Share", &Self::Share);
+}
+
+void ScreenshotManager::TakeScreenshot() {
+    if (!taking_.IsRunning()) taking_ = StartSequence(Snapshot());
+}
+
+Sequence ScreenshotManager::Snapshot() {
+    UIManager::dialogueOpen = true;
+    SnapShotFrame->SetActive(false);
+    picture_ = CaptureHouse();
+    pictureHolder->sprite = picture_.sprite();
+    AudioAssistant::Shot("Shutter");
+
+    WhiteBG->SetActive(true);
+    co_await RealSeconds(kFlashSeconds);
+    WhiteBG->SetActive(false);
+    AddQuote();
+    SharePanel->SetVisible(true);
+    // Only `Cancel` gives the house its controls back.
+    SharePanel->freez = true;
+}
+
+/// All within one call, so that no frame, save or change of scene ever finds the rooms open.
+OwnedSprite ScreenshotManager::CaptureHouse() const {
+    const Vec2 shape = pictureHolder->transform().WorldRect().Size();
+    const Vec2 area{Screen::Size().x, Screen::Size().x * shape.y / shape.x};
+    const float ownSize = screenshotCam->orthographicSize;
+    Camera& mainCamera = *Camera::Main();
+
+    const OpenHouse open(*Locator::Get<RoomManager>());
+    mainCamera.SetEnabled(false);
+    screenshotCam->SetEnabled(true);
+    screenshotCam->orthographicSize *= Screen::Size().y / area.y;
+    const OwnedSprite picture(Capture(Rect::Around({}, area)));
+    screenshotCam->orthographicSize = ownSize;
+    screenshotCam->SetEnabled(false);
+    mainCamera.SetEnabled(true);
+    return picture;
+}
+
+void ScreenshotManager::AddQuote() {
+    std::string key;
+    do {
+        key = QuoteKey(CosmeticRandom().Range(0, QuotesAmount));
+    } while (key == Quote_text->key && QuotesAmount > 1);
+    Quote_text->SetKey(key);
+}
+
+void ScreenshotManager::RemoveQuote() {
+    Quote_text->SetKey(kNoQuote);
+}
+
+void ScreenshotManager::Alignment(int option) {
+    using Align = decltype(TextFormat::valign);
+    constexpr std::array kOptions{Align::Top, Align::Middle, Align::Bottom};
+    if (option >= 0 && option < std::ssize(kOptions)) Quote_text->Require<Text>().format.valign = kOptions[option];
+}
+
+void ScreenshotManager::Cancel() {
+    SharePanel->SetVisible(false);
+    SnapShotFrame->SetActive(true);
+    UIManager::dialogueOpen = false;
+}
+
+void ScreenshotManager::Share() {
+    const std::string png = platform::EncodePng(Capture(card->transform().WorldRect()));
+    platform::Device::Get().Share(Phrase("snapshot/title"), Phrase("snapshot/saved"), png);
+}
+
+std::vector<std::string> ScreenshotManager::RequriedLocalizationKeys() const {
+    std::vector<std::string> keys{kNoQuote, "snapshot/title", "snapshot/saved"};
+    for (int number = 0; number < QuotesAmount; ++number) keys.push_back(QuoteKey(number));
+    return keys;
+}
+
+}  // namespace lark

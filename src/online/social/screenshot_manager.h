@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/localization_assistant.h"
+#include "engine/render/owned_sprite.h"
+#include "engine/scene/component.h"
+
+namespace lark {
+
+class Camera;
+class CPanel;
+class Image;
+class QuorvLabel;
+
+/// Takes a picture of the whole house, with every room open, and offers it framed and with a quote for sharing.
+class ScreenshotManager final : public Component, public ILocalized {
+public:
+    static void Describe(Description<ScreenshotManager>& type);
+
+    void TakeScreenshot();
+    void AddQuote();
+    void RemoveQuote();
+    /// Of the quote: 0 top, 1 middle, 2 bottom.
+    void Alignment(int option);
+    void Cancel();
+    /// The card as it looks now.
+    void Share();
+    std::vector<std::string> RequriedLocalizationKeys() const override;
+
+    Handle<Image> pictureHolder;
+    /// The picture with its frame and its quote.
+    Handle<Object> card;
+    /// The controls of the house, which are kept out of the picture.
+    Handle<Object> SnapShotFrame;
+    Handle<Object> WhiteBG;
+    Handle<CPanel> SharePanel;
+    Handle<QuorvLabel> Quote_text;
+    int QuotesAmount = 1;
+    /// Disabled. Its view is that of a screen in the shape of `pictureHolder`.
+    Handle<Camera> screenshotCam;
+
+private:
+    Sequence Snapshot();
+    OwnedSprite CaptureHouse() const;
+
+    OwnedSprite picture_;
+    Running taking_;
+};
+
+}  // namespace lark

@@ -1,0 +1,138 @@
+#!/bin/bash
+# Separate game processes against one sandbox: a game follows its account, conflicts are settled each way, and a
+# life travels between friends. No token is left in a log or a file.
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+"$bin/larkhollow-sandbox" --port 0 --data-dir "$work/sandbox" >"$work/sandbox.log" 2>&1 &
+trap 'kill $!; wait; rm -rf "$work"' EXIT
+for _ in $(seq 200); do
+    address=$(grep -o -m1 'http://[0-9.:]*' "$work/sandbox.log") && break
+    sleep 0.1
+done
+
+# Plays the script on standard input on the device of that name.
+on() {
+    { echo '#! story=seen'; cat; } | "$bin/larkhollow-tool" run - --data-dir "$work/$1" --set "device.id=$1" \
+        --set "sandbox.address=$address" 2>>"$work/$1.log" || { tail -5 "$work/$1.log"; exit 1; }
+}
+sign_in() {
+    printf '%s\n' 'tap SignIn' 'until text Sandbox' 'tap AccountName' "type $1" 'tap Continue'
+}
+enter_house=$'tap Play\nuntil scene = HouseOne'
+expect_sofa() {
+    printf '%s\n' 'wait 2' 'tap LivingSofa' "until Design$1/Tick within 1" 'tap Cancel'
+}
+
+on a <<END
+$(sign_in Ada)
+until SignOut
+$enter_house
+tap Hud/Play
+tap LevelSelectedPopup/Play
+autoplay
+tap YouWin/Home
+until scene = HouseOne
+tap TasksButton
+tap Task0/DoIt
+tap Design3
+tap Accept
+wait 2
+expect stars = 2
+END
+
+# A new device takes the cloud's game without a question.
+on b <<END
+tap SignIn
+tap AccountRow
+until SignOut
+expect level = 2
+expect stars = 2
+$enter_house
+$(expect_sofa 3)
+END
+
+# The first device plays on signed out, and its copy is kept.
+on a <<END
+set level 7
+set stars 9
+$(sign_in Ada)
+until text "Level 7"
+expect text "Level 2"
+tap Answer1
+until SignOut
+expect level = 7
+END
+
+# The second has another sofa meanwhile. In the house it first thinks better of it, and then takes the cloud's.
+on b <<END
+$enter_house
+tap LivingSofa
+tap Design1
+tap Accept
+tap FriendsButton
+$(sign_in Ada)
+tap Answer0
+until text "will be replaced"
+tap Answer1
+expect level = 2
+$(sign_in Ada)
+tap Answer0
+until text "will be replaced"
+tap Answer0
+until page = House
+until Profile
+expect level = 7
+expect stars = 9
+$(expect_sofa 3)
+END
+
+# A friend, whose name is no markup and tells nothing about a request, gives a life and asks for one.
+on c <<END
+$(sign_in "<b>Your")
+until SignOut
+$enter_house
+tap FriendsButton
+until text FriendRow "# 7 -"
+expect text "Friends 1"
+tap SendLife
+until text "on its way"
+tap AskLife
+until text "You asked"
+END
+
+on b <<END
+set level 8
+set key Brisolt.Common.Lives 2
+$enter_house
+tap FriendsButton
+$(sign_in Ada)
+tap Answer1
+until text Warning!
+tap Answer0
+until text FriendsBadge 2
+expect level = 8
+expect text "<b>Your"
+tap GiftRow/Answer
+expect items.life = 3
+tap RequestRow/Answer
+until hidden FriendsBadge
+until hidden RequestRow
+expect hidden GiftRow
+END
+
+on c <<END
+set key Brisolt.Common.Lives 0
+$(sign_in "<b>Your")
+until SignOut
+$enter_house
+tap FriendsButton
+tap GiftRow/Answer
+expect items.life = 1
+END
+
+# A token is forty hexadecimal digits.
+if grep -raE '(^|[^0-9a-f])[0-9a-f]{40}([^0-9a-f]|$)' -l "$work"/{a,b,c}{,.log}; then
+    echo "These files hold a token"
+    exit 1
+fi
