@@ -1,6 +1,6 @@
 #!/bin/bash
 # Separate game processes against one sandbox: a game follows its account, conflicts are settled each way, and a
-# life travels between friends. No token is left in a log or a file.
+# life travels between friends. No failed call loses progress, and no token is left in a log or a file.
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -31,6 +31,7 @@ $enter_house
 tap Hud/Play
 tap LevelSelectedPopup/Play
 autoplay
+until YouWin
 tap YouWin/Home
 until scene = HouseOne
 tap TasksButton
@@ -81,7 +82,7 @@ tap Answer0
 until text "will be replaced"
 tap Answer0
 until page = House
-until Profile
+until PlayerCard
 expect level = 7
 expect stars = 9
 $(expect_sofa 3)
@@ -104,6 +105,7 @@ END
 on b <<END
 set level 8
 set key Brisolt.Common.Lives 2
+kill
 $enter_house
 tap FriendsButton
 $(sign_in Ada)
@@ -112,7 +114,7 @@ until text Warning!
 tap Answer0
 until text FriendsBadge 2
 expect level = 8
-expect text "<b>Your"
+until text "<b>Your"
 tap GiftRow/Answer
 expect items.life = 3
 tap RequestRow/Answer
@@ -123,6 +125,7 @@ END
 
 on c <<END
 set key Brisolt.Common.Lives 0
+kill
 $(sign_in "<b>Your")
 until SignOut
 $enter_house
@@ -131,8 +134,67 @@ tap GiftRow/Answer
 expect items.life = 1
 END
 
+control() {
+    exec 3<>"/dev/tcp/127.0.0.1/${address##*:}"
+    printf '%s /control/faults HTTP/1.0\r\nContent-Length: %d\r\n\r\n%s' "$1" "${#2}" "$2" >&3
+    grep -q ' 200 ' <&3
+    exec 3>&-
+}
+# Plays the script on standard input on device d, once for each way in which each of these calls can go wrong.
+with_faults() {
+    local script
+    script=$(cat)
+    for path; do
+        for mode in fail stall garble; do
+            echo "$path: $mode"
+            control POST "{\"path\": \"$path\", \"mode\": \"$mode\", \"count\": -1}"
+            on d <<<"$script"
+            control DELETE ''
+        done
+    done
+}
+
+# Until the cloud's copy is read, the device's is neither replaced nor uploaded, and the house can be played.
+on d <<<$'set level 4\nset stars 6'
+with_faults /social/login /social/graph/me /backend/authenticate /backend/events/LoadUser <<END
+$enter_house
+tap FriendsButton
+$(sign_in Ada)
+until text "could not connect" within 10
+tap Friends/Close
+tap Hud/Play
+until LevelSelectedPopup
+expect level = 4
+expect stars = 6
+END
+on e <<END
+$(sign_in Ada)
+until SignOut
+expect level = 8
+expect stars = 9
+$enter_house
+$(expect_sofa 3)
+END
+
+# Later faults leave the player signed in. Signing out keeps what the cloud has not confirmed.
+with_faults /social/accounts /backend/events/GetFriends /social/graph/1 <<END
+$(sign_in Dot)
+until SignOut within 2
+expect level = 4
+END
+with_faults /backend/events/SaveUser <<END
+$(sign_in Dot)
+until SignOut within 2
+set stars 11
+tap SignOut
+until text "your game stays here"
+expect level = 4
+expect stars = 11
+set stars 6
+END
+
 # A token is forty hexadecimal digits.
-if grep -raE '(^|[^0-9a-f])[0-9a-f]{40}([^0-9a-f]|$)' -l "$work"/{a,b,c}{,.log}; then
+if grep -raE '(^|[^0-9a-f])[0-9a-f]{40}([^0-9a-f]|$)' -l "$work"/[a-e] "$work"/*.log; then
     echo "These files hold a token"
     exit 1
 fi

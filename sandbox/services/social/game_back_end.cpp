@@ -34,17 +34,30 @@ Response Authenticate(const Request& request, Database& database) {
 Response LoadUser(const Request& request, Database& database) {
     const int64_t account = Caller(request, database);
     const auto player = database.Run("SELECT profile, saved FROM backend_players WHERE account = ?", {account}).at(0);
+    database.Run("UPDATE social_tokens SET loaded = ? WHERE fingerprint = ?", {player[1], FingerprintOf(request)});
     Json data{{"userID", UserId(account)}, {"lastSave", std::get<int64_t>(player[1])}};
     if (const auto& profile = std::get<std::string>(player[0]); !profile.empty())
         data["profile"] = Json::parse(profile);
     return ScriptData(std::move(data));
 }
 
+/// A game that was left running must not save over what another device did since it loaded.
+bool IsStale(const Request& request, Database& database, const Json& profile) {
+    const auto newer = database.Run(
+        "SELECT profile FROM backend_players JOIN social_tokens USING (account) WHERE fingerprint = ? AND saved > "
+        "loaded",
+        {FingerprintOf(request)});
+    if (newer.empty()) return false;
+    return Json::parse(std::get<std::string>(newer[0][0])).value("device", Json()) != profile.value("device", Json());
+}
+
 Response SaveUser(const Request& request, Database& database) {
     const int64_t account = Caller(request, database);
     const Request data{.body = request.JsonBody().at("Data")};
-    if (!data.JsonBody().is_object()) throw Refusal{400, "The profile is not an object"};
-    database.Run("UPDATE backend_players SET profile = ?, saved = ? WHERE account = ?",
+    const Json profile = data.JsonBody();
+    if (!profile.is_object()) throw Refusal{400, "The profile is not an object"};
+    if (IsStale(request, database, profile)) throw Refusal{409, "Another device has saved since this one loaded"};
+    database.Run("UPDATE backend_players SET profile = ?, saved = MAX(?, saved + 1) WHERE account = ?",
                  {data.body, MillisecondsNow(), account});
     return ScriptData(Json::object());
 }

@@ -7,23 +7,24 @@ namespace {
 
 constexpr int64_t kTokensKept = 64;
 
+}  // namespace
+
 std::string FingerprintOf(const Request& request) {
     constexpr std::string_view kScheme = "Bearer ";
     const std::string header = request.Header("authorization");
     return header.starts_with(kScheme) ? Fingerprint(header.substr(kScheme.size())) : "";
 }
 
-}  // namespace
-
 void AddTokenSchema(Backend& backend) {
     backend.Schema(
-        "CREATE TABLE IF NOT EXISTS social_tokens (fingerprint TEXT UNIQUE, audience INTEGER, account INTEGER)");
+        "CREATE TABLE IF NOT EXISTS social_tokens "
+        "(fingerprint TEXT UNIQUE, audience INTEGER, account INTEGER, loaded INTEGER)");
 }
 
 std::string IssueToken(Database& database, Audience audience, int64_t account) {
     const std::string token = NewSecret();
     const auto kind = static_cast<int64_t>(audience);
-    database.Run("INSERT INTO social_tokens VALUES (?, ?, ?)", {Fingerprint(token), kind, account});
+    database.Run("INSERT INTO social_tokens VALUES (?, ?, ?, NULL)", {Fingerprint(token), kind, account});
     database.Run(
         "DELETE FROM social_tokens WHERE rowid IN (SELECT rowid FROM social_tokens WHERE audience = ? AND account = ? "
         "ORDER BY rowid DESC LIMIT -1 OFFSET ?)",

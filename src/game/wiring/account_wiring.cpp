@@ -1,6 +1,8 @@
+#include "engine/scene/templates.h"
 #include "game/wiring/wiring.h"
 #include "house/ports.h"
-#include "online/account/account_layer.h"
+#include "match3/ports.h"
+#include "online/account/widgets.h"
 #include "platform/social_network.h"
 #include "profile/ports.h"
 
@@ -25,6 +27,17 @@ void AskGraph(std::string_view path, std::function<void(const house_ports::Graph
     });
 }
 
+std::vector<match3_ports::PlayerFacts> KnownPlayers() {
+    std::vector<match3_ports::PlayerFacts> facts;
+    if (!AccountLayer::current) return facts;
+    for (const User* user : AccountLayer::current->players()) facts.push_back({user->level(), user->facebookID});
+    return facts;
+}
+
+void ShowAvatar(Object& place, std::string_view id) {
+    Templates::Get("online/avatar").Instantiate(&place).GetInChildren<UserAvatar>()->Show(id);
+}
+
 }  // namespace
 
 void WireAccount() {
@@ -33,6 +46,8 @@ void WireAccount() {
     house_ports::isAccountOffline.Connect(IsAccountOffline);
     house_ports::isSignedIn.Connect([] { return SocialNetwork::Get().IsLoggedIn(); });
     house_ports::askGraph.Connect(AskGraph);
+    match3_ports::knownPlayers.Connect(KnownPlayers);
+    match3_ports::showAvatar.Connect(ShowAvatar);
 }
 
 }  // namespace lark

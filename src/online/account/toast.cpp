@@ -8,14 +8,17 @@ namespace lark {
 
 void Toast::Show(std::string_view phraseKey) {
     if (!main) return;
-    Object& banner = main->object();
-    banner.GetInChildren<Text>()->text = Phrase(phraseKey);
-    banner.SetActive(false);
-    banner.SetActive(true);
+    Hide();
+    main->object().GetInChildren<Text>()->text = Phrase(phraseKey);
+    main->object().SetActive(true);
+}
+
+void Toast::Hide() {
+    if (main) main->object().SetActive(false);
 }
 
 void Toast::OnFrame() {
-    if (!Require<ClipPlayer>().IsPlaying()) object().SetActive(false);
+    if (!Require<ClipPlayer>().IsPlaying()) Hide();
 }
 
 }  // namespace lark

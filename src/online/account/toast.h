@@ -11,6 +11,7 @@ class Toast final : public MainInstance<Toast> {
 public:
     /// In place of one that is showing.
     static void Show(std::string_view phraseKey);
+    static void Hide();
 
     void OnFrame() override;
 };

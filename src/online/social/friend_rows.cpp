@@ -4,6 +4,7 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/description.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
@@ -81,8 +82,14 @@ void ReceiveLife::DeclineLife() {
 
 void ReceiveLife::Settle() {
     isSettled_ = true;
+    fullHeight_ = transform().size.y;
     life_requests::Settle(ObjectID);
     HudElement::SetShown(object(), false);
+}
+
+void ReceiveLife::OnLateFrame() {
+    // The rows below close the gap as it fades.
+    if (isSettled_) transform().size.y = fullHeight_ * Require<CanvasGroup>().alpha;
 }
 
 void ReceiveLife::OnDisable() {

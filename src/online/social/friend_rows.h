@@ -36,6 +36,7 @@ public:
     void SendLifeToFriend();
     void DeclineLife();
     std::vector<std::string> RequriedLocalizationKeys() const override { return {"friends/lives-full"}; }
+    void OnLateFrame() override;
     void OnDisable() override;
 
     Handle<Text> FriendName;
@@ -47,6 +48,7 @@ private:
     void Settle();
 
     bool isSettled_ = false;
+    float fullHeight_ = 0;
 };
 
 }  // namespace lark

@@ -7,6 +7,7 @@
 #include "house/rooms/header/ui_manager.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
+#include "profile/prefs.h"
 #include "support/game_fixture.h"
 
 namespace lark {
@@ -44,6 +45,7 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
         {13, 3, true, false, {"Rate Us", "FacebookPopup"}},
         {13, 0, false, false, {"SpecialOfferPopup"}},
     };
+    Prefs::FacebookPopUpLevel.Set(Prefs::FacebookPopUpLevel.fallback);
     Strings offers;
     app_ports::offerTutorial.Connect([&](std::string_view name) { offers.emplace_back(name); });
 

@@ -1,0 +1,219 @@
+#include <fstream>
+
+#include "engine/ui/button.h"
+#include "online/account/device_copy.h"
+#include "online/account/service_calls.h"
+#include "platform/files.h"
+#include "platform/write_fault.h"
+#include "profile/legacy_save.h"
+#include "profile/prefs.h"
+#include "support/account_fixture.h"
+
+namespace lark {
+namespace {
+
+using Json = nlohmann::json;
+using platform::Files;
+using platform::Store;
+
+constexpr const char* kBuySofa = "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 1";
+
+class Account : public AccountFixture {
+protected:
+    using AccountFixture::AccountFixture;
+
+    /// -1 unless the task is done.
+    static int DesignOfTask(int number) {
+        const auto tasks = device_copy::Tasks();
+        const auto task = std::ranges::find(tasks, number, &Task::taskNumber);
+        return task != tasks.end() && task->Completed ? task->currentSelectedDesign : -1;
+    }
+    static Json WithTask(Json profile, bool completed, int design) {
+        profile["Tasks"]["task#0"] = {
+            {"taskNumber", 0}, {"active", true}, {"completed", completed}, {"selectedDesign", design}};
+        return profile;
+    }
+    static void PlaceOldestSave() {
+        std::ifstream file("fixtures/saves/gamesave.save", std::ios::binary);
+        Files::Get().Replace(Save::kFileName, std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+};
+
+TEST_F(Account, TheCopiesAreToldApartWithoutAskingOnlyWhenNothingCanBeLost) {
+    struct Copy {
+        int level = 1;
+        const char* userID = "ada";
+        int saved = 0;
+        const char* device = "here";
+        bool hasSofa = false;
+    };
+    struct Case {
+        Copy device;
+        Copy cloud;
+        Choice choice;
+        bool unsent = false;
+    };
+    const Case cases[]{
+        {{1, ""}, {1}, Choice::Device},
+        {{5, ""}, {1}, Choice::Device},
+        {{1, ""}, {5}, Choice::Cloud},
+        {{1, ""}, {.hasSofa = true}, Choice::Cloud},
+        {{.userID = "", .hasSofa = true}, {5}, Choice::Ask},
+        {{3, ""}, {5}, Choice::Ask},
+        {{5, "ada", 2}, {5, "ada", 1}, Choice::Device},
+        {{5, "ada", 2}, {5, "ada", 2}, Choice::Cloud},
+        {{5, "ada", 2}, {5, "ada", 0}, Choice::Cloud},
+        {{5, "ada", 0}, {5, "ada", 2}, Choice::Device, true},
+        {{6}, {5}, Choice::Ask},
+        {{5, "bo"}, {5}, Choice::Ask},
+        {{5}, {.level = 5, .device = "there"}, Choice::Ask},
+    };
+    const auto make = [](const Copy& copy) {
+        auto made = std::make_unique<CurrentUser>();
+        made->currentLevel = copy.level;
+        made->sessions[copy.level - 1].bestScore = 1;
+        made->userID = copy.userID;
+        made->hardwareID = copy.device;
+        if (copy.saved) made->lastSave = ServerTimeParse(copy.saved);
+        made->tasks.push_back({0, true, copy.hasSofa, 1});
+        return made;
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(GetActualUser(*make(each.device), *make(each.cloud), each.unsent), each.choice) << &each - cases;
+    }
+}
+
+TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseItKnowsNothingOf) {
+    RunScript("scene HouseOne");
+    RunScript(kBuySofa);
+    user().UpdateLevelStatistic(1, [](auto& level) { level = {.bestScore = 900, .totalCount = 4, .failedCount = 3}; });
+    Json cloud = RemotePlayer::ProfileAt(3);
+    cloud["inventory"][std::to_string(static_cast<int>(ItemID::life))] = 2;
+    ada_.Upload(cloud);
+
+    RunScript("scene Menu");
+    SignIn();
+    RunScript("tap Answer0\n until SignOut\n scene HouseOne\n wait 1\n expect items.life = 2");
+    EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4, .failedCount = 3}));
+    EXPECT_EQ(DesignOfTask(0), 3);
+    EXPECT_EQ(user().name, "Ada");
+    EXPECT_TRUE(user().lastSave);
+}
+
+TEST_F(Account, ACloudHouseWithLessInItReplacesTheDevicesAndCanBeFurnished) {
+    ada_.Upload(WithTask(RemotePlayer::ProfileAt(224), false, -1));
+    RunScript("scene HouseOne");
+    RunScript(kBuySofa);
+    RunScript("tap FriendsButton");
+    SignIn();
+    EXPECT_FALSE(Named("Interface").FindChild("Hud/Play")->Require<Button>().interactable);
+    RunScript("tap Answer0\n tap Answer0\n until page = House\n until PlayerCard\n expect stars = 2");
+    EXPECT_EQ(DesignOfTask(0), -1);
+    EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
+
+    RunScript("wait 3\n tap SpecialOfferPopup/Close");
+    RunScript(kBuySofa);
+    EXPECT_EQ(ada_.Download()["Tasks"]["task#0"]["selectedDesign"], 3);
+}
+
+TEST_F(Account, AnUnreadableOrRefusedCloudCopyIsNeverOverwritten) {
+    RunScript("set level 5");
+    const Json unreadable{{"stars", "many"}};
+    ada_.Upload(unreadable);
+    SignIn();
+    EXPECT_EQ(mode(), FacebookMode::Offline);
+    AccountLayer::current->Save();
+    EXPECT_EQ(ada_.Download(), unreadable);
+
+    ada_.Upload(RemotePlayer::ProfileAt(9));
+    SignIn();
+    AccountLayer::current->Save();
+    RunScript("tap Answer2\n until SignIn\n expect level = 5");
+    EXPECT_EQ(ada_.Download(), RemotePlayer::ProfileAt(9));
+}
+
+TEST_F(Account, ANewSceneAsksOnlyIfAnotherDeviceHasSaved) {
+    SignIn();
+    const auto stamp = user().lastSave;
+    AddSandboxFault(R"({"path": "/backend/events/SaveUser", "mode": "garble", "count": 2})");
+    RunScript("set items.coin 600");
+    AccountLayer::current->Save();
+    RunScript("wait 1\n set items.coin 700\n scene HouseOne\n wait 1\n expect items.coin = 700");
+    EXPECT_EQ(mode(), FacebookMode::Online);
+    EXPECT_EQ(user().lastSave, stamp);
+
+    ada_.Upload(RemotePlayer::ProfileAt(3));
+    AccountLayer::current->Save();
+    RunScript("scene Level\n tap Answer0\n until text LevelSelectedPopup \"Level 3\" within 5");
+}
+
+TEST_F(Account, SigningOutAtTheTitleLeavesANewGameAndSigningInBringsTheOldBack) {
+    SignIn();
+    RunScript("scene HouseOne");
+    RunScript(kBuySofa);
+    RunScript("scene Menu\n until SignOut\n set level 6\n tap SignOut\n until SignIn\n expect level = 1");
+    EXPECT_EQ(DesignOfTask(0), -1);
+    RunScript("scene HouseOne\n tap TasksButton\n until Task0/DoIt within 2\n scene Menu");
+
+    SignIn();
+    RunScript("expect level = 6\n expect stars = 1");
+    EXPECT_EQ(DesignOfTask(0), 3);
+}
+
+TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {
+    Prefs::FacebookPopUpLevel.Set(Prefs::FacebookPopUpLevel.fallback);
+    RunScript(R"(set level 12
+                 scene HouseOne
+                 tap FacebookPopup/SignIn
+                 tap SignInSheet/Close
+                 until tappable Hud/Play within 1
+                 scene HouseOne
+                 wait 2
+                 expect page = House)");
+}
+
+TEST_F(Account, TheOldestSaveIsDeletedOnlyOnceItIsStoredAndLowersNothing) {
+    Store::Get().SetInt("current_level", 10);
+    Store::Get().SetInt("ConstKeyForPlayerPrefs", 7);
+    RunScript("scene HouseOne");
+    RunScript(kBuySofa);
+    PlaceOldestSave();
+    {
+        const platform::WriteFault full(platform::WriteFault::Kind::DiskFull, 1);
+        RunScript("scene HouseOne");
+        EXPECT_TRUE(Files::Get().Exists(Save::kFileName));
+    }
+    RunScript("scene HouseOne\n expect level = 10\n expect stars = 7");
+    EXPECT_FALSE(Files::Get().Exists(Save::kFileName));
+    EXPECT_EQ(user().level(), 10);
+    EXPECT_EQ(DesignOfTask(0), 3);
+    EXPECT_EQ(DesignOfTask(1), 2);
+
+    PlaceOldestSave();
+    user().UpdateLevelStatistic(2, [](auto& level) { level.bestScore = 500; });
+    RunScript("set level 11\n set stars 3\n scene HouseOne\n expect level = 11\n expect stars = 3");
+    EXPECT_EQ(user().GetScore(2), 500);
+}
+
+class NewDevice : public Account {
+protected:
+    NewDevice() : Account(Player::Newcomer) {}
+};
+
+TEST_F(NewDevice, AReturningPlayerGetsThroughTheOpeningToTheirNextTask) {
+    ada_.Upload(WithTask(RemotePlayer::ProfileAt(3), true, 2));
+    SignIn();
+    RunScript(R"(scene HouseOne
+                 follow
+                 follow
+                 tap FriendsButton
+                 until text "send each other lives" within 2
+                 follow
+                 tap Friends/Close
+                 tap TasksButton
+                 until Task1/DoIt within 2)");
+    EXPECT_EQ(DesignOfTask(0), 2);
+}
+
+}  // namespace
+}  // namespace lark

@@ -1,0 +1,167 @@
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
+#include "engine/ui/image.h"
+#include "house/rooms/room_manager.h"
+#include "match3/session/flow/level_assistant.h"
+#include "online/account/online.h"
+#include "online/social/friend_rows.h"
+#include "online/social/friends_manager.h"
+#include "online/social/rate_level.h"
+#include "online/social/share_buttons.h"
+#include "platform/files.h"
+#include "support/account_fixture.h"
+
+namespace lark {
+namespace {
+
+using Json = nlohmann::json;
+using platform::HttpRequest;
+using platform::ServiceAddress;
+
+class Social : public AccountFixture {
+protected:
+    void OpenFriends() { RunScript("scene HouseOne\n tap FriendsButton\n wait 1.5"); }
+    static int Rows(std::string_view container) { return Named(container).children().size(); }
+    static size_t Inbox(RemotePlayer& player) { return player.Graph("/me/apprequests")["data"].size(); }
+    static Json Reported(const std::string& name) {
+        return Json::parse(Fetch(HttpRequest::Get(ServiceAddress("analytics") + "/events?name=" + name)).body);
+    }
+
+    RemotePlayer bo_{"Your Can"};
+};
+
+TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
+    bo_.Upload(RemotePlayer::ProfileAt(5));
+    for (const auto& [name, level] : {std::pair{"Cy", 86}, {"Di", 5}, {"Ed", 6}}) {
+        RemotePlayer(name).Upload(RemotePlayer::ProfileAt(level));
+    }
+    RemotePlayer("Broken").Upload({{"score", {{"one", 5}}}});
+    SignIn();
+    OpenFriends();
+    RunScript(R"(expect text "Friends 4"
+                 expect text FriendRow[1] "Legendary Designer"
+                 expect text FriendRow[2] "Intern Designer"
+                 expect text FriendRow[3] "Your Can"
+                 expect text FriendRow[4] "Noob Designer"
+                 tap Friends/SignOut
+                 until Friends/SignIn
+                 until hidden PlayerCard)");
+    EXPECT_EQ(Rows("FriendRows"), 0);
+}
+
+TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
+    bo_.Send(ada_, "Your friend Your Can has sent you an extra life!");
+    SignIn();
+    OpenFriends();
+    RunScript("tap GiftRow/Answer\n until text \"are full\"\n tap Friends/Close\n tap FriendsButton\n wait 1.5");
+    ASSERT_EQ(Rows("RequestRows"), 1);
+
+    Locator::Get<LivesManager>()->SetLives(1, 5);
+    AddSandboxFault(R"({"path": "/social/graph/", "mode": "fail"})");
+    ReceiveLife& row = Named("GiftRow").Require<ReceiveLife>();
+    row.ReceiveLifeFromFriend();
+    row.ReceiveLifeFromFriend();
+    RunScript("wait 1");
+    EXPECT_EQ(Inbox(ada_), 1u);
+
+    OpenFriends();
+    EXPECT_EQ(Rows("RequestRows"), 0);
+    EXPECT_EQ(Inbox(ada_), 0u);
+    EXPECT_EQ(user()[ItemID::life], 2);
+}
+
+TEST_F(Social, TheFourthLifeOfADayWaitsWithItsRequestUntilTheNext) {
+    bo_.Send(ada_, "Can you send an extra life to Your Can?");
+    SignIn();
+    OpenFriends();
+    RunScript("tap SendLife\n tap SendLife\n tap SendLife\n tap RequestRow/Answer\n until text \"Come back\" within 1");
+    EXPECT_EQ(Inbox(bo_), 3u);
+    EXPECT_EQ(Inbox(ada_), 1u);
+
+    RunScript("clock +1d");
+    OpenFriends();
+    RunScript("tap RequestRow/Answer\n wait 1");
+    EXPECT_EQ(bo_.Graph("/me/apprequests")["data"][3]["message"], "Your friend Ada has sent you an extra life!");
+    EXPECT_EQ(Inbox(ada_), 0u);
+}
+
+TEST_F(Social, TheSandboxServesOnlyTheBearerOfAToken) {
+    bo_.Send(ada_, "Your friend Bo has sent you an extra life!");
+    const std::string id = ada_.Graph("/me/apprequests")["data"][0]["id"];
+    bo_.Graph("/" + id + "?method=delete");
+    EXPECT_EQ(Inbox(ada_), 1u);
+
+    for (const char* path : {"/social/feed", "/social/apprequests", "/backend/authenticate", "/backend/events/LoadUser",
+                             "/backend/events/SaveUser", "/backend/events/GetFriends"}) {
+        auto request = HttpRequest::PostJson(platform::Settings::Get().Text(platform::kSandboxAddressKey) + path, "{}");
+        request.headers.emplace_back("Authorization", "Bearer guess");
+        EXPECT_EQ(Fetch(request).status, 401) << path;
+    }
+}
+
+TEST_F(Social, TheLeaderboardRanksGeneratedPlayersAndAnInviteSignsInAndAddsTheFriends) {
+    bo_.Upload(RemotePlayer::ProfileAt(2, 999'999));
+    RunScript(
+        "scene Level\n until LevelSelectedPopup\n wait 1\n expect RankItem[3]/Bronze\n expect text RankItem[4] 4");
+    EXPECT_EQ(Named("Ranks").FindChild("Items")->children().size(), 6);
+    for (const FriendUser& fake : Online::main->GetFakeUsers()) {
+        EXPECT_GE(fake.level(), 4);
+        EXPECT_LE(fake.level(), std::ssize(LevelAssistant::main->designs) + 1);
+    }
+
+    RunScript(R"(tap Invite
+                 tap Answer0
+                 tap AccountRow
+                 until text "invitation was sent" within 2
+                 until text RankItem[1] 999999 within 1
+                 wait 1)");
+    EXPECT_EQ(Named("Ranks").FindChild("Items")->children().size(), 7);
+    EXPECT_EQ(Named("RankItem").FindDescendant("Picture")->Require<Image>().sprite,
+              Online::main->GetOrOrderAvatar(bo_.id));
+}
+
+TEST_F(Social, AnAvatarIsTriedThreeTimesUnderOneEncodedStep) {
+    SignIn();
+    const auto arrives = [&](const std::string& id, int failures) {
+        AddSandboxFault(fmt::format(R"({{"path": "/social/graph/", "mode": "garble", "count": {}}})", failures));
+        Online::main->GetOrOrderAvatar(id);
+        RunSeconds(1);
+        return static_cast<bool>(Online::main->GetOrOrderAvatar(id));
+    };
+    EXPECT_TRUE(arrives(bo_.id, 2));
+    EXPECT_FALSE(arrives(RemotePlayer("Cy").id, 3));
+    EXPECT_FALSE(arrives(bo_.id + "/picture?", 0));
+}
+
+TEST_F(Social, AWinIsSharedAndRatedOnce) {
+    SignIn();
+    RunScript(
+        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n until text posted\n "
+        "tap Like");
+    Named("RateLevel").Require<RateLevel>().RateLevelAnalytics(false);
+    EXPECT_EQ(ada_.Graph("/me/feed")["data"][0]["caption"], fmt::format("I scored {} on level 1!", user().GetScore(1)));
+    EXPECT_EQ(Reported("LevelRated").size(), 1u);
+}
+
+TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
+    const std::string snap = "tap PhotoButton\n tap NoQuote\n wait 0.5\n tap SharePhoto\n tap Snapshot/Close\n";
+    RunScript("scene HouseOne\n" + snap + "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n" +
+              snap);
+    EXPECT_EQ(std::ranges::count_if(Locator::Get<RoomManager>()->rooms, &Rooms::isRoomLocked), 5);
+    RunScript("until tappable Hud/Play within 2");
+
+    const auto first = platform::Files::Get().Read("shared/larkhollow-1.png");
+    const auto second = platform::Files::Get().Read("shared/larkhollow-2.png");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(platform::DecodeImage(*second));
+    EXPECT_TRUE(first != second);
+}
+
+TEST(Invitations, AreCutBetweenCharacters) {
+    EXPECT_EQ(Shorten("añoñoñ", 6), "añoñoñ");
+    EXPECT_EQ(Shorten("añoñoño", 6), "año...");
+    EXPECT_EQ(Shorten("ab\U0001F3E1cde", 6), "ab...");
+}
+
+}  // namespace
+}  // namespace lark
