@@ -135,13 +135,14 @@ TEST_F(Account, AnUnreadableOrRefusedCloudCopyIsNeverOverwritten) {
 TEST_F(Account, ANewSceneAsksOnlyIfAnotherDeviceHasSaved) {
     SignIn();
     const auto stamp = user().lastSave;
-    AddSandboxFault(R"({"path": "/backend/events/SaveUser", "mode": "garble", "count": 2})");
+    AddSandboxFault(R"({"path": "/backend/events/SaveUser", "mode": "garble", "count": -1})");
     RunScript("set items.coin 600");
     AccountLayer::current->Save();
     RunScript("wait 1\n set items.coin 700\n scene HouseOne\n wait 1\n expect items.coin = 700");
     EXPECT_EQ(mode(), FacebookMode::Online);
     EXPECT_EQ(user().lastSave, stamp);
 
+    Fetch({.method = "DELETE", .url = platform::ServiceAddress("control") + "/faults"});
     ada_.Upload(RemotePlayer::ProfileAt(3));
     AccountLayer::current->Save();
     RunScript("scene Level\n tap Answer0\n until text LevelSelectedPopup \"Level 3\" within 5");
