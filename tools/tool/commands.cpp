@@ -5,6 +5,7 @@
 #include "engine/scene/markup.h"
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
+#include "tool/campaign.h"
 #include "tool/condition.h"
 #include "tool/gestures.h"
 #include "tool/pictures.h"
@@ -86,6 +87,7 @@ constexpr Command kCommands[] = {
     {"monkey", "SECONDS", Monkey},
 
     {"autoplay", "[MOVES]", Autoplay},
+    {"campaign", "[LEVEL]", Campaign},
     {"type", "TEXT...",
      [](Driver& driver, Words words) {
          driver.Send({.kind = Kind::Text, .text = fmt::to_string(fmt::join(words, " "))});

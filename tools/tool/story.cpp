@@ -35,9 +35,7 @@ void MarkAsSeen(const Markup& element) {
 
 /// Where the conversation or the tutorial on show wants its next tap.
 Vec2 NextTap(Driver& driver) {
-    if (const auto shown = FindVisible("Tutorial"); !shown.empty()) {
-        return shown.front()->Require<UIScripts::FTUE::TutorialOverlay>().TargetRect().value_or(Rect{}).Centre();
-    }
+    if (const auto target = TutorialTarget()) return *target;
     return Reach(driver, FindVisible("NextLine").empty() ? "LastLine" : "NextLine");
 }
 
@@ -91,6 +89,12 @@ void MarkStoryAsSeen() {
         for (const std::string& name : Templates::List(folder)) MarkAsSeen(Templates::Source(name));
     }
     platform::Store::Get().Flush();
+}
+
+std::optional<Vec2> TutorialTarget() {
+    const auto shown = FindVisible("Tutorial");
+    if (shown.empty()) return std::nullopt;
+    return shown.front()->Require<UIScripts::FTUE::TutorialOverlay>().TargetRect().value_or(Rect{}).Centre();
 }
 
 void Follow(Driver& driver, Words) {

@@ -1,6 +1,9 @@
 #include "core/locator.h"
 #include "engine/scene/scenes.h"
 #include "house/rooms/header/ui_manager.h"
+#include "house/rooms/items/item_click.h"
+#include "house/rooms/items/item_handler.h"
+#include "house/story/conversation_actions.h"
 #include "house/story/conversation_manager.h"
 #include "house/story/new_conversation_manager.h"
 #include "house/tasks/event_manager.h"
@@ -20,9 +23,12 @@ using Messages = std::vector<UserProgression>;
 class Conversations : public GameFixture {
 protected:
     /// A house without rooms or tasks that tells this story.
-    void EnterHouse(std::string_view openings, std::string_view chain, std::string_view objects = "") {
-        AddResource("scenes/Told.xml", R"(<Scene><Use template="shell/services"/><Use template="house/view"/>
-            <Use template="house/interface" story="told"><SceneUncoverer/></Use></Scene>)");
+    void EnterHouse(std::string_view openings, std::string_view chain, std::string_view objects = "",
+                    std::string_view furniture = "") {
+        AddResource("scenes/Told.xml",
+                    fmt::format(R"(<Scene><Use template="shell/services"/><Use template="house/view"/>{}
+            <Use template="house/interface" story="told"><SceneUncoverer/></Use></Scene>)",
+                                furniture));
         AddResource("templates/told.xml", fmt::format(R"(<Template template="house/story/players">{}
             <Edit path="Openings"><ConversationDatabase><conversations>{}</conversations></ConversationDatabase></Edit>
             <Edit path="Chain"><ConversationDatabase><conversations>{}</conversations></ConversationDatabase></Edit>
@@ -91,6 +97,41 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     RunScript("wait 1\n back\n wait 1\n expect hidden Conversation\n expect page = House");
     EXPECT_EQ(Scenes::FindObject("Joiner"), nullptr);
+}
+
+TEST_F(Conversations, CanStepAsideForThePlayerAndKeepTheirSuccessorForTheNextVisit) {
+    EnterHouse(
+        "", R"(<C conversationName="A" userProgression="5"><dialogues>
+                      <L key="one" actions="Hide, OnlySofa, Release, Complete"/></dialogues></C>)",
+        R"(<Object name="Hide"><HideConversationCanvas/></Object><Object name="Show"><ShowConversationCanvas/></Object>
+                  <Object name="OnlySofa"><DisableAllItemsExceptSofa/></Object><Object name="Release"><EnableAllItems/></Object>
+                  <Object name="Complete"><CompleteTutorialConversation/></Object>)",
+        R"(<Use template="house/item" name="LivingSofa"/><Use template="house/item" name="Bed" item="living/bed"/>)");
+    EXPECT_EQ(Send({5, 1}, "wait 3\n expect hidden Conversation\n expect tappable Hud/Play"),
+              (Messages{{6, 1, UserProgression::kHoldBack}}));
+    EXPECT_FALSE(UIManager::dialogueOpen);
+    EXPECT_TRUE(Named("LivingSofa").Require<ItemClick>().enableClick);
+    EXPECT_FALSE(Named("Bed").Require<ItemClick>().enableClick);
+
+    Named("Show").Require<IConversationAction>().Execute();
+    RunScript("until text Line one within 3");
+}
+
+TEST_F(Conversations, AreOverOnceEveryTaskThatTheyOpenedIsDone) {
+    EnterHouse(OneLiner("Both", R"(<tasksToActivate><T><tasksToActivate itemInformation="living/sofa"/></T>
+                                   <T><tasksToActivate itemInformation="living/bed"/></T></tasksToActivate>)"),
+               "", "",
+               R"(<Use template="house/item" name="Sofa"/><Use template="house/item" name="Bed" item="living/bed"/>
+                  <Use template="house/item" name="Rug" item="living/rug"/>)");
+    const auto& player = *Locator::Get<NewConversationManager>();
+    NewConversationManager::ItemTask tasks[3];
+    for (size_t i = 0; const char* name : {"Sofa", "Bed", "Rug"})
+        tasks[i++].itemOfTask = Named(name).Require<ItemHandler>();
+    tasks[0].Completed = true;
+    EXPECT_FALSE(player.GetConversationFromTask(tasks[0], tasks));
+    EXPECT_TRUE(player.GetConversationFromTask(tasks[2], tasks)) << "no conversation opened it";
+    tasks[1].Completed = true;
+    EXPECT_TRUE(player.GetConversationFromTask(tasks[0], tasks));
 }
 
 TEST_F(Conversations, OutsideTheChainComeAtEverySixthTriggerOrWhenAskedFor) {

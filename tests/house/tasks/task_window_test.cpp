@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/room_manager.h"
-#include "house/tasks/task_configuration.h"
+#include "house/tasks/task_configurator.h"
 #include "house/tasks/task_manager.h"
 #include "house/tasks/task_master.h"
 #include "platform/store.h"
@@ -130,6 +130,17 @@ TEST_F(TaskWindow, TheShippedListsRiseInOrderOverTheirHousesFurniture) {
                             return item->itemInformation.id == task.itemInformation.id;
                         }));
         }
+    }
+}
+
+TEST_F(TaskWindow, TheShippedListsFurnishEachHouseWithTheStarOfItsLastLevel) {
+    int spent = 0;
+    for (const auto& [scene, lastLevel] : {std::pair{"HouseOne", 223}, {"HouseTwo", 300}}) {
+        Scenes::LoadNow(scene);
+        const auto& tasks = Scenes::Find<Corvale::GamePlay::TaskConfigurator>()->taskLevelConfiguration->m_taskList;
+        for (const IndividualTask& task : tasks) spent += task.starsPrice;
+        EXPECT_EQ(spent, CurrentUser().stars + lastLevel) << scene;
+        EXPECT_EQ(tasks.size(), Scenes::FindAll<ItemHandler>().size()) << scene;
     }
 }
 

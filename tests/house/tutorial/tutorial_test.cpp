@@ -1,5 +1,6 @@
 #include "app/ports.h"
 #include "engine/ui/button.h"
+#include "house/tutorial/tutorial_helpers.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/store.h"
 #include "support/game_fixture.h"
@@ -75,6 +76,26 @@ TEST_F(Tutorials, TheCalendarIsTaughtOnce) {
     UIFirstTimeManager::BeginTutorial("ZLevel9OnBoard");
     EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("ZLevel9OnBoard"));
     RunScript("until text AdviceText one within 1");
+}
+
+TEST_F(Tutorials, HelpersKeepAHighlightOnItsTargetAndShowAnArrowAfterATalk) {
+    LoadScene(R"(<Object name="Holder" position="5 0"><Object name="Target" scale="2"><FTUIHelper/></Object></Object>
+                 <Object name="Ring"><HighlightReplicate m_t="Target" m_me="."/><TutorialConversation arrow="Arrow"/></Object>
+                 <Object name="Arrow" active="false"/>)");
+    Named("Target").transform().position = {1, 3};
+    RunFrames(2);
+    EXPECT_EQ(Named("Ring").transform().WorldPosition(), Vec2(6, 3));
+    EXPECT_EQ(Named("Ring").transform().scale, Vec2(2, 2));
+    EXPECT_EQ(Named("Target").Require<FTUIHelper>().Rectposition.get(), &Named("Target"));
+    Named("Target").Destroy();
+    RunFrames(2);
+    EXPECT_EQ(Named("Ring").transform().WorldPosition(), Vec2(6, 3));
+
+    IConversation& talk = Named("Ring").Require<TutorialConversation>();
+    talk.OnConversationStep();
+    EXPECT_FALSE(Named("Arrow").IsActive());
+    talk.OnConversationFinish();
+    EXPECT_TRUE(Named("Arrow").IsActive());
 }
 
 TEST_F(Tutorials, EveryShippedOneCanBeFollowedToItsEnd) {
