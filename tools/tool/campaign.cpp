@@ -41,9 +41,9 @@ bool CanTap(std::string_view place) {
     return std::ranges::any_of(FindVisible(place), [](const Object* each) { return Obstacle(*each).empty(); });
 }
 
-bool IsPage(std::string_view name) {
+std::string PageName() {
     const UIAssistant::Page* page = UIAssistant::main ? UIAssistant::main->GetCurrentPage() : nullptr;
-    return page && page->name == name;
+    return page ? page->name : "";
 }
 
 bool IsScreenChanging() {
@@ -84,16 +84,16 @@ private:
     }
 
     void ActInLevel() {
-        if (IsPage(level_pages::kMoreLevels)) {
+        if (PageName() == level_pages::kMoreLevels) {
             if (lastLevel_) throw Failure("there is no level {}", Level());
             isDone_ = true;
-        } else if (IsPage(level_pages::kNotEnoughLives)) {
+        } else if (PageName() == level_pages::kNotEnoughLives) {
             if (CanTap("NotEnoughLifes/Refill")) WaitForLives();
         } else if (CanTap("YouWin/Next")) {
             LeaveWin();
         } else if (CanTap("YouLose/Retry")) {
             Retry();
-        } else if (IsPage(level_pages::kField) && SessionInfo::IsPlaying()) {
+        } else if (PageName() == level_pages::kField && SessionInfo::IsPlaying()) {
             if (SessionInfo::current->rule->GetMode() == PlayingMode::Wait) Autoplay(driver_, {});
         }
     }
@@ -125,7 +125,7 @@ private:
         savingFor_ = task ? task->starsPrice : std::numeric_limits<int>::max();
         const bool canBuy = CurrentUser::main().stars >= savingFor_;
         if (canBuy && TryTap(fmt::format("Task{}/DoIt", task->taskNumber))) return;
-        if (TryTap("Close") || UIManager::dialogueOpen || !CanTap("Hud/Play")) return;
+        if (TryClose() || UIManager::dialogueOpen || !CanTap("Hud/Play")) return;
 
         if (task && TaskMaster::Instance()->GetUnlockedTaskNotCompletedCount() == 0) {
             throw Failure("no task is open, though {} is still to do", task->TaskId());
@@ -139,6 +139,13 @@ private:
         } else {
             TryTap("Hud/Play");
         }
+    }
+
+    bool TryClose() {
+        const std::string page = PageName();
+        if (!TryTap("Close")) return false;
+        if (page != "House") fmt::print("level {}: closed {}\n", Level(), page);
+        return true;
     }
 
     void ChooseDesign(const IndividualTask& task) {

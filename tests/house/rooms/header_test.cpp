@@ -74,7 +74,11 @@ TEST_F(HouseHeader, TheRatingPageCanBePutOffOrDeclined) {
     RunScript("scene HouseOne\n tap RateLater\n until page = House");
     EXPECT_EQ(Store::Get().GetInt("RateUsLevel"), 16);
 
-    Become(16, 3);
+    Become(40, 3);
+    RunScript("scene HouseOne\n tap RateLater\n until page = House");
+    EXPECT_EQ(Store::Get().GetInt("RateUsLevel"), 45) << "an overdue offer is not due again at once";
+
+    Become(45, 3);
     RunScript("scene HouseOne\n tap RateNever\n until page = House");
     EXPECT_EQ(Store::Get().GetInt("SkipRateUs"), 1);
 }

@@ -3,6 +3,7 @@
 #include "app/pages/tutorial_offer.h"
 #include "app/pages/ui_assistant.h"
 #include "core/analytics_ports.h"
+#include "core/locator.h"
 #include "house/ports.h"
 #include "house/rooms/header/ui_manager.h"
 #include "platform/random.h"
@@ -22,6 +23,8 @@ constexpr float kPromotionDelaySeconds = 1.5f;
 Sequence Offer(std::string_view page) {
     co_await Until([] {
         const UIAssistant& pages = *UIAssistant::main;
+        const UIManager* header = Locator::Get<UIManager>();
+        if (header && header->IsChoosingDesign()) return false;
         return CPanel::uiAnimation == 0 && !UIManager::dialogueOpen && pages.GetCurrentPage() == pages.GetDefaultPage();
     });
     UIAssistant::main->ShowPage(page);
@@ -48,6 +51,13 @@ Sequence OfferPages() {
     }
 }
 
+/// An offer that is long overdue counts from the player's level, or it would be back at the very next visit.
+void Postpone(const StoredInt& dueLevel, int levels) {
+    const int current = CurrentUser::main().currentLevel;
+    const int postponed = dueLevel.Get() + levels;
+    dueLevel.Set(postponed > current ? postponed : current + levels);
+}
+
 }  // namespace
 
 void Make(Component& owner) {
@@ -57,11 +67,11 @@ void Make(Component& owner) {
 }
 
 void ExtendRateUsLevel() {
-    Prefs::RateUsLevel.Set(Prefs::RateUsLevel.Get() + 5);
+    Postpone(Prefs::RateUsLevel, 5);
 }
 
 void ExtendFacebookLevel() {
-    Prefs::FacebookPopUpLevel.Set(Prefs::FacebookPopUpLevel.Get() + Random().Range(6, 10));
+    Postpone(Prefs::FacebookPopUpLevel, Random().Range(6, 10));
 }
 
 void RateUsNever() {
