@@ -44,7 +44,12 @@ void TypeInfo::Read(void* owner, const Markup& element, Loading& loading) const 
 }
 
 void TypeInfo::ReadAll(void* owner, const Markup& element, Loading& loading) const {
-    for (const Markup::Attribute& attribute : element.attributes) Read(owner, attribute, loading);
+    // A style sets many fields at once, so it goes first wherever it stands: what the element says itself must win.
+    const Markup::Attribute* style = element.Find("style");
+    if (style) Read(owner, *style, loading);
+    for (const Markup::Attribute& attribute : element.attributes) {
+        if (&attribute != style) Read(owner, attribute, loading);
+    }
     for (const Markup& child : element.children) Read(owner, child, loading);
 }
 

@@ -14,7 +14,7 @@ const Markup* FindStyle(std::string_view name) {
 
 }  // namespace
 
-/// The field `style` is the whole component: naming a style reads its attributes as if they stood in its place.
+/// The field `style` is the whole component: naming a style reads its attributes into it.
 template <>
 struct Codec<Text> {
     static void ReadText(Text& text, std::string_view name, Where where, Loading& loading) {

@@ -91,7 +91,7 @@ TEST_F(SceneRendering, ImagesTakeThePartOfTheirRectangleThatTheirModeSays) {
 }
 
 TEST_F(SceneRendering, TextIsDrawnWhereItIsMeasuredAndRevealsInPlace) {
-    LoadCanvas(R"(<Object name="Label"><Text style="heading" size="200" outline="0" text="HIH"/></Object>)");
+    LoadCanvas(R"(<Object name="Label"><Text size="200" style="heading" outline="0" text="HIH"/></Object>)");
     auto& text = Named("Label").Require<Text>();
     const Rect whole = Ink();
     EXPECT_NEAR(whole.Size().x, text.PreferredSize().x, 30);
