@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "platform/resources.h"
 #include "support/game_fixture.h"
 #include "tool/check.h"
 #include "tool/script.h"
@@ -29,13 +30,16 @@ TEST_F(Tool, CheckListsEveryProblemWithItsPlace) {
     AddResource("scenes/Bad.xml", "<Scene>\n<Object><Nonsense/></Object>\n<Use template='nowhere'/></Scene>");
     AddResource("templates/unused.xml", "<Template>\n<Image sprite='ui/nothing'/></Template>");
     AddResource("clips/bad.xml", "<Clip><Track field='wobble' keys='0: 1'/></Clip>");
+    std::string project = *platform::Resources::Get().Read("project.xml");
+    AddResource("project.xml", project.replace(project.find("scenes=\""), 8, "scenes=\"Attic, "));
     // Sound only where it is used.
     AddResource("templates/a-part.xml", "<Template><Slider knob='Outside'/></Template>");
     AddResource("templates/whole.xml", "<Template><Use template='a-part'/><Object name='Outside'/></Template>");
 
     EXPECT_THAT(tool::CheckData().lines(),
                 testing::UnorderedElementsAre(HasSubstr("scenes/Bad.xml:2"), HasSubstr("scenes/Bad.xml:3"),
-                                              HasSubstr("templates/unused.xml:2"), HasSubstr("clips/bad.xml:1")));
+                                              HasSubstr("templates/unused.xml:2"), HasSubstr("clips/bad.xml:1"),
+                                              "project.xml: there is no scene 'Attic'"));
 }
 
 TEST_F(Tool, AScriptFailsWhenWhatItSaysIsNotSo) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/clip.h"
+#include "engine/scene/project_file.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "game/game.h"
@@ -17,7 +18,12 @@ namespace lark::tool {
 namespace {
 
 void CheckScenes(Findings& findings) {
-    for (const std::string& name : platform::Resources::Get().List("scenes", ".xml")) {
+    const std::vector<std::string> files = platform::Resources::Get().List("scenes", ".xml");
+    for (const std::string& name : ProjectFile::Get().scenes) {
+        if (std::ranges::count(files, name) == 0)
+            findings.Add(fmt::format("project.xml: there is no scene '{}'", name));
+    }
+    for (const std::string& name : files) {
         findings.Try([&] {
             Object& scene = Scenes::Inspect(name);
             CheckPhrasesUsed(scene, fmt::format("scenes/{}.xml", name), findings);
