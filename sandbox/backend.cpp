@@ -30,6 +30,29 @@ bool Fits(const std::string& patternStep, const std::string& step) {
     return patternStep.starts_with(':') || patternStep == step;
 }
 
+Database OpenSound(const std::filesystem::path& file, bool durable, const std::vector<const char*>& schema) {
+    Database database(file, durable);
+    database.CheckPages();
+    database.Transact([&] {
+        for (const char* statement : schema) database.Run(statement);
+    });
+    return database;
+}
+
+/// Keeps a damaged database, with its log, as "sandbox.db.damaged-N". `Files` is the main thread's alone.
+void SetAside(const std::string& file) {
+    std::string ending;
+    int number = 0;
+    do {
+        ending = ".damaged-" + std::to_string(++number);
+    } while (std::filesystem::exists(file + ending));
+
+    // The log first: left behind, it would be played into the new database.
+    for (const std::string& part : {file + "-wal", file}) {
+        if (std::filesystem::exists(part)) std::filesystem::rename(part, part + ending);
+    }
+}
+
 }  // namespace
 
 Backend::Backend(std::filesystem::path directory, bool durable)
@@ -75,11 +98,13 @@ Response Backend::Run(const Handler& handler, const Request& request) {
 }
 
 void Backend::Open() {
-    Database database(file_, durable_);
-    database.Transact([&] {
-        for (const char* statement : schema_) database.Run(statement);
-    });
-    database_ = std::move(database);
+    try {
+        database_ = OpenSound(file_, durable_, schema_);
+    } catch (const Database::Error& error) {
+        if (!error.damaged) throw;
+        SetAside(file_);
+        database_ = OpenSound(file_, durable_, schema_);
+    }
 }
 
 }  // namespace lark::sandbox

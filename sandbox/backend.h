@@ -20,7 +20,7 @@ public:
     /// Runs off the main thread, so it may use neither `Log` nor the platform's services.
     using Handler = std::function<Response(const Request&, Database&)>;
 
-    /// The database is opened by the first call.
+    /// The database is opened by the first call. A damaged one is set aside, and an empty one takes its place.
     Backend(std::filesystem::path directory, bool durable);
 
     /// A step of the pattern that starts with a colon matches anything, and names a parameter: "/users/:id".

@@ -74,6 +74,10 @@ void Database::Transact(const std::function<void()>& work) {
     }
 }
 
+void Database::CheckPages() {
+    if (Run("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}}) throw Error("its pages do not fit together", true);
+}
+
 void Database::Sync() {
     if (!durable_) return;
     sqlite3_file* log = nullptr;

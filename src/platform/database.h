@@ -34,6 +34,8 @@ public:
     /// Commits what `work` did, or nothing when it throws.
     void Transact(const std::function<void()>& work);
     void Sync();
+    /// Reads the whole file, and throws when it is damaged.
+    void CheckPages();
 
 private:
     void Check(int code) const;

@@ -29,9 +29,7 @@ void Store::Open() {
 
 void Store::Load() {
     Open();
-    if (database_->Run("PRAGMA quick_check(1)") != std::vector<Database::Row>{{"ok"}}) {
-        throw Database::Error("its pages do not fit together", true);
-    }
+    database_->CheckPages();
     if (database_->Run("SELECT 1 FROM sqlite_schema").empty()) return;  // The first flush never finished.
 
     for (Database::Row& row : database_->Run("SELECT key, value FROM entries")) {

@@ -1,5 +1,7 @@
 #include "sandbox/sandbox.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -45,6 +47,20 @@ TEST_F(SandboxCalls, EventsArriveInOrderWithTheirTypesAndOutlastARestart) {
     EXPECT_EQ(events[1]["name"], "level_fail");
     EXPECT_EQ(events[1]["level"], 7);
     EXPECT_EQ(events[1]["parameters"].dump(), R"({"seconds_elapsed":1.5,"shuffle":2})");
+}
+
+TEST_F(SandboxCalls, ADamagedDatabaseIsSetAsideAndAnEmptyOneServes) {
+    const std::filesystem::path directory = platform::DataDirectory::Get().path();
+    // The header, then a page that only a reader of the whole file would notice.
+    for (const auto& [offset, aside] : {std::pair{0, "sandbox.db.damaged-1"}, {4096, "sandbox.db.damaged-2"}}) {
+        ASSERT_TRUE(Fetch(Report("before")).Ok());
+        sandbox_.reset();
+        std::fstream(directory / "sandbox.db").seekp(offset) << std::string(200, 'x');
+        sandbox_ = std::make_unique<Sandbox>(directory, 0, false);
+
+        EXPECT_EQ(Events(), json::array());
+        EXPECT_TRUE(std::filesystem::exists(directory / aside));
+    }
 }
 
 TEST_F(SandboxCalls, BadCallsAndATakenPortAreRefused) {
