@@ -54,7 +54,7 @@ std::string DesktopDevice::SystemLanguage() const {
 
 void DesktopDevice::Alert(const std::string& title, const std::string& message) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) != 0) {
-        Log::Info("{}: {}", title, message);
+        Log::Warning("{}: {}", title, message);
     }
 }
 
