@@ -3,6 +3,7 @@
 #include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "economy/rewards/icon_flight.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
@@ -19,6 +20,7 @@ constexpr float kCoinDelay = 2;
 constexpr float kWonStarDelay = 1;
 constexpr float kSpentStarDelay = 0.2f;
 
+constexpr float kCloseRanksSeconds = 0.5f;
 constexpr float kTextPunch = 1.2f;
 constexpr float kTextPunchSeconds = 0.35f;
 
@@ -28,6 +30,11 @@ float SecondsAfterCoin(int coinsLeft) {
     if (coinsLeft >= 32 && coinsLeft <= 40) return 0.05f;
     if (coinsLeft >= 22 && coinsLeft <= 30) return 0.1f;
     return 0.3f;
+}
+
+/// The two tiles stand on either side of their parent's middle.
+void CentreLoneTile(Object& one, Object& other) {
+    if (one.IsActiveSelf() != other.IsActiveSelf()) one.transform().position.x = other.transform().position.x = 0;
 }
 
 }  // namespace
@@ -62,6 +69,7 @@ void Instanciateanimation::OnEnable() {
     if (Total_Stars_text) Total_Stars_text->text = std::to_string(TotalStarsInt);
     const bool isReplay = StarsEnd && SessionInfo::current && SessionInfo::current->isReplay;
     if (StarReference) StarReference->SetActive(!isReplay);
+    if (StarReference && CoinsEnd) CentreLoneTile(*StarReference, *Coins_txt->object().parent());
     if (isReplay) return;
 
     const auto* header = Locator::Get<UIManager>();
@@ -92,6 +100,11 @@ Sequence Instanciateanimation::PayStar(Handle<Object> target) {
     collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target).onLand.Add(*this, [](Instanciateanimation& self) {
         self.ChangeText(self.Total_Stars_text, ++self.TotalStarsInt);
     });
+    if (!StarReference || !CoinsEnd) co_return;
+
+    Object& coinTile = *Coins_txt->object().parent();
+    co_await MoveTo(coinTile, {0, coinTile.transform().position.y},
+                    {kCloseRanksSeconds, EasingFunctions::easeInOutCubic, Timebase::Real});
 }
 
 void Instanciateanimation::ChangeText(Handle<Text> text, int value) {
