@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "platform/device.h"
 #include "profile/current_user.h"
+#include "profile/prefs.h"
 #include "support/shell_fixture.h"
 
 namespace lark {
@@ -119,6 +120,9 @@ TEST_F(Pages, TheRatePromptWaitsForASeasonedPlayerAndRespectsEachAnswer) {
     complete(8);
     EXPECT_FALSE(isAskedAfter(1h));
     complete(9);
+    Prefs::SkipRateUs.Set(1);
+    EXPECT_FALSE(isAskedAfter(0h)) << "declined in the house";
+    Prefs::SkipRateUs.Set(0);
 
     ASSERT_TRUE(isAskedAfter(0h));
     RunScript("expect text Answer1 Later\ntap Answer1");

@@ -9,6 +9,7 @@
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/date_time.h"
+#include "profile/prefs.h"
 
 namespace lark {
 namespace {
@@ -71,6 +72,7 @@ Sequence ServiceAssistant::CheckPopups(std::string pageName) {
 }
 
 bool ServiceAssistant::IsRatingDue() const {
+    if (Prefs::GetSkipRateUs() == 1) return false;  // The player has answered the house's own prompt for good.
     return !rate_it_showen_ && Store::Get().GetInt(kRatedKey) != 1 && !IsPostponed() &&
            CurrentUser::main().level() >= kFirstLevelToAsk && Time::RealNow() >= kQuietSecondsAfterLaunch;
 }
