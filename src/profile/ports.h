@@ -28,6 +28,8 @@ inline Port<std::vector<int>()> levelNumbers{"profile_ports::levelNumbers"};
 
 /// Every state in the task file; none when the task system is not running.
 inline Port<std::optional<std::vector<Corvale::GameData::TaskData>>()> taskStates{"profile_ports::taskStates"};
+/// Empties the task file.
+inline Port<void()> forgetTasks{"profile_ports::forgetTasks"};
 
 struct LivesFacts {
     bool hasInfiniteLives = false;
@@ -35,10 +37,12 @@ struct LivesFacts {
     TimeSpan remaining{};  ///< Of the unlimited period while one runs, else until the next life.
 };
 
-/// None in a scene without a lives component, where the other two do nothing.
+/// None in a scene without a lives component, where the other three do nothing.
 inline Port<std::optional<LivesFacts>()> lives{"profile_ports::lives"};
 inline Port<void()> consumeLife{"profile_ports::consumeLife"};
 inline Port<void()> fillLives{"profile_ports::fillLives"};
+/// Drops the stored lives, and starts again from the profile's counts.
+inline Port<void()> forgetLives{"profile_ports::forgetLives"};
 
 /// Through `Online`, and through `OnlineDesign`.
 inline Port<void()> saveOnline{"profile_ports::saveOnline"};

@@ -86,6 +86,9 @@ void ProfileAssistant::ClearData() {
     profile_ports::removeSavedSession();
     UserUtils::RemoveProfileFromDevice();
     CurrentUser::SetMain(std::make_shared<CurrentUser>());
+    // The tasks first: the lives save the profile, which takes a copy of them.
+    profile_ports::forgetTasks();
+    profile_ports::forgetLives();
     profile_ports::refreshLevelMap();
     profile_ports::refreshItemCounters();
 }

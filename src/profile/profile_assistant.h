@@ -26,7 +26,7 @@ public:
     /// For each page that is shown. One tagged "SAVE" also sends the profile to the cloud, at most every 3 seconds.
     void TryToSaveProfile(bool pageIsTaggedSave);
 
-    /// Nothing is written until the next save.
+    /// Starts again with a new profile, no task done and a new player's lives. Settings and story flags stay.
     void ClearData();
     void UnlockAllLevels();
     void SetUnlimitedLivesHour();

@@ -69,6 +69,8 @@ void RemoveLives::Describe(Description<RemoveLives>& type) {
 
 void RemoveLives::RemoveAllLives() {
     Log::Info("<b>Removed all lives</b>");
+    // Through the lives component, or its next save would bring them back.
+    for (int left = CurrentUser::main()[ItemID::life]; left > 0; --left) profile_ports::consumeLife();
     CurrentUser::main().Set(ItemID::life, 0);
     SaveAndShow();
 }
@@ -97,6 +99,15 @@ void LevelSetter::SetLevelByInput() {
     Log::Info("<b>Setting level to {0}</b>", levelToLoad);
     CurrentUser::main().currentLevel = levelToLoad;
     SaveAndShow();
+}
+
+void UserTasksTesting::Describe(Description<UserTasksTesting>& type) {
+    type.Action("Test", &UserTasksTesting::Test);
+}
+
+void UserTasksTesting::Test() {
+    const CurrentUser& user = CurrentUser::main();
+    if (!user.tasks.empty()) Log::Info("{}", user.tasks.front().currentSelectedDesign);
 }
 
 void DeletePrefsButton::Describe(Description<DeletePrefsButton>& type) {

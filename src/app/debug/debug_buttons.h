@@ -78,6 +78,13 @@ public:
     Handle<InputField> input;
 };
 
+class UserTasksTesting final : public Component {
+public:
+    static void Describe(Description<UserTasksTesting>& type);
+    /// Logs the design of the first task that the profile was read with, if there is one.
+    void Test();
+};
+
 class DeletePrefsButton final : public Component {
 public:
     static void Describe(Description<DeletePrefsButton>& type);

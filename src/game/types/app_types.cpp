@@ -36,7 +36,7 @@ void RegisterAppTypes() {
                   ParallaxTweenAnimator, ScaleAnimation, SetRandomSprite, SetSortingLayer, SetSpriteColor,
                   SpriteStretch, SpriteToUI>();
     RegisterTypes<AddCoins, AddInfiniteLives, AddSpins, AddStars, DebugPanel, DebugPanelManager, DeletePrefsButton,
-                  DevelopmentOnly, LevelSetter, RemoveLives, RestockAllPowerups>();
+                  DevelopmentOnly, LevelSetter, RemoveLives, RestockAllPowerups, UserTasksTesting>();
     RegisterTypes<ItemCounter, ItemMask, QuorvLabel>();
     RegisterTypes<AndroidBackButton, CPanel, GameBackButton, LanguageSelector, MainUIButton, MainUIManager, PanelPage,
                   Question, ServiceAssistant, UIAssistant>();

@@ -108,6 +108,12 @@ void DataHandler::CommitWithProfile() {
     Flush();
 }
 
+void DataHandler::Clear() {
+    m_editableTaskList = {};
+    changed_ = true;
+    Flush();
+}
+
 void DataHandler::Flush() {
     if (!std::exchange(changed_, false)) return;
 

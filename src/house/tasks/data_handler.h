@@ -31,6 +31,8 @@ public:
     void CommitWithProfile();
     /// After a failure, it tries again with the next change.
     void Flush();
+    /// Empties the file at once.
+    void Clear();
 
 private:
     using TaskList = Corvale::GameData::TaskList;

@@ -95,6 +95,13 @@ void TaskHandler::ReloadTrigger() {
     ReleaseHeldMessage();
 }
 
+void TaskHandler::Clear() {
+    load_ = {};
+    m_saveItem.clear();
+    m_task.clear();
+    m_temporalProgression.reset();
+}
+
 std::vector<ITask*> TaskHandler::GetAllTask() const {
     std::vector<ITask*> tasks;
     for (const auto& task : m_task) tasks.push_back(task.get());

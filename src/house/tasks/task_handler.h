@@ -30,6 +30,8 @@ public:
     void OnFrameEnd() { load_.Step(); }
     /// Has every task read its saved state again.
     void ReloadTrigger();
+    /// Drops the tasks and the held message.
+    void Clear();
 
     std::vector<ITask*> GetAllTask() const;
     void AddCompletion(std::string_view id);

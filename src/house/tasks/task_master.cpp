@@ -52,6 +52,11 @@ void TaskMaster::ReplaceDataOnline(std::span<const TaskData> states) {
     m_taskHandler.ReloadTrigger();
 }
 
+void TaskMaster::ForgetAll() {
+    m_taskHandler.Clear();
+    m_dataHandler.Clear();
+}
+
 void TaskMaster::ReplaceDataOnlineMenu(std::span<const TaskData> states) {
     for (const TaskData& state : states) m_dataHandler.SaveTask(state);
     m_dataHandler.Flush();

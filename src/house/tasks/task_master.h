@@ -48,6 +48,8 @@ public:
     void ReplaceDataOnline(std::span<const TaskData> states);
     /// States from the cloud; the running tasks are not told.
     void ReplaceDataOnlineMenu(std::span<const TaskData> states);
+    /// Empties the task file, and stops the running tasks until a house is loaded.
+    void ForgetAll();
 
     void OnLateFrame() override;
     void OnPause(bool) override { m_dataHandler.Flush(); }

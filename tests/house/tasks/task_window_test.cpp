@@ -3,12 +3,14 @@
 #include "engine/ui/button.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/room_manager.h"
+#include "house/tasks/save_system.h"
 #include "house/tasks/task_configurator.h"
 #include "house/tasks/task_manager.h"
 #include "house/tasks/task_master.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/ports.h"
+#include "profile/profile_assistant.h"
 #include "support/game_fixture.h"
 
 namespace lark {
@@ -104,6 +106,37 @@ TEST_F(TaskWindow, ACloudProfileFurnishesTheHouseAndEndsAnOpenPurchase) {
     EXPECT_EQ(DesignOf("LivingSofa"), 3);
     EXPECT_EQ(DesignOf("LivingBed"), 1);
     EXPECT_EQ(Locator::Get<TaskManager>()->GetActiveTasksCount(), 1);
+}
+
+TEST_F(TaskWindow, ClearingTheDataUnfurnishesTheHouseAndBringsTheLivesBack) {
+    RunScript("tap TasksButton\n tap Task0/DoIt\n tap Accept\n wait 2");
+    profile_ports::consumeLife();
+    ProfileAssistant::main->ClearData();
+    EXPECT_TRUE(SaveSystem::GetTasksSave().empty());
+
+    RunScript("wait 2\n expect stars = 2\n expect items.life = 5\n tap TasksButton\n until Task0/DoIt within 1");
+    EXPECT_EQ(DesignOf("LivingSofa"), 0);
+}
+
+using GenericTask = GameFixture;
+
+TEST_F(GenericTask, IsCompletedByLeavingForALevelAndOpensTheNext) {
+    AddResource("templates/house/tasks/first-house.xml", R"(<Template><TaskConfiguration><m_taskList>
+        <Task taskNumber="0" UserProgression="0" taskID="warm-up" isGeneric="true"/>
+        <Task taskNumber="1" UserProgression="1" itemInformation="living/sofa" starsPrice="1"/>
+      </m_taskList></TaskConfiguration></Template>)");
+    StartGame("HouseOne");
+    RunScript(R"(tap TasksButton
+                 expect hidden Task1
+                 tap Task0/DoIt
+                 until scene = Level
+                 expect stars = 2
+                 scene HouseOne
+                 tap TasksButton
+                 tap AllTab
+                 until Task1/DoIt within 1
+                 expect hidden Task0)");
+    EXPECT_TRUE(TaskMaster::Instance()->IsCompleted("warm-up"));
 }
 
 TEST_F(TaskWindow, LosingFocusAsksForOneOnlineSave) {
