@@ -1,6 +1,9 @@
 #include "app/animators/basic_tween.h"
 #include "app/animators/set_sprite_color.h"
+#include "app/animators/sprite_components.h"
 #include "app/real_colors.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "support/shell_fixture.h"
@@ -50,6 +53,41 @@ TEST_F(Animators, SwingsAndTimersRunOnRealTimeAndParallaxHoldsItsEnds) {
         RunFrames();
         EXPECT_FLOAT_EQ(Named("Cloud").transform().scale.x, scale);
     }
+}
+
+TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
+    LoadInterface(R"(<Object name="Pulse"><ScaleAnimation/></Object>
+        <Object name="Mist"><CanvasGroup/><ClipPlayer defaultClip="ui/fade-in"/><ParallaxAnimator/></Object>)");
+    float peak = 0;
+    for (int frame = 0; frame < 150; ++frame, RunFrames()) peak = std::max(peak, Named("Pulse").transform().scale.y);
+    EXPECT_NEAR(peak, 1.4f, 0.01f);
+
+    for (const auto& [y, alpha] : {std::pair{-5000.f, 0.f}, {0.f, 0.75f}, {5000.f, 1.f}}) {
+        Named("Mist").transform().position.y = y;
+        RunFrames(30);
+        EXPECT_NEAR(Named("Mist").Require<CanvasGroup>().alpha, alpha, 0.01f);
+    }
+}
+
+TEST_F(Animators, SpritesArePickedSortedStretchedAndTurnedIntoImages) {
+    LoadScene(R"(<Object name="Camera"><Camera/></Object>
+        <Object name="Picked"><SpriteRenderer/><SetRandomSprite sprites="ui/heart"/><SetSortingLayer sorting="Effects 3"/></Object>
+        <Object name="Kept"><SpriteRenderer sprite="ui/coin"/><SetRandomSprite/><SpriteToUI objects="Kept"/></Object>
+        <Object name="Exact"><SpriteRenderer sprite="ui/coin"/><SpriteStretch/></Object>
+        <Object name="Even"><SpriteRenderer sprite="ui/coin"/><SpriteStretch KeepAspectRatio="true"/></Object>)");
+    RunFrames();
+    const auto& picked = Named("Picked").Require<SpriteRenderer>();
+    EXPECT_EQ(picked.sprite.name(), "ui/heart");
+    EXPECT_NE(picked.sortingLayer, Named("Kept").Require<SpriteRenderer>().sortingLayer);
+    EXPECT_EQ(picked.order, 3);
+
+    const Vec2 scale = Named("Exact").transform().scale;
+    const Vec2 covered = Named("Exact").Require<SpriteRenderer>().LocalBounds().Size() * scale;
+    EXPECT_NEAR(Distance(covered, Camera::Main()->View().Size()), 0, 0.001f);
+    EXPECT_EQ(Named("Even").transform().scale, Vec2(scale.y));
+
+    Named("Kept").Require<SpriteToUI>().ConvertToUI();
+    EXPECT_EQ(Named("Kept").Require<Image>().sprite.name(), "ui/coin");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/scenes/scene_change_manager.h"
 #include "app/scenes/scene_index.h"
 #include "app/scenes/screen_fader.h"
+#include "engine/ui/button.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
@@ -71,6 +72,23 @@ TEST_F(SceneRouting, ALoadByNameShowsItsPanelUntilTheSceneIsThere) {
     RunFrames(5);
     EXPECT_EQ(Scenes::ActiveName(), "HouseTwo");
     EXPECT_FALSE(Named("Spinner").IsActive());
+}
+
+TEST_F(SceneRouting, ButtonsLeadToANamedSceneAtOnceAndToTheLevelBehindTheCover) {
+    AddResource("scenes/Level.xml", R"(<Scene><Use template="shell/services"/></Scene>)");
+    const auto press = [&](const std::string& button) {
+        LoadInterface(R"(<Object name="Go" size="200">)" + button + "</Object>");
+        Named("Go").Require<Button>().Click();
+        RunSeconds(1);
+    };
+    press(
+        R"(<GotoSceneButtonController GotoSceneName="HouseTwo"/><Button onClick="GotoSceneButtonController.OnButtonPressed"/>)");
+    EXPECT_EQ(Scenes::ActiveName(), "HouseTwo");
+    EXPECT_EQ(fader().status(), Status::Clear);
+
+    press(R"(<LoadGameScene/><Button onClick="LoadGameScene.LoadGame"/>)");
+    EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::kLevel);
+    EXPECT_EQ(fader().status(), Status::Covered);
 }
 
 }  // namespace

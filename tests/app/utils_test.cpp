@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "app/utils/lists.h"
+#include "app/utils/objects.h"
 #include "app/utils/web.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/engine_fixture.h"
@@ -73,6 +76,27 @@ TEST_F(WebUtils, OneFailedRequestIsNoDisconnection) {
         failures_ = failures;
         EXPECT_EQ(Finish(CheckDisconnection()), failures == 2);
     }
+}
+
+using ObjectUtils = EngineFixture;
+
+TEST_F(ObjectUtils, ReachWholeTreesAndKnowWhatTheCameraSees) {
+    LoadScene(R"(<Object name="Camera"><Camera orthographicSize="5"/></Object>
+        <Object name="Tree" position="0 5.5">
+          <Object name="Hidden" active="false"/>
+          <Object name="Bough"><Object name="Leaf"><SpriteRenderer order="2"/></Object></Object>
+        </Object>)");
+    const Object& tree = Named("Tree");
+    EXPECT_THAT(GetActiveChildren(tree), ElementsAre(Handle(Named("Bough"))));
+    ChangeSortingLayerRecursively(tree, {}, 5);
+    ChangeRendererColorRecursively(tree, Color::Black());
+    EXPECT_EQ(Named("Leaf").Require<SpriteRenderer>().order, 7);
+    EXPECT_EQ(Named("Leaf").Require<SpriteRenderer>().color, Color::Black());
+
+    EXPECT_FALSE(IsObjectSeenByCamera(*Camera::Main(), tree));
+    EXPECT_TRUE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f));
+    EXPECT_EQ(GetSign({0, 0}, {4, 0}, GetMiddlePoint({0, 0}, {4, 0}, 1)), 1);
+    EXPECT_NEAR(Distance(RotatePointAroundPivot({2, 1}, {1, 1}, 90), {1, 2}), 0, 1e-5f);
 }
 
 }  // namespace

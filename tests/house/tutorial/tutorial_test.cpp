@@ -111,5 +111,24 @@ TEST_F(Tutorials, EveryShippedOneCanBeFollowedToItsEnd) {
     }
 }
 
+TEST_F(Tutorials, AHighlightFollowsItsMarkAndAnArrowIsShownOnce) {
+    LoadScene(
+        R"(<Object name="Shelf" position="3 0"><Object name="Mark" position="1 2" rotation="30" scale="2"/></Object>
+        <Object name="Glow"><HighlightReplicate m_t="Mark" m_me="Glow"/><FTUIHelper/><TutorialConversation arrow="Arrow"/></Object>
+        <Object name="Arrow" active="false"><FTUIDestroy/></Object>)");
+    RunFrames();
+    const Object& glow = Named("Glow");
+    EXPECT_EQ(glow.transform().WorldPosition(), Vec2(4, 2));
+    EXPECT_EQ(glow.transform().rotation, 30);
+    EXPECT_EQ(glow.transform().scale, Vec2(2));
+    EXPECT_EQ(glow.Require<FTUIHelper>().Rectposition.get(), &glow);
+
+    const Handle<Object> arrow = Named("Arrow");
+    glow.Require<TutorialConversation>().OnConversationFinish();
+    EXPECT_TRUE(arrow->IsActive());
+    arrow->SetActive(false);
+    EXPECT_FALSE(arrow);
+}
+
 }  // namespace
 }  // namespace lark
