@@ -20,7 +20,8 @@ eventually() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 360x640x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+# Without -noreset it restarts whenever xdotool leaves, and turns away a game that connects just then.
+Xvfb -displayfd 3 -screen 0 360x640x24 -noreset -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
 started+=($!)
 eventually 'the X server' test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
