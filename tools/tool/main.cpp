@@ -26,12 +26,16 @@ void AddCheck(CLI::App& app, Job& job) {
 void AddPlay(CLI::App& app, Job& job) {
     CLI::App& command = *app.add_subcommand("play", "Let the computer play levels, and print a line of JSON a game");
     const auto options = std::make_shared<PlayOptions>();
-    const std::map<std::string, PlayerKind> players{
-        {"best", PlayerKind::Best}, {"random", PlayerKind::Random}, {"monkey", PlayerKind::Monkey}};
-    command.add_option("levels", options->levels, "Numbers, ranges such as 1-30, or files")->required();
+    const std::map<std::string, PlayerKind> players{{"best", PlayerKind::Best},
+                                                    {"random", PlayerKind::Random},
+                                                    {"monkey", PlayerKind::Monkey},
+                                                    {"spender", PlayerKind::Spender}};
+    command.add_option("levels", options->levels, "Numbers, ranges such as 1-30, random:1-500, or files")->required();
     command.add_option("--games", options->games, "Games of each level")->check(CLI::PositiveNumber);
     command.add_option("--seed", options->seed, "The seed of each level's first game");
     command.add_option("--fps", options->framesPerSecond, "Frames a second")->check(CLI::Range(10, 1000));
+    command.add_option("--patience", options->stuckSeconds, "Seconds without a possible move that count as stuck")
+        ->check(CLI::PositiveNumber);
     command.add_option("--jobs", options->jobs, "Games played side by side")->check(CLI::Range(1, 64));
     command
         .add_option_function<std::string>(
@@ -39,6 +43,13 @@ void AddPlay(CLI::App& app, Job& job) {
             "Who plays; best unless told")
         ->check(CLI::IsMember(players));
     command.callback([&job, options] { job = [options] { return Play(*options); }; });
+}
+
+void AddRandomLevel(CLI::App& app, Job& job) {
+    CLI::App& command = *app.add_subcommand("random-level", "Print the level that `play random:NUMBER` plays");
+    const auto number = std::make_shared<int>();
+    command.add_option("number", *number)->required()->check(CLI::NonNegativeNumber);
+    command.callback([&job, number] { job = [number] { return PrintRandomLevel(*number); }; });
 }
 
 void AddRun(CLI::App& app, Job& job) {
@@ -63,6 +74,7 @@ int main(int argc, char** argv) {
     AddBench(app, job);
     AddCheck(app, job);
     AddPlay(app, job);
+    AddRandomLevel(app, job);
     AddRun(app, job);
     return lark::RunCommand(app, argc, argv, [&] { return job(); });
 }

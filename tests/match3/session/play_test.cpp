@@ -27,6 +27,15 @@ TEST_F(PlayedGame, IsTheSameAloneOrAfterOthers) {
     }
 }
 
+TEST_F(PlayedGame, DrawsTheSameFusesAloneOrAfterOthers) {
+    OpenScene();
+    const LevelDesign level = LevelDesign::Parse(
+        TextOf({.rows = "DY . . . . \n . . . . . \n . . . . . \n . . . . . \n . . . . .", .generators = true}));
+    const std::string first = tool::PlayGame(driver_, level, 2, PlayerKind::Best).ToLine();
+    for (int again = 0; again < 3; ++again)
+        EXPECT_EQ(tool::PlayGame(driver_, level, 2, PlayerKind::Best).ToLine(), first);
+}
+
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {
     OpenScene();
     Project::onLevelStart.Add([] { ISlotContent::gravityLockers.emplace_back(rule()); });

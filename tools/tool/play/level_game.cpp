@@ -3,11 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/project.h"
+#include "core/u_random.h"
 #include "engine/scene/scenes.h"
+#include "match3/pieces/content/gravity_lock.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "tool/script.h"
 
@@ -16,8 +19,6 @@ namespace {
 
 using Result = GameRecord::Result;
 
-/// Without a move made or possible.
-constexpr int kStuckSeconds = 60;
 /// Ends a game whose player never finds the move that is there.
 constexpr int kLongestGameSeconds = 3 * 60 * 60;
 constexpr float kPageSeconds = 10;
@@ -54,9 +55,8 @@ public:
     Referee& operator=(const Referee&) = delete;
     ~Referee() { Project::ClearDelegates(); }
 
-    void WatchToEnd(Driver& driver) {
-        for (int seconds = 0, idleSeconds = 0; seconds < kLongestGameSeconds && idleSeconds < kStuckSeconds;
-             ++seconds) {
+    void WatchToEnd(Driver& driver, int stuckSeconds) {
+        for (int seconds = 0, idleSeconds = 0; seconds < kLongestGameSeconds && idleSeconds < stuckSeconds; ++seconds) {
             const int moves = session_.GetMovesCount();
             if (driver.WaitUntil([&] { return !session_.rule; }, 1)) return;
             idleSeconds = session_.GetMovesCount() != moves || IsMovePossible() ? 0 : idleSeconds + 1;
@@ -101,6 +101,7 @@ std::string GameRecord::ToLine() const {
 
 SessionInfo& StartLevel(Driver& driver, LevelDesign level, uint64_t seed) {
     WaitForPage(driver);
+    URandom::main() = URandom(static_cast<int64_t>(seed));
     SeedRandom(seed);
     Project::randomSeed = Random().Range(9, 999);
     LevelDesign::selected = std::make_shared<LevelDesign>(std::move(level));
@@ -109,17 +110,22 @@ SessionInfo& StartLevel(Driver& driver, LevelDesign level, uint64_t seed) {
     SessionInfo& session = *SessionInfo::current;
     session.settings.sBoostersEnable = session.settings.mBoostersEnable = false;
     session.rule->movesOfferCount = 0;
+    session.isReplay = false;  // Whatever earlier games have won: flying prizes draw on the same chance as the board.
     return session;
 }
 
-GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player) {
+GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player, int stuckSeconds) {
     GameRecord record{.level = level.number, .seed = seed};
     const SessionInfo& session = StartLevel(driver, std::move(level), seed);
     Referee referee(record, session);
 
     if (driver.WaitUntil(SessionInfo::IsPlaying, kStuckSeconds)) StartPlayer(player, seed);
-    referee.WatchToEnd(driver);
-    if (record.result == Result::Stuck) Scenes::LoadNow(std::string(Scenes::ActiveName()));
+    referee.WatchToEnd(driver, stuckSeconds);
+    if (record.result == Result::Stuck) {
+        Scenes::LoadNow(std::string(Scenes::ActiveName()));
+    } else if (GravityLock::IsHeld()) {
+        Log::Fault("A gravity lock has outlived its board");
+    }
     return record;
 }
 

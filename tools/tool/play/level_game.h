@@ -12,6 +12,9 @@ class SessionInfo;
 
 namespace lark::tool {
 
+/// A game is stuck after so many seconds without a move made or possible.
+inline constexpr int kStuckSeconds = 60;
+
 struct GameRecord {
     enum class Result { Win, Lose, Stuck };
 
@@ -29,7 +32,8 @@ struct GameRecord {
 
 /// Plays a level once in the running level scene, without boosters or bought moves. What happens follows from the
 /// arguments and the driver's frame rate alone.
-GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player);
+GameRecord PlayGame(Driver& driver, LevelDesign level, uint64_t seed, PlayerKind player,
+                    int stuckSeconds = kStuckSeconds);
 
 /// Starts it in the running level scene, without boosters or bought moves. Its board is not built yet.
 SessionInfo& StartLevel(Driver& driver, LevelDesign level, uint64_t seed);

@@ -13,6 +13,7 @@
 #include "match3/session/level/level_check.h"
 #include "platform/log.h"
 #include "tool/play/level_game.h"
+#include "tool/play/random_level.h"
 #include "tool/play/workers.h"
 #include "tool/story.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kStartSeconds = 15;
 constexpr float kAutoplaySeconds = 30 * 60;
+constexpr std::string_view kRandomPrefix = "random:";
 
 LevelDesign ReadLevelFile(const std::string& path) {
     const std::ifstream file(path);
@@ -46,13 +48,15 @@ std::optional<std::pair<int, int>> ReadRange(std::string_view word) {
 std::vector<LevelDesign> ReadLevels(const std::vector<std::string>& words) {
     std::vector<LevelDesign> levels;
     for (const std::string& word : words) {
-        const auto range = ReadRange(word);
+        const bool isRandom = word.starts_with(kRandomPrefix);
+        const auto range = ReadRange(std::string_view(word).substr(isRandom ? kRandomPrefix.size() : 0));
         if (!range) {
             levels.push_back(ReadLevelFile(word));
             continue;
         }
         for (int number = range->first; number <= range->second; ++number) {
-            const auto level = LevelAssistant::main->LoadDesign(number);
+            const auto level = isRandom ? std::make_shared<LevelDesign>(LevelDesign::Parse(RandomLevelText(number)))
+                                        : LevelAssistant::main->LoadDesign(number);
             if (!level) throw Failure("there is no level {} that can be played", number);
             levels.push_back(*level);
         }
@@ -76,7 +80,8 @@ bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
     for (int64_t i = index; i < std::ssize(levels) * options.games; i += options.jobs) {
         const int faultsBefore = Log::FaultCount();
         const uint64_t seed = options.seed + static_cast<uint64_t>(i % options.games);
-        const GameRecord record = PlayGame(driver, levels[i / options.games], seed, options.player);
+        const GameRecord record =
+            PlayGame(driver, levels[i / options.games], seed, options.player, options.stuckSeconds);
         fmt::print(lines, "{}\n", record.ToLine());
         std::fflush(lines);
 
@@ -91,6 +96,13 @@ bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
 int Play(const PlayOptions& options) {
     const auto share = std::bind_front(PlayShare, std::cref(options));
     return (options.jobs == 1 ? share(0, stdout) : RunWorkers(options.jobs, share)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int PrintRandomLevel(int number) {
+    const Game game({.headless = true});
+    Game::Start("Level");
+    fmt::print("{}\n", RandomLevelText(number));
+    return EXIT_SUCCESS;
 }
 
 void Autoplay(Driver& driver, Words arguments) {

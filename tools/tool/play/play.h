@@ -4,23 +4,27 @@
 #include <vector>
 
 #include "tool/driver.h"
+#include "tool/play/level_game.h"
 #include "tool/play/players.h"
 #include "tool/script.h"
 
 namespace lark::tool {
 
 struct PlayOptions {
-    /// Each a number, a range "1-30" or a file.
+    /// Each a number, a range "1-30", either of those after "random:", or a file.
     std::vector<std::string> levels;
     int games = 1;      ///< Of each level.
     uint64_t seed = 1;  ///< Of each level's first game; the others count up from it.
     int framesPerSecond = Driver::kFramesPerSecond;
     PlayerKind player = PlayerKind::Best;
     int jobs = 1;
+    int stuckSeconds = kStuckSeconds;
 };
 
 /// The subcommand. It fails when a game gets stuck or logs a fault.
 int Play(const PlayOptions& options);
+
+int PrintRandomLevel(int number);
 
 /// The script command.
 void Autoplay(Driver& driver, Words arguments);

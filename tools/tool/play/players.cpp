@@ -7,6 +7,7 @@
 #include "tool/play/chain_player.h"
 #include "tool/play/finger.h"
 #include "tool/play/pupil.h"
+#include "tool/play/spender.h"
 #include "tool/script.h"
 
 namespace lark::tool {
@@ -52,7 +53,10 @@ Sequence LearnAndPlay(const AIPlayer* player, AIPlayer::Selector selector) {
 
 Running StartPlayer(PlayerKind kind, uint64_t seed) {
     const SessionInfo& session = *SessionInfo::current;
-    if (kind == PlayerKind::Monkey) return session.rule->StartSequence(Monkey(RandomSource(~seed)));
+    if (kind == PlayerKind::Spender) session.rule->StartSequence(SpendBoosters(RandomSource(seed + 1)));
+    if (kind == PlayerKind::Monkey || kind == PlayerKind::Spender) {
+        return session.rule->StartSequence(Monkey(RandomSource(~seed)));
+    }
 
     const auto selector = kind == PlayerKind::Best ? AIPlayer::Selector::Best : AIPlayer::Selector::Random;
     return session.rule->StartSequence(LearnAndPlay(&PlayerFor(session), selector));

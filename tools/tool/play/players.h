@@ -6,7 +6,8 @@
 
 namespace lark::tool {
 
-enum class PlayerKind { Best, Random, Monkey };
+/// The spender is a monkey with boosters.
+enum class PlayerKind { Best, Random, Monkey, Spender };
 
 /// Sets a player to the running session. It plays until its level ends or it is stopped. Throws `Failure` when the
 /// level's rule has no such player.
