@@ -52,7 +52,8 @@ void Instanciateanimation::Describe(Description<Instanciateanimation>& type) {
         .Field("StarReference", &Self::StarReference)
         .Field("Total_Stars_text", &Self::Total_Stars_text)
         .Field("collectionEffectStar", &Self::collectionEffectStar)
-        .Field("StarIcon", &Self::StarIcon);
+        .Field("StarIcon", &Self::StarIcon)
+        .Field("replayNote", &Self::replayNote);
 }
 
 void Instanciateanimation::OnEnable() {
@@ -70,6 +71,7 @@ void Instanciateanimation::OnEnable() {
     const bool isReplay = StarsEnd && SessionInfo::current && SessionInfo::current->isReplay;
     if (StarReference) StarReference->SetActive(!isReplay);
     if (StarReference && CoinsEnd) CentreLoneTile(*StarReference, *Coins_txt->object().parent());
+    if (replayNote) replayNote->SetActive(isReplay);
     if (isReplay) return;
 
     const auto* header = Locator::Get<UIManager>();

@@ -31,7 +31,7 @@
 namespace lark {
 
 void RegisterSessionTypes() {
-    RegisterTypes<LevelAssistant, SessionAssistant, StartLevelButton, Feedback>();
+    RegisterTypes<LevelAssistant, SessionAssistant, StartLevelButton, StartLevelEnable, Feedback>();
     RegisterTypes<ControlAssistant, FieldArea, GameCamera, SlotHighlight>();
     RegisterTypes<CollectionGoal, ColorCollectionGoal, StarsGoal, TimerGoal>();
     RegisterTypes<AirstrikeBonus, AutoPlayBonus, BombsBonus>();

@@ -5,7 +5,18 @@
 namespace lark {
 namespace {
 
-using GravityTest = BoardFixture;
+class GravityTest : public BoardFixture {
+protected:
+    /// Takes away so many chips from a generator's cell, and counts them by name.
+    std::map<std::string, int> Harvest(int2 cell, int count) {
+        std::map<std::string, int> made;
+        for (; count > 0 && RunUntil([&] { return At(cell).chip() != nullptr; }); --count) {
+            ++made[At(cell).chip()->object().name];
+            At(cell).chip()->Hide();
+        }
+        return made;
+    }
+};
 
 // The pair of bombs in each board is a move, which keeps the board from being shuffled.
 
@@ -61,14 +72,32 @@ TEST_F(GravityTest, AWeightedGeneratorDrawsItsCasesByWeight) {
           .legend = fmt::format(R"(<c symbol="W" name="GeneratorExtended" type="2">{}{}{}</c>)", weighted("Cake", 1),
                                 weighted("RocketChip", 0), weighted("SimpleBomb", 3))});
 
-    std::map<std::string, int> made;
-    for (int i = 0; i < 200; ++i) {
-        ++made[At({0, 3}).chip()->object().name];
-        At({0, 3}).chip()->Hide();
-        ASSERT_TRUE(RunUntil([] { return At({0, 3}).chip() != nullptr; }));
-    }
+    std::map<std::string, int> made = Harvest({0, 3}, 200);
     EXPECT_EQ(made.size(), 2u);
     EXPECT_NEAR(made["SimpleBomb"], 150, 20);
+}
+
+TEST_F(GravityTest, AGeneratorAsksItsConditionsBeforeItsProbabilities) {
+    const auto harvest = [&](float stoneChance, std::string goals) {
+        Play({.rows = "_+W # # # \n # # # # \n # # # HD \n GIN+X # Hy Hp",
+              .goals = std::move(goals),
+              .legend = fmt::format(R"(<c symbol="W" name="Generator" type="2">
+                                         <p name="probability_StoneChip" value="{}"/>
+                                         <p name="condition_Ingredient" value="1"/></c>)",
+                                    stoneChance)});
+        ++rule().matchDate;  // No ingredient comes before the first move.
+        return Harvest({0, 3}, 200);
+    };
+
+    std::map<std::string, int> made = harvest(0.25f, Collect({999}));
+    EXPECT_EQ(made.size(), 2u);
+    EXPECT_NEAR(made["StoneChip"], 50, 20);
+    EXPECT_EQ(made["StoneChip"] + made["SimpleChip"], 200);
+
+    made = harvest(1, R"(<goal type="IngredientsGoal"><param name="target" value="9"/>
+                                                      <param name="active" value="1"/></goal>)");
+    EXPECT_NEAR(made["Ingredient"], 120, 20);
+    EXPECT_EQ(made["Ingredient"] + made["StoneChip"], 200);
 }
 
 }  // namespace

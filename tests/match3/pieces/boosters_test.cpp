@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/chips/pearl.h"
@@ -121,6 +122,37 @@ TEST_F(BoostersTest, TheHandIgnoresWrongTapsAndSwapsAcrossACorner) {
     EXPECT_EQ(At({1, 2}).color(), ItemColor::Orange);
     EXPECT_EQ(At({2, 1}).color(), ItemColor::Green);
     EXPECT_EQ(user()[ItemID::magichand], 1);
+}
+
+TEST_F(BoostersTest, FourBlowsOpenASafeAndMeetItsGoal) {
+    using Boosters = std::vector<const char*>;
+    for (const Boosters& boosters : {Boosters{"Glove", "MagicHammer", "Glove", "Glove"}, Boosters{"AtomicBomb"}}) {
+        Play({.rows = "r r g r b \n b y p o g \n _ _ b y o \n SAFE _ o p g",
+              .goals = Goal("SafeBoxGoal", "count", 1),
+              .generators = true});
+        for (const char* name : boosters) {
+            ASSERT_FALSE(session().IsCompleteTarget());
+            PickUp(name);
+            Tap({1, 1});
+            Finish();
+        }
+        RunScript("until YouWin");
+    }
+}
+
+TEST_F(BoostersTest, TheStoreSellsEveryBoosterThatHasAButton) {
+    Play({.rows = kRows});
+    user().Set(ItemID::glove, 0);
+    RunScript("tap FirstRow/Glove\n until page = Store\n wait 1");
+    std::vector<std::string> texts;
+    Named("BoostersTab").ForEachInChildren<Text>([&](const Text& label) {
+        texts.push_back(label.text.substr(0, label.text.find('\n')));
+    });
+    for (const IBooster& booster : Alive(Content::GetPrefabList<IBooster>())) {
+        if (booster.itemID == ItemID::doubletrouble) continue;
+        const std::string name = Phrase(fmt::format("item/{}/name", EnumName(booster.itemID)));
+        EXPECT_EQ(std::ranges::count(texts, name), 1) << name;
+    }
 }
 
 TEST_F(BoostersTest, TheAtomicBombHitsTwice) {

@@ -56,6 +56,7 @@ TEST_F(LevelFlow, TheLastMoveWinsThoughItsChipsAreStillFlyingToTheGoal) {
 TEST_F(LevelFlow, EveryBonusSpendsTheMovesLeftWhichArePaidOnce) {
     for (const char* bonus : {"BombsBonus", "AirstrikeBonus", "AutoPlayBonus"}) {
         SCOPED_TRACE(bonus);
+        if (CurrentUser::HasMain()) user().currentLevel = 1;
         Play({.rows = kRows, .moves = 11, .goals = Collect({3}), .generators = true, .bonus = bonus});
         rule().maxLevelBonus = 1000;
         const int coins = user()[ItemID::coin];
@@ -66,6 +67,36 @@ TEST_F(LevelFlow, EveryBonusSpendsTheMovesLeftWhichArePaidOnce) {
         EXPECT_GT(session().score, 10);
         EXPECT_EQ(user()[ItemID::coin], coins + 20);
         EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(LevelFlow, ALevelThatIsWonAgainPaysNeitherCoinsNorGifts) {
+    OpenScene();
+    user().currentLevel = 2;
+    Play({.rows = "r GBr g r b \n b y p o g \n y g b y o \n p p o p g",
+          .goals = Collect({2}),
+          .generators = true,
+          .bonus = "BombsBonus"});
+    const auto goods = [] {
+        return std::vector{user()[ItemID::coin],        user()[ItemID::glove],     user()[ItemID::firework],
+                           user()[ItemID::magichammer], user()[ItemID::magichand], user()[ItemID::atomicbomb]};
+    };
+    const std::vector before = goods();
+    TakeThreeRed();
+    RunScript("expect YouWin\n expect ReplayNote");
+    EXPECT_EQ(goods(), before);
+}
+
+TEST_F(LevelFlow, LeavingOrRestartingOnceTheGoalsAreMetTakesTheWin) {
+    for (const char* button : {"Restart", "Home"}) {
+        SCOPED_TRACE(button);
+        Play({.rows = kRows, .goals = Collect({3}), .generators = true, .bonus = "BombsBonus"});
+        const int wins = user().sessions[1].successedCount;
+        Drag({3, 3}, {2, 3});
+        ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() < 19; }));
+        RunScript(fmt::format("wait 1\n tap PauseButton\n tap Pause/{}\n until YouWin", button));
+        EXPECT_EQ(user().sessions[1].successedCount, wins + 1);
+        EXPECT_EQ(LivesLost(), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/node_effect.h"
+#include "match3/session/flow/session_info.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
 
@@ -23,7 +24,7 @@ void GiftBoxBlocker::Describe(Description<GiftBoxBlocker>& type) {
 }
 
 Sequence GiftBoxBlocker::Destroying() {
-    GiveReward();
+    if (!SessionInfo::current->isReplay) GiveReward();
     co_await Break();
 }
 

@@ -41,12 +41,14 @@ std::vector<Front> PlanFronts(const RayBlast& blast) {
     return fronts;
 }
 
-/// Every cell that the blast touches, beginning with the one it comes from.
+/// Every cell that the blast touches, beginning with the one it comes from. A mix, whose rays start in
+/// that cell, leaves it out: the swap has announced it already.
 std::vector<Handle<Slot>> GroupOf(const RayBlast& blast, const std::vector<Front>& fronts) {
     std::vector<Handle<Slot>> group{Slot::all.Find(blast.center)};
     for (const Front& front : fronts) {
         std::ranges::remove_copy(front.struck, std::back_inserter(group), Handle<Slot>(group.front()));
     }
+    if (blast.firstDistance == 0) group.erase(group.begin());
     return group;
 }
 

@@ -21,7 +21,7 @@ void AtomicBomb::Describe(Description<AtomicBomb>& type) {
 }
 
 Sequence AtomicBomb::Logic() {
-    const booster_board::Slots targets = booster_board::ColoredSlots();
+    const booster_board::Slots targets = booster_board::BlowTargets();
     co_await Seconds(kDelaySeconds);
 
     const Vec2 ground = GameCamera::main->transform().position;

@@ -6,7 +6,7 @@ namespace lark {
 
 class RocketEffect;
 
-/// Falls on the board and hits every coloured cell twice: with its blast, and again with its embers.
+/// Falls on the board and hits every coloured cell and safe twice: with its blast, and again with its embers.
 class AtomicBomb final : public IMultipleUseBooster {
 public:
     static void Describe(Description<AtomicBomb>& type);

@@ -1,6 +1,7 @@
 #include "match3/pieces/boosters/booster_board.h"
 
 #include "core/object_tag.h"
+#include "match3/pieces/blocks/safe_box_blocker.h"
 #include "match3/pieces/effects/strike_effect.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_rule.h"
@@ -22,6 +23,11 @@ Slots ColoredSlots() {
 
 Slots FreeColoredSlots() {
     return Slot::allActive.Where([](const Slot& slot) { return !slot.block && IsColored(slot); });
+}
+
+Slots BlowTargets() {
+    return Slot::allActive.Where(
+        [](const Slot& slot) { return IsColored(slot) || (slot.block && slot.block->Is<SafeBoxBlocker>()); });
 }
 
 Vec2 Center() {

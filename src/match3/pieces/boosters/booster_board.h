@@ -15,6 +15,8 @@ using Slots = std::vector<Handle<Slot>>;
 Slots ColoredSlots();
 /// Those of them that no block covers.
 Slots FreeColoredSlots();
+/// What a direct blow may be aimed at: the coloured cells, and those of safes, which yield to nothing else.
+Slots BlowTargets();
 
 /// The middle of the part in play, in the world.
 Vec2 Center();

@@ -16,7 +16,7 @@ void GloveBooster::Describe(Description<GloveBooster>& type) {
 }
 
 Sequence GloveBooster::Logic() {
-    const Handle<Slot> slot = co_await WaitForTap(booster_board::ColoredSlots());
+    const Handle<Slot> slot = co_await WaitForTap(booster_board::BlowTargets());
     if (!slot) co_return;
 
     booster_board::RaiseMatchDate();

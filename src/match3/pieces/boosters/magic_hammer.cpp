@@ -35,7 +35,7 @@ std::vector<Side> MagicHammer::Sides() const {
 }
 
 Sequence MagicHammer::Logic() {
-    const Handle<Slot> slot = co_await WaitForTap(booster_board::ColoredSlots());
+    const Handle<Slot> slot = co_await WaitForTap(booster_board::BlowTargets());
     if (!slot) co_return;
 
     // Nothing may fall into the way of a ray.

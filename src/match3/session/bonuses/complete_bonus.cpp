@@ -10,6 +10,7 @@
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/session_assistant.h"
+#include "match3/session/flow/session_info.h"
 
 namespace lark {
 namespace {
@@ -26,13 +27,18 @@ bool CompleteBonus::IsSkipped() {
     return SessionAssistant::main->skipRewards;
 }
 
+bool CompleteBonus::PaysCoins() {
+    return !SessionInfo::current->isReplay;
+}
+
 void CompleteBonus::ShowCoinBonus() const {
+    if (!PaysCoins()) return;
     FieldAssistant::main->CoinBonus->SetActive(true);
     ChangeText();
 }
 
 void CompleteBonus::StartRewarding(Slot& from) {
-    StartSequence(Rewarding(from));
+    if (PaysCoins()) StartSequence(Rewarding(from));
 }
 
 Sequence CompleteBonus::Rewarding(Handle<Slot> from) {

@@ -15,6 +15,7 @@ public:
 
 protected:
     static bool IsSkipped();
+    static bool PaysCoins();
     void ShowCoinBonus() const;
     /// Flies two coins from a cell to the coin display. They are only shown: the rule has paid them already.
     void StartRewarding(Slot& from);

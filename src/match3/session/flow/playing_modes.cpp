@@ -197,7 +197,7 @@ Sequence LevelRule::BeforeTargetChecking() {
 
 Sequence LevelRule::AfterTargetChecking() {
     if (!std::exchange(targetIsReached, true)) {
-        PayForMovesLeft();
+        if (!Session().isReplay) PayForMovesLeft();
         SessionAssistant::main->ShowSkipbutton();
         co_await Seconds(kSettleSeconds);
 

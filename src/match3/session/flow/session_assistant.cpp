@@ -127,7 +127,7 @@ void SessionAssistant::Continue() {
 }
 
 void SessionAssistant::RestartLevel() {
-    if (CPanel::uiAnimation > 0 || !SessionInfo::current) return;
+    if (CPanel::uiAnimation > 0 || !SessionInfo::current || SkipToWin()) return;
     StopSequences();
     StartSequence(RestartRoutine(SessionInfo::current->level()));
 }
@@ -154,10 +154,17 @@ Sequence SessionAssistant::PlayLevelRoutine(int level) {
 }
 
 void SessionAssistant::Quit() {
-    if (loadingScene_) return;
+    if (loadingScene_ || SkipToWin()) return;
     StopSequences();
     if (SessionInfo::current) EscapeLevel();
     LoadDesignScene();
+}
+
+bool SessionAssistant::SkipToWin() {
+    if (!SessionInfo::IsPlaying() || !SessionInfo::current->rule->targetIsReached) return false;
+    Continue();  // First, since no page is switched while the skip button moves.
+    SkipRewards();
+    return true;
 }
 
 void SessionAssistant::LoadDesignScene() {

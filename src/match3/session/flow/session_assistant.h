@@ -52,6 +52,8 @@ private:
 
     void Initialize();
     void OnShowPage(const UIAssistant::Page& page);
+    /// A level whose goals are met has paid its coins, and is not thrown away. False for any other.
+    bool SkipToWin();
     Sequence RestartRoutine(int level);
     Sequence PlayLevelRoutine(int level);
 

@@ -95,7 +95,7 @@ public:
     Handle<IBooster> mBooster;  ///< The template of the booster that the player has just picked up.
 
     bool isPlaying = false;
-    /// The player has passed this level before. A win may better its score, but pays no star and opens no level.
+    /// The player has passed this level before. A win may better its score, but pays nothing and opens no level.
     bool isReplay = false;
     bool boosterSelected = false;  ///< The menu of boosters before play has been passed.
     int score = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/description.h"
 #include "match3/session/flow/session_assistant.h"
+#include "platform/log.h"
 
 namespace lark {
 
@@ -11,6 +12,11 @@ void StartLevelButton::Describe(Description<StartLevelButton>& type) {
 
 void StartLevelButton::OnClick() {
     if (CPanel::uiAnimation == 0) SessionAssistant::main->StartSession();
+}
+
+void StartLevelEnable::OnEnable() {
+    Log::Info("Starting the selected level");
+    SessionAssistant::main->StartSession();
 }
 
 }  // namespace lark

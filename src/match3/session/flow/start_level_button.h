@@ -12,4 +12,9 @@ public:
     void OnClick();
 };
 
+/// Starts the selected level whenever it is enabled, for a popup that needs no button.
+class StartLevelEnable final : public Component {
+    void OnEnable() override;
+};
+
 }  // namespace lark
