@@ -1,3 +1,4 @@
+#include "app/ports.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
@@ -253,6 +254,20 @@ TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
 
     match3_ports::hasDialogue.Connect([] { return true; });
     RunScript("wait 0.1 \n expect hidden MagicHand");
+}
+
+TEST_F(BoostersTest, ATutorialOfTheTrayWaitsUntilADialogueHasGivenItBack) {
+    static bool isTalking = true;
+    static std::string offered;
+    OpenMenu({.rows = kRows});
+    user().currentLevel = 16;
+    match3_ports::hasDialogue.Connect([] { return isTalking; });
+    app_ports::offerTutorial.Connect([](std::string_view name) { offered = name; });
+    RunScript("tap BoostersMenu/Start\n wait 4");
+    EXPECT_EQ(offered, "");
+    isTalking = false;
+    RunFrames(2);
+    EXPECT_EQ(offered, "Level16Tutorial");
 }
 
 }  // namespace

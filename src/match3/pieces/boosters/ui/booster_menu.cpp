@@ -6,6 +6,7 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/cross_bomb.h"
 #include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/ports.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "platform/store.h"
@@ -23,7 +24,8 @@ Sequence DelayFTUI() {
     const int level = CurrentUser::main().currentLevel;
     if (std::ranges::count(kTutorialLevels, level) == 0) co_return;
     co_await Seconds(kTutorialDelaySeconds);
-    co_await Until(SessionInfo::IsPlaying);
+    // An earlier level that is played again may have a dialogue, which hides the tray.
+    co_await Until([] { return SessionInfo::IsPlaying() && !match3_ports::hasDialogue(); });
     app_ports::offerTutorial(fmt::format("Level{:02}Tutorial", level));
 }
 
