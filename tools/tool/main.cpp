@@ -1,5 +1,6 @@
 #include "bench/bench.h"
 #include "game/command_line.h"
+#include "tool/campaign/campaign.h"
 #include "tool/check.h"
 #include "tool/play/play.h"
 #include "tool/run.h"
@@ -15,6 +16,33 @@ void AddBench(CLI::App& app, Job& job) {
     const auto names = std::make_shared<std::vector<std::string>>();
     command.add_option("names", *names, "The benchmarks to run; all when none is named");
     command.callback([&job, names] { job = [names] { return bench::Run(*names); }; });
+}
+
+void AddCampaign(CLI::App& app, Job& job) {
+    CLI::App& campaign = *app.add_subcommand("campaign", "Make and tune the levels (see docs/campaign.md)");
+    campaign.require_subcommand(1);
+    const auto options = std::make_shared<CampaignOptions>();
+    campaign.add_option("--project", options->project, "The project's folder, unless it is the current one");
+    const auto add = [&](const char* name, const char* help, int (*step)(const CampaignOptions&)) {
+        return campaign.add_subcommand(name, help)->callback([&job, options, step] {
+            job = [options, step] { return step(*options); };
+        });
+    };
+
+    CLI::App* compose = add("compose", "Write levels as tools/campaign/plan.txt describes them", ComposeLevels);
+    CLI::App* tune = add("tune", "Give levels the moves that suit their place in the game", TuneLevels);
+    CLI::App* stars = add("stars", "Set the star scores from the scores of won games", SetStarScores);
+    CLI::App* plot = add("plot", "Print the win rate by level as SVG", PlotCampaign);
+    for (CLI::App* command : {compose, tune}) {
+        command->add_option("levels", options->levels, "Numbers, or ranges such as 1-30")->required();
+        command->add_option("--jobs", options->jobs, "Levels worked on side by side")->check(CLI::Range(1, 64));
+    }
+    tune->add_option("--games", options->games, "Games of each level")->check(CLI::PositiveNumber);
+    tune->add_option("--seed", options->seed, "The seed of each level's first game");
+    for (CLI::App* command : {stars, plot}) {
+        command->add_option("games", options->bestGames, "A file of what `play` printed")->required();
+    }
+    plot->add_option("random", options->randomGames, "Another, of the random player");
 }
 
 void AddCheck(CLI::App& app, Job& job) {
@@ -72,6 +100,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     Job job;
     AddBench(app, job);
+    AddCampaign(app, job);
     AddCheck(app, job);
     AddPlay(app, job);
     AddRandomLevel(app, job);

@@ -5,17 +5,17 @@
 
 #include "app/pages/question.h"
 #include "engine/scene/value_text.h"
-#include "game/game.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
+#include "game/game.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/level/level_check.h"
 #include "platform/log.h"
 #include "tool/play/level_game.h"
+#include "tool/play/level_stage.h"
 #include "tool/play/random_level.h"
 #include "tool/play/workers.h"
-#include "tool/story.h"
 
 namespace lark::tool {
 namespace {
@@ -34,15 +34,6 @@ LevelDesign ReadLevelFile(const std::string& path) {
     } catch (const LevelError& error) {
         throw Failure("{} can't be read: {}", path, error.what());
     }
-}
-
-/// The first and the last of "7" or "1-30"; nothing for any other word.
-std::optional<std::pair<int, int>> ReadRange(std::string_view word) {
-    const size_t dash = word.find('-');
-    std::pair<int, int> range;
-    const bool isRange = ParseValue(word.substr(0, dash), range.first) &&
-                         ParseValue(dash == std::string_view::npos ? word : word.substr(dash + 1), range.second);
-    return isRange && range.first <= range.second ? std::optional(range) : std::nullopt;
 }
 
 std::vector<LevelDesign> ReadLevels(const std::vector<std::string>& words) {
@@ -66,22 +57,14 @@ std::vector<LevelDesign> ReadLevels(const std::vector<std::string>& words) {
 
 /// Plays every `jobs`th game, from the one of this index on.
 bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
-    Log::SetPrintedLevel(Log::Level::Warning);
-    Game game({.headless = true, .seed = options.seed});
-    MarkStoryAsSeen();
-    Game::Start("Level");
-    Driver driver(game.engine(), options.framesPerSecond);
-    if (!driver.WaitUntil([] { return !LevelAssistant::main->designs.empty(); }, kStartSeconds)) {
-        throw Failure("the game has no levels");
-    }
-
+    LevelStage stage(options.seed, options.framesPerSecond);
     bool isSound = true;
     const std::vector<LevelDesign> levels = ReadLevels(options.levels);
     for (int64_t i = index; i < std::ssize(levels) * options.games; i += options.jobs) {
         const int faultsBefore = Log::FaultCount();
         const uint64_t seed = options.seed + static_cast<uint64_t>(i % options.games);
         const GameRecord record =
-            PlayGame(driver, levels[i / options.games], seed, options.player, options.stuckSeconds);
+            PlayGame(stage.driver, levels[i / options.games], seed, options.player, options.stuckSeconds);
         fmt::print(lines, "{}\n", record.ToLine());
         std::fflush(lines);
 
@@ -92,6 +75,14 @@ bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> ReadRange(std::string_view word) {
+    const size_t dash = word.find('-');
+    std::pair<int, int> range;
+    const bool isRange = ParseValue(word.substr(0, dash), range.first) &&
+                         ParseValue(dash == std::string_view::npos ? word : word.substr(dash + 1), range.second);
+    return isRange && range.first <= range.second ? std::optional(range) : std::nullopt;
+}
 
 int Play(const PlayOptions& options) {
     const auto share = std::bind_front(PlayShare, std::cref(options));

@@ -21,6 +21,9 @@ struct PlayOptions {
     int stuckSeconds = kStuckSeconds;
 };
 
+/// The first and the last of "7" or "1-30"; nothing for any other word.
+std::optional<std::pair<int, int>> ReadRange(std::string_view word);
+
 /// The subcommand. It fails when a game gets stuck or logs a fault.
 int Play(const PlayOptions& options);
 
