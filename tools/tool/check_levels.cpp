@@ -8,6 +8,7 @@
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/level/level_check.h"
 #include "platform/resources.h"
+#include "tool/campaign/campaign_rules.h"
 
 namespace lark::tool {
 
@@ -15,6 +16,7 @@ void CheckLevels(Findings& findings) {
     const platform::Resources& resources = platform::Resources::Get();
     Object& content = Templates::Get("level/content").Instantiate();
 
+    std::vector<LevelDesign> levels;
     std::map<int, std::string> filesByNumber;
     for (const std::string& name : resources.List(LevelAssistant::kFolder, ".xml")) {
         const std::string file = fmt::format("{}/{}.xml", LevelAssistant::kFolder, name);
@@ -24,11 +26,15 @@ void CheckLevels(Findings& findings) {
             for (const LevelProblem& problem : FindProblems(level)) report(problem.reason);
             if (const auto [first, isNew] = filesByNumber.emplace(level.number, file); !isNew) {
                 report("its number is also that of " + first->second);
+            } else {
+                levels.push_back(level);
             }
         } catch (const LevelError& error) {
             report(error.what());
         }
     }
+    std::ranges::sort(levels, {}, &LevelDesign::number);
+    for (const std::string& problem : FindCampaignProblems(levels)) findings.Add("Levels: " + problem);
     content.Destroy();
 }
 

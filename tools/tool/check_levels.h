@@ -4,7 +4,7 @@
 
 namespace lark::tool {
 
-/// Reads every level, and adds what is wrong with it or with the numbering.
+/// Reads every level, and adds what is wrong with it, with the numbering or with the campaign as a whole.
 void CheckLevels(Findings& findings);
 
 }  // namespace lark::tool

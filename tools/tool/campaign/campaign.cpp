@@ -73,8 +73,8 @@ int TuneLevels(const CampaignOptions& options) {
         int moves = ChooseMoves(needed, difficulty.aim, kMostMoves);
         if (difficulty.most == 100) moves = std::max(moves, kFewestOpeningMoves);
         const float percent = PercentWonWithin(moves, needed);
-        const std::string outcome = fmt::format("{} moves win {:.0f}%; the quickest game took {}", moves, percent,
-                                                std::ranges::min(needed));
+        const std::string outcome =
+            fmt::format("{} moves win {:.0f}%; the quickest game took {}", moves, percent, std::ranges::min(needed));
         if (!difficulty.Allows(percent) || std::ranges::min(needed) == 0) throw Failure("{}", outcome);
         file.SetFigure("moves", moves);
         return outcome;
@@ -104,7 +104,8 @@ int PlotCampaign(const CampaignOptions& options) {
     for (const auto& [number, results] : best) {
         const Difficulty band = Difficulty::OfLevel(number);
         if (band.Allows(results.percentWon())) continue;
-        Log::Error("Level {} is won {:.0f}% of the time, not {} to {}%", number, results.percentWon(), band.least, band.most);
+        Log::Error("Level {} is won {:.0f}% of the time, not {} to {}%", number, results.percentWon(), band.least,
+                   band.most);
         isInBands = false;
     }
     return isInBands ? EXIT_SUCCESS : EXIT_FAILURE;

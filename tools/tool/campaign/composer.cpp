@@ -13,7 +13,6 @@
 namespace lark::tool {
 namespace {
 
-constexpr int kMostAttempts = 60;
 /// With different patterns, before the next shape is tried.
 constexpr int kAttemptsPerShape = 3;
 /// Primes, so that every shape of a family has its turn and neighbouring levels get unlike ones.
@@ -54,7 +53,8 @@ Length Audition(Draft& draft, Driver& driver) {
     // Even a hard level must yield to a few more moves.
     const int aim = Difficulty::OfLevel(draft.brief.number).aim;
     draft.moves = ChooseMoves(needed, aim, kMostMoves);
-    if (draft.moves > kLongestMoves || PercentWonWithin(kMostMoves, needed) < std::max(aim + 5, 65)) return Length::Long;
+    if (draft.moves > kLongestMoves || PercentWonWithin(kMostMoves, needed) < std::max(aim + 5, 65))
+        return Length::Long;
     return draft.moves < kFewestMoves ? Length::Short : Length::Pleasant;
 }
 
@@ -81,7 +81,8 @@ Composer::Composer(const std::filesystem::path& folder)
 Draft Composer::Compose(const Brief& brief, Driver& driver) const {
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         std::optional<Draft> draft = Sketch(brief, attempt);
-        if (draft && FindProblems(LevelDesign::Parse(draft->ToText())).empty() && Balance(*draft, driver)) return *draft;
+        if (draft && FindProblems(LevelDesign::Parse(draft->ToText())).empty() && Balance(*draft, driver))
+            return *draft;
     }
     throw Failure("no draft of level {} has a pleasant length", brief.number);
 }

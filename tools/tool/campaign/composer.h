@@ -10,6 +10,8 @@ namespace lark::tool {
 /// Makes levels from briefs and the drawings in tools/campaign/. The same drawings and brief give the same level.
 class Composer {
 public:
+    static constexpr int kMostAttempts = 60;
+
     explicit Composer(const std::filesystem::path& folder);
 
     /// Tries shapes, patterns and weights until the best player finds one of a pleasant length. Throws `Failure` when

@@ -36,7 +36,9 @@ float PercentWonWithin(int moves, const std::vector<int>& movesNeeded) {
 }
 
 int ChooseMoves(const std::vector<int>& movesNeeded, int aim, int mostMoves) {
-    const auto miss = [&](int moves) { return std::abs(PercentWonWithin(moves, movesNeeded) - static_cast<float>(aim)); };
+    const auto miss = [&](int moves) {
+        return std::abs(PercentWonWithin(moves, movesNeeded) - static_cast<float>(aim));
+    };
     int best = 1;
     for (int moves = 2; moves <= mostMoves; ++moves) {
         if (miss(moves) < miss(best)) best = moves;

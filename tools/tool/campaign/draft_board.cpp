@@ -83,7 +83,8 @@ void MarkRoutes(const Draft& draft, Marks& marks) {
 /// False when those that every board has will do, at the top of each column.
 bool MarkGenerators(const Draft& draft, Marks& marks) {
     const Shape& shape = draft.layout.shape;
-    const auto special = std::ranges::find_if(draft.brief.motifs, [](const Motif* each) { return !each->generator.empty(); });
+    const auto special =
+        std::ranges::find_if(draft.brief.motifs, [](const Motif* each) { return !each->generator.empty(); });
     const bool hasSpecial = special != draft.brief.motifs.end();
     if (!hasSpecial && !shape.HasAnyOf(Shape::kArrows)) return false;
 

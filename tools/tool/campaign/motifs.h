@@ -11,15 +11,15 @@ struct Motif {
 
     /// What its goal asks for.
     enum class Asks {
-        Nothing,    ///< The goal counts for itself.
-        Laid,       ///< Every piece that was laid.
-        Amount,     ///< `amount`, or more or less by the level's weight.
-        Colors,     ///< As much of each of a few colours.
-        Delivery,   ///< Every acorn that was laid, in holders where the chips come to rest.
-        Windfall,   ///< `amount` acorns, which the generators supply.
-        Flood,      ///< The water starts `amount` rows high.
-        Time,       ///< `amount` seconds a move.
-        Score,      ///< The third star, at `amount`.
+        Nothing,   ///< The goal counts for itself.
+        Laid,      ///< Every piece that was laid.
+        Amount,    ///< `amount`, or more or less by the level's weight.
+        Colors,    ///< As much of each of a few colours.
+        Delivery,  ///< Every acorn that was laid, in holders where the chips come to rest.
+        Windfall,  ///< `amount` acorns, which the generators supply.
+        Flood,     ///< The water starts `amount` rows high.
+        Time,      ///< `amount` seconds a move.
+        Score,     ///< The third star, at `amount`.
     };
 
     /// The number after the symbol: `least` on a pattern's thinnest cells, and a `step` more for each grade.

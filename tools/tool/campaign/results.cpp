@@ -25,7 +25,8 @@ struct Series {
 
 /// The best player's are named after the difficulties.
 constexpr Series kSeries[] = {
-    {"opening", "#8a5cc2"}, {"easy", "#2f9e5b"}, {"ordinary", "#2b78c5"}, {"hard", "#d9472b"}, {"random player", "#b0b0b0"},
+    {"opening", "#8a5cc2"}, {"easy", "#2f9e5b"},          {"ordinary", "#2b78c5"},
+    {"hard", "#d9472b"},    {"random player", "#b0b0b0"},
 };
 
 float X(float level) {

@@ -35,9 +35,8 @@ bool Shape::IsEnd(int2 cell) const {
 }
 
 bool Shape::CanBeMatched(int2 cell) const {
-    return std::ranges::any_of(kSteps, [&](int2 step) {
-        return Has(cell + step) && (Has(cell - step) || Has(cell + step * 2));
-    });
+    return std::ranges::any_of(
+        kSteps, [&](int2 step) { return Has(cell + step) && (Has(cell - step) || Has(cell + step * 2)); });
 }
 
 int Shape::TeleportFrom(int2 cell) const {

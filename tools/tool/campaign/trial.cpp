@@ -11,7 +11,8 @@ std::vector<int> MeasureMovesNeeded(Driver& driver, LevelDesign level, uint64_t 
     std::vector<int> movesNeeded;
     for (int game = 0; game < games; ++game) {
         const GameRecord record = PlayGame(driver, level, firstSeed + game, PlayerKind::Best);
-        movesNeeded.push_back(record.result == GameRecord::Result::Win ? kMostMoves - record.movesLeft : kMostMoves + 1);
+        movesNeeded.push_back(record.result == GameRecord::Result::Win ? kMostMoves - record.movesLeft
+                                                                       : kMostMoves + 1);
     }
     return movesNeeded;
 }
