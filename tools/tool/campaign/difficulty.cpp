@@ -22,7 +22,7 @@ constexpr int kStarStep = 5;
 
 Difficulty Difficulty::OfLevel(int number) {
     const int place = number % kLevelsPerRound;
-    if (number <= kLastOpeningLevel) return {"opening", 90, 99, 100};
+    if (number <= kLastOpeningLevel) return {"opening", 90, 98, 100};
     if (number >= kFirstHardLevel && place == 0) return {"hard", 15, 28, 40};
     if (number >= kFirstHardLevel && place == 1) return {"easy", 70, kAimsOfRound[place], 90};
 
