@@ -89,10 +89,12 @@ void CheckIntroductions(const Levels& levels, Problems& problems) {
             if (!HasDialogue(level)) {
                 problems.push_back(fmt::format("level {} brings in {} without a dialogue", level.number, feature));
             }
-            if (level.number - std::exchange(lastNews, level.number) > kLongestWaitForNews) {
+            if (level.number - lastNews > kLongestWaitForNews) {
                 problems.push_back(fmt::format("nothing is new for too long before level {}", level.number));
             }
         }
+        // Some news, such as a bend, is a new use of something known.
+        if (HasDialogue(level)) lastNews = level.number;
     }
     for (const auto& [feature, count] : uses) {
         if (count == 1) problems.push_back(fmt::format("{} is never used again", feature));
