@@ -1,8 +1,10 @@
 #include <fstream>
 
+#include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
+#include "online/account/widgets.h"
 #include "platform/files.h"
 #include "platform/write_fault.h"
 #include "profile/legacy_save.h"
@@ -159,6 +161,42 @@ TEST_F(Account, SigningOutAtTheTitleLeavesANewGameAndSigningInBringsTheOldBack) 
     SignIn();
     RunScript("expect level = 6\n expect stars = 1");
     EXPECT_EQ(DesignOfTask(0), 3);
+}
+
+TEST_F(Account, AnEarlierGameIsPlayedInTheFirstHouseAgain) {
+    RunScript("set level 230");
+    Prefs::IsHouseOneFinished.Set(1);
+    SignIn();
+    RunScript("tap SignOut\n until SignIn\n tap Play\n until scene = HouseOne within 3");
+
+    RunScript("scene Menu\n set level 240\n set items.coin 9");
+    Prefs::IsHouseOneFinished.Set(1);
+    ada_.Upload(RemotePlayer::ProfileAt(5));
+    SignIn();
+    RunScript("tap Answer0\n until SignOut\n tap Play\n until scene = HouseOne within 3");
+}
+
+TEST_F(Account, APlainSignInIsTakenUpByTheNextScene) {
+    LoadScene(R"(<Use template="shell/services"/>
+        <Object name="Screen" anchor="fill"><Canvas/><UIAssistant/><FacebookManager/>
+          <Use template="ui/green-button" name="SignIn" label="account/sign-in" onClick="FacebookManager.CallFBLogin"/>
+          <Use template="online/sheets"/>
+        </Object>)");
+    SignIn();
+    RunScript("scene Menu\n until SignOut within 2");
+    EXPECT_EQ(user().name, "Ada");
+}
+
+TEST_F(Account, AMaskLocksAButtonUntilThePlayerIsSignedIn) {
+    Object& play = Named("Play");
+    auto& mask = play.Add<FacebookModeMask>();
+    mask.action = FacebookModeMask::ComparisonAction::LockButton;
+    mask.targets = {play};
+    RunFrames(2);
+    EXPECT_TRUE(play.IsActive());
+    EXPECT_FALSE(play.Require<Button>().interactable);
+    SignIn();
+    EXPECT_TRUE(play.Require<Button>().interactable);
 }
 
 TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {

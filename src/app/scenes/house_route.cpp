@@ -1,7 +1,6 @@
 #include "app/scenes/house_route.h"
 
 #include "app/scenes/scene_index.h"
-#include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
 
@@ -9,6 +8,7 @@ namespace lark {
 namespace {
 
 constexpr int kFirstLevelOfHouseTwo = 224;
+constexpr StoredInt kContestResult{"Contest-Result"};
 
 }  // namespace
 
@@ -16,9 +16,15 @@ int AdvanceHouseRoute() {
     if (Prefs::IsHouseOneFinished.Get()) return SceneIndex::kHouseTwo;
     if (CurrentUser::main().currentLevel >= kFirstLevelOfHouseTwo) {
         Prefs::IsHouseOneFinished.Set(1);
-        platform::Store::Get().SetInt("Contest-Result", 1);
+        kContestResult.Set(1);
     }
     return SceneIndex::kHouseOne;
+}
+
+void RewindHouseRoute(int level) {
+    if (level >= kFirstLevelOfHouseTwo) return;
+    Prefs::IsHouseOneFinished.Set(0);
+    kContestResult.Set(0);
 }
 
 }  // namespace lark

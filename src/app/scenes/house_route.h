@@ -6,4 +6,7 @@ namespace lark {
 /// first house one last time, and it is marked as finished.
 int AdvanceHouseRoute();
 
+/// For a profile that takes the place of a further one: closes the second house, unless `level` has reached it.
+void RewindHouseRoute(int level);
+
 }  // namespace lark

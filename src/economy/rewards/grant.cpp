@@ -33,36 +33,48 @@ constexpr std::pair<ItemID, std::string_view> kIcons[] = {
     {ItemID::doubletrouble, "boosters/double-trouble"},
 };
 
-void GrantLives(int lives, int slots) {
-    if (lives == 0 && slots == 0) return;
+struct Lives {
+    int lives = 0;
+    int slots = 0;
+};
+
+/// Does not save. Gives back what is for the lives component.
+Lives AddToProfile(std::span<const ItemAmount> amounts) {
+    Lives rest;
+    for (const auto [item, count] : amounts) {
+        if (item == ItemID::life) {
+            rest.lives += count;
+        } else if (item == ItemID::lifeslot) {
+            rest.slots += count;
+        } else {
+            CurrentUser::main().Add(item, count);
+        }
+    }
+    return rest;
+}
+
+void GrantLives(Lives given, int unlimitedHours) {
+    if (given.lives == 0 && given.slots == 0 && unlimitedHours == 0) return;
     auto* keeper = Locator::Get<LivesManager>();
     if (!keeper) return Log::Fault("Lives were granted in a scene without a LivesManager");
-    if (slots > 0) keeper->AddLifeSlots(slots, false);
-    if (lives > 0) keeper->GiveLives(lives);
+    if (given.slots > 0) keeper->AddLifeSlots(given.slots, false);
+    if (given.lives > 0) keeper->GiveLives(given.lives);
+    if (unlimitedHours == 0) return;
+    // The component's period first, since it alone keeps lives from burning.
+    keeper->GiveInifinite(unlimitedHours * 60);
+    CurrentUser::main().lifeSystem.SetUnlimitedLives(unlimitedHours);
 }
 
 }  // namespace
 
-void Grant(std::span<const ItemAmount> amounts) {
-    GrantUnseen(amounts);
+void Grant(std::span<const ItemAmount> amounts, int unlimitedHours) {
+    GrantUnseen(amounts, unlimitedHours);
     ItemCounter::RefreshAll();
 }
 
-void GrantUnseen(std::span<const ItemAmount> amounts) {
-    CurrentUser& user = CurrentUser::main();
-    int lives = 0;
-    int slots = 0;
-    for (const auto [item, count] : amounts) {
-        if (item == ItemID::life) {
-            lives += count;
-        } else if (item == ItemID::lifeslot) {
-            slots += count;
-        } else {
-            user.Add(item, count);
-        }
-    }
-    GrantLives(lives, slots);  // Last, since it saves the profile too.
-    user.Save();
+void GrantUnseen(std::span<const ItemAmount> amounts, int unlimitedHours) {
+    GrantLives(AddToProfile(amounts), unlimitedHours);  // Lives last, since they save the profile too.
+    CurrentUser::main().Save();
 }
 
 Sprite IconOf(ItemID item) {

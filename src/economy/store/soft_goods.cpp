@@ -54,14 +54,10 @@ bool WouldGiveAnything(std::string_view key, int quantity) {
 void Give(std::string_view key, int quantity) {
     if (!WouldGiveAnything(key, quantity)) return;
     const Goods& goods = *Find(key);
-    auto* lives = Locator::Get<LivesManager>();
     switch (goods.kind) {
-        case Kind::UnlimitedHours:
-            // The component's period first: its save also stores the payment, and it alone keeps lives from burning.
-            lives->GiveInifinite(goods.number * 60);
-            return CurrentUser::main().lifeSystem.SetUnlimitedLives(goods.number);
+        case Kind::UnlimitedHours: return Grant(std::span<const ItemAmount>(), /*unlimitedHours=*/goods.number);
         case Kind::Refill: return CurrentUser::main().lifeSystem.Refuel();
-        case Kind::Slots: return lives->SetLifeSlots(goods.number, true);
+        case Kind::Slots: return Locator::Get<LivesManager>()->SetLifeSlots(goods.number, true);
         case Kind::Booster: return Grant(*ParseEnum<ItemID>(key), quantity);
     }
 }

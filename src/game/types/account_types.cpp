@@ -1,5 +1,6 @@
 #include "engine/scene/description.h"
 #include "game/types/types.h"
+#include "online/account/facebook_manager.h"
 #include "online/account/online.h"
 #include "online/account/online_design.h"
 #include "online/account/sign_in_sheet.h"
@@ -15,7 +16,7 @@
 namespace lark {
 
 void RegisterAccountTypes() {
-    RegisterTypes<Online, OnlineDesign, SignInSheet, Toast>();
+    RegisterTypes<Online, OnlineDesign, FacebookManager, SignInSheet, Toast>();
     RegisterTypes<FacebookModeMask, FBProfileElements, FacebookButtonEnabler, UserAvatar>();
     RegisterTypes<FriendsManager, FriendUI, ReceiveLife, Leaderboard, LeaderboardItem, LeaderboardInvite>();
     RegisterTypes<ShareButton, DiscordButton, ScreenshotManager, RateLevel>();

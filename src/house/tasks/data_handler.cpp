@@ -42,13 +42,11 @@ TaskData WithProgressOf(TaskData state, const TaskData& progress) {
 void DataHandler::Init() {
     const std::optional<TaskList> stored = SaveData::Load<TaskList>(TaskList::kSaveKey);
     m_editableTaskList = stored.value_or(TaskList{});
-    if (!stored || Store::Get().HasKey(kFileIsBehindKey)) CatchUpWithProfile(!stored);
+    if (!stored || Store::Get().HasKey(kFileIsBehindKey)) CatchUpWithProfile();
 }
 
-void DataHandler::CatchUpWithProfile(bool fileIsLost) {
-    for (const TaskData& state : StatesOf(SaveSystem::GetTasksSave())) {
-        if (fileIsLost || state.completed) SaveTask(state);
-    }
+void DataHandler::CatchUpWithProfile() {
+    for (const TaskData& state : StatesOf(SaveSystem::GetTasksSave())) SaveTask(state);
     changed_ = true;
     Flush();
 }

@@ -37,7 +37,7 @@ public:
 private:
     using TaskList = Corvale::GameData::TaskList;
 
-    void CatchUpWithProfile(bool fileIsLost);
+    void CatchUpWithProfile();
     void AdoptOlderEntry(const std::string& id, int number);
     void Put(std::string_view key, const TaskData& state);
 

@@ -1,5 +1,6 @@
 #include "online/account/device_copy.h"
 
+#include "app/scenes/house_route.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/names.h"
@@ -42,10 +43,13 @@ void ResetTasks() {
 }
 
 void Install(std::shared_ptr<CurrentUser> user, const std::vector<TaskData>& states) {
-    TaskMaster::Instance()->ReplaceDataOnlineMenu(states);
+    TaskMaster& tasks = *TaskMaster::Instance();
+    for (const TaskData& state : states) tasks.SaveData(state);
     user->tasks = Tasks();
+    if (user->currentLevel < CurrentUser::main().currentLevel) RewindHouseRoute(user->currentLevel);
     CurrentUser::SetMain(user);
-    user->Save();
+    // As one: the old profile in the new house would pass for progress, and be uploaded over the cloud's copy.
+    tasks.CommitWithProfile();
     if (auto* lives = Locator::Get<LivesManager>()) {
         const int slots = std::max((*user)[ItemID::lifeslot], 1);
         lives->SetLives(std::clamp((*user)[ItemID::life], 0, slots), slots);

@@ -65,7 +65,7 @@ void ReceiveLife::Describe(Description<ReceiveLife>& type) {
 void ReceiveLife::ReceiveLifeFromFriend() {
     auto* lives = Locator::Get<LivesManager>();
     if (isSettled_ || !lives) return;
-    if (lives->HasMaxLives()) return Toast::Show("friends/lives-full");
+    if (lives->HasMaxLives() || lives->HasInfiniteLives()) return Toast::Show("friends/lives-full");
     // In this order the note and the life are stored by one flush.
     Settle();
     lives->GiveOneLife();

@@ -7,7 +7,6 @@
 #include "core/collections.h"
 #include "core/localization_assistant.h"
 #include "core/locator.h"
-#include "economy/lives/lives_manager.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
 #include "engine/text/rich_text.h"
@@ -70,23 +69,23 @@ void NameInlinePictures() {
     SetInlineSprite(kEndlessLivesTag, "ui/heart-infinite");
 }
 
-// These two return the words that tell of what they gave.
-
-std::string GiveItems(const std::vector<ItemReward>& rewards) {
+/// Returns the words that tell of what it gave.
+std::string Give(const ChristmasRewards& gift) {
     std::vector<ItemAmount> amounts;
     std::string text;
-    for (const auto [item, amount] : rewards) {
+    for (const auto [item, amount] : gift.rewards) {
         amounts.push_back({item, amount});
         text += fmt::format("{} x{} ", ChristmasGiftSystem::GetIconId(item), amount);
     }
-    Grant(amounts);
+    int unlimitedHours = 0;
+    const auto addUnlimited = [&](int hours, std::string_view phraseKey) {
+        unlimitedHours += hours;
+        text += fmt::format("{} {}", SpriteTag(kEndlessLivesTag), Phrase(phraseKey));
+    };
+    if (gift.giveFreeHealthHr) addUnlimited(1, "season/hour");
+    if (gift.giveFreeHealthDay) addUnlimited(24, "season/day");
+    Grant(amounts, unlimitedHours);
     return text;
-}
-
-std::string GiveEndlessLives(int hours, std::string_view phraseKey) {
-    Locator::Get<LivesManager>()->GiveInifinite(hours * 60);
-    CurrentUser::main().lifeSystem.SetUnlimitedLives(hours);
-    return fmt::format("{} {}", SpriteTag(kEndlessLivesTag), Phrase(phraseKey));
 }
 
 }  // namespace
@@ -157,9 +156,7 @@ void ChristmasGiftSystem::GiveGift() {
 
     const auto gift = std::ranges::find(_ChristmasRewards, today_.ToShortDateString(), &ChristmasRewards::rewardDate);
     if (gift == _ChristmasRewards.end()) return;
-    std::string text = GiveItems(gift->rewards);
-    if (gift->giveFreeHealthHr) text += GiveEndlessLives(1, "season/hour");
-    if (gift->giveFreeHealthDay) text += GiveEndlessLives(24, "season/day");
+    std::string text = Give(*gift);
     profile_ports::saveOnlineFromHouse();
     StartSequence(ShowPopUp(std::move(text)));
 }

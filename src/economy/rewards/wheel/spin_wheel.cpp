@@ -131,7 +131,8 @@ Sequence SpinWheel::RunSpin() {
     sound->Play(hasSpin ? "ButtonSuccess" : "ButtonFailed");
     co_await PressButton(hasSpin);
 
-    if (hasSpin) {
+    // The cloud's profile may have taken this one's place during the press.
+    if (hasSpin && HasSpin()) {
         co_await SpendSpin();
     } else {
         notEnoughSpins->Play(notEnoughSpins->defaultClip);
