@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/scene/description.h"
+#include "engine/sequence/time.h"
 #include "engine/ui/button.h"
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
@@ -204,9 +205,11 @@ TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {
     RunScript(R"(set level 12
                  scene HouseOne
                  tap FacebookPopup/SignIn
-                 tap SignInSheet/Close
-                 until tappable Hud/Play within 1
-                 scene HouseOne
+                 until tappable SignInSheet/Close)");
+    EXPECT_EQ(Time::Scale(), 0);
+    RunScript("tap SignInSheet/Close\n until tappable Hud/Play within 1");
+    EXPECT_EQ(Time::Scale(), 1);
+    RunScript(R"(scene HouseOne
                  wait 2
                  expect page = House)");
 }

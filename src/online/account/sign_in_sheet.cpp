@@ -3,6 +3,7 @@
 #include "app/pages/c_panel.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/pending.h"
+#include "engine/sequence/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -32,7 +33,11 @@ SequenceOf<std::optional<std::string>> SignInSheet::ChooseAccount() {
     panel.SetVisible(true);
     panel.freez = true;
     StartSequence(ListAccounts());
+    // The game stands still while the network's screen covers it.
+    const float timeScale = Time::Scale();
+    Time::SetScale(0);
     co_await While([&] { return isOpen_; });
+    Time::SetScale(timeScale);
     panel.SetVisible(false);
     co_return chosen_;
 }

@@ -61,7 +61,8 @@ Sequence LoginUser::IELoginUser(Account account, std::string name, std::string p
 }
 
 bool LoginUser::GetLoginUserData(std::string_view json) {
-    return ReplyReader{"GetLoginUserData", "login user"}.Accept(json, [&](const JsonTree& reply) {
+    const ReplyReader reader{.name = "GetLoginUserData", .errorLabel = "login user", .logsMessage = true};
+    return reader.Accept(json, [&](const JsonTree& reply) {
         const auto grant = Read<JsonResponse_LoginSuccessful>(reply);
         if (grant.access_token.empty()) throw JsonError("it holds no token");
         JsonUtilities::WriteUserData(json);

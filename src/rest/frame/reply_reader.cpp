@@ -20,7 +20,7 @@ bool ReplyReader::Accept(std::string_view json, const std::function<void(const J
 
         if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty()) {
             if (error) *error = {refusal, reply["message"].text};
-            DebugLog("*** Error at {} : {}", errorLabel, refusal);
+            DebugLog("*** Error at {} : {}", errorLabel, logsMessage ? reply["message"].text : refusal);
             return false;
         }
         take(reply);

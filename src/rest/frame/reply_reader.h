@@ -24,6 +24,8 @@ struct ReplyReader {
     std::string_view errorLabel = name;
     ErrorReply* error = nullptr;  ///< Gets the reply's error, and is empty after a good one.
     bool logsReply = false;
+    /// Of an error reply, in place of its code.
+    bool logsMessage = false;
 };
 
 }  // namespace lark::Pelmo

@@ -5,8 +5,8 @@
 
 #include "app/pages/question.h"
 #include "engine/scene/value_text.h"
-#include "match3/pieces/boosters/ui/booster_menu.h"
 #include "game/game.h"
+#include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
