@@ -33,6 +33,7 @@ WriteFault::~WriteFault() {
 
 bool WriteFault::Allows() {
     if (!active || --active->remaining_ > 0) return true;
+    if (active->kind_ == Kind::Glitch && active->remaining_ < 0) return true;
     if (active->kind_ == Kind::Kill) std::raise(SIGKILL);
     errno = ENOSPC;
     return false;

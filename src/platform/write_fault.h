@@ -10,6 +10,7 @@ class WriteFault {
 public:
     enum class Kind {
         DiskFull,  ///< That write and all later ones fail.
+        Glitch,    ///< Only that write fails.
         Kill,      ///< The process dies by SIGKILL with half of that write done.
     };
 

@@ -12,6 +12,7 @@
 #include "tool/play/play.h"
 #include "tool/set_command.h"
 #include "tool/sight.h"
+#include "tool/soak.h"
 #include "tool/state.h"
 #include "tool/story.h"
 
@@ -85,6 +86,7 @@ constexpr Command kCommands[] = {
     {"wheel", "PLACE NOTCHES", Wheel},
     {"follow", "", Follow},
     {"monkey", "SECONDS", Monkey},
+    {"soak", "SECONDS", Soak},
 
     {"autoplay", "[MOVES]", Autoplay},
     {"campaign", "[LEVEL]", Campaign},

@@ -17,6 +17,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames && !Engine::IsQuitting(); ++i) {
         clock().Advance(std::chrono::nanoseconds(1'000'000'000 / framesPerSecond_));
         engine_.Update();
+        if (afterFrame) afterFrame();
     }
 }
 

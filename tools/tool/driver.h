@@ -33,6 +33,8 @@ public:
 
     static platform::VirtualClock& clock();
 
+    std::function<void()> afterFrame;
+
 private:
     int FramesIn(float seconds) const;
     void SendPointer(platform::DisplayEvent::Kind kind, Vec2 point);

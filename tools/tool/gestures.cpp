@@ -43,25 +43,6 @@ void ScrollTo(const Object& object) {
     }
 }
 
-bool QuitsTheGame(const Object* object) {
-    if (!object) return false;
-    const auto quits = [](const Binding& binding) { return binding.action->name.find("Quit") != std::string::npos; };
-    const auto* button = object->Get<Button>();
-    return object->tag == "quit" || (button && std::ranges::any_of(button->onClick.bindings, quits));
-}
-
-void MonkeyAround(Driver& driver, RandomSource& random) {
-    const std::vector<Object*> tappables = Tappables();
-    const bool aims = !tappables.empty() && random.Value() < 0.5f;
-    const Vec2 point = aims ? PlaceOf(*random.Pick(tappables)) : Screen::Bounds().At({random.Value(), random.Value()});
-    if (QuitsTheGame(Pointer::PressReceiverAt(point))) return;
-
-    if (aims || random.Value() < 0.4f) return driver.Tap(point);
-    const Vec2 direction = Direction(random.Range(0.f, 360.f));
-    const Vec2 end = Screen::Bounds().Nearest(point + direction * random.Range(60.f, 500.f));
-    driver.Drag(point, end, random.Range(0.03f, 0.3f));
-}
-
 }  // namespace
 
 Vec2 Reach(Driver& driver, const std::string& place) {
@@ -116,6 +97,25 @@ void Wheel(Driver& driver, Words arguments) {
     driver.Send({.kind = platform::DisplayEvent::Kind::Wheel,
                  .position = Screen::ToPixels(point),
                  .wheel = ReadNumber(arguments[1])});
+}
+
+bool QuitsTheGame(const Object* object) {
+    if (!object) return false;
+    const auto quits = [](const Binding& binding) { return binding.type->name == "ServiceAssistant" && binding.action->name == "Quit"; };
+    const auto* button = object->Get<Button>();
+    return object->tag == "quit" || (button && std::ranges::any_of(button->onClick.bindings, quits));
+}
+
+void MonkeyAround(Driver& driver, RandomSource& random) {
+    const std::vector<Object*> tappables = Tappables();
+    const bool aims = !tappables.empty() && random.Value() < 0.5f;
+    const Vec2 point = aims ? PlaceOf(*random.Pick(tappables)) : Screen::Bounds().At({random.Value(), random.Value()});
+    if (QuitsTheGame(Pointer::PressReceiverAt(point))) return;
+
+    if (aims || random.Value() < 0.4f) return driver.Tap(point);
+    const Vec2 direction = Direction(random.Range(0.f, 360.f));
+    const Vec2 end = Screen::Bounds().Nearest(point + direction * random.Range(60.f, 500.f));
+    driver.Drag(point, end, random.Range(0.03f, 0.3f));
 }
 
 void Monkey(Driver& driver, Words arguments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/random.h"
 #include "tool/driver.h"
 #include "tool/script.h"
 
@@ -8,6 +9,10 @@ namespace lark::tool {
 /// The point that a word names: "120,-300", or the place of an object once it is at rest and within reach. Waits for
 /// that, and scrolls to it. Throws `Failure` when it does not come.
 Vec2 Reach(Driver& driver, const std::string& place);
+
+bool QuitsTheGame(const Object* object);
+/// One tap or drag at random, on anything but a button that quits the game.
+void MonkeyAround(Driver& driver, RandomSource& random);
 
 // Script commands.
 

@@ -2,6 +2,7 @@
 #include "game/command_line.h"
 #include "tool/campaign/campaign.h"
 #include "tool/check.h"
+#include "tool/crash.h"
 #include "tool/play/play.h"
 #include "tool/run.h"
 
@@ -49,6 +50,16 @@ void AddCheck(CLI::App& app, Job& job) {
     app.add_subcommand("check", "Load all the game's data and list what is wrong with it")->callback([&job] {
         job = Check;
     });
+}
+
+void AddCrash(CLI::App& app, Job& job) {
+    CLI::App& command = *app.add_subcommand("crash", "Kill a journey and fail its writes, and check what is left");
+    const auto options = std::make_shared<CrashOptions>();
+    command.add_option("script", options->script, "A journey of one life")->required();
+    command.add_option("--kills", options->kills, "Kills at random moments")->check(CLI::NonNegativeNumber);
+    command.add_option("--every", options->every, "Strike every Nth write; 0 for none")->check(CLI::NonNegativeNumber);
+    command.add_option("--seed", options->seed, "The seed of the moments");
+    command.callback([&job, options] { job = [options] { return Crash(*options); }; });
 }
 
 void AddPlay(CLI::App& app, Job& job) {
@@ -102,6 +113,7 @@ int main(int argc, char** argv) {
     AddBench(app, job);
     AddCampaign(app, job);
     AddCheck(app, job);
+    AddCrash(app, job);
     AddPlay(app, job);
     AddRandomLevel(app, job);
     AddRun(app, job);

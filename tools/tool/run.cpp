@@ -1,12 +1,8 @@
 #include "tool/run.h"
 
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include <fmt/ranges.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +11,9 @@
 #include "game/launch_options.h"
 #include "platform/log.h"
 #include "tool/commands.h"
+#include "tool/shared_value.h"
 #include "tool/story.h"
+#include "tool/temporary_folder.h"
 
 namespace lark::tool {
 namespace {
@@ -38,18 +36,10 @@ std::chrono::seconds AbsenceAfter(const Script::Line& line) {
     return line.arguments().empty() ? std::chrono::seconds{} : ReadSpan(line.arguments().front());
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path);
-    if (path != "-" && (!file || std::filesystem::is_directory(path))) throw Failure("cannot read {}", path);
-    std::ostringstream text;
-    text << (path == "-" ? std::cin.rdbuf() : file.rdbuf());
-    return text.str();
-}
-
 class Journey {
 public:
     explicit Journey(RunOptions options)
-        : options_(std::move(options)), script_(Script::Parse(ReadText(options_.script))) {
+        : options_(std::move(options)), script_(Script::Read(options_.script)) {
         for (const Script::Line& line : script_.lines) {
             OnLine(line, [&] { EndsLife(line) ? void(AbsenceAfter(line)) : Validate(line); });
         }
@@ -70,16 +60,6 @@ public:
     }
 
 private:
-    struct Unmap {
-        void operator()(WallClock* clock) const { munmap(clock, sizeof(WallClock)); }
-    };
-
-    static WallClock* MapSharedClock() {
-        void* memory = mmap(nullptr, sizeof(WallClock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) throw Failure("cannot share memory: {}", std::strerror(errno));
-        return new (memory) WallClock;
-    }
-
     /// Says where in the script a failure of `step` lies.
     template <class Step>
     void OnLine(const Script::Line& line, const Step& step) const {
@@ -168,26 +148,7 @@ private:
     RunOptions options_;
     Script script_;
     bool hasSeenStory_ = false;
-    std::unique_ptr<WallClock, Unmap> clock_{MapSharedClock()};
-};
-
-/// Removed with this. Children leave by `exit`, which spares it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(path_.data())) throw Failure("cannot make {}: {}", path_, std::strerror(errno));
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_ = std::filesystem::temp_directory_path() / "larkhollow-run-XXXXXX";
+    SharedValue<WallClock> clock_;
 };
 
 }  // namespace

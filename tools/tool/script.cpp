@@ -1,7 +1,10 @@
 #include "tool/script.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "engine/scene/value_text.h"
@@ -44,6 +47,14 @@ Script Script::Parse(std::string_view text) {
         }
     }
     return script;
+}
+
+Script Script::Read(const std::string& path) {
+    std::ifstream file(path);
+    if (path != "-" && (!file || std::filesystem::is_directory(path))) throw Failure("cannot read {}", path);
+    std::ostringstream text;
+    text << (path == "-" ? std::cin.rdbuf() : file.rdbuf());
+    return Parse(text.str());
 }
 
 float ReadNumber(std::string_view word) {

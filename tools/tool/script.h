@@ -33,6 +33,8 @@ struct Script {
 
     /// Throws `Failure` for a quote that is not closed.
     static Script Parse(std::string_view text);
+    /// A file, or standard input for "-".
+    static Script Read(const std::string& path);
 
     /// The words of the lines that begin with "#!".
     std::vector<std::string> header;
