@@ -8,12 +8,14 @@
 
 namespace lark {
 
-/// A loopback web server whose every path of one step is answered by one function, on another thread.
+/// A loopback web server whose every path of up to four steps is answered by one function, on another thread.
 class StubServer {
 public:
     explicit StubServer(const std::function<sandbox::Response(const sandbox::Request&)>& answer) {
         for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
-            backend_.Route(method, "/:step", [answer](const auto& request, auto&) { return answer(request); });
+            for (const char* path : {"/:step", "/:step/:b", "/:step/:b/:c", "/:step/:b/:c/:d"}) {
+                backend_.Route(method, path, [answer](const auto& request, auto&) { return answer(request); });
+            }
         }
         server_.emplace(backend_);
     }

@@ -101,7 +101,9 @@ void Wheel(Driver& driver, Words arguments) {
 
 bool QuitsTheGame(const Object* object) {
     if (!object) return false;
-    const auto quits = [](const Binding& binding) { return binding.type->name == "ServiceAssistant" && binding.action->name == "Quit"; };
+    const auto quits = [](const Binding& binding) {
+        return binding.type->name == "ServiceAssistant" && binding.action->name == "Quit";
+    };
     const auto* button = object->Get<Button>();
     return object->tag == "quit" || (button && std::ranges::any_of(button->onClick.bindings, quits));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "platform/random.h"
 #include "tool/driver.h"
 #include "tool/script.h"

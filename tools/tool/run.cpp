@@ -38,8 +38,7 @@ std::chrono::seconds AbsenceAfter(const Script::Line& line) {
 
 class Journey {
 public:
-    explicit Journey(RunOptions options)
-        : options_(std::move(options)), script_(Script::Read(options_.script)) {
+    explicit Journey(RunOptions options) : options_(std::move(options)), script_(Script::Read(options_.script)) {
         for (const Script::Line& line : script_.lines) {
             OnLine(line, [&] { EndsLife(line) ? void(AbsenceAfter(line)) : Validate(line); });
         }
