@@ -4,7 +4,7 @@
 # A failure leaves soak-SEED.journey and its log in the current folder.
 set -uo pipefail
 tool=${3:-$(dirname "$0")/../build/bin/larkhollow-tool}
-sizes=(720x1280 1080x2400 1536x2048)
+sizes=(180x320 180x400 240x320) # the shapes of real screens; at full size, snapshots take half of the time
 
 journey() {
     local seed=$1 level=$((2 + $1 * 7 % ${LEVELS:-300}))

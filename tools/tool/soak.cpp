@@ -8,7 +8,9 @@
 #include "engine/scene/scenes.h"
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/session_info.h"
+#include "platform/http.h"
 #include "platform/log.h"
+#include "platform/service_address.h"
 #include "profile/current_user.h"
 #include "tool/books.h"
 #include "tool/gestures.h"
@@ -26,6 +28,8 @@ using Kind = platform::DisplayEvent::Kind;
 constexpr double kMostSecondsWithoutButton = 120;
 constexpr double kMostSecondsOnAPage = 900;
 constexpr std::array kTypings{"Ada", "Bo", " ", "<b>{0}</b>", "Ñandú & 猫", "a@b.c"};
+constexpr std::array kServices{"/ads/", "/analytics/", "/backend/", "/social/", "/store/"};
+constexpr std::array kSpoilings{"fail", "stall", "garble"};
 
 std::string PageName() {
     return fmt::format("{}/{}", Scenes::ActiveName(), StateField("page").dump());
@@ -51,6 +55,7 @@ private:
         if (roll < 25) return driver_.Send({Kind::Back});
         if (roll < 30) return LeaveTheGame();
         if (roll < 33) return ChangeTheClock();
+        if (roll < 38) return SpoilSomeCalls();
         if (roll < 50) return driver_.Send({.kind = Kind::Text, .text = random_.Pick(kTypings)});
         if (roll < 55) return driver_.Send({Kind::Enter});
         if (roll < 200 && IsOnBoard()) return PlayWell();
@@ -94,6 +99,15 @@ private:
         platform::VirtualClock& clock = Driver::clock();
         clock.SetUtcNow(clock.UtcNow() + SomeSpan() * random_.Range(-2, 3));
         if (random_.Value() < 0.2f) clock.SetUtcOffset(std::chrono::hours(random_.Range(-12, 15)));
+    }
+
+    void SpoilSomeCalls() {
+        const nlohmann::json rule{{"path", random_.Pick(kServices)},
+                                  {"mode", random_.Pick(kSpoilings)},
+                                  {"skip", random_.Range(0, 3)},
+                                  {"count", random_.Range(1, 3)}};
+        platform::Http::Get().Send(
+            platform::HttpRequest::PostJson(platform::ServiceAddress("control") + "/faults", rule.dump()));
     }
 
     void CheckCounts() const {

@@ -5,8 +5,8 @@
 
 namespace lark::tool {
 
-/// The script command: a monkey that also wins levels, uses the keys, leaves the game and changes the clock, and that
-/// fails as soon as something holds that never should.
+/// The script command: a monkey that also wins levels, uses the keys, leaves the game, changes the clock and spoils
+/// the network, and that fails as soon as something holds that never should.
 void Soak(Driver& driver, Words arguments);
 
 }  // namespace lark::tool
