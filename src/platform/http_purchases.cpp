@@ -81,7 +81,7 @@ void HttpPurchases::InitiatePurchase(std::string_view id) {
     if (isBuying_) return listener_.failed(id, Failure::ExistingPurchasePending);
 
     isBuying_ = true;
-    SandboxSheets::askToPay(product->title, product->localizedPrice,
+    SandboxSheets::askToPay(product->id, product->localizedPrice,
                             [this, product = *product](SandboxSheets::Payment choice) { Pay(product, choice); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace lark::platform {
 
@@ -10,7 +11,7 @@ namespace lark::platform {
 struct SandboxSheets {
     enum class Payment { Confirmed, Cancelled, Declined };
 
-    static inline std::function<void(std::string title, std::string price, std::function<void(Payment)> answer)>
+    static inline std::function<void(std::string_view product, std::string price, std::function<void(Payment)> answer)>
         askToPay;
     static inline std::function<void(float seconds, std::function<void(bool watched)> answer)> playVideo;
 };

@@ -38,6 +38,7 @@ void InputField::Describe(Description<InputField>& type) {
         .Field("caret", &InputField::caret)
         .Field("onValueChanged", &InputField::onValueChanged)
         .Field("onEndEdit", &InputField::onEndEdit)
+        .Field("onSubmit", &InputField::onSubmit)
         .Action("SetText", &InputField::SetText)
         .Action("Focus", &InputField::Focus);
 }
@@ -77,11 +78,16 @@ void InputField::OnFrame() {
     if (!IsFocused()) return;
     blink_ = Repeat(blink_ + Time::MotionDelta(Timebase::Real), kBlinkSeconds);
     if (!Input::TypedText().empty()) Type(Input::TypedText());
-    if (Input::EnterPressed() && multiLine) return Type("\n");
+    if (Input::EnterPressed()) return multiLine ? Type("\n") : Submit();
 
     const bool pressedElsewhere =
         Input::PointerWentDown() && Pointer::PressReceiverAt(Input::PointerPosition()) != &object();
-    if (Input::EnterPressed() || pressedElsewhere || !IsInteractable()) Blur();
+    if (pressedElsewhere || !IsInteractable()) Blur();
+}
+
+void InputField::Submit() {
+    Blur();
+    onSubmit.Invoke();
 }
 
 void InputField::Type(std::string_view typed) {

@@ -40,8 +40,11 @@ public:
 
     SceneEvent<std::string> onValueChanged;
     SceneEvent<std::string> onEndEdit;
+    /// The enter key ended the edit.
+    SceneEvent<> onSubmit;
 
 private:
+    void Submit();
     void Type(std::string_view typed);
     void ShowText();
     void ReleaseKeyboard();

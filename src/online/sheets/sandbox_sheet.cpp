@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/pages/c_panel.h"
+#include "core/localization_assistant.h"
 #include "engine/scene/description.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
@@ -16,10 +17,10 @@ void PaymentSheet::Describe(Description<PaymentSheet>& type) {
         .Action("Choose", &PaymentSheet::Choose);
 }
 
-void PaymentSheet::Ask(std::string productTitle, std::string productPrice, std::function<void(Payment)> answer) {
+void PaymentSheet::Ask(std::string_view product, std::string productPrice, std::function<void(Payment)> answer) {
     if (!main) return answer(Payment::Cancelled);
     main->answer_ = std::move(answer);
-    main->title->text = std::move(productTitle);
+    main->title->text = Phrase("sandbox/product/" + std::string(product));
     main->price->text = std::move(productPrice);
     main->Require<CPanel>().SetVisible(true);
 }

@@ -18,8 +18,9 @@ public:
 
     static void Describe(Description<PaymentSheet>& type);
 
+    /// The product is named by the phrase "sandbox/product/ID".
     /// In a scene without a sheet the payment is cancelled, as it is when the scene ends first.
-    static void Ask(std::string productTitle, std::string productPrice, std::function<void(Payment)> answer);
+    static void Ask(std::string_view product, std::string productPrice, std::function<void(Payment)> answer);
     void Choose(Payment choice);
 
     void OnDestroy() override;

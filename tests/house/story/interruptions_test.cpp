@@ -27,7 +27,7 @@ constexpr Moment kFirstMinutes[] = {
     {"wait 2\n tap NextLine\n wait 2\n tap NextLine\n wait 1\n tap LastLine\n until Tutorial", kFromTheTutorial},
     {"tap TasksButton\n until text \"costs one star\"", kFromTheTutorial},
     {"tap 0,0\n until text \"Need more?\"", kFromTheTutorial},
-    {"tap 0,0\n until text \"Spend a star\"", kFromTheTutorial},
+    {"tap 0,0\n until text \"pick your sofa\"", kFromTheTutorial},
     {"tap Task0/DoIt\n until tappable Accept", kFromTheTaskList},
     {"tap Accept\n until Conversation", kAnyTalk},
     {"follow", kAnyTalk},
