@@ -21,7 +21,7 @@ for tour; do
             rm -f ./*.png
             "${TOOL:-$root/build/bin/larkhollow-tool}" run "$tours/$tour.journey" --size "$size" \
                 --set "device.language=$language" 2>log || { echo "$shots: $(tail -1 log)"; status=1; }
-            if command -v montage >/dev/null; then
+            if command -v montage >/dev/null && compgen -G "*.png" >/dev/null; then
                 montage ./*.png -tile 6x -geometry 330x+4+4 "$shots.jpg"
             fi
         done
