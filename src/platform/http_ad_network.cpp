@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/http.h"
+#include "platform/json_reply.h"
 #include "platform/log.h"
 #include "platform/sandbox_sheets.h"
 #include "platform/service_address.h"
@@ -49,7 +50,7 @@ std::optional<HttpAdNetwork::Video> HttpAdNetwork::ReadVideo(const HttpResponse&
     if (!response.Ok()) return std::nullopt;
     try {
         const auto json = nlohmann::json::parse(response.body);
-        return Video{json.at("seconds"), json.at("reward").at("amount"), json.at("reward").at("name")};
+        return Video{json.at("seconds"), IntOf(json.at("reward").at("amount")), json.at("reward").at("name")};
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

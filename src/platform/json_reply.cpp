@@ -1,5 +1,8 @@
 #include "platform/json_reply.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace lark::platform {
@@ -20,6 +23,11 @@ Json ParseReply(std::string_view text) {
 std::string TextAt(const Json& object, const char* member) {
     const auto found = object.find(member);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+int IntOf(const Json& number) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(number.get<double>(), Limits::min(), Limits::max()));
 }
 
 std::string JsonText(const Json& value) {

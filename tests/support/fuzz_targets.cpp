@@ -121,7 +121,7 @@ bool ReadText(std::string_view text) {
 }
 
 Seeds RecordSeeds() {
-    return {R"({"userID":"u1","fbID":"7","name":"Bo","score":{"1":900,"2":1400}})",
+    return {R"({"userID":"u1","fbID":"7","name":"Bo","score":{"1":900,"2":3e22}})",
             R"({"data":[{"id":1,"name":"Quiz","questions":[{"id":"2","answers":[{"id":3,"correct":true}]}]}]})",
             "Sun, 06 Nov 1994 08:49:37 GMT", std::string("\x24\x01") + std::string(46, '\xE9')};
 }
@@ -142,7 +142,7 @@ bool ReadRecords(std::string_view bytes) {
 
 Seeds ReplySeeds() {
     return {R"([{"sku":"s","title":"Coins","price":"$1","amount":"1","currency":"USD","transaction":"t"}])",
-            R"({"seconds":5,"reward":{"amount":1,"name":"life"}})",
+            R"({"seconds":5,"reward":{"amount":3e22,"name":"life"}})",
             R"({"access_token":"a","user_id":"7","data":[{"name":"Bo"}]})",
             R"({"authToken":"a","userId":"u1","scriptData":{"user":"{}"}})"};
 }

@@ -16,7 +16,7 @@ std::optional<FriendUser> FriendUser::DeserializeJSON(std::string_view text) try
     user.facebookID = platform::TextAt(record, "fbID");
     user.name = platform::TextAt(record, "name");
     for (const auto& [level, score] : scores.items()) {
-        user.sessions[stored_text::ToNumber(level)].bestScore = static_cast<int>(score.get<int64_t>());
+        user.sessions[stored_text::ToNumber(level)].bestScore = platform::IntOf(score);
     }
     return user;
 } catch (const std::exception& error) {
