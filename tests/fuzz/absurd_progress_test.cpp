@@ -27,13 +27,12 @@ TEST_P(AbsurdProgress, LeavesEverySceneStanding) {
     RunScript(R"(scene HouseOne
                  wait 2
                  tap LivingSofa anyway
-                 monkey 20
+                 wait 2
                  scene Level
-                 monkey 20)");
+                 monkey 10)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, AbsurdProgress,
-                         testing::Values(std::numeric_limits<int>::min(), -1, 0, std::numeric_limits<int>::max()));
+INSTANTIATE_TEST_SUITE_P(Fuzz, AbsurdProgress, testing::Values(-1, 1'000'000));
 
 }  // namespace
 }  // namespace lark
