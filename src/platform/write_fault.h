@@ -20,6 +20,7 @@ public:
     ~WriteFault();
 
     bool HasStruck() const { return remaining_ <= 0; }
+    int WritesToGo() const { return remaining_; }
 
     /// Asked before a step that writes no bytes, such as a rename. False sets `errno`.
     static bool Allows();

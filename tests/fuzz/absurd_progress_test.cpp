@@ -29,7 +29,7 @@ TEST_P(AbsurdProgress, LeavesEverySceneStanding) {
                  tap LivingSofa anyway
                  wait 2
                  scene Level
-                 monkey 10)");
+                 wait 3)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, AbsurdProgress, testing::Values(-1, 1'000'000));

@@ -49,6 +49,7 @@ struct Diary {
     size_t length = 0;
     size_t lastBeforeBlow = 0;
     bool wasStruck = false;
+    int writes = 0;
     double seconds = 0;
     Books recovered;
 };
@@ -121,6 +122,7 @@ public:
     }
 
     double seconds() const { return undisturbed_.seconds; }
+    int writes() const { return undisturbed_.writes; }
     int failures() const { return failures_; }
 
 private:
@@ -144,6 +146,7 @@ private:
             for (const Script::Line& line : script_.lines) Perform(driver, line);
         }
         diary_->wasStruck = fault.HasStruck();
+        diary_->writes = blow.write - fault.WritesToGo();
         diary_->seconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     }
 
@@ -182,10 +185,10 @@ private:
 
 void StrikeWrites(Trials& trials, std::string_view name, WriteFault::Kind kind, int every) {
     int count = 0;
-    for (int write = every; trials.Try({fmt::format("{} at write {}", name, write), kind, write}); write += every) {
-        ++count;
+    for (int write = every; write <= trials.writes(); write += every) {
+        count += trials.Try({fmt::format("{} at write {}", name, write), kind, write});
     }
-    fmt::print("{}: {} writes struck\n", name, count);
+    fmt::print("{}: {} of {} writes struck\n", name, count, trials.writes());
 }
 
 }  // namespace
