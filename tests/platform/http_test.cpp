@@ -63,7 +63,7 @@ TEST_F(HttpCalls, EachFailureIsAnsweredOnceWithItsKind) {
         {{.url = server_.Url(), .maxBodyBytes = 3}, Failure::TooLarge},
         {{.url = server_.Url("loop")}, Failure::Network},
         {{.url = closed}, Failure::Network},
-        {{.url = server_.Url("no/such/path")}, Failure::None},
+        {{.url = server_.Url("there/is/no/such/path")}, Failure::None},
     };
     for (const auto& [request, failure] : cases) {
         const HttpResponse response = Fetch(request);
