@@ -40,7 +40,7 @@ constexpr std::string_view TypeName() {
 /// The name of a member of a scoped enumeration whose values lie in -1..127; empty for any other value.
 template <class E>
 constexpr std::string_view EnumName(E value) {
-    const int index = static_cast<int>(value) - detail::kLowestEnumValue;
+    const auto index = static_cast<long long>(value) - detail::kLowestEnumValue;  // A file may give any number.
     return index >= 0 && index < detail::kEnumValueCount ? detail::kEnumNames<E>[index] : std::string_view{};
 }
 
