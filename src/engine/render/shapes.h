@@ -9,8 +9,9 @@ namespace lark {
 /// Draws sprites and meshes in one place with one paint. Where a sprite is empty, the shape is a flat colour.
 class Shapes {
 public:
-    /// From here on a sprite skips so many texels that it needs smoothing.
-    static constexpr float kRaggedTexelsPerPixel = 2.25f;
+    /// From here on a sprite skips so many texels that it needs smoothing. Just below, the loss is slight, and a
+    /// crowd of such sprites is better left in one batch with the particles among them.
+    static constexpr float kRaggedTexelsPerPixel = 2.5f;
 
     Shapes(DrawList& list, const Affine& transform, const Paint& paint)
         : list_(list), transform_(transform), paint_(paint) {}
