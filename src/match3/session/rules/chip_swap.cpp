@@ -7,6 +7,8 @@ namespace {
 
 /// How far the chips step aside for each other, in world units.
 constexpr float kArcHeight = 0.2f;
+/// Just short of a half turn: the chips end their arc a hair to the side, and settle as they land.
+constexpr float kArcTurn = 3.14f;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ bool ChipSwap::IsIntact() const {
 void ChipSwap::Pose(float progress, float bulge) const {
     const Vec2 aside = from().x() == to().x() ? Vec2(1, 0) : Vec2(0, 1);
     const Vec2 offset =
-        (to().Center() - from().Center()) * progress + aside * bulge * kArcHeight * std::sin(progress * kPi);
+        (to().Center() - from().Center()) * progress + aside * bulge * kArcHeight * std::sin(progress * kArcTurn);
     from_.Place(offset);
     to_.Place(-offset);
 }
