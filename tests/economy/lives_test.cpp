@@ -78,6 +78,20 @@ TEST_F(Lives, AnAbsenceCountsOnceHoweverItComesAbout) {
     EXPECT_EQ(Shown(), "5/5 Full");
 }
 
+TEST_F(Lives, TheCountdownRunsOnIntoTheNextSceneAfterAnAbsenceOrAGift) {
+    Enter();
+    Lose(3);
+    StayAway(70min);
+    EXPECT_EQ(Shown(), "4/5 20:00");
+    StayAway(1min);
+    EXPECT_EQ(Shown(), "4/5 19:00");
+
+    Lose(1);
+    lives().GiveOneLife();
+    StayAway(1min);
+    EXPECT_EQ(Shown(), "4/5 18:00");
+}
+
 TEST_F(Lives, UnlimitedPeriodsAddUpAndAnOldOneLeavesNothingBehind) {
     Enter();
     Lose(2);

@@ -114,9 +114,11 @@ void LivesManager::CalculateInfiniteLives() {
 void LivesManager::CalculateLifeRecovery() {
     double elapsed = SecondsSince(data.RecoveryStartTime);
     if (AdvancedSettings.AllOrNothing && elapsed >= SecondsToRecover()) Refill();
+    // The start moves on by whole intervals, so that the part of one that has passed is not counted again.
+    const auto interval = std::chrono::duration_cast<TimeSpan>(Span(SecondsToRecover()));
     while (!HasMaxLives() && elapsed >= SecondsToRecover()) {
         ++data.Lives;
-        data.RecoveryStartTime = DateTime::Now();
+        data.RecoveryStartTime += interval;
         elapsed -= SecondsToRecover();
     }
     secondsToNextLife = HasMaxLives() ? 0 : SecondsToRecover() - elapsed;
@@ -160,8 +162,8 @@ bool LivesManager::ConsumeLife() {
 void LivesManager::GiveLives(int numLives) {
     if (HasMaxLives() || HasInfiniteLives()) return;
     if (numLives >= MaxLives() - Lives()) return FillLives();
+    // The countdown to the next one runs on, here and in the next scene.
     data.Lives += numLives;
-    data.RecoveryStartTime = DateTime::Now();
     SaveAndTell();
 }
 
