@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -54,8 +55,12 @@ std::string AsText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+/// One too large for an int is refused, as the device form refuses it, rather than wrapped into another count.
 int Integer(const Json& value) {
-    if (!value.is_number_integer()) throw std::runtime_error(fmt::format("{} is not an integer", value.dump()));
+    const bool fits = value.is_number_unsigned()
+                          ? std::in_range<int>(value.get<uint64_t>())
+                          : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+    if (!fits) throw std::runtime_error(fmt::format("{} is not an integer that fits", value.dump()));
     return static_cast<int>(value.get<int64_t>());
 }
 

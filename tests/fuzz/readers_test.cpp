@@ -31,11 +31,14 @@ TEST_P(Readers, TakeTheirSeedsAndSurviveMutationsOfThem) {
     const std::vector<std::string> seeds = target.seeds();
     for (const std::string& seed : seeds) EXPECT_TRUE(target.read(seed)) << seed;
 
+    // Some mutations must get past the first check, or the share would try nothing but the refusal.
     RandomSource random(1);
+    int taken = 0;
     for (int left = target.name == "replies" ? 100 : 1000; left > 0; --left) {
         const std::string bytes = Mutated(random.Pick(seeds), random);
-        ASSERT_NO_THROW(target.read(bytes)) << bytes;
+        ASSERT_NO_THROW(taken += target.read(bytes)) << bytes;
     }
+    EXPECT_GT(taken, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Readers, testing::ValuesIn(FuzzTarget::All().begin(), FuzzTarget::All().end()),

@@ -109,9 +109,11 @@ TEST_F(StoredForms, TicksThatMakeNoSenseCountAsNone) {
 
 TEST_F(StoredForms, AFaultyCloudTextGivesNoProfile) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
-                                    Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
-                                    Replaced(kCloudForm, R"("d1")", deep)}) {
+    for (const std::string& text :
+         {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
+          Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
+          Replaced(kCloudForm, ":70", ":4294967366"), Replaced(kCloudForm, ":900", ":-2147483649"),
+          Replaced(kCloudForm, R"("d1")", deep)}) {
         EXPECT_FALSE(CurrentUser::DeserializeJSON(text)) << text.substr(0, 300);
     }
 }
