@@ -2,6 +2,7 @@
 
 #include "app/labels/item_counter.h"
 #include "core/analytics_ports.h"
+#include "economy/store/item_pack.h"
 #include "economy/store/tamber_store.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -50,7 +51,8 @@ bool TamberStoreItem::IsAvailable() const {
 
 void TamberStoreItem::ShowPrice() {
     if (item.purchaseType == PurchaseType::SoftCurrency) {
-        price->text = fmt::format("{0}<sprite name=\"{1}\">", item.cost, coinIcon);
+        // The coin leads, as on every other price in the store.
+        price->text = fmt::format("<sprite name=\"{}\"> {}", coinIcon, FormatAmount(item.cost));
     } else if (item.purchaseType == PurchaseType::RewardedVideo) {
         price->text = Phrase("store/watch");
     } else if (TamberStore::main && TamberStore::main->marketItemPrices.contains(item.iap)) {

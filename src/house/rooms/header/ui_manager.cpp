@@ -49,6 +49,7 @@ void UIManager::Describe(Description<UIManager>& type) {
         .Field("gameplayCanvas", &UIManager::gameplayCanvas)
         .Field("spinTheWheelCanvas", &UIManager::spinTheWheelCanvas)
         .Field("tasksButton", &UIManager::tasksButton)
+        .Field("socialButtons", &UIManager::socialButtons)
         .Field("playButton", &UIManager::playButton)
         .Field("notEnoughCoins", &UIManager::notEnoughCoins)
         .Field("starsText", &UIManager::starsText)
@@ -119,11 +120,13 @@ void UIManager::UpdateAllHeaderCurrencies() {
 void UIManager::ActivatePlayUI() {
     HudElement::SetShown(tasksButton, true);
     HudElement::SetShown(playButton, true);
+    HudElement::SetShown(socialButtons, true);
 }
 
 void UIManager::DeactivatePlayUI() {
     HudElement::SetShown(tasksButton, false);
     HudElement::SetShown(playButton, false);
+    HudElement::SetShown(socialButtons, false);
 }
 
 void UIManager::DeactivateTaskButton() {

@@ -81,6 +81,8 @@ public:
     Handle<Object> spinTheWheelCanvas;
     Handle<Object> tasksButton;
     Handle<Object> playButton;
+    /// Friends and the camera, at the foot of the screen; they make way with the play buttons.
+    Handle<Object> socialButtons;
     Handle<Object> notEnoughCoins;
     Handle<Text> starsText;
     Handle<Text> lifesText;
