@@ -27,7 +27,8 @@ TEST_F(Labels, PlaceholdersAreFilledOrNamedAsWrong) {
     const std::pair<const char*, std::optional<std::string>> cases[]{
         {"{coins} and {coins}", "70 and 70"},
         {"{hammer}/{item:glove}", "3/3"},
-        {"{item:Glove} {thing:glove}", "{WrongKey} {N/A}"},
+        {"{item:Glove} {item:gloves} {thing:glove}", "{WrongKey} {WrongKey} {N/A}"},
+        {"{item:} {item:1} {Item:glove}", "{N/A} {N/A} {N/A}"},
         {"{CurrentMoves} {ExtraLifesCount}", "0 0"},
         {"} {{coins}} {", "} {70} {"},
         {"{CurrentScore}", std::nullopt},

@@ -23,16 +23,38 @@ TEST_F(TimedTasks, TrustedTimeIgnoresTheDeviceClockDuringAScene) {
     EXPECT_EQ(user()[ItemID::spin], 0);
 }
 
+/// Due the moment it starts, and done after one run.
+class DueAtOnce final : public ScheduledTask {
+public:
+    DueAtOnce() : ScheduledTask("due at once") {}
+    int runs = 0;
+
+private:
+    std::optional<NextCall> OnStart(DateTime time) override {
+        return NextCall{[this] {
+                            ++runs;
+                            nextCall.reset();
+                        },
+                        time};
+    }
+};
+
 TEST_F(TimedTasks, TasksWaitUntilTheTimeIsKnown) {
     platform::Settings::Get().Set("time.trusted_servers", " ");
     EnterScene();
     EnterScene();
+    DueAtOnce due;
+    TrueTime::Schedule(due);
     EXPECT_THROW(TrueTime::Now(), std::logic_error);
     EXPECT_EQ(user().dailySpin.GetTimer(), "...");
 
     platform::Settings::Get().Set("time.trusted_servers", "one");
     ASSERT_TRUE(RunUntil(TrueTime::IsKnown));
     EXPECT_TRUE(user().dailySpin.GetTimer().starts_with("19:59:"));
+    // In the very frame that learnt the time, and only once.
+    EXPECT_EQ(due.runs, 1);
+    RunFrames(2);
+    EXPECT_EQ(due.runs, 1);
 }
 
 TEST_F(TimedTasks, TheDailySpinComesOnceEachMorningHoweverLongThePlayerWasAway) {

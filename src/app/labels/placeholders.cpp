@@ -1,5 +1,6 @@
 #include "app/labels/placeholders.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -85,13 +86,23 @@ constexpr Word kWords[]{
 };
 
 constexpr std::string_view kItemPrefix = "item:";
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+/// The run of letters after "item:", which names the item; what follows the run is not read.
+std::optional<std::string_view> ItemNameOf(std::string_view key) {
+    if (!key.starts_with(kItemPrefix)) return std::nullopt;
+    key.remove_prefix(kItemPrefix.size());
+    const size_t length = std::min(key.find_first_not_of(kLetters), key.size());
+    return length == 0 ? std::nullopt : std::optional(key.substr(0, length));
+}
 
 std::optional<ItemID> ItemOf(std::string_view key) {
-    return key.starts_with(kItemPrefix) ? ParseEnum<ItemID>(key.substr(kItemPrefix.size())) : std::nullopt;
+    const auto name = ItemNameOf(key);
+    return name ? ParseEnum<ItemID>(*name) : std::nullopt;
 }
 
 bool AppendItemWord(std::string_view key, std::string& out) {
-    if (!key.starts_with(kItemPrefix)) return Append(out, "{N/A}");
+    if (!ItemNameOf(key)) return Append(out, "{N/A}");
     const auto item = ItemOf(key);
     if (!item || !CurrentUser::HasMain()) return Append(out, "{WrongKey}");
     return Append(out, CurrentUser::main()[*item]);

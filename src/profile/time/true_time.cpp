@@ -63,11 +63,12 @@ Sequence TrueTime::RunClock() {
     const platform::Clock::Duration startedAt = clock.Elapsed();
     SetTime(*start);
 
+    // The first round runs in the frame that learnt the time, so a task that is already due is not held back.
     for (;;) {
-        co_await NextFrame();
         now_ = *start + std::chrono::floor<TimeSpan>(clock.Elapsed() - startedAt);
         tasks.ForEach([](ScheduledTask& task) { task.Update(Now()); });
         if (isDebugging) ShowInDebugPanel();
+        co_await NextFrame();
     }
 }
 
