@@ -42,6 +42,7 @@ public:
     /// Shows the frame that was drawn.
     virtual void Present() {}
     virtual void SetTextInput(bool /*wanted*/) {}
+    /// Keeps the screen from dimming and locking while the player only watches it.
     virtual void KeepAwake(bool /*awake*/) {}
 };
 
@@ -59,12 +60,16 @@ public:
         return event;
     }
 
+    void KeepAwake(bool awake) override { isKeptAwake_ = awake; }
+
     void Post(DisplayEvent event) { events_.push_back(std::move(event)); }
     void Resize(glm::ivec2 size) { size_ = size; }
+    bool IsKeptAwake() const { return isKeptAwake_; }
 
 private:
     glm::ivec2 size_;
     std::deque<DisplayEvent> events_;
+    bool isKeptAwake_ = false;
 };
 
 }  // namespace lark::platform

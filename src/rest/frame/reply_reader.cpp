@@ -12,7 +12,7 @@ std::string ErrorText(const JsonTree& error) {
 }  // namespace
 
 bool ReplyReader::Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const {
-    if (logsReply) DebugLog("*** {} JSON {}", name, json);
+    if (logsReply) DebugLog("*** {} JSON {}", replyLabel, json);
     if (error) *error = {};
     try {
         const JsonTree reply = JsonTree::Parse(json);

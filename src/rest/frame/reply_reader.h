@@ -24,6 +24,8 @@ struct ReplyReader {
     std::string_view errorLabel = name;
     ErrorReply* error = nullptr;  ///< Gets the reply's error, and is empty after a good one.
     bool logsReply = false;
+    /// Names the reply in that log, where the handler goes by another name than its failures.
+    std::string_view replyLabel = name;
     /// Of an error reply, in place of its code.
     bool logsMessage = false;
 };

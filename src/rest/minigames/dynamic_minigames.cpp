@@ -14,8 +14,9 @@ std::string EntryAddress(std::string_view path, std::string_view id) {
 }
 
 template <class Result>
-bool TakeData(std::string_view json, std::string_view logName, ErrorReply& error, Result& result) {
-    const ReplyReader reader{.name = logName, .error = &error, .logsReply = true};
+bool TakeData(std::string_view json, ReplyReader reader, ErrorReply& error, Result& result) {
+    reader.error = &error;
+    reader.logsReply = true;
     return reader.Accept(json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], result); });
 }
 
@@ -49,22 +50,24 @@ Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, 
 }
 
 bool DynamicMinigames::GetMinigamesCatalogue(std::string_view json) {
-    return TakeData(json, "GetMinigamesCatalogue", errorCatalogoMinijuegos, CatalogoMinijuegos) &&
+    return TakeData(json, {"GetMinigamesCatalogue"}, errorCatalogoMinijuegos, CatalogoMinijuegos) &&
            JsonUtilities::WriteUserMinigamesCatalogue(json);
 }
 
 bool DynamicMinigames::GetMinigameCatalogueByID(std::string_view json) {
-    return TakeData(json, "GetMinigameByID", errorMinijuegoByID, MinijuegoByID) &&
+    return TakeData(json, {.name = "GetMinigameByID", .replyLabel = "GetMinigameCatalogueByID"}, errorMinijuegoByID,
+                    MinijuegoByID) &&
            JsonUtilities::WriteUserMinigamesCatalogueByID(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigames(std::string_view json) {
-    return TakeData(json, "RetrieveUserDynamicMinigames", errorUserDynamicMinigames, CatalogoUserDynamicMinigames) &&
+    return TakeData(json, {.name = "RetrieveUserDynamicMinigames", .replyLabel = "GetUserDynamicMinigames"},
+                    errorUserDynamicMinigames, CatalogoUserDynamicMinigames) &&
            JsonUtilities::WriteUserDynamicMinigames(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigameByID(std::string_view json) {
-    return TakeData(json, "GetUserDynamicMinigameByID", errorUserDynamicMinigameByID, UserDynamicMinigameByID) &&
+    return TakeData(json, {"GetUserDynamicMinigameByID"}, errorUserDynamicMinigameByID, UserDynamicMinigameByID) &&
            JsonUtilities::WriteUserDynamicMiniGameByID(json);
 }
 

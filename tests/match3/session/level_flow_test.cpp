@@ -273,6 +273,14 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
     EXPECT_FALSE(IsSessionSaved());
 }
 
+TEST_F(LevelFlow, TheScreenStaysOnOnlyWhileALevelIsOpen) {
+    EXPECT_FALSE(display().IsKeptAwake());
+    OpenScene();
+    EXPECT_TRUE(display().IsKeptAwake());
+    RunScript("tap LevelSelectedPopup/Close\n until scene = HouseOne");
+    EXPECT_FALSE(display().IsKeptAwake());
+}
+
 TEST_F(LevelFlow, LevelsAreRenumberedAndOneThatCannotBeReadLeadsHome) {
     std::string errors;
     const Log::Subscription listener([&](Log::Level, std::string_view line) { errors += line; });

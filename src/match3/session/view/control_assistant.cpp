@@ -9,6 +9,7 @@
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
+#include "platform/display.h"
 
 namespace lark {
 namespace {
@@ -20,6 +21,14 @@ constexpr float kStartDelaySeconds = 0.2f;
 
 void ControlAssistant::Describe(Description<ControlAssistant>& type) {
     type.Field("controlCamera", &ControlAssistant::controlCamera);
+}
+
+void ControlAssistant::OnCreate() {
+    platform::Display::Get().KeepAwake(true);
+}
+
+void ControlAssistant::OnDestroy() {
+    platform::Display::Get().KeepAwake(false);
 }
 
 Slot* ControlAssistant::SlotAt(Vec2 point) {

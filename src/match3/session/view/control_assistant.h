@@ -20,6 +20,10 @@ public:
 
     static void Describe(Description<ControlAssistant>& type);
 
+    /// A level is watched as much as it is touched, so the screen stays on while this scene is open.
+    void OnCreate() override;
+    void OnDestroy() override;
+
     /// The cell at a point of the world, or null.
     static Slot* SlotAt(Vec2 point);
     static bool IsOverUI();
