@@ -80,6 +80,7 @@ protected:
         auto& settings = platform::Settings::Get();
         settings.Set("rest.address", server_.address());
         settings.Set("notifications.address", server_.address() + "/host2");
+        settings.Set("rest.client_id", "2");
         settings.Set("rest.client_secret", "S");
         settings.Set("rest.service_user", "game@x");
         settings.Set("rest.service_password", "P");

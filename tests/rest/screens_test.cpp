@@ -7,7 +7,6 @@
 #include "rest/community/retrieve_top_ten.h"
 #include "rest/community/send_feedback.h"
 #include "rest/files/json_utilities.h"
-#include "rest/frame/server_credentials.h"
 #include "rest/minigames/dynamic_minigames.h"
 #include "rest/news/blog.h"
 #include "rest/news/blogtest.h"
@@ -159,7 +158,7 @@ TEST_F(RestScreens, TheSandboxRefusesWrongTokensAndGrants) {
 
     const auto& settings = platform::Settings::Get();
     const auto grant = [&](platform::Fields form, const std::string& secret) {
-        form.insert(form.end(), {{"client_id", serverCredentials::client_id()}, {"client_secret", secret}});
+        form.insert(form.end(), {{"client_id", settings.Text("rest.client_id")}, {"client_secret", secret}});
         return Fetch(HttpRequest::PostForm(Sandbox("/rest/oauth/token"), form)).body;
     };
     const std::string secret = settings.Text("rest.client_secret");

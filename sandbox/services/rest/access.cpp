@@ -6,15 +6,8 @@
 namespace lark::sandbox {
 namespace {
 
-struct Setting {
-    const char* key;
-    std::string RestAccess::* member;
-    /// The client id is no secret, and the game assumes this one when none is set.
-    const char* fallback = "";
-};
-
-constexpr Setting kSettings[] = {
-    {"rest.client_id", &RestAccess::clientId, "2"},
+constexpr std::pair<const char*, std::string RestAccess::*> kSettings[] = {
+    {"rest.client_id", &RestAccess::clientId},
     {"rest.client_secret", &RestAccess::clientSecret},
     {"rest.service_user", &RestAccess::serviceUser},
     {"rest.service_password", &RestAccess::servicePassword},
@@ -24,14 +17,14 @@ constexpr Setting kSettings[] = {
 
 RestAccess RestAccess::From(const platform::Settings& settings) {
     RestAccess access;
-    for (const auto& [key, member, fallback] : kSettings) access.*member = settings.Text(key, fallback);
+    for (const auto& [key, member] : kSettings) access.*member = settings.Text(key);
     return access;
 }
 
 RestAccess RestAccess::MakeUp(platform::Settings& settings) {
     if (!settings.Text("rest.address").empty()) return {};
-    for (const auto& [key, member, fallback] : kSettings) {
-        if (settings.Text(key, fallback).empty()) settings.Set(key, NewSecret());
+    for (const auto& [key, member] : kSettings) {
+        if (settings.Text(key).empty()) settings.Set(key, NewSecret());
     }
     return From(settings);
 }

@@ -7,11 +7,9 @@
 
 namespace lark::Pelmo {
 
-/// Where the back end is, and who the game is to it. All but the grant type are settings, and only the client id has
-/// a built-in value.
+/// Where the back end is, and who the game is to it. All but the grant type are settings without a built-in value.
 struct serverCredentials {
     static constexpr const char* grant_type = "password";
-    static constexpr const char* kClientId = "2";
 
     static std::string URI() { return platform::ServiceAddress("rest"); }
     static std::string NotificationHost() { return platform::ServiceAddress("notifications"); }
@@ -21,7 +19,7 @@ struct serverCredentials {
         return address.ends_with(kPath) ? address : address.append(kPath);
     }
 
-    static std::string client_id() { return platform::Settings::Get().Text("rest.client_id", kClientId); }
+    static std::string client_id() { return platform::Settings::Get().Text("rest.client_id"); }
     static std::string client_secret() { return platform::Settings::Get().Text("rest.client_secret"); }
     static std::string ServiceUser() { return platform::Settings::Get().Text("rest.service_user"); }
     static std::string ServicePassword() { return platform::Settings::Get().Text("rest.service_password"); }
