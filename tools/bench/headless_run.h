@@ -16,6 +16,8 @@ public:
     /// The same, drawn to the last pixel.
     void Frame();
 
+    Engine& engine() { return game_.engine(); }
+
 private:
     struct DataDirectory {
         ~DataDirectory();

@@ -16,6 +16,7 @@ platform::VirtualClock& Driver::clock() {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !Engine::IsQuitting(); ++i) {
         clock().Advance(std::chrono::nanoseconds(1'000'000'000 / framesPerSecond_));
+        if (beforeFrame) beforeFrame();
         engine_.Update();
         if (afterFrame) afterFrame();
     }

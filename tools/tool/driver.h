@@ -33,6 +33,7 @@ public:
 
     static platform::VirtualClock& clock();
 
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:
