@@ -13,6 +13,8 @@ class Singleton : public Component {
 public:
     /// Null once the game is quitting or the instance was destroyed, so that a late call cannot make another.
     static T* Instance() {
+        // The one that an earlier engine made went with it, and this engine has yet to make its own.
+        if (std::exchange(m_Run, Engine::Runs()) != Engine::Runs()) m_Instance = nullptr;
         if (Engine::IsQuitting() || (m_Instance.id() != Entity::Id{} && !m_Instance)) {
             Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", TypeName<T>());
             return nullptr;
@@ -30,6 +32,7 @@ private:
     }
 
     static inline Handle<T> m_Instance;
+    static inline int m_Run = 0;
 };
 
 }  // namespace lark::Corvale::Core

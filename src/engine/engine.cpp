@@ -24,6 +24,7 @@ void TellActiveComponents(void (Component::*hook)(Args...), Args... args) {
 
 Engine::Engine() : lastFrame_(platform::Clock::Get().Elapsed()) {
     quitting_ = false;
+    ++runs_;
     RegisterEngineTypes();
 }
 

@@ -27,6 +27,8 @@ public:
     /// Ends the run after this frame.
     static void Quit() { quitting_ = true; }
     static bool IsQuitting() { return quitting_; }
+    /// How many engines this process has made, this one included. Tests make one each.
+    static int Runs() { return runs_; }
 
     /// After everything else in a frame that is not paused.
     static inline Event<> onFrameEnd;
@@ -37,6 +39,7 @@ private:
     void RunFixedSteps();
 
     static inline bool quitting_ = false;
+    static inline int runs_ = 0;
 
     platform::Clock::Duration lastFrame_;
     std::optional<platform::DisplayEvent> heldEvent_;

@@ -55,6 +55,11 @@ TEST_F(LocatorTest, ASingletonIsMadeOnceAndNeverAfterTheEnd) {
     EXPECT_EQ(mayor->object().name, "Mayor (Singleton)");
     Engine::Quit();
     EXPECT_EQ(Mayor::Instance(), nullptr);
+
+    // The next engine is a new run, and has one of its own.
+    RestartEngine();
+    ASSERT_NE(Mayor::Instance(), nullptr);
+    EXPECT_EQ(Mayor::Instance()->object().name, "Mayor (Singleton)");
 }
 
 TEST_F(LocatorTest, TagsOfEverySceneAreFoundEvenWhenInactive) {

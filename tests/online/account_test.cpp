@@ -70,6 +70,9 @@ TEST_F(Account, TheCopiesAreToldApartWithoutAskingOnlyWhenNothingCanBeLost) {
         {{6}, {5}, Choice::Ask},
         {{5, "bo"}, {5}, Choice::Ask},
         {{5}, {.level = 5, .device = "there"}, Choice::Ask},
+        // An account whose uploads all failed, or that has yet to save, has only a fresh copy.
+        {{5, "ada", 0}, {1}, Choice::Device, true},
+        {{1, "ada", 2}, {1, "ada", 2}, Choice::Device},
     };
     const auto make = [](const Copy& copy) {
         auto made = std::make_unique<CurrentUser>();

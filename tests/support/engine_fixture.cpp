@@ -23,6 +23,11 @@ EngineFixture::~EngineFixture() {
     EXPECT_EQ(faults_, "");
 }
 
+void EngineFixture::RestartEngine() {
+    engine_.reset();
+    engine_.emplace();
+}
+
 void EngineFixture::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         clock().Advance(kFrame);

@@ -22,6 +22,8 @@ protected:
     EngineFixture();
     ~EngineFixture() override;
 
+    /// Ends the engine and starts another on the same platform, as the next test would.
+    void RestartEngine();
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
     /// False when the test still does not hold after the limit.
