@@ -38,7 +38,8 @@ const SlotGeneratorExtended::Case& SlotGeneratorExtended::DrawCase() const {
 
     float draw = Random().Range(0.f, total);
     for (const Case& each : cases) {
-        if ((draw -= each.weight) <= 0) return each;
+        draw -= each.weight;
+        if (draw <= 0) return each;
     }
     return cases.back();
 }
