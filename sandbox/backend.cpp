@@ -55,8 +55,8 @@ void SetAside(const std::string& file) {
 
 }  // namespace
 
-Backend::Backend(std::filesystem::path directory, bool durable)
-    : file_(std::move(directory) / "sandbox.db"), durable_(durable) {
+Backend::Backend(const std::filesystem::path& directory, bool durable)
+    : file_(directory / "sandbox.db"), durable_(durable) {
     faults_.AddControlRoutes(*this);
 }
 

@@ -21,7 +21,7 @@ public:
     using Handler = std::function<Response(const Request&, Database&)>;
 
     /// The database is opened by the first call. A damaged one is set aside, and an empty one takes its place.
-    Backend(std::filesystem::path directory, bool durable);
+    Backend(const std::filesystem::path& directory, bool durable);
 
     /// A step of the pattern that starts with a colon matches anything, and names a parameter: "/users/:id".
     void Route(std::string method, std::string_view pattern, Handler handler);

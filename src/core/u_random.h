@@ -76,7 +76,8 @@ public:
         for (const auto& element : collection) total += std::invoke(getWeight, element);
         float left = Range(0.f, total, key);
         for (const auto& element : collection) {
-            if ((left -= std::invoke(getWeight, element)) <= 0) return element;
+            left -= std::invoke(getWeight, element);
+            if (left <= 0) return element;
         }
         return {};
     }

@@ -20,7 +20,8 @@ namespace {
 
 std::unique_ptr<DataDirectory> OpenDataDirectory(const HostOptions& options) {
     if (!options.dataDirectory.empty()) return std::make_unique<DataDirectory>(options.dataDirectory);
-    return options.headless ? DataDirectory::Temporary() : std::make_unique<DataDirectory>(DataDirectory::PlayersOwn());
+    if (options.headless) return DataDirectory::Temporary();
+    return std::make_unique<DataDirectory>(DataDirectory::PlayersOwn());
 }
 
 NetworkRules ReadNetworkRules(const Settings& settings, bool headless) {

@@ -114,7 +114,7 @@ TEST_F(TimedRewards, AGiftNeedsAnOpenRoomAndAnEntryAndNeverCountsBelowZero) {
     EXPECT_TRUE(platform::Store::Get().HasKey("xmas03/30/2027"));
 
     Visit("03-31T12:00");
-    Season()._ChristmasRewards.push_back({"03/31/2027", {{ItemID::coin, 1}}});
+    Season().christmasRewards.push_back({"03/31/2027", {{ItemID::coin, 1}}});
     Season().GiveGift();
     RunScript("until text GiftsLeft \"0 / 25 gifts left\" within 1");
 
@@ -138,7 +138,7 @@ TEST_F(TimedRewards, GiftsReachTheRoomsThatWereEarnedAndLieInFrontOfTheirFurnitu
     }
     EXPECT_GT(rooms.size(), 1u);
 
-    for (const auto& room : Season()._GiftRooms) {
+    for (const auto& room : Season().giftRooms) {
         for (Object& gift : Alive(room.Gifts)) {
             gift.SetActive(true);
             RunSeconds(0.3f);

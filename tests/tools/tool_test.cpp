@@ -42,6 +42,22 @@ TEST_F(Tool, CheckListsEveryProblemWithItsPlace) {
                                               "project.xml: there is no scene 'Attic'"));
 }
 
+TEST_F(Tool, CheckNamesATwiceGivenSymbolAndALanguageThatIsNotOffered) {
+    std::string legend = *platform::Resources::Get().Read("level-legend.xml");
+    AddResource("level-legend.xml",
+                legend.insert(legend.find("<c "), "<c symbol=\"H\" name=\"SimpleBomb\" type=\"0\"/>"));
+    std::string english = *platform::Resources::Get().Read("Languages/English.xml");
+    AddResource("Languages/English.xml", english.replace(english.find("ui/flag-en"), 10, "ui/flag-xx"));
+    AddResource("Languages/French.xml", english);
+
+    const std::vector<std::string> lines = tool::CheckData().lines();
+    for (const char* problem : {"the symbol 'H' is given twice", "the unknown sprite 'ui/flag-xx'",
+                                "Languages/French.xml: the settings do not offer it"}) {
+        EXPECT_THAT(lines, testing::Contains(HasSubstr(problem))) << problem;
+    }
+    EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("IL_Gem"))));
+}
+
 TEST_F(Tool, AScriptFailsWhenWhatItSaysIsNotSo) {
     LoadScene(R"(<Object name="Screen"><Canvas/>
                    <Object name="Under" size="200"><Button/><Text text="Ten coins"/></Object>

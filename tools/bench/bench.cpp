@@ -39,7 +39,7 @@ bool MeasureInChild(Measure measure, Report::Figures& figures) {
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return false;
 
-    std::rewind(file.get());
+    if (std::fseek(file.get(), 0, SEEK_SET) != 0) return false;
     double value = 0;
     std::array<char, 200> name{};
     while (std::fscanf(file.get(), "%lf %199[^\n]", &value, name.data()) == 2) figures[name.data()] = value;

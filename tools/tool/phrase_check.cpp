@@ -8,8 +8,11 @@
 #include "app/labels/placeholders.h"
 #include "app/labels/quorv_label.h"
 #include "core/localization_assistant.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/names.h"
+#include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "platform/resources.h"
 #include "tool/check.h"
 
@@ -35,6 +38,20 @@ std::set<std::string> PlaceholdersOf(const std::string& text) {
     return placeholders;
 }
 
+/// Names with a folder are pictures of the atlases; the others are aliases that the game sets as it runs.
+void CheckSprites(const Markup& phrase, Findings& findings) {
+    constexpr std::string_view kTag = "<sprite name=";
+    const std::string& text = phrase.attributes[1].value;
+    for (size_t tag = text.find(kTag); tag != std::string::npos; tag = text.find(kTag, tag + 1)) {
+        const size_t start = tag + kTag.size() + (text[tag + kTag.size()] == '"' ? 1 : 0);
+        const std::string name = text.substr(start, text.find_first_of("\">", start) - start);
+        if (name.find('/') != std::string::npos && !Sprite::Find(name)) {
+            Report(findings, phrase.where,
+                   fmt::format("the phrase '{}' shows the unknown sprite '{}'", phrase.attributes[0].value, name));
+        }
+    }
+}
+
 Table ReadTable(const std::string& language, Findings& findings) {
     const Markup root = Markup::Load(fmt::format("Languages/{}.xml", language));
     if (!ParseEnum<SystemLanguage>(language)) Report(findings, root.where, "the file is not named after a language");
@@ -45,6 +62,7 @@ Table ReadTable(const std::string& language, Findings& findings) {
             Report(findings, phrase.where, R"(expected <phrase key="..." text="..."/>)");
             continue;
         }
+        CheckSprites(phrase, findings);
         const std::string& key = phrase.attributes[0].value;
         if (!table.emplace(key, Entry{phrase.where, PlaceholdersOf(phrase.attributes[1].value)}).second) {
             Report(findings, phrase.where, fmt::format("the phrase '{}' is given twice", key));
@@ -70,6 +88,22 @@ void CheckPhraseTables(Findings& findings) {
     std::map<std::string, Table> tables;
     for (const std::string& language : platform::Resources::Get().List("Languages", ".xml")) {
         findings.Try([&] { tables[language] = ReadTable(language, findings); });
+    }
+    // The settings offer the languages that the phrase keeper lists, and only those.
+    if (const auto* keeper = Templates::Get("shell/services").GetInChildren<LocalizationAssistant>()) {
+        for (const SystemLanguage language : keeper->languages) {
+            if (!tables.contains(std::string(EnumName(language)))) {
+                findings.Add(
+                    fmt::format("templates/shell/services.xml: {} is offered, but has no phrases", EnumName(language)));
+            }
+        }
+        for (const auto& [language, table] : tables) {
+            const auto parsed = ParseEnum<SystemLanguage>(language);
+            if (parsed && std::ranges::count(keeper->languages, *parsed) == 0) {
+                findings.Add(fmt::format(
+                    "Languages/{}.xml: the settings do not offer it (see templates/shell/services.xml)", language));
+            }
+        }
     }
     for (const auto& [language, table] : tables) {
         for (const auto& [otherLanguage, other] : tables) Compare(table, otherLanguage, other, findings);

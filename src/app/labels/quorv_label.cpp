@@ -41,7 +41,9 @@ void QuorvLabel::OnCreate() {
 }
 
 void QuorvLabel::OnFrame() {
-    if (!hasPlaceholders_ || (lastTime_ += Time::Delta()) < delay) return;
+    if (!hasPlaceholders_) return;
+    lastTime_ += Time::Delta();
+    if (lastTime_ < delay) return;
     lastTime_ = 0;
     Refresh();
 }

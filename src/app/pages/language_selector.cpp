@@ -18,7 +18,8 @@ void LanguageSelector::Select(int direction) {
 
     auto place = std::ranges::find(languages, phrases.current_language());
     if (direction > 0) {
-        if (place == languages.end() || ++place == languages.end()) place = languages.begin();
+        if (place != languages.end()) ++place;
+        if (place == languages.end()) place = languages.begin();
     } else {
         place = std::prev(place == languages.begin() ? languages.end() : place);
     }

@@ -22,8 +22,4 @@ Sequence ScaleTo(Handle<Object> object, Vec2 scale, Pace pace) {
     return TweenField(object, &Transform::scale, scale, pace);
 }
 
-Sequence RotateTo(Handle<Object> object, float degrees, Pace pace) {
-    return TweenField(object, &Transform::rotation, degrees, pace);
-}
-
 }  // namespace lark

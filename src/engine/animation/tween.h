@@ -29,6 +29,5 @@ Sequence Tween(Pace pace, Apply apply) {
 
 Sequence MoveTo(Handle<Object> object, Vec2 position, Pace pace);
 Sequence ScaleTo(Handle<Object> object, Vec2 scale, Pace pace);
-Sequence RotateTo(Handle<Object> object, float degrees, Pace pace);
 
 }  // namespace lark

@@ -26,10 +26,6 @@ bool AudioChannel::HasTrack(std::string_view name) {
     return platform::Resources::Get().Exists(SoundDevice::MusicResource(name));
 }
 
-bool AudioChannel::HasEffect(std::string_view name) {
-    return platform::Resources::Get().Exists(SoundDevice::EffectResource(name));
-}
-
 void AudioChannel::Play() {
     if (clip.empty()) return Stop();
     playingChannel = entityId();

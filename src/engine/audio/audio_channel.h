@@ -11,7 +11,6 @@ public:
     static void Describe(Description<AudioChannel>& type);
 
     static bool HasTrack(std::string_view name);
-    static bool HasEffect(std::string_view name);
 
     /// Starts `clip` from its beginning, and loops it.
     void Play();

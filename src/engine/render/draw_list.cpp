@@ -8,7 +8,10 @@ constexpr size_t kLookBack = 12;
 
 std::array<uint8_t, 4> Premultiplied(const Color& color, bool additive) {
     const float alpha = Clamp01(color.a) * 255;
-    const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    // Never negative, so adding a half and truncating rounds to the nearest.
+    const auto channel = [alpha](float value) {
+        return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return {channel(color.r), channel(color.g), channel(color.b), channel(additive ? 0 : 1)};
 }
 

@@ -14,7 +14,6 @@ public:
 
     /// The sprite's box in the object's own axes.
     Rect LocalBounds() const;
-    Rect WorldBounds() const { return transform().ToWorld().Bounds(LocalBounds()); }
     /// A polygon around the sprite's solid pixels, grown sideways by `margin` art units, in the object's own axes.
     std::vector<Vec2> LocalOutline(float margin = 0) const;
 

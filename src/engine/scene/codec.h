@@ -126,9 +126,10 @@ inline constexpr ValueType kValueType{
             return nullptr;
         }
     }(),
-    .floatCount = std::same_as<V, float> || std::same_as<V, Vec2> || std::same_as<V, Color>
-                      ? static_cast<int>(sizeof(V) / sizeof(float))
-                      : 0,
+    .floatCount = std::same_as<V, float>   ? 1
+                  : std::same_as<V, Vec2>  ? 2
+                  : std::same_as<V, Color> ? 4
+                                           : 0,
 };
 
 }  // namespace lark

@@ -66,7 +66,8 @@ public:
         for (ListenerId called = 0, last = lastId_;;) {
             const auto next = std::ranges::upper_bound(listeners_, called, {}, &Listener::id);
             if (next == listeners_.end() || (*next)->id > last) return;
-            const std::shared_ptr<Listener> listener = *next;
+            // A copy, so that a listener which removes itself lives to the end of its own call.
+            const std::shared_ptr<Listener> listener = *next;  // NOLINT(performance-unnecessary-copy-initialization)
             called = listener->id;
             if (!listener->IsOrphan()) listener->call(args...);
         }

@@ -47,7 +47,10 @@ constexpr std::string_view EnumName(E value) {
 template <class E>
 constexpr std::optional<E> ParseEnum(std::string_view name) {
     for (int index = 0; index < detail::kEnumValueCount && !name.empty(); ++index) {
-        if (detail::kEnumNames<E>[index] == name) return static_cast<E>(index + detail::kLowestEnumValue);
+        if (detail::kEnumNames<E>[index] != name) continue;
+        // Only a member has a name, so the cast never makes a value that the enumeration lacks.
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
+        return static_cast<E>(index + detail::kLowestEnumValue);
     }
     return std::nullopt;
 }

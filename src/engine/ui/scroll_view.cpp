@@ -50,12 +50,6 @@ Vec2 ScrollView::Constrained(Vec2 position) const {
     return {horizontal ? position.x : present.x, vertical ? position.y : present.y};
 }
 
-Vec2 ScrollView::NormalizedPosition() const {
-    const Rect limits = Limits();
-    const Vec2 position = content->transform().position;
-    return {InverseLerp(limits.max.x, limits.min.x, position.x), InverseLerp(limits.max.y, limits.min.y, position.y)};
-}
-
 void ScrollView::SetNormalizedPosition(Vec2 fraction, Motion motion) {
     Layout::SettleAll();
     GoTo(Limits().At(1.f - fraction), motion);
@@ -84,12 +78,6 @@ void ScrollView::GoTo(Vec2 position, Motion motion) {
 void ScrollView::StopMovement() {
     velocity_ = {};
     goal_.reset();
-}
-
-bool ScrollView::IsMoving() const {
-    const Vec2 position = content->transform().position;
-    return grip_ || goal_ || !IsZero(velocity_) ||
-           Distance(position, Constrained(Limits().Nearest(position))) > kCloseEnough;
 }
 
 bool ScrollView::IsRushing() const {

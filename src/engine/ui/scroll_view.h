@@ -16,12 +16,10 @@ public:
     static void Describe(Description<ScrollView>& type);
 
     /// (0, 0) shows the content's bottom left and (1, 1) its top right.
-    Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 fraction, Motion motion = Motion::Jump);
     /// Brings something inside the content as near to the middle of the view as the ends allow.
     void CentreOn(const Object& item, Motion motion = Motion::Jump);
     void StopMovement();
-    bool IsMoving() const;
 
     void OnTouch() override { StopMovement(); }
     bool IsRushing() const override;

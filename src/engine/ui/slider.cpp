@@ -28,7 +28,9 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 
 void Slider::Follow(Vec2 screenPoint) {
     if (!IsInteractable()) return;
-    const Placement rail = (knob ? *knob->parent() : object()).transform().GetPlacement();
+    // The knob slides along its parent; without one, or at the top of the scene, along the slider itself.
+    const Object* railObject = knob ? knob->parent() : nullptr;
+    const Placement rail = (railObject ? *railObject : object()).transform().GetPlacement();
     const float x = rail.toWorld.Inverse().Point(screenPoint).x;
     SetValue(Lerp(minValue, maxValue, InverseLerp(rail.rect.min.x, rail.rect.max.x, x)));
 }

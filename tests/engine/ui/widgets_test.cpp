@@ -91,18 +91,22 @@ TEST_F(Widgets, AButtonThatDestroysItselfLeavesNoClickToTheWorld) {
 
 TEST_F(Widgets, ADragFromAButtonScrollsAndCoastsAndTheEndsSpringBack) {
     ShowList();
-    const ScrollView& view = Named("List").Require<ScrollView>();
     RunScript("drag Row1 by 0,200");
     const float released = RectOf("Rows").max.y;
     EXPECT_NEAR(released, 500, 40);
-    ASSERT_TRUE(RunUntil([&] { return !view.IsMoving(); }));
-    EXPECT_GT(RectOf("Rows").max.y, released + 100);
+    RunScript("wait 3");
+    const float coasted = RectOf("Rows").max.y;
+    EXPECT_GT(coasted, released + 100);
+    RunScript("wait 1");
+    EXPECT_EQ(RectOf("Rows").max.y, coasted);
 
     RunScript("drag 0,0 0,200\n tap 0,0");
-    EXPECT_FALSE(view.IsMoving());
+    const float caught = RectOf("Rows").max.y;
+    RunScript("wait 1");
+    EXPECT_EQ(RectOf("Rows").max.y, caught);
 
     RunScript("wheel List -50\n wait 2");
-    EXPECT_EQ(view.NormalizedPosition().y, 0);
+    EXPECT_NEAR(RectOf("Rows").min.y, -300, 0.01);
     RunScript("press Row9\n move 0,600");
     EXPECT_THAT(RectOf("Rows").min.y, testing::AllOf(testing::Gt(-250), testing::Lt(0)));
     RunScript("release\n wait 2");

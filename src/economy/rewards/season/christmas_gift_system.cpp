@@ -102,8 +102,8 @@ void ChristmasRewards::Describe(Description<ChristmasRewards>& type) {
 }
 
 void ChristmasGiftSystem::Describe(Description<ChristmasGiftSystem>& type) {
-    type.Field("_GiftRooms", &ChristmasGiftSystem::_GiftRooms)
-        .Field("_ChristmasRewards", &ChristmasGiftSystem::_ChristmasRewards)
+    type.Field("_GiftRooms", &ChristmasGiftSystem::giftRooms)
+        .Field("_ChristmasRewards", &ChristmasGiftSystem::christmasRewards)
         .Field("_startingDate", &ChristmasGiftSystem::_startingDate)
         .Field("_endDate", &ChristmasGiftSystem::_endDate)
         .Field("_christmasPopUp", &ChristmasGiftSystem::_christmasPopUp)
@@ -121,7 +121,7 @@ std::string ChristmasGiftSystem::GetIconId(ItemID item) {
 
 void ChristmasGiftSystem::OnStart() {
     today_ = TimerManager::GetNetworkTime();
-    for (const GiftRoom& room : _GiftRooms) {
+    for (const GiftRoom& room : giftRooms) {
         for (Object& gift : Alive(room.Gifts)) gift.SetActive(false);
     }
     if (!IsInSeason()) return Log::Info("It is not the season for gifts");
@@ -142,7 +142,7 @@ void ChristmasGiftSystem::PlaceGift() {
 const GiftRoom* ChristmasGiftSystem::PickRandomRoom() const {
     const RoomManager& house = *Locator::Get<RoomManager>();
     std::vector<const GiftRoom*> open;
-    for (const GiftRoom& room : _GiftRooms) {
+    for (const GiftRoom& room : giftRooms) {
         if (!room.Gifts.empty() && !house.IsRoomLocked(room.RoomObject->roomName)) open.push_back(&room);
     }
     return Utils::GetRandom(open);
@@ -154,8 +154,8 @@ void ChristmasGiftSystem::GiveGift() {
     if (platform::Store::Get().HasKey(CollectedKey())) return;
     platform::Store::Get().SetInt(CollectedKey(), 1);
 
-    const auto gift = std::ranges::find(_ChristmasRewards, today_.ToShortDateString(), &ChristmasRewards::rewardDate);
-    if (gift == _ChristmasRewards.end()) return;
+    const auto gift = std::ranges::find(christmasRewards, today_.ToShortDateString(), &ChristmasRewards::rewardDate);
+    if (gift == christmasRewards.end()) return;
     std::string text = Give(*gift);
     profile_ports::saveOnlineFromHouse();
     StartSequence(ShowPopUp(std::move(text)));

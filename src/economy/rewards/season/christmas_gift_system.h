@@ -49,8 +49,8 @@ public:
 
     void OnStart() override;
 
-    std::vector<GiftRoom> _GiftRooms;
-    std::vector<ChristmasRewards> _ChristmasRewards;
+    std::vector<GiftRoom> giftRooms;
+    std::vector<ChristmasRewards> christmasRewards;
     DateTime _startingDate = DateTime::From(std::chrono::year{2021} / 1 / 11);
     DateTime _endDate = DateTime::From(std::chrono::year{2021} / 12 / 25);
     /// A page of its own name.

@@ -1,9 +1,9 @@
 #include "economy/rewards/wheel/spin_wheel_assistant.h"
 
 #include "core/locator.h"
+#include "core/weighted_draw.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/grant.h"
-#include "economy/rewards/weighted_draw.h"
 #include "engine/scene/description.h"
 #include "profile/current_user.h"
 

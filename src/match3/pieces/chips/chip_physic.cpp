@@ -32,7 +32,8 @@ Slot* StraightChipPhysic::GetFallingSlot(const Slot& slot) const {
     int open = 0;
     for (const Slot::Fall& fall : slot.falling) {
         if (!IsAvailableForFalling(fall.slot.get())) continue;
-        if (++open == 1 || Random().Range(0, open) == 0) chosen = fall.slot.get();
+        ++open;
+        if (open == 1 || Random().Range(0, open) == 0) chosen = fall.slot.get();
     }
     return chosen;
 }

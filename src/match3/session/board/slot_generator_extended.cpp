@@ -6,10 +6,10 @@
 #include <pugixml.hpp>
 
 #include "core/content.h"
+#include "core/weighted_draw.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/session_info.h"
-#include "platform/random.h"
 
 namespace lark {
 namespace {
@@ -32,19 +32,10 @@ void SlotGeneratorExtended::OnSetupByContentInfo(Slot&, const SlotContent& info)
     if (!cases.empty()) StartGenerating();
 }
 
-const SlotGeneratorExtended::Case& SlotGeneratorExtended::DrawCase() const {
-    float total = 0;
-    for (const Case& each : cases) total += each.weight;
-
-    float draw = Random().Range(0.f, total);
-    for (const Case& each : cases) {
-        if ((draw -= each.weight) <= 0) return each;
-    }
-    return cases.back();
-}
-
 void SlotGeneratorExtended::Generate() {
-    SlotContent record = DrawCase().content;
+    const Case* drawn = DrawByWeight(cases);
+    if (!drawn) return;
+    SlotContent record = drawn->content;
     ISlotContent& content = *Content::Emit<ISlotContent>(record.name);
     if (content.colored()) record["color"].ItemColor = ShownColor(record["color"].ItemColor);
     content.Setup(*slot);

@@ -24,7 +24,6 @@ public:
 
 private:
     void Generate() override;
-    const Case& DrawCase() const;
 };
 
 }  // namespace lark

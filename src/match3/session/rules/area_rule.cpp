@@ -16,7 +16,8 @@ constexpr float kQuietSeconds = 0.1f;
 LevelRule::Colors WithoutStraightMatches(LevelRule::Colors colors, const LevelRule::NearColors& nears) {
     for (const auto& [side, near] : nears) {
         if (!Utils::IsStraight(side)) continue;
-        std::erase_if(colors, [near](ItemColor color) { return ItemColorUtils::IsMatchWith(color, near); });
+        const ItemColor neighbour = near;
+        std::erase_if(colors, [neighbour](ItemColor color) { return ItemColorUtils::IsMatchWith(color, neighbour); });
     }
     return colors;
 }

@@ -17,7 +17,8 @@ const Entry* DrawByWeight(const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
         if (entry.weight <= 0) continue;
         drawn = &entry;
-        if ((left -= entry.weight) <= 0) break;
+        left -= entry.weight;
+        if (left <= 0) break;
     }
     return drawn;
 }
