@@ -90,7 +90,7 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
                  set items.spin 0
                  wait 1
                  tap LivingRoom/Wiggle
-                 until text "15 / 25 gifts left" within 1
+                 until text "15 / 25 Gifts Left" within 1
                  expect items.spin = 3)");
     Visit("12-10T14:00", "+0h", "HouseTwo");
     RunScript("wait 4\n expect page = House");
@@ -99,7 +99,7 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
     Visit("12-25T20:00", "+0h", "HouseTwo");
     Season().GiveGift();
     Season().GiveGift();
-    RunScript("until text \"0 / 25 gifts left\" within 1\n expect items.coin = 1000\n expect text Lives_Text ∞");
+    RunScript("until text \"0 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Lives_Text ∞");
     EXPECT_NEAR(Locator::Get<LivesManager>()->RemainingTimeSpan().count(), 24 * 3600, 5);
     RunScript("clock +1d\n until text Lives_Text 5 within 2");
 
@@ -116,7 +116,7 @@ TEST_F(TimedRewards, AGiftNeedsAnOpenRoomAndAnEntryAndNeverCountsBelowZero) {
     Visit("03-31T12:00");
     Season().christmasRewards.push_back({"03/31/2027", {{ItemID::coin, 1}}});
     Season().GiveGift();
-    RunScript("until text GiftsLeft \"0 / 25 gifts left\" within 1");
+    RunScript("until text GiftsLeft \"0 / 25 Gifts Left\" within 1");
 
     RoomManager& house = *Locator::Get<RoomManager>();
     for (const Rooms& room : house.rooms) house.lockRoom(room.roomIndex);
