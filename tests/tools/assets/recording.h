@@ -18,6 +18,10 @@ public:
 
     explicit Recording(const std::filesystem::path& file) {
         FILE* pipe = popen(("sox '" + file.string() + "' -t f32 -").c_str(), "r");
+        if (pipe == nullptr) {
+            ADD_FAILURE() << "sox could not be started for " << file;
+            return;
+        }
         for (std::array<float, 2> frame; std::fread(frame.data(), sizeof frame, 1, pipe) == 1;) {
             samples.push_back(frame[0]);
             peak = std::max({peak, std::abs(frame[0]), std::abs(frame[1])});
