@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/owned_sprite.h"
@@ -116,6 +118,56 @@ TEST_F(Drawing, TexturesAreHeldOnlyWhileDrawn) {
     EXPECT_EQ(PixelAt(32, 60), kRed);
 }
 
+TEST_F(Drawing, APageReadInTheBackgroundIsDrawnOnceItIsReadyAndOnlyIfStillWanted) {
+    const auto frame = [&](bool inBackground) {
+        Texture::BeginFrame(inBackground);
+        list.Begin({64, 64}, Color::Black());
+        With().Stretched(Sprite::Find("test/flag"), kFrame);
+    };
+    frame(true);
+    EXPECT_EQ(PixelAt(32, 60), kBlack);
+    Texture::EndFrame();
+    Texture::FinishLoading();
+    frame(true);
+    EXPECT_EQ(PixelAt(32, 60), kRed);
+
+    // Once a page is no longer drawn, as after a change of scene, its read is thrown away.
+    Texture::EndFrame();
+    Texture::DropUnusedSoon();
+    Texture::EndFrame();
+    ASSERT_EQ(Graphics::Get().TextureBytes(), 0u);
+    frame(true);
+    Texture::EndFrame();
+    Texture::EndFrame();
+    Texture::FinishLoading();
+    EXPECT_EQ(Graphics::Get().TextureBytes(), 0u);
+
+    // A picture that must be complete loads what it shows at once, and waits for what is being read.
+    frame(true);
+    frame(false);
+    EXPECT_EQ(PixelAt(32, 60), kRed);
+}
+
+TEST_F(Drawing, ATextureMayGoOrTurnOutDamagedWhileItsPageIsRead) {
+    platform::Resources::Get().Override("atlases/damaged.0.page", Words({2, 1, 0, 2, 7}));
+    auto gone = std::make_unique<Texture>("atlases/test.0.page");
+    Texture damaged("atlases/damaged.0.page");
+    Texture after("atlases/test.0.page");
+    Texture::BeginFrame(true);
+    for (Texture* texture : {gone.get(), &damaged, &after}) EXPECT_EQ(texture->Use(), 0u);
+    gone.reset();
+
+    Texture::FinishLoading();
+    Texture::EndFrame();
+    Texture::BeginFrame(true);
+    EXPECT_EQ(damaged.Use(), 0u);
+    EXPECT_NE(after.Use(), 0u);
+    EXPECT_EQ(after.size(), Vec2(16, 32));
+    EXPECT_EQ(Graphics::Get().TextureBytes(), 16u * 32 * 4);
+    Texture::FinishLoading();
+    Texture::BeginFrame(false);
+}
+
 TEST_F(Drawing, AnOwnedSpriteSurvivesPngAndDrawsNothingOnceFreed) {
     Bitmap pixels({1, 1});
     pixels.bytes = {0, 0, 128, 128};
@@ -135,7 +187,8 @@ TEST_F(Drawing, AnOwnedSpriteSurvivesPngAndDrawsNothingOnceFreed) {
 TEST(AtlasPage, DamagedFilesAreRefused) {
     for (const std::string& file : {Words({2}), Words({2, 1, 1, 0}), Words({2, 1, 0, 2, 7}), Words({1, 1, 1, 1, 7}),
                                     Words({2, 1, 0xFFFFFFFF, 0}), Words({1u << 30, 4})}) {
-        EXPECT_FALSE(DecodeAtlasPage(file));
+        std::istringstream stream(file);
+        EXPECT_FALSE(DecodeAtlasPage(stream));
     }
 }
 
