@@ -15,6 +15,9 @@ using platform::Graphics;
 
 /// Long enough that an effect seen every few moves is not loaded for each.
 constexpr int64_t kFramesKept = 30 * 60;
+/// A page read in the background is uploaded this many rows at a time, so that no more than a band of it is ever held
+/// beside the driver's copy.
+constexpr int kBandRows = 128;
 
 int64_t frame = 0;
 bool dropAtEndOfFrame = false;
@@ -31,8 +34,10 @@ std::vector<Texture*>& Loaded() {
 struct PageReads {
     platform::Worker worker;
     std::deque<Texture*> waiting;
-    /// Whose page the worker is reading: null once that texture is gone, and the page is then thrown away.
+    /// Whose page the worker is reading: null once that texture is gone, and the rest of the page is then thrown away.
     Texture* reader = nullptr;
+    /// Made with the first band of the page and handed to its reader with the last.
+    platform::TextureId building = 0;
     bool busy = false;
 };
 
@@ -42,13 +47,17 @@ PageReads& Reads() {
     return reads;
 }
 
-bool AllOpaque(const Bitmap& pixels, const Rect& texels) {
-    if (texels.Intersection({{}, pixels.size}) != texels) return false;
+bool IsWithin(const Rect& texels, glm::ivec2 size) {
+    return texels.Intersection({{}, size}) == texels;
+}
+
+/// Whether the texels of a region that lie in a band of rows, whose first is `top`, are all opaque.
+bool AllOpaque(const Bitmap& band, int top, const Rect& texels) {
     const glm::ivec2 min(texels.min);
     const glm::ivec2 max(texels.max);
-    for (int y = min.y; y < max.y; ++y) {
+    for (int y = std::max(min.y, top); y < std::min(max.y, top + band.size.y); ++y) {
         for (int x = min.x; x < max.x; ++x) {
-            if (pixels.At(x, y)[3] != 255) return false;
+            if (band.At(x, y - top)[3] != 255) return false;
         }
     }
     return true;
@@ -58,24 +67,69 @@ bool TakePair(std::istream& file, std::array<uint32_t, 2>& pair) {
     return static_cast<bool>(file.read(reinterpret_cast<char*>(pair.data()), sizeof pair));
 }
 
+/// Unpacks a page a band of rows at a time. A run may go on from one band into the next.
+class PageReader {
+public:
+    /// The next `rows` rows, or fewer at the end of the page. Empty when the file is damaged.
+    std::optional<Bitmap> Next(std::istream& file, int rows) {
+        std::array<uint32_t, 2> pair{};
+        if (!std::exchange(begun_, true)) {
+            if (!TakePair(file, pair) || std::max(pair[0], pair[1]) > platform::kMaxTextureSide) return std::nullopt;
+            size_ = glm::ivec2(pair[0], pair[1]);
+        }
+        Bitmap band({size_.x, std::min(rows, size_.y - row_)});
+        row_ += band.size.y;
+        for (size_t filled = 0; filled < band.bytes.size();) {
+            if (transparent_ == 0 && literal_ == 0) {
+                if (!TakePair(file, pair)) return std::nullopt;
+                transparent_ = size_t{pair[0]} * 4;
+                literal_ = size_t{pair[1]} * 4;
+            }
+            const size_t skipped = std::min(transparent_, band.bytes.size() - filled);
+            transparent_ -= skipped;
+            filled += skipped;
+            const size_t copied = std::min(literal_, band.bytes.size() - filled);
+            if (!file.read(reinterpret_cast<char*>(band.bytes.data() + filled), static_cast<std::streamsize>(copied))) {
+                return std::nullopt;
+            }
+            literal_ -= copied;
+            filled += copied;
+        }
+        if (IsDone() && transparent_ + literal_ > 0) return std::nullopt;
+        return band;
+    }
+
+    glm::ivec2 size() const { return size_; }
+    /// The rows read so far.
+    int row() const { return row_; }
+    bool IsDone() const { return begun_ && row_ == size_.y; }
+
+private:
+    glm::ivec2 size_{};
+    int row_ = 0;
+    /// Bytes left of the run being unpacked.
+    size_t transparent_ = 0;
+    size_t literal_ = 0;
+    bool begun_ = false;
+};
+
 }  // namespace
 
-std::optional<Bitmap> DecodeAtlasPage(std::istream& file) {
-    std::array<uint32_t, 2> pair{};
-    if (!TakePair(file, pair) || std::max(pair[0], pair[1]) > platform::kMaxTextureSide) return std::nullopt;
+/// Owned by the jobs that read the page, one band after another.
+struct Texture::PageFile {
+    std::shared_ptr<std::istream> stream;
+    PageReader reader;
+};
 
-    Bitmap page(glm::ivec2(pair[0], pair[1]));
-    for (size_t filled = 0; filled < page.bytes.size();) {
-        if (!TakePair(file, pair)) return std::nullopt;
-        filled += size_t{pair[0]} * 4;
-        const size_t literal = size_t{pair[1]} * 4;
-        if (filled + literal > page.bytes.size()) return std::nullopt;
-        if (!file.read(reinterpret_cast<char*>(page.bytes.data() + filled), static_cast<std::streamsize>(literal))) {
-            return std::nullopt;
-        }
-        filled += literal;
-    }
-    return page;
+struct Texture::Band {
+    std::optional<Bitmap> pixels;  ///< Empty when the file is damaged.
+    glm::ivec2 page{};
+    int top = 0;
+    bool last = false;
+};
+
+std::optional<Bitmap> DecodeAtlasPage(std::istream& file) {
+    return PageReader().Next(file, platform::kMaxTextureSide);
 }
 
 Texture::~Texture() {
@@ -160,20 +214,33 @@ void Texture::ReadNextPage() {
         }
         reads.reader = next;
         reads.busy = true;
-        reads.worker.Post([file = platform::Resources::Get().Open(next->resource_)]() -> platform::Worker::Answer {
-            return [page = DecodeAtlasPage(*file)]() mutable { Receive(std::move(page)); };
-        });
+        ReadBand(std::make_shared<PageFile>(platform::Resources::Get().Open(next->resource_)));
     }
 }
 
-void Texture::Receive(std::optional<Bitmap> page) {
+void Texture::ReadBand(const std::shared_ptr<PageFile>& file) {
+    Reads().worker.Post([file]() -> platform::Worker::Answer {
+        Band band{.top = file->reader.row()};
+        band.pixels = file->reader.Next(*file->stream, kBandRows);
+        band.page = file->reader.size();
+        band.last = !band.pixels || file->reader.IsDone();
+        return [file, band = std::move(band)]() mutable { Receive(file, band); };
+    });
+}
+
+void Texture::Receive(const std::shared_ptr<PageFile>& file, Band& band) {
     PageReads& reads = Reads();
-    reads.busy = false;
-    if (Texture* texture = std::exchange(reads.reader, nullptr)) {
-        texture->loading_ = false;
-        if (!page || texture->IsStillDrawn()) texture->Take(page);
+    Texture* texture = reads.reader;
+    if (texture && (!band.pixels || texture->IsStillDrawn())) {
+        texture->TakeBand(band);
+        band.pixels.reset();
+        if (!band.last) return ReadBand(file);
     }
-    page.reset();
+    if (reads.building != 0 && Graphics::IsInstalled()) Graphics::Get().DestroyTexture(reads.building);
+    reads.building = 0;
+    if (texture) texture->loading_ = false;
+    reads.reader = nullptr;
+    reads.busy = false;
     ReadNextPage();
 }
 
@@ -187,10 +254,27 @@ void Texture::Take(const std::optional<Bitmap>& page) {
     Log::Fault("{}: missing or damaged", resource_);
 }
 
+void Texture::TakeBand(const Band& band) {
+    if (!band.pixels) return Take(std::nullopt);
+    PageReads& reads = Reads();
+    if (band.top == 0) {
+        reads.building = Graphics::Get().CreateTexture(band.page, band.pixels->format);
+        for (Region& region : regions_) region.opaque = IsWithin(region.texels, band.page);
+    }
+    Graphics::Get().UpdateTexture(reads.building, *band.pixels, {0, band.top});
+    for (Region& region : regions_) region.opaque = region.opaque && AllOpaque(*band.pixels, band.top, region.texels);
+    if (!band.last) return;
+    id_ = std::exchange(reads.building, 0);
+    size_ = band.page;
+    Loaded().push_back(this);
+}
+
 void Texture::Upload(const Bitmap& pixels) {
     id_ = Graphics::Get().CreateTexture(pixels);
     size_ = pixels.size;
-    for (Region& region : regions_) region.opaque = AllOpaque(pixels, region.texels);
+    for (Region& region : regions_) {
+        region.opaque = IsWithin(region.texels, pixels.size) && AllOpaque(pixels, 0, region.texels);
+    }
     Loaded().push_back(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ public:
     void Paste(const platform::Bitmap& patch, glm::ivec2 place);
 
     /// Call before each frame is drawn. Uploads the pages that have been read. With `inBackground`, a page first used
-    /// in this frame is read on a worker and appears a frame or so later; without, every page used is loaded at once.
+    /// in this frame is read on a worker and uploaded a band of rows in each frame, and appears once it is all in;
+    /// without, every page used is loaded at once.
     static void BeginFrame(bool inBackground);
     /// Waits for the pages that are being read, and uploads them.
     static void FinishLoading();
@@ -48,13 +50,18 @@ private:
         bool opaque = false;
     };
 
+    struct PageFile;
+    struct Band;
+
     void Load();
     void AskForPage();
     static void ReadNextPage();
-    static void Receive(std::optional<platform::Bitmap> page);
+    static void ReadBand(const std::shared_ptr<PageFile>& file);
+    static void Receive(const std::shared_ptr<PageFile>& file, Band& band);
     /// Drawn in this frame or the last.
     bool IsStillDrawn() const;
     void Take(const std::optional<platform::Bitmap>& page);
+    void TakeBand(const Band& band);
     void Upload(const platform::Bitmap& pixels);
     void Drop();
 

@@ -1,4 +1,5 @@
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -165,6 +166,44 @@ TEST_F(Drawing, ATextureMayGoOrTurnOutDamagedWhileItsPageIsRead) {
     EXPECT_EQ(after.size(), Vec2(16, 32));
     EXPECT_EQ(Graphics::Get().TextureBytes(), 16u * 32 * 4);
     Texture::FinishLoading();
+    Texture::BeginFrame(false);
+}
+
+TEST_F(Drawing, APageReadInTheBackgroundComesInBandsAndIsDrawnOnlyWhenWhole) {
+    // 4 by 256 texels, uploaded in two bands: transparent above, then red, then green in one run across both bands.
+    std::string page = Words({4, 256, 4 * 20, 4 * 236});
+    for (int i = 4 * 20; i < 4 * 256; ++i) page += Words({i < 4 * 100 ? 0xFF0000FF : 0xFF00FF00});
+    platform::Resources::Get().Override("atlases/tall.0.page", page);
+    platform::Resources::Get().Override("atlases/tall.atlas",
+                                        "strip 0 0 0 4 256  -2 -128 2 128  -2 -128 2 128  0 0 0 0\n");
+    const Sprite strip = Sprite::Find("tall/strip");
+    Texture& texture = *strip.data().texture;
+    const Rect acrossBands{{0, 120}, {4, 140}}, clearInFirstBand{{0, 10}, {4, 200}};
+    texture.WatchOpacity(acrossBands);
+    texture.WatchOpacity(clearInFirstBand);
+    const auto draw = [&] {
+        list.Begin({64, 64}, Color::Black());
+        With().Stretched(strip, kFrame);
+    };
+
+    Texture::BeginFrame(true);
+    draw();
+    for (int wait = 0; wait < 5000 && Graphics::Get().TextureBytes() == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Texture::BeginFrame(true);
+    }
+    ASSERT_NE(Graphics::Get().TextureBytes(), 0u) << "the first band was never uploaded";
+    draw();
+    EXPECT_EQ(PixelAt(32, 50), kBlack);
+
+    Texture::FinishLoading();
+    EXPECT_EQ(texture.size(), Vec2(4, 256));
+    EXPECT_TRUE(texture.IsOpaque(acrossBands));
+    EXPECT_FALSE(texture.IsOpaque(clearInFirstBand));
+    draw();
+    EXPECT_EQ(PixelAt(32, 62), kBlack);
+    EXPECT_EQ(PixelAt(32, 50), kRed);
+    EXPECT_EQ(PixelAt(32, 20), kGreen);
     Texture::BeginFrame(false);
 }
 
