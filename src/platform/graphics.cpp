@@ -23,8 +23,8 @@ void EnableAttribute(VertexAttribute attribute, int count, GLenum type, size_t o
     glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
-GLint FormatOf(const Bitmap& bitmap) {
-    return bitmap.format == Bitmap::Format::Alpha ? GL_ALPHA : GL_RGBA;
+GLint FormatOf(Bitmap::Format format) {
+    return format == Bitmap::Format::Alpha ? GL_ALPHA : GL_RGBA;
 }
 
 template <class T>
@@ -106,23 +106,30 @@ Graphics::Device& Graphics::device() {
 }
 
 TextureId Graphics::CreateTexture(const Bitmap& bitmap) {
+    return CreateTexture(bitmap.size, bitmap.format, bitmap.bytes.data());
+}
+
+TextureId Graphics::CreateTexture(glm::ivec2 size, Bitmap::Format format) {
+    return CreateTexture(size, format, nullptr);
+}
+
+TextureId Graphics::CreateTexture(glm::ivec2 size, Bitmap::Format format, const uint8_t* pixels) {
     Device::Texture& texture = device().textures[++lastTextureId];
-    texture.bytes = bitmap.bytes.size();
+    texture.bytes = static_cast<size_t>(size.x) * size.y * static_cast<size_t>(format);
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const GLint format = FormatOf(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, bitmap.size.x, bitmap.size.y, 0, format, GL_UNSIGNED_BYTE,
-                 bitmap.bytes.data());
+    const GLint glFormat = FormatOf(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, glFormat, size.x, size.y, 0, glFormat, GL_UNSIGNED_BYTE, pixels);
     return lastTextureId;
 }
 
 void Graphics::UpdateTexture(TextureId texture, const Bitmap& patch, glm::ivec2 topLeft) {
     if (!Holds(texture)) return;
     glBindTexture(GL_TEXTURE_2D, device_->textures[texture].name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, FormatOf(patch),
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, FormatOf(patch.format),
                     GL_UNSIGNED_BYTE, patch.bytes.data());
 }
 

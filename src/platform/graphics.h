@@ -78,6 +78,8 @@ public:
     bool IsOnScreen() const { return target_ == Target::Window; }
 
     TextureId CreateTexture(const Bitmap& bitmap);
+    /// Its pixels are undefined until each is given by `UpdateTexture`.
+    TextureId CreateTexture(glm::ivec2 size, Bitmap::Format format);
     /// Does nothing to a texture that it does not hold.
     void UpdateTexture(TextureId texture, const Bitmap& patch, glm::ivec2 topLeft);
     void DestroyTexture(TextureId texture);
@@ -93,6 +95,7 @@ public:
 private:
     class Device;
     Device& device();
+    TextureId CreateTexture(glm::ivec2 size, Bitmap::Format format, const uint8_t* pixels);
 
     Target target_;
     std::unique_ptr<Device> device_;

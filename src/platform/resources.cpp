@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace lark::platform {
 
@@ -18,6 +19,13 @@ std::optional<std::string> Resources::Read(std::string_view path) const {
     std::string content(size, '\0');
     if (!std::ifstream(Locate(path), std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
     return content;
+}
+
+std::shared_ptr<std::istream> Resources::Open(std::string_view path) const {
+    if (const auto found = overrides_.find(path); found != overrides_.end()) {
+        return std::make_shared<std::istringstream>(found->second);
+    }
+    return std::make_shared<std::ifstream>(Locate(path), std::ios::binary);
 }
 
 bool Resources::Exists(std::string_view path) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ public:
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
     std::optional<std::string> Read(std::string_view path) const;
+    /// The same bytes, to be read a piece at a time, on any thread: the stream owns all that it needs. Fails on the
+    /// first read when there is no such resource.
+    std::shared_ptr<std::istream> Open(std::string_view path) const;
     bool Exists(std::string_view path) const;
     /// The files under a folder, at any depth, that end in `extension`: sorted, without the folder and the ending.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;

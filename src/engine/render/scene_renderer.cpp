@@ -28,7 +28,12 @@ Rect Viewport() {
 /// Keeps its memory from frame to frame.
 class Painter {
 public:
-    void BuildDrawList() {
+    /// A complete picture has every page it shows. Otherwise a page that a scene first needs after its first picture is
+    /// read in the background, and what uses it appears once it is ready.
+    void BuildDrawList(bool complete) {
+        newScene_ = scene_ != Scenes::ActiveName();
+        scene_ = Scenes::ActiveName();
+        Texture::BeginFrame(!complete && !newScene_);
         Collect();
         std::ranges::sort(turns_);
         list_.Begin(glm::max(platform::Display::Get().PixelSize(), 1), kBackground);
@@ -38,8 +43,7 @@ public:
     void Submit() {
         list_.Submit();
 
-        if (scene_ != Scenes::ActiveName()) Texture::DropUnusedSoon();
-        scene_ = Scenes::ActiveName();
+        if (newScene_) Texture::DropUnusedSoon();
         Texture::EndFrame();
     }
 
@@ -124,6 +128,7 @@ private:
     Affine screenToPixels_;
     Rect viewport_;
     std::string scene_;
+    bool newScene_ = false;
 };
 
 Painter painter;
@@ -136,7 +141,7 @@ void SceneRenderer::Draw() {
 }
 
 void SceneRenderer::BuildDrawList() {
-    painter.BuildDrawList();
+    painter.BuildDrawList(false);
 }
 
 void SceneRenderer::Submit() {
@@ -144,7 +149,8 @@ void SceneRenderer::Submit() {
 }
 
 platform::Bitmap SceneRenderer::Capture() {
-    Draw();
+    painter.BuildDrawList(true);
+    Submit();
     const Rect viewport = Viewport();
     return platform::Graphics::Get().ReadPixels({viewport.min, viewport.Size()});
 }

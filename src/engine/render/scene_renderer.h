@@ -14,7 +14,7 @@ public:
     /// The two halves of `Draw`: the game's work, and the graphics driver's.
     static void BuildDrawList();
     static void Submit();
-    /// Draws, and gives the picture without the bars of a wide window.
+    /// Draws a complete picture, with every page that it shows, and gives it without the bars of a wide window.
     static platform::Bitmap Capture();
     /// Of the last frame.
     static int DrawCalls();

@@ -1,3 +1,6 @@
+#include <sstream>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/owned_sprite.h"
@@ -116,6 +119,94 @@ TEST_F(Drawing, TexturesAreHeldOnlyWhileDrawn) {
     EXPECT_EQ(PixelAt(32, 60), kRed);
 }
 
+TEST_F(Drawing, APageReadInTheBackgroundIsDrawnOnceItIsReadyAndOnlyIfStillWanted) {
+    const auto frame = [&](bool inBackground) {
+        Texture::BeginFrame(inBackground);
+        list.Begin({64, 64}, Color::Black());
+        With().Stretched(Sprite::Find("test/flag"), kFrame);
+    };
+    frame(true);
+    EXPECT_EQ(PixelAt(32, 60), kBlack);
+    Texture::EndFrame();
+    Texture::FinishLoading();
+    frame(true);
+    EXPECT_EQ(PixelAt(32, 60), kRed);
+
+    // Once a page is no longer drawn, as after a change of scene, its read is thrown away.
+    Texture::EndFrame();
+    Texture::DropUnusedSoon();
+    Texture::EndFrame();
+    ASSERT_EQ(Graphics::Get().TextureBytes(), 0u);
+    frame(true);
+    Texture::EndFrame();
+    Texture::EndFrame();
+    Texture::FinishLoading();
+    EXPECT_EQ(Graphics::Get().TextureBytes(), 0u);
+
+    // A picture that must be complete loads what it shows at once, and waits for what is being read.
+    frame(true);
+    frame(false);
+    EXPECT_EQ(PixelAt(32, 60), kRed);
+}
+
+TEST_F(Drawing, ATextureMayGoOrTurnOutDamagedWhileItsPageIsRead) {
+    platform::Resources::Get().Override("atlases/damaged.0.page", Words({2, 1, 0, 2, 7}));
+    auto gone = std::make_unique<Texture>("atlases/test.0.page");
+    Texture damaged("atlases/damaged.0.page");
+    Texture after("atlases/test.0.page");
+    Texture::BeginFrame(true);
+    for (Texture* texture : {gone.get(), &damaged, &after}) EXPECT_EQ(texture->Use(), 0u);
+    gone.reset();
+
+    Texture::FinishLoading();
+    Texture::EndFrame();
+    Texture::BeginFrame(true);
+    EXPECT_EQ(damaged.Use(), 0u);
+    EXPECT_NE(after.Use(), 0u);
+    EXPECT_EQ(after.size(), Vec2(16, 32));
+    EXPECT_EQ(Graphics::Get().TextureBytes(), 16u * 32 * 4);
+    Texture::FinishLoading();
+    Texture::BeginFrame(false);
+}
+
+TEST_F(Drawing, APageReadInTheBackgroundComesInBandsAndIsDrawnOnlyWhenWhole) {
+    // 4 by 256 texels, uploaded in two bands: transparent above, then red, then green in one run across both bands.
+    std::string page = Words({4, 256, 4 * 20, 4 * 236});
+    for (int i = 4 * 20; i < 4 * 256; ++i) page += Words({i < 4 * 100 ? 0xFF0000FF : 0xFF00FF00});
+    platform::Resources::Get().Override("atlases/tall.0.page", page);
+    platform::Resources::Get().Override("atlases/tall.atlas",
+                                        "strip 0 0 0 4 256  -2 -128 2 128  -2 -128 2 128  0 0 0 0\n");
+    const Sprite strip = Sprite::Find("tall/strip");
+    Texture& texture = *strip.data().texture;
+    const Rect acrossBands{{0, 120}, {4, 140}}, clearInFirstBand{{0, 10}, {4, 200}};
+    texture.WatchOpacity(acrossBands);
+    texture.WatchOpacity(clearInFirstBand);
+    const auto draw = [&] {
+        list.Begin({64, 64}, Color::Black());
+        With().Stretched(strip, kFrame);
+    };
+
+    Texture::BeginFrame(true);
+    draw();
+    for (int wait = 0; wait < 5000 && Graphics::Get().TextureBytes() == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Texture::BeginFrame(true);
+    }
+    ASSERT_NE(Graphics::Get().TextureBytes(), 0u) << "the first band was never uploaded";
+    draw();
+    EXPECT_EQ(PixelAt(32, 50), kBlack);
+
+    Texture::FinishLoading();
+    EXPECT_EQ(texture.size(), Vec2(4, 256));
+    EXPECT_TRUE(texture.IsOpaque(acrossBands));
+    EXPECT_FALSE(texture.IsOpaque(clearInFirstBand));
+    draw();
+    EXPECT_EQ(PixelAt(32, 62), kBlack);
+    EXPECT_EQ(PixelAt(32, 50), kRed);
+    EXPECT_EQ(PixelAt(32, 20), kGreen);
+    Texture::BeginFrame(false);
+}
+
 TEST_F(Drawing, AnOwnedSpriteSurvivesPngAndDrawsNothingOnceFreed) {
     Bitmap pixels({1, 1});
     pixels.bytes = {0, 0, 128, 128};
@@ -135,7 +226,8 @@ TEST_F(Drawing, AnOwnedSpriteSurvivesPngAndDrawsNothingOnceFreed) {
 TEST(AtlasPage, DamagedFilesAreRefused) {
     for (const std::string& file : {Words({2}), Words({2, 1, 1, 0}), Words({2, 1, 0, 2, 7}), Words({1, 1, 1, 1, 7}),
                                     Words({2, 1, 0xFFFFFFFF, 0}), Words({1u << 30, 4})}) {
-        EXPECT_FALSE(DecodeAtlasPage(file));
+        std::istringstream stream(file);
+        EXPECT_FALSE(DecodeAtlasPage(stream));
     }
 }
 
