@@ -12,7 +12,8 @@ enum class Signal { Low, High };
 
 struct Actor : Component {
     Sequence Count() {
-        const auto guard = std::shared_ptr<void>(nullptr, [this](void*) { ++ended; });
+        // Counts the end of the coroutine's frame, which destroys it.
+        const auto guard = std::shared_ptr<void>(nullptr, [this](void*) { ++ended; });  // NOLINT(*DeadStores)
         while (true) {
             ++count;
             co_await NextFrame();

@@ -31,7 +31,8 @@ class ListeningService final : public platform::Analytics {
     void Report(const Event& event) override {
         std::string& line = heard.emplace_back(event.name);
         for (const auto& [key, value] : event.parameters) {
-            if (key != "seconds_elapsed") std::visit([&](auto& v) { line += fmt::format(" {}={}", key, v); }, value);
+            if (key == "seconds_elapsed") continue;
+            std::visit([&line, &name = key](const auto& v) { line += fmt::format(" {}={}", name, v); }, value);
         }
     }
 };

@@ -95,6 +95,7 @@ TEST_F(HttpCalls, TheRealClientAnswersByPollingAndKeepsCredentialsOffPlainHttp) 
 
 TEST_F(HttpCalls, ASilentServerRunsIntoTheTimeLimitOfTheVirtualClock) {
     const Descriptor silent(socket(AF_INET, SOCK_STREAM, 0));
+    ASSERT_GE(*silent, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr{htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     ASSERT_EQ(bind(*silent, reinterpret_cast<sockaddr*>(&address), size), 0);
