@@ -99,10 +99,10 @@ void DamageEveryByte(const std::string& sound) {
         for (const char byte : "\x01\x03\x09\x0E\x7F\xFF") {
             std::string damaged = sound;
             damaged[i] = byte;
+            // A value or this error; any other exception, or a crash, fails the test.
             try {
                 read(damaged);
-            } catch (const nrbf::Error&) {
-                // Any other exception, or a crash, fails the test.
+            } catch (const nrbf::Error&) {  // NOLINT(bugprone-empty-catch): refusing the bytes is one right answer
             }
         }
     }

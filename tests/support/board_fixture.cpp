@@ -6,7 +6,7 @@ namespace lark {
 
 void BoardFixture::PlayPinned(const Level& level) {
     Start(level);
-    ASSERT_TRUE(RunUntil([] { return Slot::allActive.Where([](const Slot&) { return true; }).size() > 0; }));
+    ASSERT_TRUE(RunUntil([] { return !Slot::allActive.Where([](const Slot&) { return true; }).empty(); }));
     for (Slot& slot : Slot::all) slot.gravity = false;
     Settle();
 }
