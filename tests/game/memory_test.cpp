@@ -51,7 +51,7 @@ TEST_F(Memory, StaysLevelOverChangesOfScene) {
     ExpectLevelAfter(3, 500);
 }
 
-TEST_F(Memory, DISABLED_StaysLevelOver200ChangesOfScene) {
+TEST_F(Memory, StaysLevelOver200ChangesOfScene) {
     ExpectLevelAfter(50, 2000);
 }
 

@@ -29,8 +29,8 @@ std::vector<Texture*>& Loaded() {
     return loaded;
 }
 
-/// The pages asked for in the background. They are read one at a time, so that no more than one decoded page waits
-/// for its upload.
+/// The pages asked for in the background. They are read one at a time and a band at a time, so that no more than one
+/// decoded band waits for its upload.
 struct PageReads {
     platform::Worker worker;
     std::deque<Texture*> waiting;

@@ -3,6 +3,7 @@
 #include "bench/bench.h"
 #include "bench/headless_run.h"
 #include "bench/meters.h"
+#include "bench/opening.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/scenes.h"
 #include "platform/graphics.h"
@@ -12,26 +13,10 @@
 namespace lark::bench {
 namespace {
 
-/// Through every scene, with what writes to the disk on the way: a purchase, a won level, a furnished sofa, a level
-/// left from the pause, and the scenes that no button of the houses leads to.
-constexpr std::string_view kRoute = R"(
-    tap Play
-    until scene = HouseOne
-    tap Coins
-    tap pack1/Buy
-    tap Pay
-    tap Receipt/Okay
-    tap Store/Close
-    tap Hud/Play
-    tap LevelSelectedPopup/Play
-    autoplay
-    tap YouWin/Home
-    until scene = HouseOne
-    tap TasksButton
-    tap Task0/DoIt
-    tap Design3
-    tap Accept
-    wait 2
+/// After the opening, which writes to the disk on the way, the rest of the route: a level left from the pause, and
+/// the scenes that no button of the houses leads to.
+constexpr std::string_view kRestOfTheRoute = R"(
+    wait 1
     tap Hud/Play
     tap LevelSelectedPopup/Play
     until session.mode = Wait
@@ -88,7 +73,9 @@ std::vector<FrameWork> PlayTheRoute() {
         frames.push_back({Scenes::ActiveName(), watch->Milliseconds()});
     };
     driver.Step();
-    for (const tool::Script::Line& line : tool::Script::Parse(kRoute).lines) tool::Perform(driver, line);
+    for (const std::string_view part : {std::string_view(kOpening), kRestOfTheRoute}) {
+        for (const tool::Script::Line& line : tool::Script::Parse(part).lines) tool::Perform(driver, line);
+    }
     return frames;
 }
 
