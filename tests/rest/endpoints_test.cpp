@@ -211,19 +211,27 @@ TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
     }
 }
 
-TEST_F(RestEndpoints, AnEmptyListClearsTheLastResultsAndAMisshapenOneDoesNot) {
+TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneIsStored) {
     const auto sizeAfter = [&](const char* reply) {
         Games().GetMinigamesCatalogue(reply);
         return Games().CatalogoMinijuegos.size();
     };
-    ASSERT_EQ(sizeAfter(R"({"data": [{"id": 7, "extra": [], "questions": [{"answers": [{"isAnswer": true}]}]}]})"), 1u);
+    ASSERT_EQ(
+        sizeAfter(R"({"data": [{"id": 7, "maturityDate": "", "questions": [{"answers": [{"isAnswer": true}]}]}]})"),
+        1u);
     EXPECT_EQ(Games().CatalogoMinijuegos[0].id, "7");
     EXPECT_EQ(Games().CatalogoMinijuegos[0].questions.at(0).answers.at(0).isAnswer, "true");
-    EXPECT_EQ(sizeAfter(R"({"data": [{}, {}, 3]})"), 1u);
+    EXPECT_EQ(sizeAfter(R"({"data": [{"maturityDate": ""}, {}, 3]})"), 1u);
     EXPECT_EQ(sizeAfter(R"({"error": "no", "message": "why"})"), 1u);
     EXPECT_EQ(Games().errorCatalogoMinijuegos.message, "why");
-    EXPECT_EQ(sizeAfter(R"({"data": []})"), 0u);
+    EXPECT_EQ(sizeAfter(R"({"data": []})"), 1u);
     EXPECT_EQ(Games().errorCatalogoMinijuegos.error, "");
+    EXPECT_EQ(File(JsonUtilities::UserCatalogOfDynamicMinigamesFile), R"({"data": []})");
+
+    Games().GetUserDynamicMinigames(R"({"data": [{"id": 4, "unitTypeName": "lives"}]})");
+    Games().GetUserDynamicMinigames(R"({"data": []})");
+    ASSERT_EQ(Games().CatalogoUserDynamicMinigames.size(), 1u);
+    EXPECT_EQ(Games().CatalogoUserDynamicMinigames[0].id, "4");
 }
 
 TEST_F(RestEndpoints, ALoginWithNobodyRegisteredKeepsTheStoredCredentials) {

@@ -13,11 +13,15 @@ std::string EntryAddress(std::string_view path, std::string_view id) {
     return ApiAddress(path) + '/' + platform::EncodeUrlSegment(id);
 }
 
+/// Only a reply that holds `marker` replaces `result`: an empty list, say, is kept in the file but leaves the last
+/// one that had something in it.
 template <class Result>
-bool TakeData(std::string_view json, ReplyReader reader, ErrorReply& error, Result& result) {
+bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader, ErrorReply& error, Result& result) {
     reader.error = &error;
     reader.logsReply = true;
-    return reader.Accept(json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], result); });
+    return reader.Accept(json, [&](const JsonTree& reply) {
+        if (json.find(marker) != std::string_view::npos) ReadIfPresent(reply["data"], result);
+    });
 }
 
 }  // namespace
@@ -50,24 +54,26 @@ Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, 
 }
 
 bool DynamicMinigames::GetMinigamesCatalogue(std::string_view json) {
-    return TakeData(json, {"GetMinigamesCatalogue"}, errorCatalogoMinijuegos, CatalogoMinijuegos) &&
+    return TakeData(json, "maturityDate", {"GetMinigamesCatalogue"}, errorCatalogoMinijuegos, CatalogoMinijuegos) &&
            JsonUtilities::WriteUserMinigamesCatalogue(json);
 }
 
 bool DynamicMinigames::GetMinigameCatalogueByID(std::string_view json) {
-    return TakeData(json, {.name = "GetMinigameByID", .replyLabel = "GetMinigameCatalogueByID"}, errorMinijuegoByID,
-                    MinijuegoByID) &&
+    return TakeData(json, "maturityDate", {.name = "GetMinigameByID", .replyLabel = "GetMinigameCatalogueByID"},
+                    errorMinijuegoByID, MinijuegoByID) &&
            JsonUtilities::WriteUserMinigamesCatalogueByID(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigames(std::string_view json) {
-    return TakeData(json, {.name = "RetrieveUserDynamicMinigames", .replyLabel = "GetUserDynamicMinigames"},
+    return TakeData(json, "unitTypeName",
+                    {.name = "RetrieveUserDynamicMinigames", .replyLabel = "GetUserDynamicMinigames"},
                     errorUserDynamicMinigames, CatalogoUserDynamicMinigames) &&
            JsonUtilities::WriteUserDynamicMinigames(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigameByID(std::string_view json) {
-    return TakeData(json, {"GetUserDynamicMinigameByID"}, errorUserDynamicMinigameByID, UserDynamicMinigameByID) &&
+    return TakeData(json, "nameGameType", {"GetUserDynamicMinigameByID"}, errorUserDynamicMinigameByID,
+                    UserDynamicMinigameByID) &&
            JsonUtilities::WriteUserDynamicMiniGameByID(json);
 }
 
