@@ -37,8 +37,10 @@ TEST_F(RestFiles, ADamagedTableIsSetAsideAndAFailedWriteKeepsTheOldOne) {
     EXPECT_EQ(File("LocalUserBubbles.txt"), before);
 }
 
-TEST_F(RestFiles, PersonalInfoCopesWithAMissingRecordAndOddNumbers) {
-    EXPECT_EQ(UserPersonalInfo::UserName(), "");
+TEST_F(RestFiles, PersonalInfoRefusesAMissingOrDamagedRecordAndCopesWithOddNumbers) {
+    EXPECT_THROW(UserPersonalInfo::UserName(), NoUserRecord);
+    JsonUtilities::WriteUserInfo(R"({"name": "Wr)");
+    EXPECT_THROW(UserPersonalInfo::UserTotalScore(), NoUserRecord);
     JsonUtilities::WriteUserInfo(
         "\xEF\xBB\xBF"
         R"({"name": "Wren", "id": "x", "score": "", "bubbleScore": 15})");

@@ -75,15 +75,18 @@ TEST_F(RestScreens, TheWaitForATokenEndsAndTheMenuCanTryAgain) {
     RunScript("tap Retry\nuntil text Row1/Player Veskra\nexpect hidden OfflineBanner");
 }
 
-TEST_F(RestScreens, TheTableTakesALongOrAShortTopTen) {
+TEST_F(RestScreens, TheTableTakesALongTopTenAndAShortOneLeavesTheRowsBelowIt) {
     OpenMenu();
     RetrieveTopTen& table = The<RetrieveTopTen>();
-    table.data.data.assign(12, {.name = "Many"});
+    table.data.data.assign(12, {.name = "Many", .score = "5"});
     table.IterarUsuarios();
     EXPECT_EQ(table.TagNombres[9]->text, "Many");
     table.GetTopTenData(R"({"data": [{"name": "A", "score": 1}, {"name": "B", "score": 9}]})");
+    EXPECT_EQ(table.TagNombres[0]->text, "A");
     EXPECT_EQ(table.TagScores[1]->text, "9");
-    EXPECT_EQ(table.TagNombres[2]->text, "");
+    EXPECT_EQ(table.TagNombres[2]->text, "Many");
+    EXPECT_EQ(table.TagScores[9]->text, "5");
+    EXPECT_EQ(table.Usuarios.size(), 12u);
 }
 
 TEST_F(RestScreens, FeedbackStaysInItsFieldUntilItHasArrived) {
@@ -96,9 +99,18 @@ TEST_F(RestScreens, FeedbackStaysInItsFieldUntilItHasArrived) {
     clock().SetUtcNow(std::chrono::sys_days{std::chrono::year{2021} / 3 / 25} + std::chrono::seconds{12 * 3600 + 309});
     clock().SetUtcOffset(std::chrono::hours{2});
     The<SendFeedback>().JuegoTerminado();
-    EXPECT_EQ(
-        Ask("/rest/api/feedbacks", The<LoginUser>().AccesToken).body,
-        R"({"data":["El usuario Larkhollow dijo: Lovely","Larkhollow ha terminado el juego el: 03/25/2021 14:05:09"]})");
+    const auto sent = [&] { return Ask("/rest/api/feedbacks", The<LoginUser>().AccesToken).body; };
+    const std::string both =
+        R"({"data":["El usuario Larkhollow dijo: Lovely","Larkhollow ha terminado el juego el: 03/25/2021 14:05:09"]})";
+    EXPECT_EQ(sent(), both);
+
+    // Nobody is known to send it in the name of.
+    platform::Files::Get().Remove(JsonUtilities::UserDataFile);
+    RunScript("tap Message\ntype Anonymous\ntap Send\nwait 5\nexpect hidden SentBanner\nexpect hidden NotSentBanner");
+    The<SendFeedback>().JuegoTerminado();
+    Settle();
+    EXPECT_EQ(sent(), both);
+    EXPECT_EQ(SendFeedback::feedback, "Larkhollow ha terminado el juego el: 03/25/2021 14:05:09");
 }
 
 TEST_F(RestScreens, EachCardHasItsOwnExcerptAndTranslation) {

@@ -6,9 +6,14 @@
 namespace lark::Pelmo {
 
 JsonResponse_RetrieveUserSuccessful UserPersonalInfo::Stored() {
-    JsonResponse_RetrieveUserSuccessful user;
-    ReadJsonFile(JsonUtilities::UserDataFile, [&](const JsonTree& tree) { ReadIfPresent(tree, user); });
-    return user;
+    std::optional<JsonResponse_RetrieveUserSuccessful> user;
+    ReadJsonFile(JsonUtilities::UserDataFile, [&](const JsonTree& tree) {
+        JsonResponse_RetrieveUserSuccessful read;
+        ReadIfPresent(tree, read);
+        user = std::move(read);
+    });
+    if (!user) throw NoUserRecord();
+    return *user;
 }
 
 }  // namespace lark::Pelmo

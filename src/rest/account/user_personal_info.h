@@ -1,10 +1,18 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "rest/records/account_records.h"
 
 namespace lark::Pelmo {
 
-/// Answers from the stored user record, read afresh each time. Without one, texts are empty and numbers 0.
+/// There is no stored user record to answer from: none has arrived yet, or it was damaged and set aside.
+struct NoUserRecord : std::runtime_error {
+    NoUserRecord() : std::runtime_error("No user record is stored") {}
+};
+
+/// Answers from the stored user record, read afresh each time. Each throws `NoUserRecord` when there is none, so that
+/// nothing is done in the name of a player who is not known.
 class UserPersonalInfo {
 public:
     static std::string UserName() { return Stored().name; }

@@ -1,5 +1,7 @@
 #include "rest/community/retrieve_top_ten.h"
 
+#include <algorithm>
+
 #include "engine/scene/description.h"
 #include "rest/frame/reply_reader.h"
 
@@ -28,9 +30,11 @@ bool RetrieveTopTen::GetTopTenData(std::string_view json) {
 
 void RetrieveTopTen::IterarUsuarios() {
     const auto fillColumn = [&](auto field, std::vector<std::string>& texts, const std::vector<Handle<Text>>& labels) {
-        texts.clear();
-        for (const JsonResponse_TopTen& player : data.data) texts.push_back(player.*field);
-        for (size_t row = 0; row < labels.size(); ++row) labels[row]->text = row < texts.size() ? texts[row] : "";
+        // A shorter reply overwrites only its own ranks: the others keep what an earlier one said.
+        if (texts.size() < data.data.size()) texts.resize(data.data.size());
+        for (size_t rank = 0; rank < data.data.size(); ++rank) texts[rank] = data.data[rank].*field;
+        const size_t rows = std::min({labels.size(), texts.size(), kRows});
+        for (size_t row = 0; row < rows; ++row) labels[row]->text = texts[row];
     };
     fillColumn(&JsonResponse_TopTen::name, Usuarios, TagNombres);
     fillColumn(&JsonResponse_TopTen::score, Puntuaciones, TagScores);

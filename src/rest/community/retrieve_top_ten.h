@@ -13,7 +13,7 @@ public:
 
     void SyncTopTenFromDB() { StartSequence(IESyncTopTen()); }
     bool GetTopTenData(std::string_view json);
-    /// Shows `data`. Rows without a player are emptied, and players without a row are left out.
+    /// Shows `data` in the first ten rows. A row that the reply has no player for keeps what it showed.
     void IterarUsuarios();
 
     void OnStart() override { SyncTopTenFromDB(); }
@@ -24,6 +24,8 @@ public:
     std::vector<Handle<Text>> TagNombres, TagScores, TagScoreBurbujas, TagScorePreguntas, TagScoreMinijuegos;
 
 private:
+    static constexpr size_t kRows = 10;
+
     Sequence IESyncTopTen();
 };
 

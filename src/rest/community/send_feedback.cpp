@@ -27,6 +27,16 @@ bool IsReceipt(std::string_view json) {
     return json.empty() || ReplyReader{"SendFeedback"}.Accept(json, [](const JsonTree&) {});
 }
 
+/// The player's name, or none when no user record is stored: then nothing is sent in their name.
+std::optional<std::string> SenderName() {
+    try {
+        return UserPersonalInfo::UserName();
+    } catch (const NoUserRecord& missing) {
+        Log::Error("*** Exception at SendFeedback :: {}", missing.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void SendFeedback::Describe(Description<SendFeedback>& type) {
@@ -39,13 +49,17 @@ void SendFeedback::Describe(Description<SendFeedback>& type) {
 }
 
 void SendFeedback::FeedBackDB() {
-    Nombre = UserPersonalInfo::UserName();
+    const std::optional<std::string> name = SenderName();
+    if (!name) return;
+    Nombre = *name;
     feedback = "El usuario " + Nombre + " dijo: " + texto->text;
     sending_ = StartSequence(SendTyped(feedback, texto->text));
 }
 
 void SendFeedback::JuegoTerminado() {
-    Nombre = UserPersonalInfo::UserName();
+    const std::optional<std::string> name = SenderName();
+    if (!name) return;
+    Nombre = *name;
     feedback = Nombre + " ha terminado el juego el: " + LocalTimeText();
     SendFeedbacktoDB();
 }
