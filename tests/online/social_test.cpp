@@ -1,3 +1,4 @@
+#include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/ui/image.h"
@@ -133,13 +134,20 @@ TEST_F(Social, AnAvatarIsTriedThreeTimesUnderOneEncodedStep) {
     EXPECT_FALSE(arrives(bo_.id + "/picture?", 0));
 }
 
-TEST_F(Social, AWinIsSharedAndRatedOnce) {
+TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
     SignIn();
     RunScript(
-        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n until text posted\n "
-        "tap Like");
+        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n"
+        "until text \"did not get through\"");
+    EXPECT_TRUE(ada_.Graph("/me/feed")["data"].empty());
+
+    const std::string picture = "https://larkhollow.example/share.png";
+    platform::Settings::Get().Set("share.picture", picture);
+    RunScript("tap YouWin/Share\n until text posted\n tap Like");
     Named("RateLevel").Require<RateLevel>().RateLevelAnalytics(false);
-    EXPECT_EQ(ada_.Graph("/me/feed")["data"][0]["caption"], fmt::format("I scored {} on level 1!", user().GetScore(1)));
+    const Json post = ada_.Graph("/me/feed")["data"][0];
+    EXPECT_EQ(post["caption"], fmt::format("I scored {} on level 1!", user().GetScore(1)));
+    EXPECT_EQ(post["picture"], picture);
     EXPECT_EQ(Reported("LevelRated").size(), 1u);
 }
 
@@ -155,6 +163,13 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(platform::DecodeImage(*second));
     EXPECT_TRUE(first != second);
+
+    // A quote that was offered and not shared is gone with the panel.
+    const QuorvLabel& quote = Named("Quote").Require<QuorvLabel>();
+    RunScript("tap PhotoButton\n wait 0.5");
+    EXPECT_NE(quote.key, "MotivationalQuotes/null");
+    RunScript("tap Snapshot/Close");
+    EXPECT_EQ(quote.key, "MotivationalQuotes/null");
 }
 
 TEST(Invitations, AreCutBetweenCharacters) {

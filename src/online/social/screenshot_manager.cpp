@@ -141,6 +141,7 @@ void ScreenshotManager::Alignment(int option) {
 void ScreenshotManager::Cancel() {
     SharePanel->SetVisible(false);
     SnapShotFrame->SetActive(true);
+    RemoveQuote();
     UIManager::dialogueOpen = false;
 }
 

@@ -37,14 +37,17 @@ Sequence Invite() {
 Sequence Share(int level, int score) {
     TamberAnalytics::Event("Share Button Press");
     if (!co_await AccountLayer::current->OfflineQuestion()) co_return;
+    const std::string picture = platform::Settings::Get().Text("share.picture", Project::main->invitePictureURL);
+    // A post to the feed needs the address of its picture, and none is built in.
+    if (picture.empty()) co_return Report("share/sent")({.error = "No picture is set for a post to the feed"});
+
     const std::string caption = Utils::ReplaceAll(Phrase("share/link-caption"), "{level}", std::to_string(level));
-    SocialNetwork::Get().Share(
-        {.link = Project::storeAppLink(),
-         .linkName = Phrase("share/link-name"),
-         .linkCaption = Utils::ReplaceAll(caption, "{score}", std::to_string(score)),
-         .linkDescription = Phrase("share/link-description"),
-         .picture = platform::Settings::Get().Text("share.picture", Project::main->invitePictureURL)},
-        Report("share/sent"));
+    SocialNetwork::Get().Share({.link = Project::storeAppLink(),
+                                .linkName = Phrase("share/link-name"),
+                                .linkCaption = Utils::ReplaceAll(caption, "{score}", std::to_string(score)),
+                                .linkDescription = Phrase("share/link-description"),
+                                .picture = picture},
+                               Report("share/sent"));
 }
 
 }  // namespace
