@@ -8,6 +8,7 @@
 #include "online/ads/advertising.h"
 #include "online/ads/game_ads_manager.h"
 #include "profile/current_user.h"
+#include "support/account_fixture.h"
 #include "support/game_fixture.h"
 #include "support/sandbox_control.h"
 
@@ -71,6 +72,20 @@ TEST_F(Videos, TheBoundReceiverPaysASpinInAHouseAndALifeInALevel) {
     Locator::Get<LivesManager>()->SetLives(1, 5);
     Named("StoreServices").Add<AdsManager>().GiveReward();
     RunScript("wait 3\n expect items.life = 2\n expect items.spin = 2");
+}
+
+using SignedInVideos = AccountFixture;
+
+TEST_F(SignedInVideos, TheLifeOfTheBoundReceiverIsSavedOnlineAtOnce) {
+    SignIn();
+    RunScript("scene Level\n wait 1");
+    Locator::Get<LivesManager>()->SetLives(1, 5);
+    RunScript("wait 1");
+    const auto cloudLives = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::life]; };
+    ASSERT_NE(cloudLives(), 2);
+    Named("StoreServices").Add<AdsManager>().GiveReward();
+    RunScript("wait 1");
+    EXPECT_EQ(cloudLives(), 2);
 }
 
 class TestNetwork final : public IAdIntegration {

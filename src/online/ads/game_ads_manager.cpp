@@ -99,6 +99,9 @@ void AdsManager::GiveReward() {
     if (IsInHouse()) PaySpinForVideo();
     if (!IsInLevel()) return;
     PayLifeForVideo();
+    CurrentUser::main().Save();
+    profile_ports::saveOnlineFromHouse();
+    ItemCounter::RefreshAll();
     SessionAssistant::main->RestartLevel();
 }
 
