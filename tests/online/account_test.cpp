@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "engine/scene/description.h"
 #include "engine/sequence/time.h"
 #include "engine/ui/button.h"
@@ -7,6 +9,8 @@
 #include "online/account/service_calls.h"
 #include "online/account/widgets.h"
 #include "platform/files.h"
+#include "platform/log.h"
+#include "platform/social_network.h"
 #include "platform/write_fault.h"
 #include "profile/legacy_save.h"
 #include "profile/prefs.h"
@@ -201,6 +205,22 @@ TEST_F(Account, AMaskLocksAButtonUntilThePlayerIsSignedIn) {
     EXPECT_FALSE(play.Require<Button>().interactable);
     SignIn();
     EXPECT_TRUE(play.Require<Button>().interactable);
+}
+
+TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
+    std::vector<std::string> lines;
+    const Log::Subscription listening([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    SignIn();
+    RunScript("scene Level\n wait 1");
+    AddSandboxFault(R"({"path": "/backend/authenticate", "mode": "fail"})");
+    const std::string token = platform::SocialNetwork::Get().token()->text;
+    RunScript("scene HouseOne\n wait 1");
+
+    using testing::Contains;
+    EXPECT_THAT(lines, Contains("User Loaded: True"));
+    EXPECT_THAT(lines, Contains(testing::MatchesRegex(R"(\[.+ \([0-9]+\), .+\]FAKEUSERS)")));
+    EXPECT_THAT(lines, Contains(testing::StartsWith("Error Status---- GameSpark Connection failed:\n")));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(token))));
 }
 
 TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {

@@ -204,6 +204,7 @@ void AccountLayer::OnConnectionFailed(const std::string& error) {
     if (error.empty()) return;
     DebugPanel::Log("Status", "Online", "Failed");
     DebugPanel::Log("Error", "Online", error);
+    LogFailure(error);
     if (error == kCanceled) return Log::Info("User cancelled login");
     Log::Error("{}", error);
     Toast::Show("account/failed");

@@ -32,11 +32,16 @@ void CloudSave::Close() {
     gate_ = Gate::Closed;
     wanted_ = false;
     ancestors_.clear();
+    toldNext_.clear();
 }
 
 void CloudSave::Request() {
     wanted_ = gate_ != Gate::Closed;
     SaveUser();
+}
+
+void CloudSave::WhenUploaded(std::function<void(bool accepted)> told) {
+    (uploading_ ? toldNow_ : toldNext_).push_back(std::move(told));
 }
 
 bool CloudSave::HasUnsentProgress() {
@@ -57,6 +62,7 @@ void CloudSave::SaveUser() {
     if (user.userID.empty()) return;
 
     uploading_ = true;
+    toldNow_ = std::exchange(toldNext_, {});
     ancestors_.push_back(device_copy::Fingerprint());
     const auto done = [userID = user.userID, fingerprint = ancestors_.back()](const GameBackEnd::Response& response) {
         uploading_ = false;
@@ -65,6 +71,7 @@ void CloudSave::SaveUser() {
         } else {
             OnAccepted(userID, fingerprint);
         }
+        for (const auto& told : std::exchange(toldNow_, {})) told(!response.HasErrors());
         SaveUser();
     };
     GameBackEnd::Get().LogEvent("SaveUser", {{"Data", user.SerializeJSON()}}, done);

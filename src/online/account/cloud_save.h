@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     static void Request();
     static void WithdrawRequest() { wanted_ = false; }
     static bool IsUploading() { return uploading_; }
+    /// Tells whether the back end took the upload under way, or else the next one. Nothing is told if none goes
+    /// before the player signs out.
+    static void WhenUploaded(std::function<void(bool accepted)> told);
 
     /// Whether the device has changed since the cloud was last known to have its copy, in this run or an earlier.
     static bool HasUnsentProgress();
@@ -38,6 +42,8 @@ private:
     static inline bool uploading_ = false;
     /// What the cloud may hold: the last copy it confirmed, and each sent since, whose reply may have been lost.
     static inline std::vector<std::string> ancestors_;
+    /// Of the upload under way, and of the next.
+    static inline std::vector<std::function<void(bool)>> toldNow_, toldNext_;
 };
 
 }  // namespace lark

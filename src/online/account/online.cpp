@@ -1,5 +1,7 @@
 #include "online/account/online.h"
 
+#include <fmt/format.h>
+
 #include "app/c_utils.h"
 #include "app/labels/item_counter.h"
 #include "core/u_random.h"
@@ -10,6 +12,7 @@
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
 #include "online/account/toast.h"
+#include "platform/log.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -74,6 +77,7 @@ int Online::LevelToShow(const CurrentUser& user) const {
 
 void Online::OnConnected(bool progressChanged) {
     if (!CloudSave::IsUploading()) Save();
+    CloudSave::WhenUploaded([](bool accepted) { Log::Info("User Loaded: {}", accepted ? "True" : "False"); });
     // The level on offer was chosen for the profile that is gone.
     if (progressChanged && LevelAssistant::main) CUtils::ReloadScene();
 }
@@ -97,10 +101,13 @@ Sequence Online::GeneratePlayers() {
 std::vector<FriendUser> Online::GetFakeUsers() const {
     std::vector<FriendUser> users;
     if (!LevelAssistant::main) return users;
+    std::vector<std::string> names;
     for (int index = 0; const FakeUser& entry : fakeUsers) {
         users.push_back(MakeUpPlayer(index++, *LevelAssistant::main));
         users.back().name = entry.name;
+        names.push_back(fmt::format("{} ({})", entry.name, users.back().level()));
     }
+    Log::Info("[{}]FAKEUSERS", fmt::join(names, ", "));
     return users;
 }
 

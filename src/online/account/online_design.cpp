@@ -14,6 +14,7 @@
 #include "online/account/device_copy.h"
 #include "online/account/oldest_save.h"
 #include "online/account/service_calls.h"
+#include "platform/log.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -97,6 +98,10 @@ void OnlineDesign::OnModeChanged() {
     for (Running& download : std::exchange(downloads_, {})) download.Stop();
     uiMan_->DisableProfilePic();
     onSignedOut.Invoke();
+}
+
+void OnlineDesign::LogFailure(const std::string& error) {
+    Log::Info("Error Status---- {}", error);
 }
 
 void OnlineDesign::OnFriendsLoaded() {

@@ -38,6 +38,7 @@ private:
     void OnConnected(bool progressChanged) override;
     void OnModeChanged() override;
     void OnFriendsLoaded() override;
+    void LogFailure(const std::string& error) override;
 
     Sequence ResumeSignIn();
     Sequence DownloadProfilePic(FriendUser user);
