@@ -138,7 +138,7 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
     SignIn();
     RunScript(
         "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n"
-        "until text \"did not get through\"");
+        "until text \"needs a picture\"");
     EXPECT_TRUE(ada_.Graph("/me/feed")["data"].empty());
 
     const std::string picture = "https://larkhollow.example/share.png";

@@ -18,11 +18,11 @@ namespace {
 constexpr size_t kLongestInviteMessage = 60;
 constexpr size_t kLongestInviteTitle = 50;
 
-SocialNetwork::Callback Report(const char* sentPhrase) {
-    return [sentPhrase](const SocialNetwork::Reply& reply) {
+SocialNetwork::Callback Report(const char* sentPhrase, const char* failedPhrase = "social/failed") {
+    return [sentPhrase, failedPhrase](const SocialNetwork::Reply& reply) {
         Log::Info("{}{}", reply.raw, reply.error);
         TamberAnalytics::Event("Share Result", reply.Values());
-        Toast::Show(reply.error.empty() ? sentPhrase : "social/failed");
+        Toast::Show(reply.error.empty() ? sentPhrase : failedPhrase);
     };
 }
 
@@ -39,7 +39,9 @@ Sequence Share(int level, int score) {
     if (!co_await AccountLayer::current->OfflineQuestion()) co_return;
     const std::string picture = platform::Settings::Get().Text("share.picture", Project::main->invitePictureURL);
     // A post to the feed needs the address of its picture, and none is built in.
-    if (picture.empty()) co_return Report("share/sent")({.error = "No picture is set for a post to the feed"});
+    if (picture.empty()) {
+        co_return Report("share/sent", "share/no-picture")({.error = "No picture is set for a post to the feed"});
+    }
 
     const std::string caption = Utils::ReplaceAll(Phrase("share/link-caption"), "{level}", std::to_string(level));
     SocialNetwork::Get().Share({.link = Project::storeAppLink(),
@@ -84,7 +86,7 @@ void ShareButton::OnClick() {
 }
 
 std::vector<std::string> ShareButton::RequriedLocalizationKeys() const {
-    return {"share/link-name", "share/link-caption", "share/link-description", "share/sent"};
+    return {"share/link-name", "share/link-caption", "share/link-description", "share/sent", "share/no-picture"};
 }
 
 void ShareButton::OnCreate() {
