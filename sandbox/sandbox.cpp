@@ -9,6 +9,11 @@
 #include "sandbox/services.h"
 
 namespace lark::sandbox {
+namespace {
+
+constexpr const char* kSharePictureKey = "share.picture";
+
+}  // namespace
 
 Sandbox::Sandbox(const std::filesystem::path& directory, int port, bool durable, const RestAccess& access)
     : backend_(std::make_unique<Backend>(directory, durable)) {
@@ -27,6 +32,9 @@ std::unique_ptr<Sandbox> Sandbox::StartUnlessNamed() {
         auto sandbox =
             std::make_unique<Sandbox>(directory.path(), 0, !directory.IsTemporary(), RestAccess::MakeUp(settings));
         settings.Set(platform::kSandboxAddressKey, sandbox->address());
+        // A post to the feed needs a picture, and a game that plays against its own sandbox shows the sandbox's.
+        if (settings.Text(kSharePictureKey).empty())
+            settings.Set(kSharePictureKey, sandbox->address() + "/social/share.png");
         return sandbox;
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());

@@ -11,6 +11,7 @@
 #include "online/social/share_buttons.h"
 #include "platform/files.h"
 #include "support/account_fixture.h"
+#include "support/fetch.h"
 
 namespace lark {
 namespace {
@@ -135,19 +136,23 @@ TEST_F(Social, AnAvatarIsTriedThreeTimesUnderOneEncodedStep) {
 }
 
 TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
+    // The game's own sandbox serves the picture of a post, so the share button works out of the box.
+    const std::string picture = platform::Settings::Get().Text("share.picture");
+    const platform::HttpResponse served = Fetch(platform::HttpRequest::Get(picture));
+    ASSERT_TRUE(served.Ok()) << picture;
+    EXPECT_TRUE(platform::DecodeImage(served.body));
+
     SignIn();
     RunScript(
-        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n"
-        "until text \"needs a picture\"");
-    EXPECT_TRUE(ada_.Graph("/me/feed")["data"].empty());
-
-    const std::string picture = "https://larkhollow.example/share.png";
-    platform::Settings::Get().Set("share.picture", picture);
-    RunScript("tap YouWin/Share\n until text posted\n tap Like");
-    Named("RateLevel").Require<RateLevel>().RateLevelAnalytics(false);
+        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n until text posted");
     const Json post = ada_.Graph("/me/feed")["data"][0];
     EXPECT_EQ(post["caption"], fmt::format("I scored {} on level 1!", user().GetScore(1)));
     EXPECT_EQ(post["picture"], picture);
+
+    platform::Settings::Get().Set("share.picture", "");
+    RunScript("tap YouWin/Share\n until text \"needs a picture\"\n tap Like");
+    EXPECT_EQ(ada_.Graph("/me/feed")["data"].size(), 1u);
+    Named("RateLevel").Require<RateLevel>().RateLevelAnalytics(false);
     EXPECT_EQ(Reported("LevelRated").size(), 1u);
 }
 

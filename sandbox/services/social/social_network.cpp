@@ -71,6 +71,11 @@ Response Picture(const Request& request, Database& database) {
     return {.contentType = "image/png", .body = PaintPortrait(AccountWithId(database, request.Parameter("id")))};
 }
 
+/// The picture of a post to the feed: the game's bird.
+Response SharePicture(const Request&, Database&) {
+    return {.contentType = "image/png", .body = PaintPortrait(0)};
+}
+
 /// An invitation, which has no recipients, is for people who do not play yet: it is kept and never delivered.
 Response SendRequest(const Request& request, Database& database) {
     const int64_t sender = Caller(request, database);
@@ -144,6 +149,7 @@ void AddSocialNetwork(Backend& backend) {
     backend.Route("GET", "/social/graph/me/apprequests", ListRequests);
     backend.Route("GET", "/social/graph/me/feed", ListPosts);
     backend.Route("GET", "/social/graph/:id/picture", Picture);
+    backend.Route("GET", "/social/share.png", SharePicture);
     backend.Route("GET", "/social/graph/:id", DeleteRequest);
 }
 
