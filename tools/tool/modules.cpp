@@ -1,0 +1,48 @@
+#include "tool/modules.h"
+
+#include <fmt/format.h>
+
+#include "app/debug/optional_modules.h"
+#include "core/content.h"
+#include "engine/scene/templates.h"
+#include "game/game.h"
+#include "tool/check.h"
+
+namespace lark::tool {
+namespace {
+
+/// The one `Content` of the game, with what level files can name.
+constexpr std::string_view kContent = "level/content";
+
+const std::vector<std::string>& EnabledSymbols() {
+    return Templates::Get(kContent).Require<Content>().SDSymbols;
+}
+
+}  // namespace
+
+std::string DescribeModules() {
+    std::string text;
+    for (const auto& module : OptionalModules(EnabledSymbols())) {
+        text += fmt::format("{:<12}{:<5}{}\n", module->GetSybmol(), module->enable ? "on" : "off",
+                            module->GetDescription());
+        if (const auto link = module->GetTamberLink()) text += fmt::format("{:17}more: {}\n", "", *link);
+    }
+    return text;
+}
+
+void CheckModules(Findings& findings) {
+    const auto modules = OptionalModules({});
+    for (const std::string& symbol : EnabledSymbols()) {
+        const bool isKnown =
+            std::ranges::any_of(modules, [&](const auto& module) { return module->GetSybmol() == symbol; });
+        if (!isKnown) findings.Add(fmt::format("templates/{}.xml: no optional module is named '{}'", kContent, symbol));
+    }
+}
+
+int PrintModules() {
+    const Game game({.headless = true});
+    fmt::print("{}", DescribeModules());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace lark::tool
