@@ -1,5 +1,7 @@
 #include "tool/modules.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/debug/optional_modules.h"
