@@ -60,18 +60,20 @@ TEST_F(Tool, CheckNamesATwiceGivenSymbolAndALanguageThatIsNotOffered) {
 }
 
 TEST_F(Tool, ListsTheOptionalModulesAndNamesAnEnabledOneThatIsNone) {
-    std::string content = *platform::Resources::Get().Read("templates/level/content.xml");
-    AddResource("templates/level/content.xml", content.replace(content.find("ONLINE"), 6, "ADMOB, MAPS"));
-
-    const std::string modules = tool::DescribeModules();
+    const std::vector<std::string> enabled{"ADMOB", "MAPS"};
+    const std::string modules = tool::DescribeModules(enabled);
     for (const char* line :
          {"ONLINE      off  The implementation code", "ADMOB       on   The implementation of Google",
           "COUNTLY     off  The implementation of Count.ly", "more: online"}) {
         EXPECT_THAT(modules, HasSubstr(line));
     }
     EXPECT_EQ(std::ranges::count(modules, '\n'), 7);
-    EXPECT_THAT(tool::CheckData().lines(),
+
+    tool::Findings findings;
+    tool::CheckModuleNames(findings, enabled);
+    EXPECT_THAT(findings.lines(),
                 testing::ElementsAre("templates/level/content.xml: no optional module is named 'MAPS'"));
+    EXPECT_THAT(tool::EnabledModules(), testing::ElementsAre("ONLINE"));
 }
 
 TEST_F(Tool, AScriptFailsWhenWhatItSaysIsNotSo) {

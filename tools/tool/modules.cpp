@@ -16,15 +16,15 @@ namespace {
 /// The one `Content` of the game, with what level files can name.
 constexpr std::string_view kContent = "level/content";
 
-const std::vector<std::string>& EnabledSymbols() {
+}  // namespace
+
+const std::vector<std::string>& EnabledModules() {
     return Templates::Get(kContent).Require<Content>().SDSymbols;
 }
 
-}  // namespace
-
-std::string DescribeModules() {
+std::string DescribeModules(std::span<const std::string> enabled) {
     std::string text;
-    for (const auto& module : OptionalModules(EnabledSymbols())) {
+    for (const auto& module : OptionalModules(enabled)) {
         text += fmt::format("{:<12}{:<5}{}\n", module->GetSybmol(), module->enable ? "on" : "off",
                             module->GetDescription());
         if (const auto link = module->GetTamberLink()) text += fmt::format("{:17}more: {}\n", "", *link);
@@ -32,18 +32,22 @@ std::string DescribeModules() {
     return text;
 }
 
-void CheckModules(Findings& findings) {
+void CheckModuleNames(Findings& findings, std::span<const std::string> enabled) {
     const auto modules = OptionalModules({});
-    for (const std::string& symbol : EnabledSymbols()) {
+    for (const std::string& symbol : enabled) {
         const bool isKnown =
             std::ranges::any_of(modules, [&](const auto& module) { return module->GetSybmol() == symbol; });
         if (!isKnown) findings.Add(fmt::format("templates/{}.xml: no optional module is named '{}'", kContent, symbol));
     }
 }
 
+void CheckModules(Findings& findings) {
+    CheckModuleNames(findings, EnabledModules());
+}
+
 int PrintModules() {
     const Game game({.headless = true});
-    fmt::print("{}", DescribeModules());
+    fmt::print("{}", DescribeModules(EnabledModules()));
     return EXIT_SUCCESS;
 }
 
