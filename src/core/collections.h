@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include <fmt/ranges.h>
 
 #include "core/u_random.h"
 #include "platform/random.h"
@@ -14,11 +18,23 @@ namespace detail {
 template <class List>
 using ElementOf = std::remove_cvref_t<decltype(*std::begin(std::declval<const List&>()))>;
 
-inline size_t DrawIndex(size_t count, URandom* stream) {
-    return stream ? stream->Index(count) : static_cast<size_t>(Random().Range(0, static_cast<int>(count)));
+inline size_t DrawIndex(size_t count, URandom* stream, URandom::Key key = {}) {
+    return stream ? stream->Index(count, key) : static_cast<size_t>(Random().Range(0, static_cast<int>(count)));
+}
+
+template <class List>
+ElementOf<List> Pick(const List& list, URandom* stream, URandom::Key key) {
+    if (std::empty(list)) return {};
+    return *std::next(std::begin(list), static_cast<ptrdiff_t>(DrawIndex(std::size(list), stream, key)));
 }
 
 }  // namespace detail
+
+/// The elements' texts with `separator` between them; "" for none.
+template <class List>
+std::string Join(const List& list, std::string_view separator) {
+    return fmt::to_string(fmt::join(list, separator));
+}
 
 /// A default value for a key that is absent.
 template <class Map, class Key>
@@ -37,8 +53,13 @@ detail::ElementOf<List> GetMax(const List& list, Selector selector) {
 /// A default value for an empty list. Without a stream, it draws from `Random()`.
 template <class List>
 detail::ElementOf<List> GetRandom(const List& list, URandom* stream = nullptr) {
-    if (std::empty(list)) return {};
-    return *std::next(std::begin(list), static_cast<ptrdiff_t>(detail::DrawIndex(std::size(list), stream)));
+    return detail::Pick(list, stream, {});
+}
+
+/// The same for the same seed and key, and the stream is left where it was.
+template <class List>
+detail::ElementOf<List> GetRandom(const List& list, URandom& stream, std::string_view key) {
+    return detail::Pick(list, &stream, key);
 }
 
 /// A shuffled copy in which no element has kept its place.

@@ -10,11 +10,14 @@
 namespace lark {
 
 void Content::Item::Describe(Description<Item>& type) {
-    type.Field("item", &Item::item);
+    type.Field("item", &Item::item).Field("path", &Item::path);
 }
 
 void Content::Describe(Description<Content>& type) {
-    type.Field("cItems", &Content::cItems).Field("folders", &Content::folders).Field("SDSymbols", &Content::SDSymbols);
+    type.Field("cItems", &Content::cItems)
+        .Field("folders", &Content::folders)
+        .Field("categories", &Content::categories)
+        .Field("SDSymbols", &Content::SDSymbols);
 }
 
 void Content::OnCreate() {
@@ -99,9 +102,7 @@ Object& Content::Named(std::string_view name) {
 
 Object& Content::TemplateOf(const ILiveContent& reference) {
     if (Object* original = reference.original()) return *original;
-    if (reference.object().IsTemplate() || GetPrefab(reference.object().name) == &reference.object()) {
-        return reference.object();
-    }
+    if (GetPrefab(reference.object().name) == &reference.object()) return reference.object();
     throw std::invalid_argument(
         "This is a wrong reference. Use only original references from Content manager or instances which was created "
         "by original reference.");

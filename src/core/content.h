@@ -4,6 +4,7 @@
 
 #include "core/live_content.h"
 #include "core/main_instance.h"
+#include "core/tree_folder.h"
 
 namespace lark {
 
@@ -18,6 +19,8 @@ public:
         static void Describe(Description<Item>& type);
 
         Handle<Object> item;
+        /// The entry's folder among `categories`.
+        std::string path;
     };
 
     static void Describe(Description<Content>& type);
@@ -95,6 +98,8 @@ public:
     std::vector<Item> cItems;
     /// Under templates/. All their templates are registered, after `cItems`, in the order of their paths.
     std::vector<std::string> folders;
+    /// Folders that group the entries of `cItems` for whoever edits them; the game never reads them.
+    std::vector<TreeFolder> categories;
     /// The optional modules of this build; see `SDSMask`.
     std::vector<std::string> SDSymbols;
 

@@ -7,6 +7,7 @@
 #include "app/utils/web.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/scroll_view.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/engine_fixture.h"
@@ -97,6 +98,46 @@ TEST_F(ObjectUtils, ReachWholeTreesAndKnowWhatTheCameraSees) {
     EXPECT_TRUE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f));
     EXPECT_EQ(GetSign({0, 0}, {4, 0}, GetMiddlePoint({0, 0}, {4, 0}, 1)), 1);
     EXPECT_NEAR(Distance(RotatePointAroundPivot({2, 1}, {1, 1}, 90), {1, 2}), 0, 1e-5f);
+}
+
+TEST_F(ObjectUtils, AChildIsScrolledToTheMiddleAsFarAsTheEndsAllow) {
+    const std::string rows = [] {
+        std::string text;
+        for (int i = 0; i < 10; ++i) text += R"(<Object size="100 100"/>)";
+        return text;
+    }();
+    LoadScene(fmt::format(R"(<Object name="Screen"><Canvas/>
+        <Object name="Column" size="400 400"><ScrollView content="./Rows"/>
+          <Object name="Rows" anchor="fill-top" pivot="0.5 1"><ColumnLayout fit="true"/>{0}</Object>
+          <Object name="Empty" anchor="fill-top" pivot="0.5 1"/>
+        </Object>
+        <Object name="Row" size="400 400"><ScrollView content="./Cards" horizontal="true" vertical="false"/>
+          <Object name="Cards" anchor="fill-left" pivot="0 0.5"><RowLayout fit="true"/>{0}</Object>
+        </Object></Object>)",
+                          rows));
+    auto& column = Named("Column").Require<ScrollView>();
+    auto& row = Named("Row").Require<ScrollView>();
+
+    // Ten children of 100 in a view of 400: a list that runs down moves up by 0 to 600, one that runs right moves
+    // left by as much.
+    const struct {
+        ScrollView& view;
+        int index;
+        int direction;
+        Vec2 position;
+    } kCases[] = {
+        {column, 0, 0, {0, 0}},    {column, 3, 0, {0, 150}}, {column, 9, 0, {0, 600}}, {column, -2, 0, {0, 0}},
+        {column, 99, 0, {0, 600}}, {row, 0, 1, {0, 0}},      {row, 5, 1, {-350, 0}},   {row, 42, 1, {-600, 0}},
+    };
+    for (const auto& each : kCases) {
+        ShowChildInScrollView(each.view, each.index, nullptr, each.direction);
+        EXPECT_EQ(each.view.content->transform().position, each.position) << each.index;
+    }
+
+    Object& empty = Named("Empty");
+    empty.transform().position = {0, 50};
+    ShowChildInScrollView(column, 3, &empty);
+    EXPECT_EQ(empty.transform().position, Vec2(0, 50));
 }
 
 }  // namespace

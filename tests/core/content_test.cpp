@@ -4,6 +4,7 @@
 
 #include "core/sds_mask.h"
 #include "engine/scene/description.h"
+#include "engine/scene/templates.h"
 #include "support/engine_fixture.h"
 
 namespace lark {
@@ -31,9 +32,10 @@ protected:
         RegisterTypes<Content, SDSMask, Pebble, Gem>();
         AddResource("templates/stones/a.xml", R"(<Template name="Pebble"><Pebble size="1"/></Template>)");
         AddResource("templates/stones/rare/b.xml", R"(<Template name="Gem"><Gem size="2"/></Template>)");
+        AddResource("templates/loose/c.xml", R"(<Template name="Loose"><Pebble size="3"/></Template>)");
         LoadScene(R"(<Object name="Plain"><SDSMask requirements="maps"/></Object>
                      <Object name="Extra"><SDSMask requirements="maps, chat"/></Object>
-                     <Object name="Content"><Content folders="stones" SDSymbols="maps"/></Object>)");
+                     <Object name="Content"><Content folders="stones" categories="stones, stones/rare" SDSymbols="maps"/></Object>)");
     }
 };
 
@@ -50,12 +52,14 @@ TEST_F(ContentTest, EmitsByNameReferenceAndType) {
     EXPECT_FALSE(Content::Emit("Gem")->EqualContent(copies[0]));
     EXPECT_EQ(Content::GetPrefab<Pebble>([](const Pebble& each) { return each.size == 2; })->object().name, "Gem");
     EXPECT_EQ(Content::GetPrefabList<Pebble>().size(), 2);
+    EXPECT_EQ(Content::main->categories.back().fullPath(), "stones/rare");
 }
 
 TEST_F(ContentTest, RefusesWhatItDoesNotHold) {
     EXPECT_EQ(Content::GetItem("pebble"), nullptr);
     EXPECT_THROW(Content::Emit("pebble"), std::invalid_argument);
     EXPECT_THROW(Content::Emit(*Content::GetItem<Pebble>("Pebble")), std::invalid_argument);
+    EXPECT_THROW(Content::Emit(Templates::Get("loose/c").Require<Pebble>()), std::invalid_argument);
     EXPECT_ANY_THROW(Content::Emit<Gem>("Pebble"));
     EXPECT_TRUE(ILiveContent::all().empty());
 

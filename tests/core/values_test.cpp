@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/area.h"
@@ -5,6 +7,7 @@
 #include "core/int3.h"
 #include "core/pair.h"
 #include "core/plugin_extension.h"
+#include "core/tree_folder.h"
 #include "core/utils.h"
 
 namespace lark {
@@ -75,9 +78,49 @@ TEST(Utils, UnsortMovesEveryElement) {
     }
 }
 
+TEST(Utils, AKeyedChoiceDependsOnTheSeedAndTheKeyAlone) {
+    constexpr std::array kLetters{'a', 'b', 'c', 'd', 'e'};
+    URandom stream(12);  // The key's value is 0.2995.
+    EXPECT_EQ(Utils::GetRandom(kLetters, stream, "abc"), 'b');
+    stream.Seed();
+    const int64_t last = stream.last;
+    EXPECT_EQ(Utils::GetRandom(kLetters, stream, "abc"), 'b');
+    EXPECT_EQ(stream.last, last);
+    EXPECT_EQ(Utils::GetRandom(std::vector<char>{}, stream, "abc"), '\0');
+
+    std::set<char> bySeed;
+    for (int seed = 0; seed < 20; ++seed) {
+        URandom fresh(seed);
+        bySeed.insert(Utils::GetRandom(kLetters, fresh, "abc"));
+    }
+    EXPECT_GT(bySeed.size(), 1);
+}
+
 TEST(Utils, FormatsTextsAndLeavesOtherBraces) {
     EXPECT_EQ(Utils::FormatText("{1:00}:{0} {Level} {2} {", "go", 7), "07:go {Level} {2} {");
     EXPECT_EQ(Utils::NameFormat("ActionBigRedBomb", "Action"), "Big Red Bomb");
+    EXPECT_EQ(Utils::Join(std::vector{3, 1, 4}, ", "), "3, 1, 4");
+    EXPECT_EQ(Utils::Join(std::vector<std::string>{}, ","), "");
+}
+
+TEST(TreeFolder, PartsItsFullPathAtTheLastSlash) {
+    const struct {
+        std::string_view written, path, name, read;
+    } kCases[] = {
+        {"board/pieces/bombs", "board/pieces", "bombs", "board/pieces/bombs"},
+        {"bombs", "", "bombs", "bombs"},
+        {"board/", "board", "", "board/"},
+        {"/bombs", "", "bombs", "bombs"},
+        {"", "", "", ""},
+    };
+    for (const auto& each : kCases) {
+        TreeFolder folder{.path = "old", .name = "old"};
+        folder.fullPath(each.written);
+        EXPECT_EQ(folder.path, each.path) << each.written;
+        EXPECT_EQ(folder.name, each.name) << each.written;
+        EXPECT_EQ(folder.fullPath(), each.read) << each.written;
+    }
+    EXPECT_EQ(std::hash<TreeFolder>{}({.path = "a/b", .name = "c"}), std::hash<std::string>{}("a/b/c"));
 }
 
 TEST(HSBColor, RoundTripsAndBlendsTheShortWay) {

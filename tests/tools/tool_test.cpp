@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "support/game_fixture.h"
 #include "tool/check.h"
+#include "tool/modules.h"
 #include "tool/script.h"
 
 namespace lark {
@@ -56,6 +57,23 @@ TEST_F(Tool, CheckNamesATwiceGivenSymbolAndALanguageThatIsNotOffered) {
         EXPECT_THAT(lines, testing::Contains(HasSubstr(problem))) << problem;
     }
     EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("IL_Gem"))));
+}
+
+TEST_F(Tool, ListsTheOptionalModulesAndNamesAnEnabledOneThatIsNone) {
+    const std::vector<std::string> enabled{"ADMOB", "MAPS"};
+    const std::string modules = tool::DescribeModules(enabled);
+    for (const char* line :
+         {"ONLINE      off  The implementation code", "ADMOB       on   The implementation of Google",
+          "COUNTLY     off  The implementation of Count.ly", "more: online"}) {
+        EXPECT_THAT(modules, HasSubstr(line));
+    }
+    EXPECT_EQ(std::ranges::count(modules, '\n'), 7);
+
+    tool::Findings findings;
+    tool::CheckModuleNames(findings, enabled);
+    EXPECT_THAT(findings.lines(),
+                testing::ElementsAre("templates/level/content.xml: no optional module is named 'MAPS'"));
+    EXPECT_THAT(tool::EnabledModules(), testing::ElementsAre("ONLINE"));
 }
 
 TEST_F(Tool, AScriptFailsWhenWhatItSaysIsNotSo) {

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "tool/check_dialogues.h"
 #include "tool/check_levels.h"
+#include "tool/modules.h"
 #include "tool/phrase_check.h"
 #include "tool/story.h"
 
@@ -57,7 +58,7 @@ void CheckClips(Findings& findings) {
 }
 
 constexpr void (*kChecks[])(Findings&) = {
-    CheckScenes, CheckUnusedTemplates, CheckClips, CheckStoryChains, CheckPhraseTables, CheckLevels,
+    CheckScenes, CheckUnusedTemplates, CheckClips, CheckStoryChains, CheckPhraseTables, CheckLevels, CheckModules,
 };
 
 }  // namespace

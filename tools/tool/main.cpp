@@ -3,6 +3,7 @@
 #include "tool/campaign/campaign.h"
 #include "tool/check.h"
 #include "tool/crash.h"
+#include "tool/modules.h"
 #include "tool/play/play.h"
 #include "tool/run.h"
 
@@ -62,6 +63,11 @@ void AddCrash(CLI::App& app, Job& job) {
     command.callback([&job, options] { job = [options] { return Crash(*options); }; });
 }
 
+void AddModules(CLI::App& app, Job& job) {
+    app.add_subcommand("modules", "List the optional modules that a build may have, and those it has")
+        ->callback([&job] { job = PrintModules; });
+}
+
 void AddPlay(CLI::App& app, Job& job) {
     CLI::App& command = *app.add_subcommand("play", "Let the computer play levels, and print a line of JSON a game");
     const auto options = std::make_shared<PlayOptions>();
@@ -114,6 +120,7 @@ int main(int argc, char** argv) {
     AddCampaign(app, job);
     AddCheck(app, job);
     AddCrash(app, job);
+    AddModules(app, job);
     AddPlay(app, job);
     AddRandomLevel(app, job);
     AddRun(app, job);

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <fmt/ranges.h>
-
+#include "core/collections.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/value_text.h"
 #include "platform/random.h"
@@ -51,7 +50,7 @@ std::optional<std::vector<T>> BuildListFromString(std::string_view text, char se
 
 template <class List>
 std::string BuildStringFromCollection(const List& list, char separator = '|') {
-    return fmt::to_string(fmt::join(list, std::string_view(&separator, 1)));
+    return Utils::Join(list, std::string_view(&separator, 1));
 }
 
 /// Whichever way the lines end.

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 
 namespace lark::CUtils {
@@ -29,9 +30,20 @@ void ChangeImageColorRecursively(const Object& root, Color color) {
     root.ForEachInChildren<Image>([&](Image& image) { image.color = color; });
 }
 
-void ShowChildInScrollView(ScrollView& view, int index) {
-    const auto children = view.content->children();
-    if (!children.empty()) view.CentreOn(children[std::clamp(index, 0, children.size() - 1)]);
+void ShowChildInScrollView(ScrollView& view, int index, Object* content, int direction) {
+    Object* list = content ? content : view.content.get();
+    if (!list || list->children().empty()) return;
+    Layout::SettleAll();
+    const auto children = list->children();
+    const Object& child = children[std::clamp(index, 0, children.size() - 1)];
+
+    const int axis = view.vertical ? 1 : 0;
+    const float s = view.transform().LocalRect().Size()[axis];
+    const float c = list->transform().LocalRect().Size()[axis];
+    const float p = child.transform().position[axis];
+    view.StopMovement();
+    list->transform().position[axis] =
+        direction == 1 ? std::min(std::max(-(c - s), -(p - s / 2)), 0.f) : std::max(std::min(-s / 2 - p, c - s), 0.f);
 }
 
 bool IsObjectSeenByCamera(const Camera& camera, const Object& object, float margin) {

@@ -30,8 +30,10 @@ void ChangeSortingLayerRecursively(const Object& root, SortingLayer layer, int o
 void ChangeRendererColorRecursively(const Object& root, Color color);
 void ChangeImageColorRecursively(const Object& root, Color color);
 
-/// `index` is clamped to the children of the view's content.
-void ShowChildInScrollView(ScrollView& view, int index);
+/// Scrolls `content` (the view's own by default) so that its child `index`, clamped to the children, stands in the
+/// middle of the view as far as the ends allow. `direction` 1 is for a list whose children run right (or up) from
+/// its start, any other for one whose children run down, as a list laid out from the top does.
+void ShowChildInScrollView(ScrollView& view, int index, Object* content = nullptr, int direction = 0);
 /// `margin` is a fraction of the view, added on every side.
 bool IsObjectSeenByCamera(const Camera& camera, const Object& object, float margin = 0);
 

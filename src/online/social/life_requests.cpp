@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "core/collections.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/value_text.h"
 #include "house/rooms/header/icons_notifications_manager.h"
@@ -92,7 +93,7 @@ void Settle(const std::string& id) {
     std::vector<std::string> settled = SettledIds();
     settled.push_back(EncodeUrlSegment(id));
     if (settled.size() > kSettledKept) settled.erase(settled.begin());
-    Store::Get().SetString(kSettledKey, fmt::format("{}", fmt::join(settled, ",")));
+    Store::Get().SetString(kSettledKey, Utils::Join(settled, ","));
     Delete(id);
 }
 

@@ -1,8 +1,8 @@
 #include "match3/session/board/chips_provider.h"
 
-#include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "core/collections.h"
 #include "core/u_random.h"
 #include "engine/scene/markup.h"
 #include "match3/session/board/field_assistant.h"
@@ -43,7 +43,7 @@ void ChipsProvider::Serialize(pugi::xml_node element) const {
     element.append_attribute("moves") = moves;
     element.append_attribute("period") = movesPeriod.ToString().c_str();
     element.append_attribute("count") = chipsCount.ToString().c_str();
-    element.append_attribute("prefabs") = fmt::format("{}", fmt::join(names, ",")).c_str();
+    element.append_attribute("prefabs") = Utils::Join(names, ",").c_str();
 }
 
 void ChipsProvider::Deserialize(pugi::xml_node element) {

@@ -1,9 +1,9 @@
 #include "match3/session/board/running_level.h"
 
 #include "app/project.h"
+#include "core/collections.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
-#include "platform/random.h"
 
 namespace lark {
 
@@ -22,7 +22,7 @@ PlayingMode RunningLevel::Mode() {
 ItemColor RunningLevel::RandomColor() {
     const ColorMask& mask = SessionInfo::current->colorMask;
     if (mask.empty()) return ItemColor::Unknown;
-    return std::next(mask.begin(), Random().Range(0, static_cast<int>(mask.size())))->second;
+    return Utils::GetRandom(mask).second;
 }
 
 float RunningLevel::SlotOffset() {

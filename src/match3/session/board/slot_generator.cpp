@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "engine/scene/markup.h"
 #include "match3/pieces/chips/simple_chip.h"
@@ -72,7 +73,7 @@ void SlotGenerator::Serialize(pugi::xml_node& element) const {
 
     std::vector<int> numbers;
     for (const ItemColor color : charge) numbers.push_back(static_cast<int>(color));
-    element.append_child("charge").text() = fmt::format("{}", fmt::join(numbers, ";")).c_str();
+    element.append_child("charge").text() = Utils::Join(numbers, ";").c_str();
 }
 
 void SlotGenerator::Deserialize(const pugi::xml_node& element, SlotContent& info) const {

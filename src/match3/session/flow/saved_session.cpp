@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collections.h"
 #include "match3/pieces/content/big_object.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/board/slot.h"
@@ -27,7 +28,7 @@ std::string MaskText(const ColorMask& mask) {
     for (const auto& [color, shown] : mask) {
         pairs.push_back(fmt::format("{}:{}", static_cast<int>(color), static_cast<int>(shown)));
     }
-    return fmt::format("{}", fmt::join(pairs, ","));
+    return Utils::Join(pairs, ",");
 }
 
 void WriteBoard(const LevelDesign& design, pugi::xml_node root) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/project.h"
+#include "core/collections.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/hud/target_counter.h"
@@ -110,7 +111,7 @@ void ColorCollectionGoal::ShowValue(TargetCounter& shown) {
 void ColorCollectionGoal::Serialize(pugi::xml_node xml) const {
     std::vector<int> left;
     for (const Task& task : colorTarget_) left.push_back(task.left);
-    level_xml::Set(xml, kCount, fmt::format("{}", fmt::join(left, ",")));
+    level_xml::Set(xml, kCount, Utils::Join(left, ","));
 }
 
 void ColorCollectionGoal::Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const {

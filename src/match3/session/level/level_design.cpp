@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collections.h"
 #include "core/content.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
@@ -156,7 +157,7 @@ std::string LevelDesign::Serialize(const char* rootName) const {
     Set(root, "moves", movesCount);
     Set(root, "path", path);
     Set(root, "physic", chipPhysic);
-    Set(root, "mask", fmt::format("{}", fmt::join(maskNumbers, ",")));
+    Set(root, "mask", Utils::Join(maskNumbers, ","));
 
     parameters.Write(root.append_child("parameters"), "param");
     WriteList(root.append_child("goals"), "goal", goals);
