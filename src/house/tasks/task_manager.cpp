@@ -7,6 +7,7 @@
 #include "app/scenes/scene_index.h"
 #include "app/scenes/screen_fader.h"
 #include "app/sound/audio_assistant.h"
+#include "app/utils/objects.h"
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ui/button.h"
@@ -210,7 +211,8 @@ void TaskManager::SelectTab(Handle<Toggle> tab) {
     for (const auto& other : {allTasksButton, activeTasksButton, completedTasksButton}) other->isOn = other == tab;
     for (Object& row : tasksContainer->children()) row.SetActive(false);
     if (genericRow_) genericRow_->object().SetActive(tab != completedTasksButton);
-    if (auto* list = tasksContainer->GetInParents<ScrollView>()) list->SetNormalizedPosition({0, 1});
+    if (auto* list = tasksContainer->GetInParents<ScrollView>())
+        CUtils::ShowChildInScrollView(*list, 0, &*tasksContainer);
     rowsChanged_ = true;
 }
 
