@@ -144,7 +144,7 @@ TEST_F(TaskSystem, AnUnreadableFileIsKeptAsideAndFilledFromTheProfile) {
     EXPECT_EQ(Open(), "b");
 }
 
-TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpIfTheyHaveADesign) {
+TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThoseWithoutADesignOpen) {
     const std::vector<Task> legacy{{1, false, false, 7}, {2, true, false, -1}, {3, true, false, 0},
                                    {4, true, true, 3},   {5, true, false, 2},  {99999, true, true, 1}};
     EXPECT_EQ(
@@ -153,8 +153,18 @@ TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpIfTheyHaveADesign) {
             {"5", 5, false, true, 2}, {"4", 4, true, true, 3}, {"2", 2, false, true, -1}, {"1", 1, true, true, 7}}));
 
     const States migrated = CaughtUpStatesOf(legacy, SkippedDesign::Random);
+    ASSERT_EQ(migrated.size(), 4u);
     EXPECT_EQ(migrated[1].selectedDesign, 3);
-    EXPECT_THAT(migrated[3].selectedDesign, testing::AnyOf(1, 2, 3));
+    for (const TaskData& skipped : {migrated[2], migrated[3]}) {
+        SCOPED_TRACE(skipped.taskid);
+        EXPECT_TRUE(skipped.completed && skipped.unlocked);
+        EXPECT_THAT(skipped.selectedDesign, testing::AnyOf(1, 2, 3));
+    }
+
+    const std::vector<Task> nothingDone{{0, true, false, 2}, {1, true, false, -1}};
+    EXPECT_EQ(CaughtUpStatesOf(nothingDone, SkippedDesign::Random),
+              (States{{"1", 1, false, true, -1}, {"0", 0, false, true, 2}}))
+        << "the first task was done for free";
 }
 
 TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
