@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "house/tasks/event_dispatcher.h"
+#include "house/tasks/individual_task.h"
 #include "house/tasks/legacy_states.h"
 #include "house/tasks/task_configuration.h"
 #include "house/tasks/task_master.h"
@@ -165,6 +166,14 @@ TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThos
     EXPECT_EQ(CaughtUpStatesOf(nothingDone, SkippedDesign::Random),
               (States{{"1", 1, false, true, -1}, {"0", 0, false, true, 2}}))
         << "the first task was done for free";
+}
+
+TEST(IndividualTaskHelper, NamesATaskAfterTheNumberAndItemOfItsArt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {{"Task - 7 - Table", "7 - Table"},
+                                                                   {"Task - 12 - Big Sofa - old", "12 - Big Sofa "},
+                                                                   {"Task - 7", "7"},
+                                                                   {"Task", ""}};
+    for (const auto& [art, id] : cases) EXPECT_EQ(IndividualTaskHelper::GetName(art), id) << art;
 }
 
 TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
