@@ -28,7 +28,7 @@ std::vector<TaskData> CaughtUpStatesOf(std::span<const Task> tasks, SkippedDesig
     std::vector<TaskData> states = StatesOf(tasks);
     std::ranges::stable_sort(states, std::greater{}, &TaskData::taskNumber);
     const auto furthest = std::ranges::find_if(states, &TaskData::completed);
-    // Our numbers start at 0, so with nothing completed there is nothing before it: the first task stays open.
+    // Our task numbers start at 0: with nothing completed nothing is caught up, or the first task would be free.
     if (furthest == states.end()) return states;
     const int lastCompleted = furthest->taskNumber;
 
