@@ -25,7 +25,7 @@ int Saturate(int64_t count) {
 
 }  // namespace
 
-CurrentUser::CurrentUser() : hardwareID(platform::Device::Get().UniqueId()) {}
+CurrentUser::CurrentUser() : hardwareID(platform::Device::Get().UniqueId()), tasks(profile_ports::beginningTasks()) {}
 
 CurrentUser& CurrentUser::main() {
     if (!installed) throw std::logic_error("The profile is used before a ProfileAssistant has read it");

@@ -7,6 +7,7 @@
 
 #include "engine/scene/port.h"
 #include "profile/date_time.h"
+#include "profile/task.h"
 #include "profile/task_list.h"
 
 /// What the profile needs of the floors above it.
@@ -28,6 +29,8 @@ inline Port<std::vector<int>()> levelNumbers{"profile_ports::levelNumbers"};
 
 /// Every state in the task file; none when the task system is not running.
 inline Port<std::optional<std::vector<Corvale::GameData::TaskData>>()> taskStates{"profile_ports::taskStates"};
+/// The list of tasks that a new profile starts with, from the task save service; empty without one.
+inline Port<std::vector<Task>()> beginningTasks{"profile_ports::beginningTasks"};
 /// Empties the task file.
 inline Port<void()> forgetTasks{"profile_ports::forgetTasks"};
 

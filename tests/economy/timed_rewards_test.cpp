@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/scenes/game_manager.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/calendar/calendar_example.h"
@@ -92,6 +93,9 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
                  tap LivingRoom/Wiggle
                  until text "15 / 25 Gifts Left" within 1
                  expect items.spin = 3)");
+    EXPECT_TRUE(GameManager::onSelection);
+    RunScript("tap SeasonGift/Okay\n until page = House within 1\n wait 0.2");
+    EXPECT_FALSE(GameManager::onSelection);
     Visit("12-10T14:00", "+0h", "HouseTwo");
     RunScript("wait 4\n expect page = House");
     EXPECT_FALSE(Season().selectedGO);

@@ -13,6 +13,9 @@ public:
     void LoadGamePlayLevel();
     static int GetSelectedRoom();
 
+    /// True while a house selection is open: the design popup, or the season's gift until its popup is closed.
+    static inline bool onSelection = false;
+
     void OnCreate() override;
     void OnDestroy() override;
 };

@@ -5,6 +5,7 @@
 #include "app/c_utils.h"
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/house_route.h"
+#include "app/scenes/scene_buttons.h"
 #include "app/scenes/scene_index.h"
 #include "app/sound/audio_assistant.h"
 #include "engine/engine.h"
@@ -36,7 +37,7 @@ void GameMasterController::Describe(Description<GameMasterController>& type) {
 }
 
 void GameMasterController::LoadDesignScene() {
-    playButton->interactable = false;
+    playButton->playBtn->interactable = false;
     CUtils::LoadScene(AdvanceRoute());
 }
 

@@ -4,7 +4,7 @@
 
 namespace lark {
 
-class Button;
+class PlayButtonReferences;
 
 /// Runs the start menu: picks its tune, and sends the player on to wherever the story stands.
 class GameMasterController final : public Component {
@@ -15,7 +15,7 @@ public:
     void LoadDesignScene();
     void CloseGame();
 
-    Handle<Button> playButton;
+    Handle<PlayButtonReferences> playButton;
 
     void OnCreate() override;
 };

@@ -14,6 +14,10 @@
 
 namespace lark {
 
+void PlayButtonReferences::Describe(Description<PlayButtonReferences>& type) {
+    type.Field("playBtn", &PlayButtonReferences::playBtn).Field("buttonText", &PlayButtonReferences::buttonText);
+}
+
 void PlayButton::Describe(Description<PlayButton>& type) {
     type.Action("OnClick", &PlayButton::OnClick);
 }

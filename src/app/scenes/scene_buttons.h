@@ -6,6 +6,18 @@
 
 namespace lark {
 
+class Button;
+class Text;
+
+/// What others reach for on a play control: its button, and the label on it.
+class PlayButtonReferences final : public Component {
+public:
+    static void Describe(Description<PlayButtonReferences>& type);
+
+    Handle<Button> playBtn;
+    Handle<Text> buttonText;
+};
+
 /// The house's way into a level. It works once, and has the profile saved online on the way out.
 class PlayButton final : public Component {
 public:

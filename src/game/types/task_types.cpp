@@ -1,5 +1,6 @@
 #include "game/types/types.h"
 #include "house/tasks/payment_manager.h"
+#include "house/tasks/save_system.h"
 #include "house/tasks/task_configurator.h"
 #include "house/tasks/task_manager.h"
 #include "house/tasks/task_reward_elements.h"
@@ -9,7 +10,7 @@
 namespace lark {
 
 void RegisterTaskTypes() {
-    RegisterTypes<PaymentManager, TaskConfiguration, Corvale::GamePlay::TaskConfigurator, TaskManager,
+    RegisterTypes<PaymentManager, SaveSystem, TaskConfiguration, Corvale::GamePlay::TaskConfigurator, TaskManager,
                   TaskRewardElements, TaskUIPrefab, TasksNotification>();
 }
 

@@ -1,9 +1,11 @@
 #include "app/c_utils.h"
 #include "app/ports.h"
+#include "core/locator.h"
 #include "engine/scene/scenes.h"
 #include "game/wiring/wiring.h"
 #include "house/rooms/task_window.h"
 #include "house/tasks/event_dispatcher.h"
+#include "house/tasks/save_system.h"
 #include "house/tasks/task_master.h"
 #include "profile/ports.h"
 
@@ -20,6 +22,10 @@ void ForgetTasks() {
 
 void WireTasks() {
     profile_ports::forgetTasks.Connect(ForgetTasks);
+    profile_ports::beginningTasks.Connect([] {
+        const auto* service = Locator::Get<SaveSystem>();
+        return service ? service->CreateBeginningTasksList() : std::vector<Task>{};
+    });
     profile_ports::taskStates.Connect(TaskMaster::GetAllUnlockedTaskSave);
     app_ports::raiseOnlineSave.Connect([] { EventDispatcher::Instance()->RaiseEvent(OnlineSave()); });
 }

@@ -4,10 +4,10 @@
 
 #include "engine/scene/value_text.h"
 #include "house/tasks/legacy_states.h"
-#include "house/tasks/save_system.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/save_data.h"
+#include "profile/user_utils.h"
 
 namespace lark {
 namespace {
@@ -46,7 +46,8 @@ void DataHandler::Init() {
 }
 
 void DataHandler::CatchUpWithProfile() {
-    for (const TaskData& state : StatesOf(SaveSystem::GetTasksSave())) SaveTask(state);
+    // This runs before any scene, and so before the task save service, which would read the same.
+    for (const TaskData& state : StatesOf(UserUtils::ReadProfileFromDevice()->tasks)) SaveTask(state);
     changed_ = true;
     Flush();
 }

@@ -28,4 +28,11 @@ struct IndividualTask {
     bool isGeneric = false;
 };
 
+/// A designer's help with naming a task after a piece of art named in the older way, "Task - 7 - Table".
+struct IndividualTaskHelper {
+    /// The second and third parts between hyphens, joined by one, without the first character: "7 - Table". Parts
+    /// beyond the third are dropped; a name of fewer parts gives what there is.
+    static std::string GetName(std::string_view fullName);
+};
+
 }  // namespace lark

@@ -28,12 +28,16 @@ std::vector<TaskData> CaughtUpStatesOf(std::span<const Task> tasks, SkippedDesig
     std::vector<TaskData> states = StatesOf(tasks);
     std::ranges::stable_sort(states, std::greater{}, &TaskData::taskNumber);
     const auto furthest = std::ranges::find_if(states, &TaskData::completed);
-    const int lastCompleted = furthest == states.end() ? 0 : furthest->taskNumber;
+    // Our task numbers start at 0: with nothing completed nothing is caught up, or the first task would be free.
+    if (furthest == states.end()) return states;
+    const int lastCompleted = furthest->taskNumber;
 
     for (TaskData& state : states) {
-        // Completing a task that has no design would leave its furniture worn, and its room unfinished, for good.
-        const bool isUntouched = !state.completed && state.selectedDesign == TaskData::kNoDesign;
-        if (state.taskNumber > lastCompleted || isUntouched) continue;
+        // Completing a task without giving it a design would leave its furniture worn, and its room unfinished,
+        // for good: a task that keeps its design and has none stays as it is.
+        const bool wouldStayWorn =
+            design == SkippedDesign::Keep && !state.completed && state.selectedDesign == TaskData::kNoDesign;
+        if (state.taskNumber > lastCompleted || wouldStayWorn) continue;
         if (!state.completed && design == SkippedDesign::Random) {
             state.selectedDesign = Random().Range(1, kDesignCount + 1);
         }

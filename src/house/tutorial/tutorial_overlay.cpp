@@ -11,6 +11,7 @@
 #include "engine/sequence/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/cut_out_mask.h"
+#include "engine/ui/image.h"
 #include "house/rooms/header/hud_element.h"
 
 namespace lark::UIScripts::FTUE {
@@ -29,6 +30,18 @@ float PanelHeightFor(const std::optional<Rect>& target, float panelHeight) {
     const float reach = kPanelGap + panelHeight / 2;
     const float limit = (Screen::Size().y - panelHeight) / 2;
     return std::clamp(target->Centre().y < -kPanelGap ? target->max.y + reach : target->min.y - reach, -limit, limit);
+}
+
+/// How far right of its fingertip the hand reaches on the screen, turned so and not mirrored.
+float RightReach(const Object& hand, float degrees) {
+    const Affine handToScreen = ToScreen(hand).Inverse();
+    const Affine turned = Affine::From({}, degrees, Vec2(1));
+    float reach = 0;
+    hand.ForEachInChildren<Image>([&](const Image& image) {
+        const Affine inHand = handToScreen * ToScreen(image.object());
+        reach = std::max(reach, (turned * inHand).Bounds(image.ShownRect()).max.x);
+    });
+    return reach;
 }
 
 }  // namespace
@@ -105,16 +118,29 @@ void TutorialOverlay::Follow(float share) {
     const float handShare = m_handImage->IsActiveSelf() ? share : 1;
     HudElement::SetShown(m_handImage, target || step_.HandPlacementTarget);
     if (!target && !step_.HandPlacementTarget) return;
-    const Vec2 place = step_.HandPlacementTarget ? ScreenPositionOf(*step_.HandPlacementTarget) : HandPlace(*target);
+    const auto placeFor = [&](bool isMirrored) {
+        return step_.HandPlacementTarget ? ScreenPositionOf(*step_.HandPlacementTarget)
+                                         : HandPlace(*target, isMirrored);
+    };
+    const float degrees = step_.IsHandUp ? kHandUpDegrees : kHandDownDegrees;
+    // At a control by the right edge the hand would stand half off the screen: it comes from the left there. The
+    // hand's own scale is its coming and going, so its parts are mirrored.
+    const auto mirror = [&](bool isMirrored) {
+        for (Object& part : m_handImage->children()) part.transform().scale.x = isMirrored ? -1 : 1;
+    };
+    mirror(false);
+    const bool isMirrored = placeFor(false).x + RightReach(*m_handImage, degrees) > Screen::Bounds().max.x;
+    mirror(isMirrored);
+    const Vec2 place = placeFor(isMirrored);
     Transform& hand = m_handImage->transform();
     hand.position = Lerp(hand.position, place, handShare);
-    hand.rotation = std::lerp(hand.rotation, step_.IsHandUp ? kHandUpDegrees : kHandDownDegrees, handShare);
+    hand.rotation = std::lerp(hand.rotation, isMirrored ? 360 - degrees : degrees, handShare);
 }
 
 /// On a control that is to be tapped, and at the edge of one that is to be looked at.
-Vec2 TutorialOverlay::HandPlace(const Rect& target) const {
+Vec2 TutorialOverlay::HandPlace(const Rect& target, bool isMirrored) const {
     const float depth = step_.m_clickAnyware ? 0.02f : 0.25f;
-    return target.At({0.6f, step_.IsHandUp ? depth : 1 - depth});
+    return target.At({isMirrored ? 0.4f : 0.6f, step_.IsHandUp ? depth : 1 - depth});
 }
 
 }  // namespace lark::UIScripts::FTUE

@@ -43,7 +43,8 @@ private:
     bool WaitsForTarget() const { return !step_.m_clickAnyware && TargetRect(); }
     void ShowMessage(const TutorialStep& step);
     void Follow(float share);
-    Vec2 HandPlace(const Rect& target) const;
+    /// A mirrored hand comes from the left.
+    Vec2 HandPlace(const Rect& target, bool isMirrored) const;
 
     TutorialStep step_;
     bool isShown_ = false;

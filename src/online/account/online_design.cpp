@@ -4,6 +4,7 @@
 #include "app/pages/c_panel.h"
 #include "app/pages/question.h"
 #include "app/scenes/house_route.h"
+#include "app/scenes/scene_buttons.h"
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -92,7 +93,7 @@ void OnlineDesign::OnModeChanged() {
     HudElement::SetShown(connectToFacebook, isSignedOut);
     HudElement::SetShown(connectToFacebook2, isSignedOut);
     HudElement::SetShown(disconnectFromFacebook, IsOnline() && !hideLogOutButton);
-    if (playButton) playButton->interactable = mode() != FacebookMode::Processing;
+    if (playButton) playButton->playBtn->interactable = mode() != FacebookMode::Processing;
     if (!isSignedOut) return;
 
     for (Running& download : std::exchange(downloads_, {})) download.Stop();

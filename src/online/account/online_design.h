@@ -7,6 +7,7 @@
 namespace lark {
 
 class Button;
+class PlayButtonReferences;
 class UIManager;
 
 /// The account layer of the houses. It shows who is signed in, and holds the play button back while it connects.
@@ -24,7 +25,7 @@ public:
     Handle<Object> connectToFacebook;
     Handle<Object> connectToFacebook2;
     Handle<Object> disconnectFromFacebook;
-    Handle<Button> playButton;
+    Handle<PlayButtonReferences> playButton;
     bool hideLogOutButton = false;
     SceneEvent<> OnFacebookConnect;
     SceneEvent<> onSignedOut;

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "core/locator.h"
 #include "house/rooms/change_house_scene.h"
+#include "house/rooms/header/house_offers.h"
 #include "house/rooms/header/icons_notifications_manager.h"
 #include "house/rooms/header/to_do_list_manager.h"
 #include "house/rooms/header/ui_manager.h"
@@ -81,6 +84,10 @@ TEST_F(HouseHeader, TheRatingPageCanBePutOffOrDeclined) {
     Become(45, 3);
     RunScript("scene HouseOne\n tap RateNever\n until page = House");
     EXPECT_EQ(Store::Get().GetInt("SkipRateUs"), 1);
+
+    Store::Get().DeleteKey("FacebookPopUp");
+    house_offers::ExtendFacebookLevel();
+    EXPECT_THAT(Store::Get().GetInt("FacebookPopUp"), testing::AllOf(testing::Ge(51), testing::Le(54)));
 }
 
 TEST_F(HouseHeader, TheBackKeyAsksToQuitOnlyOverTheBareHouse) {

@@ -1,3 +1,4 @@
+#include "app/scenes/game_manager.h"
 #include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "engine/render/camera.h"
@@ -106,8 +107,10 @@ TEST_F(HouseRooms, TheLastPieceThatThePlayerPlacesOpensTheNextRoomInView) {
 TEST_F(HouseRooms, AcceptingStoresTheDesignAndCompletesTheTaskOnce) {
     Header().ActivateItemSelectPopUp(Piece("Sofa"), true);
     EXPECT_EQ(Look("Sofa"), "rooms/living/modern/sofa");
+    EXPECT_TRUE(GameManager::onSelection);
     RunScript("tap Design3\n tap Accept\n tap Accept anyway\n tap Design1 anyway\n tap Cancel anyway");
     RunScript("until hidden DesignPopup within 1");
+    EXPECT_FALSE(GameManager::onSelection);
 
     EXPECT_EQ(Look("Sofa"), "rooms/living/grand/sofa");
     EXPECT_EQ(tasks_->calls, Strings{"complete Sofa 3"});

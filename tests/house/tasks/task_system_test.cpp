@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "house/tasks/event_dispatcher.h"
+#include "house/tasks/individual_task.h"
 #include "house/tasks/legacy_states.h"
 #include "house/tasks/task_configuration.h"
 #include "house/tasks/task_master.h"
@@ -144,7 +145,7 @@ TEST_F(TaskSystem, AnUnreadableFileIsKeptAsideAndFilledFromTheProfile) {
     EXPECT_EQ(Open(), "b");
 }
 
-TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpIfTheyHaveADesign) {
+TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThoseWithoutADesignOpen) {
     const std::vector<Task> legacy{{1, false, false, 7}, {2, true, false, -1}, {3, true, false, 0},
                                    {4, true, true, 3},   {5, true, false, 2},  {99999, true, true, 1}};
     EXPECT_EQ(
@@ -153,8 +154,26 @@ TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpIfTheyHaveADesign) {
             {"5", 5, false, true, 2}, {"4", 4, true, true, 3}, {"2", 2, false, true, -1}, {"1", 1, true, true, 7}}));
 
     const States migrated = CaughtUpStatesOf(legacy, SkippedDesign::Random);
+    ASSERT_EQ(migrated.size(), 4u);
     EXPECT_EQ(migrated[1].selectedDesign, 3);
-    EXPECT_THAT(migrated[3].selectedDesign, testing::AnyOf(1, 2, 3));
+    for (const TaskData& skipped : {migrated[2], migrated[3]}) {
+        SCOPED_TRACE(skipped.taskid);
+        EXPECT_TRUE(skipped.completed && skipped.unlocked);
+        EXPECT_THAT(skipped.selectedDesign, testing::AnyOf(1, 2, 3));
+    }
+
+    const std::vector<Task> nothingDone{{0, true, false, 2}, {1, true, false, -1}};
+    EXPECT_EQ(CaughtUpStatesOf(nothingDone, SkippedDesign::Random),
+              (States{{"1", 1, false, true, -1}, {"0", 0, false, true, 2}}))
+        << "the first task was done for free";
+}
+
+TEST(IndividualTaskHelper, NamesATaskAfterTheNumberAndItemOfItsArt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {{"Task - 7 - Table", "7 - Table"},
+                                                                   {"Task - 12 - Big Sofa - old", "12 - Big Sofa "},
+                                                                   {"Task - 7", "7"},
+                                                                   {"Task", ""}};
+    for (const auto& [art, id] : cases) EXPECT_EQ(IndividualTaskHelper::GetName(art), id) << art;
 }
 
 TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {

@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "core/locator.h"
+#include "engine/scene/project_file.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/type_info.h"
 #include "engine/ui/button.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/room_manager.h"
@@ -112,10 +117,65 @@ TEST_F(TaskWindow, ClearingTheDataUnfurnishesTheHouseAndBringsTheLivesBack) {
     RunScript("tap TasksButton\n tap Task0/DoIt\n tap Accept\n wait 2");
     profile_ports::consumeLife();
     ProfileAssistant::main->ClearData();
-    EXPECT_TRUE(SaveSystem::GetTasksSave().empty());
+    EXPECT_TRUE(Locator::Get<SaveSystem>()->GetTasksSave().empty());
 
     RunScript("wait 2\n expect stars = 2\n expect items.life = 5\n tap TasksButton\n until Task0/DoIt within 1");
     EXPECT_EQ(DesignOf("LivingSofa"), 0);
+}
+
+using TaskSaveService = GameFixture;
+
+TEST_F(TaskSaveService, IsListedWhileEnabledAndComesBeforeTheProfileInEveryScene) {
+    for (const std::string& name : ProjectFile::Get().scenes) {
+        SCOPED_TRACE(name);
+        Object& scene = Scenes::Inspect(name);
+        std::vector<std::string_view> order;
+        scene.ForEachInChildren<Component>([&](const Component& component) {
+            if (component.Is<SaveSystem>() || component.Is<ProfileAssistant>()) order.push_back(component.type().name);
+        });
+        scene.Destroy();
+        EXPECT_THAT(order, testing::ElementsAre("SaveSystem", "ProfileAssistant"));
+    }
+
+    StartGame("Menu");
+    auto& service = *Locator::Get<SaveSystem>();
+    EXPECT_TRUE(service.CreateBeginningTasksList().empty());
+    service.SetEnabled(false);
+    EXPECT_EQ(Locator::Get<SaveSystem>(), nullptr);
+    EXPECT_TRUE(CurrentUser().tasks.empty()) << "a profile without the service has no list to start with";
+    service.SetEnabled(true);
+    EXPECT_EQ(Locator::Get<SaveSystem>(), &service);
+}
+
+using LegacyProfile = GameFixture;
+
+TEST_F(LegacyProfile, MovesIntoTheTaskFileOnceAndCompletesWhatCameBeforeTheFurthestTaskDone) {
+    CurrentUser legacy;
+    legacy.tasks = {{0, true, false, 2}, {1, true, false, 0}, {2, true, false, -1},
+                    {3, true, true, 3},  {4, true, false, 1}, {99999, true, true, 1}};
+    // As an installation from before the task file wrote it: the profile's own list is all there is.
+    profile_ports::taskStates.Connect([] { return std::nullopt; });
+    legacy.Save();
+    profile_ports::taskStates.Connect(TaskMaster::GetAllUnlockedTaskSave);
+
+    StartGame("HouseOne");
+    RunFrames(4);
+    const TaskMaster& tasks = *TaskMaster::Instance();
+    for (const std::string_view id : {"living/sofa", "living/table", "living/rug"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(tasks.IsCompleted(id));
+        EXPECT_THAT(tasks.GetDesignItem(id), testing::AnyOf(1, 2, 3));
+    }
+    EXPECT_EQ(tasks.GetDesignItem("living/rug"), 3);
+    EXPECT_FALSE(tasks.IsCompleted("living/bed")) << "a task without a design was carried over";
+    EXPECT_FALSE(tasks.IsCompleted("living/lamp"));
+    EXPECT_EQ(tasks.GetDesignItem("living/lamp"), 1);
+    EXPECT_EQ(Named("LivingTable").Require<ItemHandler>().currentAppliedID, tasks.GetDesignItem("living/table"));
+    EXPECT_EQ(platform::Store::Get().GetInt(TaskMaster::kTranslationDoneKey), 1);
+
+    const std::vector<TaskData> migrated = TaskMaster::GetAllUnlockedTaskSave();
+    RunScript("scene HouseOne\n wait 1");
+    EXPECT_EQ(TaskMaster::GetAllUnlockedTaskSave(), migrated) << "a second visit moved the list again";
 }
 
 using GenericTask = GameFixture;

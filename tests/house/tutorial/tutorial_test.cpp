@@ -1,5 +1,8 @@
 #include "app/ports.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "house/tutorial/tutorial_helpers.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/store.h"
@@ -108,6 +111,30 @@ TEST_F(Tutorials, EveryShippedOneCanBeFollowedToItsEnd) {
             RunScript("until Tutorial within 1\n follow");
             EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE(tutorial.m_name)) << tutorial.m_name;
         }
+    }
+}
+
+TEST_F(Tutorials, TheHandStaysOnTheScreenAtAButtonByItsEdge) {
+    StartGame("HouseOne");
+    RunScript("set level 9");
+    for (const glm::ivec2 pixels : {glm::ivec2{720, 960}, glm::ivec2{720, 1280}, glm::ivec2{720, 1680}}) {
+        SCOPED_TRACE(pixels.y);
+        display().Resize(pixels);
+        platform::Store::Get().SetInt("ZLevel9OnBoard_FTUE", 0);
+        RunScript("scene HouseOne\n until Tutorial/Hand within 2\n wait 1");
+        const Object& hand = *Named("Tutorial").FindDescendant("Hand");
+        Rect covered = ToScreen(hand).Bounds({});
+        hand.ForEachInChildren<Image>([&](const Image& image) {
+            const Rect part = ToScreen(image.object()).Bounds(image.ShownRect());
+            covered = {glm::min(covered.min, part.min), glm::max(covered.max, part.max)};
+        });
+        EXPECT_TRUE(Screen::Bounds().Contains(covered.min) && Screen::Bounds().Contains(covered.max))
+            << covered.min.x << " " << covered.max.x;
+        EXPECT_TRUE(Named("CalendarButton").transform().WorldRect().Contains(hand.transform().WorldPosition()))
+            << "the fingertip is off the button";
+        const float side = hand.children()[0].transform().scale.x;
+        RunFrames();
+        EXPECT_EQ(hand.children()[0].transform().scale.x, side) << "the hand flickers from side to side";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "economy/rewards/season/christmas_gift_object.h"
 
+#include "app/scenes/game_manager.h"
 #include "core/locator.h"
 #include "economy/rewards/season/christmas_gift_system.h"
 #include "engine/scene/description.h"
@@ -22,6 +23,7 @@ void ChristmasGIftObject::OnTap() {
     }
     if (ConsumePan() || Pointer::IsOverInterface()) return;
 
+    GameManager::onSelection = true;
     auto* uIManager = Locator::Get<UIManager>();
     if (uIManager && uIManager->IsChoosingDesign()) uIManager->itemSelectPopUp->Cancel(true);
     Scenes::Find<Corvale::GiftGiver::ChristmasGiftSystem>()->GiveGift();

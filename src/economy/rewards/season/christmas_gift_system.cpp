@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/pages/ui_assistant.h"
+#include "app/scenes/game_manager.h"
 #include "app/sound/audio_assistant.h"
 #include "core/collections.h"
 #include "core/localization_assistant.h"
@@ -151,11 +152,14 @@ const GiftRoom* ChristmasGiftSystem::PickRandomRoom() const {
 void ChristmasGiftSystem::GiveGift() {
     HudElement::SetShown(selectedGO, false);
     HudElement::SetShown(reminder, false);
-    if (platform::Store::Get().HasKey(CollectedKey())) return;
+    const auto gift = std::ranges::find(christmasRewards, today_.ToShortDateString(), &ChristmasRewards::rewardDate);
+    if (platform::Store::Get().HasKey(CollectedKey()) || gift == christmasRewards.end()) {
+        platform::Store::Get().SetInt(CollectedKey(), 1);
+        GameManager::onSelection = false;
+        return;
+    }
     platform::Store::Get().SetInt(CollectedKey(), 1);
 
-    const auto gift = std::ranges::find(christmasRewards, today_.ToShortDateString(), &ChristmasRewards::rewardDate);
-    if (gift == christmasRewards.end()) return;
     std::string text = Give(*gift);
     profile_ports::saveOnlineFromHouse();
     StartSequence(ShowPopUp(std::move(text)));
@@ -169,6 +173,8 @@ Sequence ChristmasGiftSystem::ShowPopUp(std::string rewardText) {
     AudioAssistant::Shot("GiftOpen");
     co_await CPanel::Settled();
     UIAssistant::main->ShowPage(_christmasPopUp->name);
+    co_await While([this] { return UIAssistant::main->IsCurrentPage(_christmasPopUp->name); });
+    GameManager::onSelection = false;
 }
 
 }  // namespace lark::Corvale::GiftGiver

@@ -3,6 +3,7 @@
 #include "app/labels/item_counter.h"
 #include "app/pages/back_buttons.h"
 #include "app/pages/ui_assistant.h"
+#include "app/scenes/game_manager.h"
 #include "core/localization_assistant.h"
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
@@ -74,6 +75,7 @@ void UIManager::Describe(Description<UIManager>& type) {
 void UIManager::OnCreate() {
     Locator::Add(*this);
     dialogueOpen = false;
+    GameManager::onSelection = false;
     if (notEnoughCoins) notEnoughCoins->SetActive(false);
     interactonObjects = Scenes::FindAll<ItemClick>();
     if (!itemSelectPopUpAnim && itemSelectPopUp) itemSelectPopUpAnim = itemSelectPopUp->Get<ClipPlayer>();
@@ -185,6 +187,7 @@ void UIManager::ActivateItemSelectPopUp(ItemHandler& item, bool tryingPurchase) 
     itemSelectPopUp->SetUpPopUp(item);
     itemSelectPopUp->object().SetActive(true);
     itemSelectPopUp->tryingToPurchase = tryingPurchase;
+    GameManager::onSelection = true;
     if (itemSelectPopUpAnim) itemSelectPopUpAnim->Play("ItemPopUp_Show");
 
     if (tryingPurchase) {
@@ -226,6 +229,7 @@ Sequence UIManager::SlidePopUpAway() {
 void UIManager::PutPopUpAway() {
     itemSelectPopUp->ClearPopUp();
     itemSelectPopUp->object().SetActive(false);
+    GameManager::onSelection = false;
     if (!dialogueOpen) ActivatePlayUI();  // The finished task may have started a conversation.
 }
 
