@@ -4,15 +4,14 @@ bin=$1
 scratch=$(mktemp -d)
 
 leave() {
-    local running
-    running=$(jobs -pr)
-    if [[ $running ]]; then
-        kill $running 2>/dev/null
-        sleep 1
-        # A game that hangs answers no other signal.
-        running=$(jobs -pr)
-        [[ -z $running ]] || kill -KILL $running 2>/dev/null
-    fi
+    local tries
+    [[ -z $(jobs -pr) ]] || kill $(jobs -pr) 2>/dev/null
+    for ((tries = 0; tries < 20; ++tries)); do
+        [[ -n $(jobs -pr) ]] || break
+        sleep 0.1
+    done
+    # A game that hangs answers no other signal.
+    [[ -z $(jobs -pr) ]] || kill -KILL $(jobs -pr) 2>/dev/null
     wait
     rm -rf "$scratch"
 }
