@@ -15,10 +15,10 @@ case $how in
     *) kill -"$how" $game ;;
 esac
 
-deadline=$((SECONDS + 10))
+deadline=$((SECONDS + 5))
 while kill -0 $game 2>/dev/null; do
     if ((SECONDS > deadline)); then
-        echo "The game still runs 10 s after its end ($how):"
+        echo "The game still runs 5 s after its end ($how):"
         ps -o pid,stat,pcpu,wchan:30,cmd -p $game || true
         cat "$scratch/game.log"
         exit 1
