@@ -32,9 +32,9 @@ DisplayConnection::DisplayConnection(SDL_Window* window) {
     isWatching_ = true;
 }
 
-// The connection's own handler went with it.
+// A sound connection was closed, and its own handler went with it. A lost one was left open, and keeps them both.
 DisplayConnection::~DisplayConnection() {
-    if (isWatching_) XSetIOErrorHandler(previousHandler);
+    if (isWatching_ && !lost) XSetIOErrorHandler(previousHandler);
 }
 
 bool DisplayConnection::IsLost() {
