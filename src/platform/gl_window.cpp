@@ -38,7 +38,8 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
 
 GlWindow::GlWindow(Kind kind, glm::ivec2 size) {
     const bool onScreen = kind == Kind::OnScreen;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
+    // The window display answers the signals that end the game.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Without this folder there can be no Wayland, whose library would print a complaint of its own.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
@@ -63,6 +64,7 @@ GlWindow::GlWindow(Kind kind, glm::ivec2 size) {
         Close();
         throw std::runtime_error(message);
     }
+    if (onScreen) connection_.emplace(window_);
 }
 
 GlWindow::~GlWindow() {
@@ -70,6 +72,8 @@ GlWindow::~GlWindow() {
 }
 
 void GlWindow::Close() {
+    // SDL would wait for ever for the window to be unmapped, and the process is ending anyway.
+    if (IsLost()) return;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_VideoQuit();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
+
+#include "platform/display_connection.h"
 
 struct SDL_Window;
 
@@ -18,12 +22,15 @@ public:
     ~GlWindow();
 
     SDL_Window* sdl() const { return window_; }
+    /// The X server has gone: nothing of SDL's video may be called any more, and the window is never closed.
+    bool IsLost() const { return connection_ && DisplayConnection::IsLost(); }
 
 private:
     void Close();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::optional<DisplayConnection> connection_;
 };
 
 }  // namespace lark::platform

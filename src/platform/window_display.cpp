@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/bitmap.h"
+#include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sdl_pointer.h"
 
@@ -58,14 +59,14 @@ glm::ivec2 WindowDisplay::PixelSize() const {
 }
 
 std::optional<DisplayEvent> WindowDisplay::Poll() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; !StartsEnding() && SDL_PollEvent(&event);) {
         if (auto translated = Translate(event)) return translated;
     }
-    return std::nullopt;
+    return StartsEnding() ? End() : std::nullopt;
 }
 
 void WindowDisplay::Present() {
-    if (!minimised_) SDL_GL_SwapWindow(window_.sdl());
+    if (!minimised_ && !window_.IsLost()) SDL_GL_SwapWindow(window_.sdl());
 
     // Software drivers and hidden windows do not wait for the screen, and would spin a core.
     SDL_DisplayMode mode{};
@@ -77,10 +78,12 @@ void WindowDisplay::Present() {
 }
 
 void WindowDisplay::SetTextInput(bool wanted) {
+    if (window_.IsLost()) return;
     wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void WindowDisplay::KeepAwake(bool awake) {
+    if (window_.IsLost()) return;
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
@@ -121,6 +124,26 @@ std::optional<DisplayEvent> WindowDisplay::Translate(const SDL_Event& event) {
 std::optional<DisplayEvent> WindowDisplay::SetMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return std::nullopt;
     return DisplayEvent{minimised ? Kind::Paused : Kind::Resumed};
+}
+
+bool WindowDisplay::StartsEnding() {
+    if (isEnding_) return true;
+    if (window_.IsLost()) {
+        Log::Warning("The connection to the display is gone: the game saves and quits.");
+    } else if (const std::string_view signal = EndSignals::Received(); !signal.empty()) {
+        Log::Info("{} asks the game to end: it saves and quits.", signal);
+    } else {
+        return false;
+    }
+    isEnding_ = true;
+    return true;
+}
+
+// As a phone pauses a game before it ends it, so that the game saves what it saves then.
+std::optional<DisplayEvent> WindowDisplay::End() {
+    if (auto paused = SetMinimised(true)) return paused;
+    if (std::exchange(hasToldQuit_, true)) return std::nullopt;
+    return DisplayEvent{Kind::Quit};
 }
 
 DisplayEvent WindowDisplay::MouseEvent(Kind kind, int x, int y) const {
