@@ -27,8 +27,9 @@ eventually 'the X server' test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
+# A player's game asks public servers for the time; this one must not leave the machine.
 "$bin/larkhollow" --data-dir "$scratch/data" --size 360x640 --set credentials=memory --set log.clicks=true \
-    2>"$scratch/game.log" &
+    --set time.server= --set time.page= 2>"$scratch/game.log" &
 game=$!
 started+=($game)
 eventually 'the window' xdotool search --onlyvisible --name Larkhollow
@@ -45,4 +46,4 @@ eventually 'a click on Play' click_play
 # SDL turns this signal into the event that closing the window gives.
 kill -TERM $game
 wait $game || { cat "$scratch/game.log"; exit 1; }
-if grep -i 'fault:' "$scratch/game.log"; then exit 1; fi
+if grep -i -e 'fault:' -e 'No time from' "$scratch/game.log"; then exit 1; fi
