@@ -110,8 +110,7 @@ void LivesManager::InitTimer() {
     SaveAndTell();
 }
 
-// A start after now means that the clock was set back. It becomes now, so that no wait grows beyond its length.
-
+// In both, a start after now means that the clock was set back. It becomes now, so that no wait outgrows its length.
 void LivesManager::CalculateInfiniteLives() {
     const double length = static_cast<double>(data.InfiniteLivesMinutes) * kMinute;
     if (length > 0) data.InfiniteLivesStartTime = std::min(data.InfiniteLivesStartTime, Now());
