@@ -12,6 +12,7 @@ namespace lark::Notifications {
 void ScheduleNotificationUTC(std::string_view id, DateTime time, std::string_view title, std::string_view message);
 void ScheduleNotification(std::string_view id, DateTime localTime, std::string_view title, std::string_view message);
 
+/// Straight to the device, so it leaves no line on the debug panel.
 void ScheduleNotification(std::string_view id, TimeSpan delay, std::string_view title, std::string_view message);
 void CancelNotification(std::string_view id);
 

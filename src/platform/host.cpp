@@ -37,6 +37,11 @@ void InstallScreenAndSound(const HostOptions& options) {
 
 }  // namespace
 
+std::vector<std::string> WithoutNetworkTime(std::vector<std::string> others) {
+    others.insert(others.begin(), {"time.server=", "time.page="});
+    return others;
+}
+
 Host::Host(const HostOptions& options) : system_(options) {
     MapLargeBlocks();
     SeedRandom(options.seed ? *options.seed : std::random_device{}());

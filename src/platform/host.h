@@ -24,6 +24,10 @@ struct HostOptions {
     std::vector<std::string> settings;
 };
 
+/// The settings of a game that a tool or a test starts: it asks no time server and no web page for the time, so it
+/// never leaves this machine for it. `others` hold over them, and may name a server on loopback.
+std::vector<std::string> WithoutNetworkTime(std::vector<std::string> others = {});
+
 /// Installs every platform service for as long as it lives. When the game cannot run here, the constructor throws
 /// `std::runtime_error` with one line for the player.
 class Host {

@@ -15,6 +15,10 @@ using platform::Clock;
 using platform::Settings;
 using UtcTime = Clock::UtcTime;
 
+/// A player's game asks these unless its settings say otherwise.
+constexpr std::string_view kPublicTimeServer = "pool.ntp.org";
+constexpr std::string_view kPublicWebPage = "https://www.google.com/";
+
 constexpr uint16_t kSntpPort = 123;
 constexpr std::chrono::milliseconds kSntpTimeLimit{5000};
 /// Public time servers ban clients that ask more often.
@@ -57,7 +61,7 @@ void NetworkTime::Start() {
     if (state.pending || state.answer) return;
     if (state.concludedAt && Clock::Get().Elapsed() < *state.concludedAt + kRetryPause) return;
     state.pending = true;
-    const std::string server = Settings::Get().Text("time.server");
+    const std::string server = Settings::Get().Text("time.server", kPublicTimeServer);
     if (server.empty()) return FetchWebDate(Conclude);
     platform::Udp::Get().Ask(SntpQuery(server), TakeSntpReply);
 }
@@ -78,7 +82,7 @@ UtcTime NetworkTime::Now() {
 }
 
 void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime>)> done) {
-    auto request = platform::HttpRequest::Get(Settings::Get().Text("time.page"));
+    auto request = platform::HttpRequest::Get(Settings::Get().Text("time.page", kPublicWebPage));
     if (request.url.empty()) return done(std::nullopt);
     request.headers = {
         {"Accept", "text/html, application/xhtml+xml, */*"},

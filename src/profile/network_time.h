@@ -8,8 +8,9 @@
 namespace lark {
 
 /// The time by a clock that the player cannot set: that of the SNTP server in the setting "time.server"
-/// (HOST or HOST:PORT) or, failing that, the date of the web page in "time.page". An empty setting is not asked.
-/// Nothing here waits for the network.
+/// (HOST or HOST:PORT; a public pool by default) or, failing that, the date of the web page in "time.page" (a public
+/// one by default). A setting that is empty is not asked. Nothing here waits for the network: the query runs on a
+/// worker, and waits 5 s at most.
 class NetworkTime {
 public:
     using UtcTime = platform::Clock::UtcTime;

@@ -39,7 +39,8 @@ TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
     using namespace std::chrono_literals;
     Notifications::ScheduleNotificationUTC("past", TrueTime::Now() - 1min, "Late", "");
     Notifications::ScheduleNotification("soon", TrueTime::NowLocal() + 10min, "Tea", "is ready");
-    RunScript("tap ShowAll\nexpect not text N@past\nexpect text \"is ready\"");
+    Notifications::ScheduleNotification("IMissYou1", 10min, "Come back", "");
+    RunScript("tap ShowAll\nexpect not text N@past\nexpect text \"is ready\"\nexpect not text N@IMissYou1");
     Notifications::CancelNotification("soon");
     RunScript("expect text \"N@soon : REMOVED\"\ntap ClearConsole\nexpect not text REMOVED");
 }

@@ -56,8 +56,68 @@ TEST_F(Lives, RunOutAndComeBackOneByOne) {
     EXPECT_FALSE(lives().ConsumeLife());
     Play(21min);
     EXPECT_EQ(Shown(), "1/5 29:00");
-    lives().GiveLives(9);
+    lives().GiveLives(4);
     EXPECT_EQ(Shown(), "5/5 Full");
+}
+
+TEST_F(Lives, LivesGivenAtFullLivesAreKeptAndSpentFirstWithoutACountdown) {
+    Enter();
+    lives().GiveLives(2);
+    EXPECT_EQ(Shown(), "7/5 Full");
+    Lose(1);
+    StayAway(1h);
+    lives().FillLives();
+    EXPECT_EQ(Shown(), "6/5 Full");
+    Lose(2);
+    EXPECT_EQ(Shown(), "4/5 30:00");
+
+    // Unlimited lives fill the slots; a gift during them outlasts them.
+    lives().GiveInifinite(60);
+    lives().GiveOneLife();
+    StayAway(2h);
+    EXPECT_EQ(Shown(), "6/5 Full");
+    lives().AddLifeSlots(1, false);
+    EXPECT_EQ(Shown(), "6/6 Full");
+}
+
+TEST_F(Lives, NeitherAChangeOfTimeZoneNorAClockSetBackLengthensAWait) {
+    // The script's commands take a frame each.
+    constexpr struct {
+        const char* zone;
+        const char* otherZone;
+        const char* change;
+        const char* waiting;
+        const char* unlimited;
+    } kChanges[]{
+        {"+2h", "-3h", "+1m", "4/5 28:59", "5/5 58:59"},
+        {"-3h", "+2h", "+1m", "4/5 28:59", "5/5 58:59"},
+        {"+1h", "+1h", "-2h", "4/5 29:59", "5/5 59:59"},
+    };
+    for (const auto& change : kChanges) {
+        SCOPED_TRACE(change.zone);
+        RunScript(fmt::format("zone {}", change.zone));
+        Enter();
+        lives().FillLives();
+        Lose(1);
+        RunScript(fmt::format("pause\n zone {}\n clock {}\n resume", change.otherZone, change.change));
+        EXPECT_EQ(Shown(), change.waiting);
+
+        lives().GiveInifinite(60);
+        StayAway(0s);
+        RunScript(fmt::format("pause\n zone {}\n clock {}\n resume", change.zone, change.change));
+        EXPECT_EQ(Shown(), change.unlimited);
+        Play(1h);
+    }
+
+    // Times stored before the offset was kept beside them are of the local clock at the present offset.
+    RunScript("zone +2h");
+    LoadScene("");
+    const auto tenMinutesAgo = DateTime::UtcNow().ToLocal() - 10min;
+    Store::Get().SetInt("Brisolt.Common.Lives", 3);
+    Store::Get().SetString("Brisolt.Common.LivesRecoveryTime", std::to_string(tenMinutesAgo.ticks));
+    Store::Get().DeleteKey("Brisolt.Common.LivesTimeZone");
+    Enter();
+    EXPECT_EQ(Shown(), "3/5 20:00");
 }
 
 TEST_F(Lives, AnAbsenceCountsOnceHoweverItComesAbout) {

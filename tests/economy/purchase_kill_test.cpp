@@ -28,7 +28,7 @@ void Play(Game& game, int frames) {
 /// One run of the game, in a process of its own.
 Outcome Live(const ScratchFolder& folder, const std::function<Outcome(Game&)>& life) {
     if (fork() == 0) {
-        Game game({.headless = true, .dataDirectory = folder.path()});
+        Game game({.headless = true, .dataDirectory = folder.path(), .settings = platform::WithoutNetworkTime()});
         tool::MarkStoryAsSeen();
         game.Start("HouseOne");
         Play(game, 5);

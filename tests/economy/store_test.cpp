@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/store/soft_purchase_item.h"
@@ -12,6 +14,9 @@
 
 namespace lark {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class Shop : public GameFixture {
 protected:
@@ -85,6 +90,7 @@ TEST_F(Shop, ACardForCoinsFollowsThePurseAndItsCondition) {
     Enter();
     RunScript("set items.coin 89\n tap StoreButton\n tap ToBoosters");
     auto& card = Named("Item magichand").Require<TamberStoreItem>();
+    EXPECT_EQ(card.price->text, fmt::format("90<sprite name=\"{}\">", card.coinIcon));
     EXPECT_FALSE(card.purchaseButton->interactable);
     card.Purchase();
     EXPECT_EQ(Coins(), 89);
@@ -127,6 +133,16 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
 
     RunScript("tap lifehour/Buy\n tap Confirmation/Okay\n scene HouseTwo\n expect items.coin = 3750");
     EXPECT_TRUE(Locator::Get<LivesManager>()->HasInfiniteLives());
+
+    // Each entry that the lives forbid says so as the store opens.
+    std::string log;
+    {
+        const Log::Subscription listener([&](Log::Level, std::string_view line) { log.append(line).append("\n"); });
+        RunScript("scene HouseOne\n tap Header/Lives");
+    }
+    EXPECT_THAT(log, HasSubstr("livesm Max 7 current 7 item refuel\n<b>Not creating refuel</b>\n"));
+    EXPECT_THAT(log, HasSubstr("item life6\n<b>Not creating life 6 iap</b>\n<b>Not creating life 6 & 7 iap</b>\n"));
+    EXPECT_THAT(log, Not(HasSubstr("& 8")));
 }
 
 TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {

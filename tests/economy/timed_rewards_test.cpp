@@ -49,7 +49,7 @@ TEST_F(TimedRewards, TheCalendarAndTheFreeSpinFollowTheDaysOverAMonthsEndAndChan
         {"03-28T12:00", "+0h", 1, coin, 10, 2},     {"03-29T12:00", "+0h", 2, magichand, 2, 3},
         {"03-30T07:59", "+0h", 3, glove, 3, 3},     {"03-31T20:00", "+0h", 4, firework, 3, 4},
         {"03-31T21:00", "+9h", 0, coin, 0, 4},  // An hour later it is tomorrow here.
-        {"04-01T16:00", "+9h", 5, life, 4, 5},      {"04-03T03:00", "+9h", 6, coin, 100, 6},
+        {"04-01T16:00", "+9h", 5, life, 5, 5},      {"04-03T03:00", "+9h", 6, coin, 100, 6},
         {"04-03T20:00", "-5h", 0, coin, 0, 6},      {"04-04T17:00", "-5h", 7, coin, 200, 7},
         {"04-05T17:00", "-5h", 1, coin, 10, 8},     {"04-02T17:00", "-5h", 0, coin, 0, 8},    // The clock was set back.
         {"04-06T17:00", "-5h", 2, magichand, 2, 9}, {"04-08T17:00", "-5h", 1, coin, 10, 10},  // A day was missed.
@@ -109,6 +109,30 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
 
     Visit("12-26T00:00");
     EXPECT_FALSE(Season().selectedGO);
+}
+
+TEST_F(TimedRewards, TheSeasonComesBackEveryYearWithNewGifts) {
+    platform::Store::Get().SetInt("xmas12/10/2027", 1);
+    const auto visit = [&](std::string_view utc) { RunScript(fmt::format("clock {}\n scene HouseOne\n wait 1", utc)); };
+    visit("2028-12-10T12:00");
+    RunScript(R"(tap SeasonNews/Okay
+                 set items.spin 0
+                 wait 1
+                 tap LivingRoom/Wiggle
+                 until text "15 / 25 Gifts Left" within 1
+                 expect items.spin = 3)");
+    EXPECT_EQ(platform::Store::Get().GetInt("xmas12/10/2028"), 1);
+    EXPECT_EQ(platform::Store::Get().GetInt("xmas12/10/2027"), 1);
+    visit("2028-12-10T18:00");
+    EXPECT_FALSE(Season().selectedGO);
+
+    for (const auto [utc, inSeason] : {std::pair{"2031-11-30T23:59", false},
+                                       {"2031-12-01T00:00", true},
+                                       {"2031-12-25T23:59", true},
+                                       {"2031-12-26T00:00", false}}) {
+        visit(utc);
+        EXPECT_EQ(bool(Season().selectedGO), inSeason) << utc;
+    }
 }
 
 TEST_F(TimedRewards, AGiftNeedsAnOpenRoomAndAnEntryAndNeverCountsBelowZero) {

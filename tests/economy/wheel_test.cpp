@@ -72,14 +72,18 @@ TEST_F(Wheel, ATurnCannotBeLeftOrRepeatedAndItsPrizeIsStoredBeforeItShows) {
                  expect items.spin = 1)");
 }
 
-TEST_F(Wheel, LivesGoThroughTheLivesComponentAndAnEmptyDrawCostsNothing) {
-    Open(3);
+TEST_F(Wheel, LivesGoThroughTheLivesComponentAtFullLivesTooAndAnEmptyDrawCostsNothing) {
+    Open(4);
     LivesManager& lives = *Locator::Get<LivesManager>();
     lives.SetLives(1, 5);
     Rig(0);
     Prizes()[0].item = ItemID::life;
     SpinToTheEnd();
     EXPECT_EQ(lives.Lives(), 2);
+    lives.FillLives();
+    SpinToTheEnd();
+    EXPECT_EQ(lives.Lives(), 6);
+    lives.SetLives(1, 5);
 
     Prizes()[0].item = ItemID::lifeslot;
     SpinToTheEnd();

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     target = &*named;
 
     // Never ended, since libFuzzer leaves by `exit`.
-    [[maybe_unused]] static const Game* game = new Game({.headless = true, .seed = 1});
+    [[maybe_unused]] static const Game* game =
+        new Game({.headless = true, .seed = 1, .settings = platform::WithoutNetworkTime()});
     Log::SetPrintedLevel(Log::Level::Fault);
     Game::Start(FuzzTarget::kScene);
 

@@ -18,7 +18,7 @@ expect() {
     fi
 }
 
-game=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$bin/larkhollow")
+game=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$bin/larkhollow" --set time.server= --set time.page=)
 expect 2 'Usage:' '' "${game[@]}" --fast
 expect 2 '720x1280' '' "${game[@]}" --size 0x5
 expect 2 'expected KEY=VALUE' '' "${game[@]}" --set debug
@@ -34,4 +34,11 @@ expect 1 'quote is not closed' 'type "oh\n' "$tool" run -
 expect 1 '-:3: expect scene = Moon: it is "Menu"' 'kill\nrestart +2h\nexpect scene = Moon\nrestart\n' "$tool" run -
 expect 1 'scenes/Moon.xml' '#! scene=Moon\n' "$tool" run -
 expect 0 '"scene":"Menu"' '#! scene=Moon\nstate\n' "$tool" run - --scene Menu
+
+# The tool's games ask nobody for the time. A headless game would say that it turned a public server away.
+log=$(printf 'wait 2\n' | "$tool" run - 2>&1) || { echo "$log"; failed=1; }
+if [[ $log == *"No time from"* ]]; then
+    printf 'The tool asked for the time:\n%s\n' "$log"
+    failed=1
+fi
 exit $failed

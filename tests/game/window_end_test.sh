@@ -33,4 +33,4 @@ if ! awk -v volume="$volume" 'BEGIN { exit !(volume != "" && volume < 0.25) }'; 
     cat "$scratch/game.log"
     exit 1
 fi
-if grep -i 'fault:' "$scratch/game.log"; then exit 1; fi
+if grep -i -e 'fault:' -e 'No time from' "$scratch/game.log"; then exit 1; fi

@@ -8,4 +8,4 @@ eventually 'a click on Play' click_until Play 180 553
 
 kill -TERM $game
 wait $game || { cat "$scratch/game.log"; exit 1; }
-if grep -i 'fault:' "$scratch/game.log"; then exit 1; fi
+if grep -i -e 'fault:' -e 'No time from' "$scratch/game.log"; then exit 1; fi

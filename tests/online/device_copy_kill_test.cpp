@@ -22,7 +22,7 @@ enum Outcome { kOldGame, kNewGame, kTorn, kKilled };
 /// Runs the title screen in a process of its own, which ends without quitting.
 Outcome AtTheTitle(const ScratchFolder& data, const std::function<Outcome()>& act) {
     if (fork() == 0) {
-        Game game({.headless = true, .dataDirectory = data.path()});
+        Game game({.headless = true, .dataDirectory = data.path(), .settings = platform::WithoutNetworkTime()});
         Game::Start("Menu");
         game.engine().Update();
         _exit(act());

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <netinet/in.h>
 
 #include "platform/descriptor.h"
@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "platform/udp.h"
 #include "profile/time_formats.h"
+#include "support/game_fixture.h"
 #include "support/stub_server.h"
 
 namespace lark {
@@ -96,6 +97,30 @@ TEST_F(NetworkTimeTest, TheWebDateAndThenTheDeviceStandInAndAFailureIsNotKept) {
     Settings::Get().Set("time.page", web.Url("200"));
     Ask();
     EXPECT_EQ(NetworkTime::Answer(), kNewYear + 7s);
+}
+
+// A headless game turns away any address but loopback, and says so.
+TEST_F(NetworkTimeTest, APlayersGameAsksPublicServersForTheTime) {
+    std::vector<std::string> lines;
+    const Log::Subscription listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Ask();
+    EXPECT_THAT(lines, testing::ElementsAre("No time from the time server: A headless game reaches loopback only",
+                                            "No time from the web page: A headless game reaches loopback only"));
+}
+
+class ToolsAndTests : public GameFixture {};
+
+TEST_F(ToolsAndTests, AskNobodyForTheTime) {
+    std::vector<std::string> lines;
+    const Log::Subscription listener([&](Log::Level, std::string_view line) {
+        if (line.starts_with("No time")) lines.emplace_back(line);
+    });
+    StartGame("HouseOne");
+    RunSeconds(2);
+    EXPECT_THAT(lines, testing::IsEmpty());
+    EXPECT_EQ(NetworkTime::Answer(), std::nullopt);
+    EXPECT_EQ(platform::WithoutNetworkTime({"time.page=http://127.0.0.1:9/"}),
+              (std::vector<std::string>{"time.server=", "time.page=", "time.page=http://127.0.0.1:9/"}));
 }
 
 TEST(TimeFormats, DatesAreReadExactlyAndSecondsWrapIn2036) {

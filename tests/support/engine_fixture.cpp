@@ -11,7 +11,8 @@ EngineFixture::EngineFixture()
       faultLog_([this](Log::Level level, std::string_view line) {
           if (level == Log::Level::Fault) faults_.append(line).append("\n");
       }) {
-    host_.emplace(platform::HostOptions{.headless = true, .dataDirectory = dataDirectory_, .seed = 1});
+    host_.emplace(platform::HostOptions{
+        .headless = true, .dataDirectory = dataDirectory_, .seed = 1, .settings = platform::WithoutNetworkTime()});
     engine_.emplace();
 }
 

@@ -15,7 +15,7 @@ HeadlessRun::DataDirectory::~DataDirectory() {
 
 HeadlessRun::HeadlessRun()
     : data_{std::filesystem::temp_directory_path() / fmt::format("larkhollow-bench-{}", getpid())},
-      game_({.headless = true, .dataDirectory = data_.path, .seed = 1}) {}
+      game_({.headless = true, .dataDirectory = data_.path, .seed = 1, .settings = platform::WithoutNetworkTime()}) {}
 
 void HeadlessRun::Update() {
     static_cast<platform::VirtualClock&>(platform::Clock::Get()).Advance(std::chrono::nanoseconds(1'000'000'000 / 60));

@@ -87,7 +87,7 @@ Findings CheckData() {
 }
 
 int Check() {
-    Game game({.headless = true, .seed = 1});
+    Game game({.headless = true, .seed = 1, .settings = platform::WithoutNetworkTime()});
     Findings findings = CheckData();
     Driver driver(game.engine());
     findings.Try([&] { CheckDialogues(driver, findings); });

@@ -107,7 +107,8 @@ public:
     /// False when the journey ended before the blow fell.
     bool Try(const Blow& blow) {
         const TemporaryFolder folder;
-        const platform::HostOptions host{.headless = true, .dataDirectory = folder.path(), .seed = 1};
+        const platform::HostOptions host{
+            .headless = true, .dataDirectory = folder.path(), .seed = 1, .settings = platform::WithoutNetworkTime()};
         *diary_ = {};
         const End end = InChild([&] { Play(host, blow); });
         if (end == End::Failure) {

@@ -82,6 +82,7 @@ private:
         if (!host.seed) host.seed = written.seed;
         if (host.pixelSize.x == 0) host.pixelSize = written.pixelSize;
         host.settings.insert(host.settings.begin(), written.settings.begin(), written.settings.end());
+        host.settings = platform::WithoutNetworkTime(std::move(host.settings));
     }
 
     /// False for a key that is an ordinary setting.

@@ -17,11 +17,16 @@ namespace {
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 
-/// A longer gap between two frames is an absence: the device slept, or its clock was set.
+/// A longer gap between two frames is an absence: the device slept, or its clock was set. So is one that goes back.
 constexpr double kLongestStep = 5;
 
+/// On UTC, which a change of time zone or of daylight saving does not move.
+DateTime Now() {
+    return DateTime::UtcNow();
+}
+
 double SecondsSince(DateTime moment) {
-    return LivesManager::Span(DateTime::Now() - moment).count();
+    return LivesManager::Span(Now() - moment).count();
 }
 
 }  // namespace
@@ -76,9 +81,9 @@ void LivesManager::OnStart() {
 
 void LivesManager::OnFrame() {
     if (!calculateSteps) return;
-    const double seconds = SecondsSince(std::exchange(lastStep_, DateTime::Now()));
-    if (seconds > kLongestStep) return InitTimer();
-    StepRecoveryTime(std::max(seconds, 0.0));
+    const double seconds = SecondsSince(std::exchange(lastStep_, Now()));
+    if (seconds > kLongestStep || seconds < 0) return InitTimer();
+    StepRecoveryTime(seconds);
 }
 
 void LivesManager::OnPause(bool paused) {
@@ -93,7 +98,7 @@ void LivesManager::OnDestroy() {
 void LivesManager::RetrieveStoredData() {
     data = repository->Retrieve(AdvancedSettings.Id);
     if (data.MaxLives < 0) data.MaxLives = BaseSettings.DefaultMaxLives;
-    if (data.Lives < 0 || data.Lives > data.MaxLives) data.Lives = data.MaxLives;
+    if (data.Lives < 0) data.Lives = data.MaxLives;
     InitTimer();
 }
 
@@ -101,17 +106,20 @@ void LivesManager::InitTimer() {
     CalculateInfiniteLives();
     if (!HasInfiniteLives()) CalculateLifeRecovery();
     calculateSteps = true;
-    lastStep_ = DateTime::Now();
+    lastStep_ = Now();
     SaveAndTell();
 }
 
+// In both, a start after now means that the clock was set back. It becomes now, so that no wait outgrows its length.
 void LivesManager::CalculateInfiniteLives() {
     const double length = static_cast<double>(data.InfiniteLivesMinutes) * kMinute;
+    if (length > 0) data.InfiniteLivesStartTime = std::min(data.InfiniteLivesStartTime, Now());
     remainingSecondsWithInfiniteLives =
         length > 0 ? std::max(length - SecondsSince(data.InfiniteLivesStartTime), 0.0) : 0;
 }
 
 void LivesManager::CalculateLifeRecovery() {
+    data.RecoveryStartTime = std::min(data.RecoveryStartTime, Now());
     double elapsed = SecondsSince(data.RecoveryStartTime);
     if (AdvancedSettings.AllOrNothing && elapsed >= SecondsToRecover()) Refill();
     // The start moves on by whole intervals, so that the part of one that has passed is not counted again.
@@ -139,7 +147,10 @@ void LivesManager::StepRecoveryTime(double seconds) {
         secondsToNextLife -= seconds;
         if (secondsToNextLife <= 0) {
             RestartRecovery();
-            return GiveLives(AdvancedSettings.AllOrNothing ? MaxLives() : 1);
+            if (AdvancedSettings.AllOrNothing) Refill();
+            if (!HasMaxLives()) ++data.Lives;
+            if (HasMaxLives()) secondsToNextLife = 0;
+            return SaveAndTell();
         }
     }
     OnRecoveryTimeChanged.Invoke(RemainingTimeString());
@@ -149,21 +160,22 @@ bool LivesManager::ConsumeLife() {
     if (HasInfiniteLives()) return true;
     if (!CanPlay()) return false;
 
-    const bool startsRecovery = AdvancedSettings.AllOrNothing ? Lives() == 1 : HasMaxLives();
+    // Lives above the maximum go first, and start no countdown.
+    const bool startsRecovery = AdvancedSettings.AllOrNothing ? Lives() == 1 : Lives() == MaxLives();
     if (startsRecovery) RestartRecovery();
     --data.Lives;
     SaveAndTell();
-    if (startsRecovery || !AdvancedSettings.AllOrNothing) {
+    if (!HasMaxLives() && (startsRecovery || !AdvancedSettings.AllOrNothing)) {
         notificationScheduler->ScheduleNotification(SecondsToFullLives());
     }
     return true;
 }
 
 void LivesManager::GiveLives(int numLives) {
-    if (HasMaxLives() || HasInfiniteLives()) return;
-    if (numLives >= MaxLives() - Lives()) return FillLives();
-    // The countdown to the next one runs on, here and in the next scene.
+    if (numLives <= 0 || !repository) return;
+    // Below the maximum, the countdown to the next one runs on, here and in the next scene.
     data.Lives += numLives;
+    if (HasMaxLives()) secondsToNextLife = 0;
     SaveAndTell();
 }
 
@@ -177,7 +189,7 @@ void LivesManager::SetLifeSlots(int quantity, bool fillLives) {
     if (!repository) return;
     if (HasMaxLives() && !HasInfiniteLives()) RestartRecovery();
     data.MaxLives = quantity;
-    if (fillLives || data.Lives > quantity) Refill();
+    if (fillLives) Refill();
     OnMaxLivesChanged.Invoke(quantity);
     InitTimer();
 }
@@ -186,7 +198,7 @@ void LivesManager::GiveInifinite(int minutes) {
     if (minutes <= 0 || !repository) return;
     if (!HasInfiniteLives()) {
         Refill();
-        data.InfiniteLivesStartTime = DateTime::Now();
+        data.InfiniteLivesStartTime = Now();
         data.InfiniteLivesMinutes = 0;  // A period that ran out while the game was closed is still stored.
     }
     data.InfiniteLivesMinutes += minutes;
@@ -210,12 +222,13 @@ void LivesManager::ResetStoredData() {
 }
 
 void LivesManager::RestartRecovery() {
-    data.RecoveryStartTime = DateTime::Now();
+    data.RecoveryStartTime = Now();
     secondsToNextLife = SecondsToRecover();
 }
 
+/// Keeps the lives that are above the maximum.
 void LivesManager::Refill() {
-    data.Lives = data.MaxLives;
+    data.Lives = std::max(data.Lives, data.MaxLives);
     secondsToNextLife = 0;
 }
 

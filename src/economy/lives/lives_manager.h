@@ -14,8 +14,9 @@ struct LivesStatus {
     std::string LivesText;
 };
 
-/// Owns the player's lives, which come back on the device's clock whether or not the game runs. The profile's
-/// `life` and `lifeslot` are only its copies: whatever gives or takes a life does so here.
+/// Owns the player's lives, which come back on the device's clock in UTC whether or not the game runs. The profile's
+/// `life` and `lifeslot` are only its copies: whatever gives or takes a life does so here. Lives that are given are
+/// kept even beyond the maximum; those above it are spent first, and no countdown runs while they last.
 class LivesManager final : public Component {
 public:
     using Span = std::chrono::duration<double>;
@@ -57,7 +58,7 @@ public:
     /// Whether the player may play. Unlimited lives cost nothing.
     bool ConsumeLife();
     void GiveOneLife() { GiveLives(1); }
-    /// Never beyond the maximum.
+    /// Beyond the maximum too, and during unlimited lives: a gift that the player was shown is never lost.
     void GiveLives(int numLives);
     void FillLives();
     void AddLifeSlots(int quantity, bool fillLives) { SetLifeSlots(MaxLives() + quantity, fillLives); }

@@ -4,6 +4,7 @@
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/names.h"
+#include "platform/log.h"
 #include "profile/current_user.h"
 
 namespace lark::soft_goods {
@@ -49,6 +50,25 @@ bool WouldGiveAnything(std::string_view key, int quantity) {
         case Kind::Booster: return quantity > 0;
     }
     return false;
+}
+
+bool PassesLifeRules(std::string_view key) {
+    const auto* lives = Locator::Get<LivesManager>();
+    if (!lives) return true;
+    const auto isOneOf = [&](std::initializer_list<std::string_view> keys) {
+        return std::ranges::count(keys, key) > 0;
+    };
+    bool passes = true;
+    const auto forbid = [&](bool when, std::string_view line) {
+        if (!when) return;
+        Log::Info("{}", line);
+        passes = false;
+    };
+    forbid(key == "refuel" && lives->HasMaxLives(), "<b>Not creating refuel</b>");
+    forbid(key == "life6" && lives->MaxLives() > 5, "<b>Not creating life 6 iap</b>");
+    forbid(isOneOf({"life6", "life7"}) && lives->MaxLives() > 6, "<b>Not creating life 6 & 7 iap</b>");
+    forbid(isOneOf({"life6", "life7", "life8"}) && lives->MaxLives() > 7, "<b>Not creating life 6 & 7 & 8 iap</b>");
+    return passes;
 }
 
 void Give(std::string_view key, int quantity) {

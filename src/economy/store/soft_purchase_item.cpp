@@ -2,6 +2,8 @@
 
 #include "app/labels/item_counter.h"
 #include "app/sound/audio_assistant.h"
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
 #include "economy/store/item_pack.h"
 #include "economy/store/prompt_manager.h"
 #include "economy/store/soft_goods.h"
@@ -38,6 +40,14 @@ void SoftPurchaseItem::UpdateButtons() {
     price->text = "<sprite name=\"IL_Gem\"> " + FormatAmount(pricecoins);
     button->interactable =
         CurrentUser::main()[ItemID::coin] >= pricecoins && soft_goods::WouldGiveAnything(item, quantity);
+    UpdateLifeButtons();
+}
+
+void SoftPurchaseItem::UpdateLifeButtons() {
+    if (const auto* lives = Locator::Get<LivesManager>()) {
+        Log::Info("livesm Max {0} current {1} item {2}", lives->MaxLives(), lives->Lives(), item);
+    }
+    if (!soft_goods::PassesLifeRules(item)) button->interactable = false;
 }
 
 void SoftPurchaseItem::OnButtonShowNativeWindow() {

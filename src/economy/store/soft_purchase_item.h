@@ -16,6 +16,8 @@ public:
 
     /// Shows the price, and enables the button if the player can pay it and would get something.
     void UpdateButtons();
+    /// Disables the button when the lives forbid the entry.
+    void UpdateLifeButtons();
     /// Asks the player to confirm.
     void OnButtonShowNativeWindow();
     /// False when nothing was bought, and then nothing was paid.

@@ -1,8 +1,10 @@
 #include "economy/store/soft_purchases_manager.h"
 
 #include "app/labels/quorv_label.h"
+#include "economy/store/soft_goods.h"
 #include "economy/store/soft_purchase_item.h"
 #include "engine/scene/description.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -32,7 +34,12 @@ void SoftPurchasesManager::FillItems() {
         entry.quantity = row.quantity;
         entry.pricecoins = row.price;
         entry.UpdateButtons();
+        UpdateLifeButtons(*entry.button, row.purchaseName);
     }
+}
+
+void SoftPurchasesManager::UpdateLifeButtons(Button& button, std::string_view key) {
+    if (!soft_goods::PassesLifeRules(key)) button.interactable = false;
 }
 
 std::vector<std::string> SoftPurchasesManager::RequriedLocalizationKeys() const {

@@ -5,6 +5,7 @@
 
 namespace lark {
 
+class Button;
 class SoftPurchaseItem;
 
 /// Builds a list of things that coins buy.
@@ -25,6 +26,8 @@ public:
     static void Describe(Description<SoftPurchasesManager>& type);
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
+    /// Disables a button of the key when the lives forbid it.
+    static void UpdateLifeButtons(Button& button, std::string_view key);
 
     void OnCreate() override { FillItems(); }
 

@@ -51,8 +51,7 @@ bool TamberStoreItem::IsAvailable() const {
 
 void TamberStoreItem::ShowPrice() {
     if (item.purchaseType == PurchaseType::SoftCurrency) {
-        // The coin leads, as on every other price in the store.
-        price->text = fmt::format("<sprite name=\"{}\"> {}", coinIcon, FormatAmount(item.cost));
+        price->text = fmt::format("{0}<sprite name=\"{1}\">", item.cost, coinIcon);
     } else if (item.purchaseType == PurchaseType::RewardedVideo) {
         price->text = Phrase("store/watch");
     } else if (TamberStore::main && TamberStore::main->marketItemPrices.contains(item.iap)) {

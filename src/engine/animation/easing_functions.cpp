@@ -94,9 +94,10 @@ float EasingFunctions::easeInOutQuint(float t) {
     return t < 0.5f ? 16 * easeInQuint(t) : 1 + 16 * easeInQuint(t - 1);
 }
 
+/// The mirror of `easeOutElastic`: it swings ever wider about 0 and ends at 1 without a jump.
 float EasingFunctions::easeInElastic(float t) {
     if (t == 0 || t == 1) return t;
-    return -std::exp2(-10 * t) * std::sin(2 * (t + 0.125f) * -kTurn);
+    return 1 - easeOutElastic(1 - t);
 }
 
 float EasingFunctions::easeOutElastic(float t) {

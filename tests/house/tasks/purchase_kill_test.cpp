@@ -30,7 +30,8 @@ enum Outcome { kKilled, kStruck, kSpared, kNeither, kBoth, kTorn };
 Outcome InHouse(const ScratchFolder& data, const std::function<Outcome(tool::Driver&)>& play) {
     if (fork() == 0) {
         Log::SetPrintedLevel(Log::Level::Fault);
-        Game game({.headless = true, .dataDirectory = data.path(), .seed = 1});
+        Game game(
+            {.headless = true, .dataDirectory = data.path(), .seed = 1, .settings = platform::WithoutNetworkTime()});
         tool::MarkStoryAsSeen();
         Game::Start("HouseOne");
         tool::Driver driver(game.engine());

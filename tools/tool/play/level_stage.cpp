@@ -13,7 +13,8 @@ constexpr float kStartSeconds = 15;
 }  // namespace
 
 LevelStage::LevelStage(uint64_t seed, int framesPerSecond)
-    : game({.headless = true, .seed = seed}), driver(game.engine(), framesPerSecond) {
+    : game({.headless = true, .seed = seed, .settings = platform::WithoutNetworkTime()}),
+      driver(game.engine(), framesPerSecond) {
     Log::SetPrintedLevel(Log::Level::Warning);
     MarkStoryAsSeen();
     Game::Start("Level");

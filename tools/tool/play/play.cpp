@@ -90,7 +90,7 @@ int Play(const PlayOptions& options) {
 }
 
 int PrintRandomLevel(int number) {
-    const Game game({.headless = true});
+    const Game game({.headless = true, .settings = platform::WithoutNetworkTime()});
     Game::Start("Level");
     fmt::print("{}\n", RandomLevelText(number));
     return EXIT_SUCCESS;

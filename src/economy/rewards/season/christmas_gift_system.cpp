@@ -24,19 +24,38 @@
 namespace lark {
 
 bool ParseValue(std::string_view text, DateTime& time) {
-    using namespace std::chrono;
-    unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-    const int parts =
-        std::sscanf(std::string(text).c_str(), "%4u-%2u-%2uT%2u:%2u:%2u", &y, &m, &d, &hour, &minute, &second);
-    const year_month_day date{year(static_cast<int>(y)), month(m), day(d)};
-    if ((parts != 3 && parts != 6) || !date.ok()) return false;
-    time = DateTime::From(date) + hours(hour) + minutes(minute) + seconds(second);
+    Corvale::GiftGiver::SeasonMoment moment;
+    if (!Corvale::GiftGiver::ParseValue(text, moment) || !moment.year) return false;
+    time = moment.In(*moment.year);
     return true;
 }
 
 }  // namespace lark
 
 namespace lark::Corvale::GiftGiver {
+
+DateTime SeasonMoment::In(std::chrono::year other) const {
+    return DateTime::From(year.value_or(other) / date) + timeOfDay;
+}
+
+bool ParseValue(std::string_view text, SeasonMoment& moment) {
+    using namespace std::chrono;
+    // A year has four digits, so "12-25" is a day of every year.
+    const bool hasYear = text.size() > 4 && text[4] == '-';
+    const std::string rest(hasYear ? text.substr(5) : text);
+    unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
+    if (hasYear && std::sscanf(std::string(text.substr(0, 4)).c_str(), "%4u", &y) != 1) return false;
+    const int parts = std::sscanf(rest.c_str(), "%2u-%2uT%2u:%2u:%2u", &m, &d, &hour, &minute, &second);
+    const month_day date{month(m), day(d)};
+    // The 29th of February does not come back every year.
+    if ((parts != 2 && parts != 5) || !date.ok() || (!hasYear && date == February / 29)) return false;
+    if (hour > 23 || minute > 59 || second > 59) return false;
+    if (hasYear && !year_month_day(year(static_cast<int>(y)), date.month(), date.day()).ok()) return false;
+    moment = {hasYear ? std::optional(year(static_cast<int>(y))) : std::nullopt, date,
+              hours(hour) + minutes(minute) + seconds(second)};
+    return true;
+}
+
 namespace {
 
 using RealTimerSystem::TimerManager;
@@ -113,6 +132,23 @@ void ChristmasGiftSystem::Describe(Description<ChristmasGiftSystem>& type) {
         .Field("reminder", &ChristmasGiftSystem::reminder);
 }
 
+bool ChristmasGiftSystem::IsInSeason() const {
+    const std::chrono::year year = today_.Calendar().year();
+    const DateTime start = _startingDate.In(year);
+    const DateTime end = _endDate.In(year);
+    // A season of every year that ends in the next one.
+    if (end < start && !_startingDate.year && !_endDate.year) return today_ >= start || today_ <= end;
+    return start <= today_ && today_ <= end;
+}
+
+const ChristmasRewards* ChristmasGiftSystem::TodaysGift() const {
+    const std::string date = today_.ToShortDateString();
+    for (const ChristmasRewards& gift : christmasRewards) {
+        if (gift.rewardDate == date || gift.rewardDate == std::string_view(date).substr(0, 5)) return &gift;
+    }
+    return nullptr;
+}
+
 std::string ChristmasGiftSystem::GetIconId(ItemID item) {
     for (const auto& [id, tag] : kTags) {
         if (id == item) return SpriteTag(tag);
@@ -152,8 +188,8 @@ const GiftRoom* ChristmasGiftSystem::PickRandomRoom() const {
 void ChristmasGiftSystem::GiveGift() {
     HudElement::SetShown(selectedGO, false);
     HudElement::SetShown(reminder, false);
-    const auto gift = std::ranges::find(christmasRewards, today_.ToShortDateString(), &ChristmasRewards::rewardDate);
-    if (platform::Store::Get().HasKey(CollectedKey()) || gift == christmasRewards.end()) {
+    const ChristmasRewards* gift = TodaysGift();
+    if (platform::Store::Get().HasKey(CollectedKey()) || !gift) {
         platform::Store::Get().SetInt(CollectedKey(), 1);
         GameManager::onSelection = false;
         return;
