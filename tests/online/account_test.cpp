@@ -98,12 +98,13 @@ TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseIt
     RunScript(kBuySofa);
     user().UpdateLevelStatistic(1, [](auto& level) { level = {.bestScore = 900, .totalCount = 4, .failedCount = 3}; });
     Json cloud = RemotePlayer::ProfileAt(3);
-    cloud["inventory"][std::to_string(static_cast<int>(ItemID::life))] = 2;
+    // More than the slots: lives given beyond them are kept wherever the profile goes.
+    cloud["inventory"][std::to_string(static_cast<int>(ItemID::life))] = 8;
     ada_.Upload(cloud);
 
     RunScript("scene Menu");
     SignIn();
-    RunScript("tap Answer0\n until SignOut\n scene HouseOne\n wait 1\n expect items.life = 2");
+    RunScript("tap Answer0\n until SignOut\n scene HouseOne\n wait 1\n expect items.life = 8");
     EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4, .failedCount = 3}));
     EXPECT_EQ(DesignOfTask(0), 3);
     EXPECT_EQ(user().name, "Ada");

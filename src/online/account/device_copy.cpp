@@ -52,7 +52,8 @@ void Install(std::shared_ptr<CurrentUser> user, const std::vector<TaskData>& sta
     tasks.CommitWithProfile();
     if (auto* lives = Locator::Get<LivesManager>()) {
         const int slots = std::max((*user)[ItemID::lifeslot], 1);
-        lives->SetLives(std::clamp((*user)[ItemID::life], 0, slots), slots);
+        // Lives given beyond the slots are the player's too, as on the device that saved them.
+        lives->SetLives(std::max((*user)[ItemID::life], 0), slots);
     }
 }
 
