@@ -22,6 +22,7 @@ namespace lark {
 namespace {
 
 constexpr const char* kCanceled = "Canceled";
+constexpr const char* kNoToken = "Access token is null";
 constexpr double kInitializationSeconds = 10;
 constexpr std::chrono::seconds kQuitGrace{2};
 
@@ -104,6 +105,7 @@ Sequence AccountLayer::Connect(bool force) {
     if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});
 
     std::string error = Network().IsLoggedIn() ? std::string() : co_await SignIn();
+    if (error.empty() && !Network().IsLoggedIn()) co_return OnConnectionFailed({});
     if (error.empty()) error = co_await Synchronize();
     if (!error.empty()) co_return OnConnectionFailed(error);
     loadingFriends_ = StartSequence(LoadFriends());
@@ -111,12 +113,16 @@ Sequence AccountLayer::Connect(bool force) {
 
 SequenceOf<std::string> AccountLayer::SignIn() {
     const std::optional<std::string> account = co_await SignInSheet::main->ChooseAccount();
-    if (!account) co_return kCanceled;
+    if (!account) co_return SignInClosed();
 
     Pending<SocialNetwork::Reply> login;
     Network().LogIn(*account, {"public_profile", "email", "user_friends"}, login.Callback());
     const SocialNetwork::Reply reply = co_await login;
-    co_return reply.error.empty() && !Network().IsLoggedIn() ? "Access token is null" : reply.error;
+    co_return reply.error.empty() && !Network().IsLoggedIn() ? kNoToken : reply.error;
+}
+
+std::string AccountLayer::SignInClosed() {
+    return kNoToken;
 }
 
 SequenceOf<std::string> AccountLayer::Synchronize() {
@@ -205,9 +211,9 @@ void AccountLayer::OnConnectionFailed(const std::string& error) {
     DebugPanel::Log("Status", "Online", "Failed");
     DebugPanel::Log("Error", "Online", error);
     LogFailure(error);
-    if (error == kCanceled) return Log::Info("User cancelled login");
     Log::Error("{}", error);
-    Toast::Show("account/failed");
+    // Who put the question or the sign-in aside knows that they are not signed in.
+    if (error != kCanceled && error != kNoToken) Toast::Show("account/failed");
 }
 
 }  // namespace lark

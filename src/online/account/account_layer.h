@@ -55,6 +55,8 @@ protected:
     virtual void OnConnected(bool progressChanged) = 0;
     virtual void OnModeChanged() {}
     virtual void OnFriendsLoaded() {}
+    /// The error of a sign-in that the player closed; empty to end it without a word.
+    virtual std::string SignInClosed();
     /// Adds a line of its own about a connection that failed with this text.
     virtual void LogFailure(const std::string& /*error*/) {}
     virtual Sequence LoggingOut();
