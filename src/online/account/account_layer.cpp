@@ -104,16 +104,20 @@ Sequence AccountLayer::Connect(bool force) {
     if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
     if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});
 
-    std::string error = Network().IsLoggedIn() ? std::string() : co_await SignIn();
-    if (error.empty() && !Network().IsLoggedIn()) co_return OnConnectionFailed({});
+    std::string error;
+    if (!Network().IsLoggedIn()) {
+        const std::optional<std::string> failure = co_await SignIn();
+        if (!failure) co_return OnConnectionFailed(SignInClosed(), /*isPlayersChoice=*/true);
+        error = *failure;
+    }
     if (error.empty()) error = co_await Synchronize();
-    if (!error.empty()) co_return OnConnectionFailed(error);
+    if (!error.empty()) co_return OnConnectionFailed(error, error == kCanceled);
     loadingFriends_ = StartSequence(LoadFriends());
 }
 
-SequenceOf<std::string> AccountLayer::SignIn() {
+SequenceOf<std::optional<std::string>> AccountLayer::SignIn() {
     const std::optional<std::string> account = co_await SignInSheet::main->ChooseAccount();
-    if (!account) co_return SignInClosed();
+    if (!account) co_return std::nullopt;
 
     Pending<SocialNetwork::Reply> login;
     Network().LogIn(*account, {"public_profile", "email", "user_friends"}, login.Callback());
@@ -205,15 +209,15 @@ void AccountLayer::SignOut() {
     if (hadFriends) onPlayersChanged.Invoke();
 }
 
-void AccountLayer::OnConnectionFailed(const std::string& error) {
+void AccountLayer::OnConnectionFailed(const std::string& error, bool isPlayersChoice) {
     SignOut();
     if (error.empty()) return;
     DebugPanel::Log("Status", "Online", "Failed");
     DebugPanel::Log("Error", "Online", error);
     LogFailure(error);
     Log::Error("{}", error);
-    // Who put the question or the sign-in aside knows that they are not signed in.
-    if (error != kCanceled && error != kNoToken) Toast::Show("account/failed");
+    // Who put the sign-in or the question aside knows that they are not signed in.
+    if (!isPlayersChoice) Toast::Show("account/failed");
 }
 
 }  // namespace lark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/localization_assistant.h"
 #include "engine/scene/component.h"
@@ -66,13 +67,13 @@ protected:
 
 private:
     Sequence Connect(bool force);
-    /// These two give the error, or nothing.
-    SequenceOf<std::string> SignIn();
+    /// These two give the error, or nothing; the first none at all when the player closed the sheet.
+    SequenceOf<std::optional<std::string>> SignIn();
     SequenceOf<std::string> Synchronize();
     SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
     SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser);
     Sequence LoadFriends();
-    void OnConnectionFailed(const std::string& error);
+    void OnConnectionFailed(const std::string& error, bool isPlayersChoice = false);
 
     FacebookMode mode_ = FacebookMode::NA;
     Running work_;
