@@ -209,8 +209,11 @@ TEST_F(Account, AMaskLocksAButtonUntilThePlayerIsSignedIn) {
 }
 
 TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
-    std::vector<std::string> lines;
-    const Log::Subscription listening([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    std::vector<std::string> lines, errors;
+    const Log::Subscription listening([&](Log::Level level, std::string_view line) {
+        lines.emplace_back(line);
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
     SignIn();
     RunScript("scene Level\n wait 1");
     AddSandboxFault(R"({"path": "/backend/authenticate", "mode": "fail"})");
@@ -222,6 +225,17 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     EXPECT_THAT(lines, Contains(testing::MatchesRegex(R"(\[.+ \([0-9]+\), .+\]FAKEUSERS)")));
     EXPECT_THAT(lines, Contains(testing::StartsWith("Error Status---- GameSpark Connection failed:\n")));
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(token))));
+
+    // A sign-in or a conflict that the player puts aside: the house only notes the first, and neither is news to them.
+    errors.clear();
+    RunScript("tap FriendsButton\n tap Friends/SignIn\n tap SignInSheet/Close\n wait 1");
+    EXPECT_THAT(lines, Contains("User cancelled login"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+    RunScript("scene Menu\n tap SignIn\n tap SignInSheet/Close\n wait 1");
+    ada_.Upload(RemotePlayer::ProfileAt(9));
+    SignIn();
+    RunScript("tap Answer2\n until SignIn\n expect not text \"could not connect\"");
+    EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
 }
 
 TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {

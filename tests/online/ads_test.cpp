@@ -76,7 +76,7 @@ TEST_F(Videos, TheBoundReceiverPaysASpinInAHouseAndALifeInALevel) {
 
 using SignedInVideos = AccountFixture;
 
-TEST_F(SignedInVideos, TheLifeOfTheBoundReceiverIsSavedOnlineAtOnce) {
+TEST_F(SignedInVideos, TheLifeOfTheBoundReceiverGoesOnlineWithTheLevelsEnd) {
     SignIn();
     RunScript("scene Level\n wait 1");
     Locator::Get<LivesManager>()->SetLives(1, 5);
@@ -84,7 +84,9 @@ TEST_F(SignedInVideos, TheLifeOfTheBoundReceiverIsSavedOnlineAtOnce) {
     const auto cloudLives = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::life]; };
     ASSERT_NE(cloudLives(), 2);
     Named("StoreServices").Add<AdsManager>().GiveReward();
-    RunScript("wait 1");
+    RunScript("wait 1\n expect items.life = 2");
+    EXPECT_NE(cloudLives(), 2);
+    RunScript("tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n wait 1");
     EXPECT_EQ(cloudLives(), 2);
 }
 

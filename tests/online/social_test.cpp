@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
@@ -8,6 +10,7 @@
 #include "online/social/friend_rows.h"
 #include "online/social/friends_manager.h"
 #include "online/social/rate_level.h"
+#include "online/social/screenshot_manager.h"
 #include "online/social/share_buttons.h"
 #include "platform/files.h"
 #include "support/account_fixture.h"
@@ -175,6 +178,21 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
     EXPECT_NE(quote.key, "MotivationalQuotes/null");
     RunScript("tap Snapshot/Close");
     EXPECT_EQ(quote.key, "MotivationalQuotes/null");
+
+    // Every quote may come, the one on show among them.
+    ScreenshotManager& snapshots = *Scenes::Find<ScreenshotManager>();
+    snapshots.QuotesAmount = 5;
+    std::set<std::string> drawn;
+    bool cameAgain = false;
+    for (int draw = 0; draw < 50; ++draw) {
+        const std::string shown = quote.key;
+        snapshots.AddQuote();
+        cameAgain |= quote.key == shown;
+        drawn.insert(quote.key);
+    }
+    EXPECT_TRUE(cameAgain);
+    EXPECT_THAT(drawn, testing::ElementsAre("MotivationalQuotes/0", "MotivationalQuotes/1", "MotivationalQuotes/2",
+                                            "MotivationalQuotes/3", "MotivationalQuotes/4"));
 }
 
 TEST(Invitations, AreCutBetweenCharacters) {

@@ -232,6 +232,14 @@ TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneI
     Games().GetUserDynamicMinigames(R"({"data": []})");
     ASSERT_EQ(Games().CatalogoUserDynamicMinigames.size(), 1u);
     EXPECT_EQ(Games().CatalogoUserDynamicMinigames[0].id, "4");
+
+    // A target is judged by its marker anywhere in the reply, and then read from the top.
+    Games().GetTargetDynamicMinigame(R"({"id": 2, "targetId": "17", "dynamic_minigames_id": 5})");
+    Games().GetTargetDynamicMinigame(R"({"id": 3})");
+    EXPECT_EQ(Games().TargetDynamicMinigame.id, "2");
+    Games().GetTargetDynamicMinigame(R"({"target": {"id": 4, "dynamic_minigames_id": 5}})");
+    EXPECT_EQ(Games().TargetDynamicMinigame.id, "");
+    EXPECT_EQ(Games().TargetDynamicMinigame.dynamic_minigames_id, "");
 }
 
 TEST_F(RestEndpoints, ALoginWithNobodyRegisteredKeepsTheStoredCredentials) {

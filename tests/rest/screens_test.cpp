@@ -82,11 +82,19 @@ TEST_F(RestScreens, TheTableTakesALongTopTenAndAShortOneLeavesTheRowsBelowIt) {
     table.IterarUsuarios();
     EXPECT_EQ(table.TagNombres[9]->text, "Many");
     table.GetTopTenData(R"({"data": [{"name": "A", "score": 1}, {"name": "B", "score": 9}]})");
+    table.IterarUsuarios();
     EXPECT_EQ(table.TagNombres[0]->text, "A");
     EXPECT_EQ(table.TagScores[1]->text, "9");
     EXPECT_EQ(table.TagNombres[2]->text, "Many");
     EXPECT_EQ(table.TagScores[9]->text, "5");
     EXPECT_EQ(table.Usuarios.size(), 12u);
+
+    // A reply that cannot be read still has the rows drawn again, from the last list read.
+    Break("/rest/api/topten", "garble");
+    table.TagNombres[0]->text.clear();
+    table.SyncTopTenFromDB();
+    Settle();
+    EXPECT_EQ(table.TagNombres[0]->text, "A");
 }
 
 TEST_F(RestScreens, FeedbackStaysInItsFieldUntilItHasArrived) {

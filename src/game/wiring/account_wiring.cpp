@@ -1,7 +1,9 @@
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "game/wiring/wiring.h"
 #include "house/ports.h"
 #include "match3/ports.h"
+#include "online/account/online_design.h"
 #include "online/account/widgets.h"
 #include "platform/social_network.h"
 #include "profile/ports.h"
@@ -13,6 +15,11 @@ using platform::SocialNetwork;
 
 void Save() {
     if (AccountLayer::current) AccountLayer::current->Save();
+}
+
+/// Only a house uploads these. In the menu and a level they go up with the next upload there, at a level's end.
+void SaveFromHouse() {
+    if (auto* house = Scenes::Find<OnlineDesign>()) house->Save();
 }
 
 bool IsAccountOffline() {
@@ -42,7 +49,7 @@ void ShowAvatar(Object& place, std::string_view id) {
 
 void WireAccount() {
     profile_ports::saveOnline.Connect(Save);
-    profile_ports::saveOnlineFromHouse.Connect(Save);
+    profile_ports::saveOnlineFromHouse.Connect(SaveFromHouse);
     house_ports::isAccountOffline.Connect(IsAccountOffline);
     house_ports::isSignedIn.Connect([] { return SocialNetwork::Get().IsLoggedIn(); });
     house_ports::askGraph.Connect(AskGraph);

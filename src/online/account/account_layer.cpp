@@ -22,6 +22,7 @@ namespace lark {
 namespace {
 
 constexpr const char* kCanceled = "Canceled";
+constexpr const char* kNoToken = "Access token is null";
 constexpr double kInitializationSeconds = 10;
 constexpr std::chrono::seconds kQuitGrace{2};
 
@@ -103,20 +104,29 @@ Sequence AccountLayer::Connect(bool force) {
     if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
     if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});
 
-    std::string error = Network().IsLoggedIn() ? std::string() : co_await SignIn();
+    std::string error;
+    if (!Network().IsLoggedIn()) {
+        const std::optional<std::string> failure = co_await SignIn();
+        if (!failure) co_return OnConnectionFailed(SignInClosed(), /*isPlayersChoice=*/true);
+        error = *failure;
+    }
     if (error.empty()) error = co_await Synchronize();
-    if (!error.empty()) co_return OnConnectionFailed(error);
+    if (!error.empty()) co_return OnConnectionFailed(error, error == kCanceled);
     loadingFriends_ = StartSequence(LoadFriends());
 }
 
-SequenceOf<std::string> AccountLayer::SignIn() {
+SequenceOf<std::optional<std::string>> AccountLayer::SignIn() {
     const std::optional<std::string> account = co_await SignInSheet::main->ChooseAccount();
-    if (!account) co_return kCanceled;
+    if (!account) co_return std::nullopt;
 
     Pending<SocialNetwork::Reply> login;
     Network().LogIn(*account, {"public_profile", "email", "user_friends"}, login.Callback());
     const SocialNetwork::Reply reply = co_await login;
-    co_return reply.error.empty() && !Network().IsLoggedIn() ? "Access token is null" : reply.error;
+    co_return reply.error.empty() && !Network().IsLoggedIn() ? kNoToken : reply.error;
+}
+
+std::string AccountLayer::SignInClosed() {
+    return kNoToken;
 }
 
 SequenceOf<std::string> AccountLayer::Synchronize() {
@@ -199,15 +209,15 @@ void AccountLayer::SignOut() {
     if (hadFriends) onPlayersChanged.Invoke();
 }
 
-void AccountLayer::OnConnectionFailed(const std::string& error) {
+void AccountLayer::OnConnectionFailed(const std::string& error, bool isPlayersChoice) {
     SignOut();
     if (error.empty()) return;
     DebugPanel::Log("Status", "Online", "Failed");
     DebugPanel::Log("Error", "Online", error);
     LogFailure(error);
-    if (error == kCanceled) return Log::Info("User cancelled login");
     Log::Error("{}", error);
-    Toast::Show("account/failed");
+    // Who put the sign-in or the question aside knows that they are not signed in.
+    if (!isPlayersChoice) Toast::Show("account/failed");
 }
 
 }  // namespace lark

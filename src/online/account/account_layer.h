@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/localization_assistant.h"
 #include "engine/scene/component.h"
@@ -55,6 +56,8 @@ protected:
     virtual void OnConnected(bool progressChanged) = 0;
     virtual void OnModeChanged() {}
     virtual void OnFriendsLoaded() {}
+    /// The error of a sign-in that the player closed; empty to end it without a word.
+    virtual std::string SignInClosed();
     /// Adds a line of its own about a connection that failed with this text.
     virtual void LogFailure(const std::string& /*error*/) {}
     virtual Sequence LoggingOut();
@@ -64,13 +67,13 @@ protected:
 
 private:
     Sequence Connect(bool force);
-    /// These two give the error, or nothing.
-    SequenceOf<std::string> SignIn();
+    /// These two give the error, or nothing; the first none at all when the player closed the sheet.
+    SequenceOf<std::optional<std::string>> SignIn();
     SequenceOf<std::string> Synchronize();
     SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
     SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser);
     Sequence LoadFriends();
-    void OnConnectionFailed(const std::string& error);
+    void OnConnectionFailed(const std::string& error, bool isPlayersChoice = false);
 
     FacebookMode mode_ = FacebookMode::NA;
     Running work_;

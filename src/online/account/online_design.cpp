@@ -101,6 +101,11 @@ void OnlineDesign::OnModeChanged() {
     onSignedOut.Invoke();
 }
 
+std::string OnlineDesign::SignInClosed() {
+    Log::Info("User cancelled login");
+    return {};
+}
+
 void OnlineDesign::LogFailure(const std::string& error) {
     Log::Info("Error Status---- {}", error);
 }

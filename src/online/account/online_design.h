@@ -39,6 +39,7 @@ private:
     void OnConnected(bool progressChanged) override;
     void OnModeChanged() override;
     void OnFriendsLoaded() override;
+    std::string SignInClosed() override;
     void LogFailure(const std::string& error) override;
 
     Sequence ResumeSignIn();

@@ -121,11 +121,7 @@ OwnedSprite ScreenshotManager::CaptureHouse() const {
 }
 
 void ScreenshotManager::AddQuote() {
-    std::string key;
-    do {
-        key = QuoteKey(CosmeticRandom().Range(0, QuotesAmount));
-    } while (key == Quote_text->key && QuotesAmount > 1);
-    Quote_text->SetKey(key);
+    Quote_text->SetKey(QuoteKey(CosmeticRandom().Range(0, QuotesAmount)));
 }
 
 void ScreenshotManager::RemoveQuote() {

@@ -18,14 +18,18 @@ void RetrieveTopTen::Describe(Description<RetrieveTopTen>& type) {
 
 Sequence RetrieveTopTen::IESyncTopTen() {
     return Sync({.label = "Sync de top ten", .url = ApiAddress("/api/topten"), .failureLabel = "Sync de top ten"},
-                &RetrieveTopTen::GetTopTenData);
+                &RetrieveTopTen::ReadAndShow);
+}
+
+bool RetrieveTopTen::ReadAndShow(std::string_view json) {
+    const bool accepted = GetTopTenData(json);
+    IterarUsuarios();
+    return accepted;
 }
 
 bool RetrieveTopTen::GetTopTenData(std::string_view json) {
-    return ReplyReader{"SyncTopTenFromDB"}.Accept(json, [&](const JsonTree& reply) {
-        ReadIfPresent(reply["data"], data.data);
-        IterarUsuarios();
-    });
+    return ReplyReader{"SyncTopTenFromDB"}.Accept(
+        json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], data.data); });
 }
 
 void RetrieveTopTen::IterarUsuarios() {

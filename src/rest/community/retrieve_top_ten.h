@@ -12,6 +12,7 @@ public:
     static void Describe(Description<RetrieveTopTen>& type);
 
     void SyncTopTenFromDB() { StartSequence(IESyncTopTen()); }
+    /// Reads a reply into `data`; one that is refused or cannot be read leaves it as it was.
     bool GetTopTenData(std::string_view json);
     /// Shows `data` in the first ten rows. A row that the reply has no player for keeps what it showed.
     void IterarUsuarios();
@@ -27,6 +28,8 @@ private:
     static constexpr size_t kRows = 10;
 
     Sequence IESyncTopTen();
+    /// Whatever the reply, the rows show `data` afterwards.
+    bool ReadAndShow(std::string_view json);
 };
 
 }  // namespace lark::Pelmo

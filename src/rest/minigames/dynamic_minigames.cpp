@@ -81,7 +81,7 @@ bool DynamicMinigames::GetTargetDynamicMinigame(std::string_view json) {
     const ReplyReader reader{
         .name = "GetTargetDynamicMinigame", .error = &errorTargetDynamicMinigame, .logsReply = true};
     const auto take = [&](const JsonTree& reply) {
-        if (reply.Has("dynamic_minigames_id")) ReadIfPresent(reply, TargetDynamicMinigame);
+        if (json.find("dynamic_minigames_id") != std::string_view::npos) ReadIfPresent(reply, TargetDynamicMinigame);
     };
     return reader.Accept(json, take) && JsonUtilities::WriteTargetDynamicMinigame(json);
 }
