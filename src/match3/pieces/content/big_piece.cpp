@@ -9,7 +9,8 @@ namespace lark {
 
 std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& piece) {
     if (std::ranges::count(shape, int2{0, 0}) == 0) {
-        throw LevelError(fmt::format("the shape of {} is not centred: it must hold (0, 0)", piece.object().name));
+        throw LevelError(
+            fmt::format("The shape is not centered. It must contain a zero coordinate: {}", piece.object().name));
     }
     piece.Setup(origin);
 
@@ -18,8 +19,9 @@ std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector
     for (const int2 offset : shape) {
         Slot* slot = Slot::all.Find(origin.position + offset);
         if (!slot) {
-            throw LevelError(fmt::format("{} at {} stands on a hole at {}", piece.object().name,
-                                         origin.position.ToString(), (origin.position + offset).ToString()));
+            throw LevelError(fmt::format("The big object is located in the place without slot: {} at {} covers {}",
+                                         piece.object().name, origin.position.ToString(),
+                                         (origin.position + offset).ToString()));
         }
         if (std::ranges::count(covered, Handle(slot)) > 0) continue;
         slot->AttachContent(piece);

@@ -10,8 +10,8 @@ void IMixableChipMix::Prepare(IChip& firstChip, IChip& secondChip) {
     auto* first = firstChip.As<IMixable>();
     auto* second = secondChip.As<IMixable>();
     if (!first && !second) {
-        throw LevelError(fmt::format("{} can't mix {} and {}: neither mixes", object().name, firstChip.object().name,
-                                     secondChip.object().name));
+        throw LevelError(fmt::format("IMixableChipMix: one of mixed chips must implement IMixable interface: {} and {}",
+                                     firstChip.object().name, secondChip.object().name));
     }
     const bool firstLeads = !second || (first && first->GetMixingLogicPriority() > second->GetMixingLogicPriority());
     logic_ = firstLeads ? first->Mixing(secondChip) : second->Mixing(firstChip);

@@ -47,7 +47,7 @@ Sequence BoardBuilder::PlaceSlots() {
     Slot::all.Clear();
     Slot::allActive.Clear();
     const Slot* prefab = Content::GetPrefab<Slot>();
-    if (!prefab) throw LevelError("there is no Slot template to build the board of", 0, design_.file);
+    if (!prefab) throw LevelError("Slot prefab is missing", 0, design_.file);
 
     for (const SlotSettings& settings : design_.slots) {
         Slot& slot = EmitSlot(*prefab, settings.position);
