@@ -126,7 +126,7 @@ TEST_F(BlocksTest, IceBrokenInOneLevelDoesNotHoldBackTheNext) {
     PlayAbove("IC b y p");
     SpendMove();
     EXPECT_EQ(ILiveContent::Count<Ice>(), 2);
-    EXPECT_EQ(Ice::renderer.renderer()->slots().size(), 2u);
+    EXPECT_EQ(Ice::renderer.renderer()->slots.size(), 2u);
 }
 
 TEST_F(BlocksTest, ABoardThatIsFrozenOverIsLostAndDoesNotWaitForEver) {
