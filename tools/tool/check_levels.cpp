@@ -41,14 +41,14 @@ void CheckLevels(Findings& findings) {
         const auto report = [&](std::string_view reason) { findings.Add(fmt::format("{}: {}", file, reason)); };
         try {
             const LevelDesign level = LevelDesign::Preload(resources.Read(file).value_or("")).Load();
-            for (const LevelProblem& problem : FindProblems(level)) report(problem.reason);
+            for (const LevelProblem& problem : FindProblems(level)) report(problem.ToString());
             if (const auto [first, isNew] = filesByNumber.emplace(level.number, file); !isNew) {
-                report("its number is also that of " + first->second);
+                report(LevelError("its number is also that of " + first->second, level.LineOf("number")).AtLine());
             } else {
                 levels.push_back(level);
             }
         } catch (const LevelError& error) {
-            report(error.what());
+            report(error.AtLine());
         }
     }
     std::ranges::sort(levels, {}, &LevelDesign::number);

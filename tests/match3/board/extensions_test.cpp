@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 #include "engine/ui/canvas_group.h"
 #include "match3/session/level/level_check.h"
+#include "match3/session/level/level_extension.h"
 #include "match3/session/view/deep_level_edges.h"
 #include "support/board_fixture.h"
 
@@ -118,6 +120,47 @@ TEST_F(Extensions, LevelsThatMisuseThemAreNamedWithTheReason) {
     };
     for (const auto& [level, reason] : kFaults) EXPECT_THAT(Complaints(level), HasSubstr(reason));
     EXPECT_EQ(Complaints({.rows = board("@1", "TP1"), .extensions = Drawn("Wall", board("_"))}), "");
+}
+
+TEST(ExtensionInfo, KeepsOneEntryACellThroughItsIndex) {
+    pugi::xml_document document;
+    document.load_string(R"xml(<exten type="Wall"><slot coord="(1, 0)"><param name="v" value="1"/></slot>
+                            <slot coord="(2, 0)"/><slot coord="(1, 0)"><param name="h" value="1"/></slot></exten>)xml");
+    auto info = *ILevelExtension::LevelExtensionInfo::CteateAndDeserialize(document.first_child());
+    const auto coords = [&] {
+        std::vector<int2> all;
+        for (const SlotExtension& entry : info) all.push_back(entry.coord);
+        return all;
+    };
+    const auto isVertical = [](const SlotExtension& entry) { return entry["v"].Bool(); };
+    const auto isHorizontal = [](const SlotExtension& entry) { return entry["h"].Bool(); };
+    EXPECT_FALSE(info.ContainsSlot(isHorizontal));
+    EXPECT_EQ(coords(), (std::vector<int2>{{1, 0}, {2, 0}, {1, 0}}));
+
+    ASSERT_TRUE(info.Entry({1, 0}));
+    EXPECT_TRUE(info.Entry({1, 0})->HasParameter("v"));
+    EXPECT_EQ(coords(), (std::vector<int2>{{1, 0}, {2, 0}}));
+    EXPECT_FALSE(info.Entry({5, 5}));
+    EXPECT_EQ(info.Entry({5, 5}, true)->coord, (int2{5, 5}));
+    EXPECT_EQ(coords(), (std::vector<int2>{{1, 0}, {2, 0}, {5, 5}}));
+
+    SlotExtension replaced;
+    replaced.coord = {1, 0};
+    replaced["h"].SetBool(true);
+    info.SetEntry({1, 0}, replaced);
+    info.SetEntry({2, 0}, replaced);
+    info.SetEntry({5, 5}, std::nullopt);
+    EXPECT_EQ(coords(), (std::vector<int2>{{2, 0}, {1, 0}}));
+    EXPECT_EQ(info.FindSlot(isHorizontal), info.Entry({1, 0}));
+    EXPECT_FALSE(info.ContainsSlot(isVertical));
+
+    info.slotParameters.push_back(replaced);
+    info.Refresh();
+    EXPECT_TRUE(info.Entry({1, 0}));
+    EXPECT_EQ(coords(), (std::vector<int2>{{2, 0}, {1, 0}}));
+    info.ClearSlots();
+    EXPECT_FALSE(info.Entry({2, 0}));
+    EXPECT_TRUE(coords().empty());
 }
 
 }  // namespace

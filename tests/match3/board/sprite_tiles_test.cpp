@@ -1,15 +1,26 @@
 #include <map>
 
+#include <gmock/gmock.h>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/border_renderer.h"
-#include "match3/session/board/cell_tiles.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/board/slot_renderer.h"
 #include "support/game_fixture.h"
 
 namespace lark {
 namespace {
 
+using testing::ElementsAre;
+using testing::FloatNear;
 using Tally = std::map<std::string, int>;
-using SpriteTilesTest = GameFixture;
+
+constexpr float kNear = 1e-5f;
+
+std::vector<float> Corners(const Rect& rect) {
+    return {rect.min.x, rect.min.y, rect.max.x, rect.max.y};
+}
 
 Tally Count(const SpriteTiles& tiles) {
     Tally tally;
@@ -17,22 +28,127 @@ Tally Count(const SpriteTiles& tiles) {
     return tally;
 }
 
-TEST_F(SpriteTilesTest, AnOutlineTurnsItsCornersTheRightWay) {
-    auto& tiles = Object::Create("Tiles").Add<CellTiles>();
-    ASSERT_TRUE(ParseValue("board/frame", tiles.set));
-    tiles.hollow = true;
+/// A renderer whose pictures tell apart by where they end on the right.
+class SlotRendererTest : public GameFixture {
+protected:
+    SlotRendererTest() {
+        StartGame("Level");
+        Object& object = Object::Create("Cells");
+        object.Add<MeshRenderer>();
+        renderer_ = &object.Add<SlotRenderer>();
+        for (float right = 0.1f; const auto& [name, rect] : Pictures())
+            *rect = {right - 0.05f, 0, 0.05f, 0.1f}, right += 0.05f;
+        SetSizes(0.5f);
+    }
 
-    tiles.Cover(std::vector<int2>{{0, 0}, {1, 0}, {0, 1}});
-    const Tally letterL{{"frame-edge-b", 3},   {"frame-edge-l", 3},   {"frame-edge-r", 2},
-                        {"frame-edge-t", 2},   {"frame-inner-tr", 1}, {"frame-outer-bl", 1},
-                        {"frame-outer-br", 1}, {"frame-outer-tl", 1}, {"frame-outer-tr", 2}};
-    EXPECT_EQ(Count(tiles), letterL);
+    std::vector<std::pair<std::string, TextureRect*>> Pictures() const {
+        SlotRenderer& r = *renderer_;
+        return {{"oTL", &r.oTL}, {"oTR", &r.oTR}, {"oBL", &r.oBL}, {"oBR", &r.oBR}, {"iTL", &r.iTL}, {"iTR", &r.iTR},
+                {"iBL", &r.iBL}, {"iBR", &r.iBR}, {"BL", &r.BL},   {"BR", &r.BR},   {"BB", &r.BB},   {"BT", &r.BT}};
+    }
 
-    tiles.Cover(std::vector<int2>{{0, 0}, {1, 1}});
-    EXPECT_EQ(Count(tiles)["frame-cross-up"], 1);
-    tiles.Cover({});
-    EXPECT_TRUE(tiles.laid().empty());
+    void SetSizes(float size) {
+        renderer_->sizeLeft = renderer_->sizeRight = renderer_->sizeTop = renderer_->sizeBottom = size;
+    }
+    void SetOffsets(float offset) {
+        renderer_->offsetLeft = renderer_->offsetRight = renderer_->offsetTop = renderer_->offsetBottom = offset;
+    }
+
+    const Mesh& Draw(std::vector<int2> cells) {
+        renderer_->Rebuild(std::move(cells));
+        return renderer_->Require<MeshRenderer>().mesh;
+    }
+
+    /// The quads of the mesh by picture, "cell" for the fill of a cell.
+    Tally Quads(std::vector<int2> cells) {
+        const Mesh& mesh = Draw(std::move(cells));
+        Tally tally;
+        for (size_t first = 0; first < mesh.triangles.size(); first += 6) {
+            const Vec2 uv2 = mesh.vertices[mesh.triangles[first]].uv2;  // the bottom right corner
+            std::string name = "cell";
+            for (const auto& [picture, rect] : Pictures()) {
+                if (uv2.x >= 0 && std::abs(rect->xMax() - uv2.x) < 1e-4f) name = picture;
+            }
+            ++tally[name];
+        }
+        return tally;
+    }
+
+    /// Where the mesh reaches, in cells.
+    Rect Bounds(std::vector<int2> cells) {
+        const Mesh& mesh = Draw(std::move(cells));
+        Rect bounds{mesh.vertices.at(0).position, mesh.vertices.at(0).position};
+        for (const MeshVertex& vertex : mesh.vertices) bounds = bounds.Including(vertex.position);
+        const float cell = RunningLevel::SlotOffset();
+        return {bounds.min / cell, bounds.max / cell};
+    }
+
+    SlotRenderer* renderer_ = nullptr;
+};
+
+TEST_F(SlotRendererTest, ACellHasFourStripsAndFourConvexCorners) {
+    EXPECT_EQ(
+        Quads({{0, 0}}),
+        (Tally{
+            {"cell", 1}, {"BB", 1}, {"BL", 1}, {"BR", 1}, {"BT", 1}, {"oBL", 1}, {"oBR", 1}, {"oTL", 1}, {"oTR", 1}}));
+    EXPECT_THAT(Corners(Bounds({{2, 3}})), ElementsAre(FloatNear(1.5f, kNear), FloatNear(2.5f, kNear),
+                                                       FloatNear(3.5f, kNear), FloatNear(4.5f, kNear)));
+    SetOffsets(0.25f);
+    EXPECT_THAT(Corners(Bounds({{2, 3}})), ElementsAre(FloatNear(1.75f, kNear), FloatNear(2.75f, kNear),
+                                                       FloatNear(3.25f, kNear), FloatNear(4.25f, kNear)));
+
+    renderer_->sizeTop = 0;
+    EXPECT_EQ(Quads({{0, 0}}), (Tally{{"cell", 1}, {"BL", 1}, {"BR", 1}, {"BT", 1}, {"oTL", 1}, {"oTR", 1}}));
+    EXPECT_TRUE(Draw({}).vertices.empty());
 }
+
+TEST_F(SlotRendererTest, AnInnerCornerJoinsTheStripsOfAnL) {
+    SetOffsets(0.25f);
+    EXPECT_EQ(Quads({{0, 0}, {1, 0}, {0, 1}}), (Tally{{"cell", 3},
+                                                      {"BB", 2},
+                                                      {"BT", 2},
+                                                      {"BL", 2},
+                                                      {"BR", 2},
+                                                      {"iTL", 1},
+                                                      {"oBL", 1},
+                                                      {"oBR", 2},
+                                                      {"oTL", 1},
+                                                      {"oTR", 1}}));
+}
+
+TEST_F(SlotRendererTest, CellsThatTouchAtACornerAreJoinedOnlyWithoutOffsets) {
+    EXPECT_EQ(Quads({{0, 0}, {1, 1}}), (Tally{{"cell", 2},
+                                              {"BB", 2},
+                                              {"BT", 2},
+                                              {"BL", 2},
+                                              {"BR", 2},
+                                              {"iBL", 1},
+                                              {"iTR", 1},
+                                              {"oBL", 2},
+                                              {"oBR", 1},
+                                              {"oTL", 1},
+                                              {"oTR", 2}}));
+    SetOffsets(0.25f);
+    EXPECT_EQ(
+        Quads({{0, 0}, {1, 1}}),
+        (Tally{
+            {"cell", 2}, {"BB", 2}, {"BT", 2}, {"BL", 2}, {"BR", 2}, {"oBL", 2}, {"oBR", 2}, {"oTL", 2}, {"oTR", 2}}));
+}
+
+TEST_F(SlotRendererTest, ACornerHasNoStraightPictureAndAnEdgeNoSlantedOne) {
+    EXPECT_EQ(&renderer_->OuterCornerRect(Side::TopLeft), &renderer_->oBL);
+    EXPECT_EQ(&renderer_->InnerCornerRect(Side::BottomRight), &renderer_->iBL);
+    EXPECT_EQ(&renderer_->BorderRect(Side::Top), &renderer_->BT);
+    EXPECT_EQ(renderer_->BorderSize(Side::TopRight), 0);
+    EXPECT_THAT([&] { renderer_->OuterCornerRect(Side::Right); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("The side is straight")));
+    EXPECT_THAT([&] { renderer_->InnerCornerRect(Side::Bottom); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("The side is straight")));
+    EXPECT_THAT([&] { renderer_->BorderRect(Side::TopLeft); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("The side is not straight")));
+}
+
+using SpriteTilesTest = GameFixture;
 
 TEST_F(SpriteTilesTest, RunsOfWallsGetOneCapAtEachEnd) {
     auto& walls = Object::Create("Walls").Add<BorderRenderer>();

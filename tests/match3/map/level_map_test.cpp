@@ -14,11 +14,11 @@ namespace {
 
 class LevelMapTest : public LevelFixture {
 protected:
-    /// With 25 levels, of which the first four are won.
-    void OpenMap() {
+    /// With so many levels, of which the first four are won.
+    void OpenMap(size_t levels = 25) {
         OpenScene();
         auto& designs = LevelAssistant::main->designs;
-        designs.resize(25);
+        designs.resize(levels);
         for (auto& design : designs) design = design ? design : std::make_shared<LevelDesign>(*designs[0]);
         LevelAssistant::main->UpdateNumbers();
         RunScript("set level 5\n tap Map\n until LevelList\n wait 1");
@@ -70,6 +70,17 @@ TEST_F(LevelMapTest, ItScrollsFromEndToEndWithFewLocationsAlive) {
     const MapLocation& bottom = *map().locationsList().front();
     EXPECT_EQ(bottom.order, 0);
     EXPECT_NEAR(bottom.previousLocationConnector->transform().WorldPosition().y, Screen::Bounds().min.y, 0.2);
+}
+
+TEST_F(LevelMapTest, TheTopOfTheMapStaysClearOfTheCounters) {
+    OpenMap(299);
+    map().Move(-1e6);
+    driver_.Wait(0.5);
+    const float counters = Named("Lives").transform().WorldRect().min.y;
+    const Object& last = *map().locationsList().back()->GetLevelButton(299);
+    const Object& sign = *map().locationsList().back()->GetLevelButton(300)->FindDescendant("Sign");
+    EXPECT_LT(last.children()[0].transform().WorldRect().max.y, counters);
+    EXPECT_LT(sign.transform().WorldRect().max.y, counters);
 }
 
 TEST_F(LevelMapTest, AFlingCoastsToAStop) {

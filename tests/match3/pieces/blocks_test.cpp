@@ -126,7 +126,7 @@ TEST_F(BlocksTest, IceBrokenInOneLevelDoesNotHoldBackTheNext) {
     PlayAbove("IC b y p");
     SpendMove();
     EXPECT_EQ(ILiveContent::Count<Ice>(), 2);
-    EXPECT_EQ(Ice::renderer.renderer()->slots().size(), 2u);
+    EXPECT_EQ(Ice::renderer.renderer()->slots.size(), 2u);
 }
 
 TEST_F(BlocksTest, ABoardThatIsFrozenOverIsLostAndDoesNotWaitForEver) {
@@ -193,7 +193,7 @@ TEST_F(BlocksTest, ALevelWithAMisplacedOrTooThickPieceIsRefused) {
              {"G4 . . .", "Glass at (0, 0) must have 1 to 3 layers"},
              {". SW0 . .", "Sandwich at (1, 0) must have 1 to 3 layers"}}) {
         const LevelDesign level = LevelDesign::Parse(TextOf({.rows = Above(rows)}));
-        EXPECT_THAT([&] { RequirePlayable(level); }, testing::ThrowsMessage<LevelError>(testing::StrEq(reason)));
+        EXPECT_THAT([&] { RequirePlayable(level); }, testing::ThrowsMessage<LevelError>(testing::EndsWith(reason)));
     }
 }
 

@@ -50,8 +50,8 @@ TEST_F(ModifiersTest, DirtIsWashedOnlyTogetherWithACleanerCell) {
     EXPECT_EQ(BottomDirt(), "1223");
     MatchBottom({0, 1, 3});
     EXPECT_EQ(BottomDirt(), "1122");
-    EXPECT_EQ(Dirt::renderers[1].renderer()->slots().size(), 2u);
-    EXPECT_TRUE(Dirt::renderers[2].renderer()->slots().empty());
+    EXPECT_EQ(Dirt::renderers[1].renderer()->slots.size(), 2u);
+    EXPECT_TRUE(Dirt::renderers[2].renderer()->slots.empty());
 }
 
 TEST_F(ModifiersTest, ABearIsCollectedByTheMatchThatWashesItsLastDirt) {

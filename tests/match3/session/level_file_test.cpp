@@ -1,10 +1,16 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/templates.h"
+#include "match3/session/flow/level_assistant.h"
 #include "match3/session/goals/level_goal.h"
 #include "match3/session/level/level_check.h"
+#include "platform/log.h"
 #include "support/level_fixture.h"
+#include "support/scratch_folder.h"
 #include "tool/check_levels.h"
+#include "tool/play/play.h"
 
 namespace lark {
 namespace {
@@ -36,8 +42,6 @@ std::vector<std::string> NamesIn(const SlotSettings& slot) {
 class LevelFile : public LevelFixture {
 protected:
     LevelFile() { Templates::Get("level/content").Instantiate(); }
-
-    const std::string drawn_ = TextOf({.rows = ". . . .\n. . . .\n. . . .\n. . . r", .colors = 4});
 };
 
 TEST_F(LevelFile, IsReadAndSurvivesBeingWritten) {
@@ -90,39 +94,112 @@ TEST_F(LevelFile, DrawsItsBoardFromTheTopRowDown) {
     EXPECT_EQ(level.bigObjects.at(0).position, (int2{1, 0}));
 }
 
-TEST_F(LevelFile, ThatCannotBePlayedIsRefusedWithItsReason) {
-    const struct {
-        std::string_view from, to, reason;
-    } kFaults[] = {
-        {"moves=", "turns=", "<level> needs 'moves'"},
-        {"star2=\"200\"", "star2=\"many\"", "star2=\"many\" of <level> is not an integer"},
-        {"<parameters/>", "", "needs <parameters>"},
-        {"</slots>", "", "line "},
-        {". r", "r", "row 4 has 3 cells, not 4"},
-        {". r", ". Q", "no symbol 'Q'"},
-        {". r", ". Hx", "'Hx' is not a symbol"},
-        {"MatchThreeSwapRule", "Chess", "no known rule"},
-        {"ColorCollectionGoal", "SimpleChip", "goals is unknown"},
-        {"color=\"4\"", "color=\"7\"", "2 to 6 colours"},
-        {"path=", "mask=\"0,1,1,2\" path=", "different colours"},
-        {"value=\"1\"", "value=\"5\"", "more colours than are in play"},
-        {"</slots>", "<slot position=\"(4, 0)\"/></slots>", "(4, 0) is off the board"},
-        {"</slots>", "<slot position=\"(3, 0)\"/></slots>", "(3, 0) is given twice"},
-    };
-    EXPECT_TRUE(FindProblems(LevelDesign::Parse(drawn_)).empty());
-    for (const auto& fault : kFaults) {
-        EXPECT_THAT([&] { RequirePlayable(LevelDesign::Parse(Changed(drawn_, fault.from, fault.to))); },
-                    testing::ThrowsMessage<LevelError>(HasSubstr(fault.reason)));
+/// Lines are counted from 1. The faults below change it.
+constexpr std::string_view kSound = R"xml(<level type="MatchThreeSwapRule" bonus="" number="1" deep="0" deepHeight="4"
+       color="4" r_colors="0" size="(4, 4)" star1="100" star2="200" star3="300" moves="20" path="" physic="">
+  <parameters/>
+  <goals><goal type="ColorCollectionGoal"><param name="count" value="1"/><param name="count_0" value="9"/></goal></goals>
+  <extensions/>
+  <legend>
+    <c symbol="GX" name="GeneratorExtended" type="2"><p name="stone">&lt;c name="Pebble" type="0"/&gt;</p></c>
+    <c symbol="ZQ" name="Pebble" type="0"/>
+  </legend>
+  <slots generators="none">
+    . . . .
+    . . . .
+    . . . .
+    . . . r
+  </slots>
+</level>)xml";
+
+/// A level file with one fault: `from` becomes `to`, and the line that holds `at` (`to` unless given) is at fault.
+/// What the game would forgive only `check` names.
+struct Fault {
+    std::string_view from, to, names;
+    std::string_view at = {};
+    bool isFatal = true;
+
+    std::string Text() const { return Changed(std::string(kSound), from, to); }
+    int Line() const {
+        const std::string text = Text();
+        return 1 + static_cast<int>(std::ranges::count(text.substr(0, text.find(at.empty() ? to : at)), '\n'));
+    }
+    /// "line LINE: ...NAMES...".
+    auto Says() const { return testing::AllOf(HasSubstr(fmt::format("line {}: ", Line())), HasSubstr(names)); }
+};
+
+const Fault kFaults[] = {
+    {"moves=\"20\"", "moves=\"abc\"", "moves=\"abc\" of <level> is not an integer"},
+    {"moves=\"20\" ", "", "<level> needs 'moves'", "<level"},
+    {"star2=\"200\"", "star2=\"many\"", "star2=\"many\""},
+    {"<parameters/>", "", "<level> needs <parameters>", "<level"},
+    {"  </slots>", "  </slot>", "Start-end tags mismatch"},
+    {". . . r", ". . . ZZ", "the legend has no symbol 'ZZ'"},
+    {". . . r", ". . . Hx", "'Hx' is not a symbol"},
+    {". . . r", ". . r", "row 4 (. . r) has 3 cells, not 4"},
+    {". . . r\n", "", "3 rows are drawn in <slots>, not 4", "<slots"},
+    {". . . r", ". . . r+TP1", "one cell must be @1, for 'TP1'"},
+    {". . . r", ". . . G7", "Glass at (3, 0) must have 1 to 3 layers"},
+    {". . . r", ". . . r+GX", "stone of the generator at (3, 0): Pebble is no chip"},
+    {"<extensions/>", "<extensions><exten type=\"Wall\">\n. . . .\n. . . .\n. . . .\n. . . Q\n</exten></extensions>",
+     "Wall has no sign 'Q'", ". . . Q"},
+    {"MatchThreeSwapRule", "Chess", "type=\"Chess\"", "<level"},
+    {"ColorCollectionGoal", "Wish", "its goal 'Wish' is unknown"},
+    {"value=\"1\"", "value=\"5\"", "ColorCollectionGoal", "<goal"},
+    {"color=\"4\"", "color=\"7\"", "color=\"7\""},
+    {"path=", "mask=\"0,1,1,2\" path=", "mask=\"0,1,1,2\""},
+    {"  </slots>", "  <slot position=\"(4, 0)\"/></slots>", "the cell (4, 0) is off the board"},
+    {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice"},
+    {". . . r", ". . . ZQ", "Pebble at (3, 0) is no piece", {}, false},
+    {"moves=\"20\"", "moves=\"0\"", "it grants no move: moves=\"0\"", {}, false},
+    {"bonus=\"\"", "bonus=\"Fanfare\"", "'Fanfare' is no template", "<level", false},
+    {". . . r", ". . . o", "SimpleChip at (3, 0) has a colour that is not in play", {}, false},
+};
+
+TEST_F(LevelFile, EachFaultIsNamedWithItsFileAndLineByCheckPlayAndTheGame) {
+    ASSERT_TRUE(FindProblems(LevelDesign::Parse(kSound)).empty());
+    const ScratchFolder folder;
+    const std::string file = folder.path() / "broken.xml";
+    std::string logged;
+    const Log::Subscription listener([&](Log::Level, std::string_view line) { logged += line; });
+
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(fault.names);
+        AddResource("Levels/broken.xml", fault.Text());
+        tool::Findings findings;
+        tool::CheckLevels(findings);
+        EXPECT_THAT(findings.lines(),
+                    testing::Contains(testing::AllOf(HasSubstr("Levels/broken.xml: "), fault.Says())));
+        if (!fault.isFatal) {
+            EXPECT_THAT(
+                findings.lines(),
+                testing::Contains(HasSubstr("Levels/broken.xml: line 1: its number is also that of Levels/001.xml")));
+            continue;
+        }
+
+        logged.clear();
+        OpenScene();
+        const auto& designs = LevelAssistant::main->designs;
+        const auto broken =
+            std::ranges::find(designs, "Levels/broken.xml", [](const auto& design) { return design->file; });
+        ASSERT_NE(broken, designs.end());
+        EXPECT_FALSE(LevelAssistant::main->LoadDesign(static_cast<int>(broken - designs.begin()) + 1));
+        EXPECT_THAT(logged, testing::AllOf(HasSubstr("Levels/broken.xml can't be read: "), fault.Says()));
+
+        std::ofstream(file) << fault.Text();
+        EXPECT_THAT([&] { tool::ReadLevelFile(file); }, testing::ThrowsMessage<tool::Failure>(testing::AllOf(
+                                                            HasSubstr(file + " can't be read: "), fault.Says())));
     }
 }
 
-TEST_F(LevelFile, IsNamedByTheCheckAlsoForWhatTheGameWouldForgive) {
-    AddResource("Levels/odd.xml", Changed(Changed(drawn_, "bonus=\"\"", "bonus=\"Fanfare\""), ". r", ". o"));
-    tool::Findings findings;
-    tool::CheckLevels(findings);
-    EXPECT_THAT(findings.lines(), ElementsAre(HasSubstr("Levels/odd.xml: 'Fanfare' is no template"),
-                                              HasSubstr("SimpleChip at (3, 0) has a colour that is not in play"),
-                                              HasSubstr("its number is also that of Levels/001.xml")));
+TEST_F(LevelFile, APreloadedTagMayHoldAQuotedAngleBracket) {
+    std::string logged;
+    const Log::Subscription listener([&](Log::Level, std::string_view line) { logged += line; });
+    const LevelDesign level = LevelDesign::Preload(Changed(std::string(kSound), "path=\"\"", "path=\"a>b\""));
+    EXPECT_FALSE(level.IsLoaded());
+    EXPECT_EQ(level.thirdStarScore, 300);
+    EXPECT_EQ(level.Load().path, "a>b");
+    EXPECT_EQ(logged, "");
 }
 
 }  // namespace

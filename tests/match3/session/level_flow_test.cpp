@@ -7,6 +7,7 @@
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/goals/level_goal.h"
+#include "match3/session/hud/score_bar.h"
 #include "match3/session/view/slot_highlight.h"
 #include "platform/store.h"
 #include "profile/check_sum.h"
@@ -17,6 +18,7 @@ namespace lark {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::HasSubstr;
 
 /// Has a move that takes three red chips and starts no cascade, and a spare one at the bottom.
@@ -222,6 +224,19 @@ TEST_F(LevelFlow, ReactionsRunByPriorityAndOnceForEachMoveSpent) {
     session().BurnMove();
     TakeThreeRed();
     EXPECT_THAT(reactionsRun, ElementsAre("Match 9", "Match 9", "Move 1", "Move 2", "Move 1", "Move 2"));
+}
+
+TEST_F(LevelFlow, TheNotchesStandAtTheirScoresButTheLastStaysOnTheBar) {
+    Play({.rows = kRows});
+    std::vector<float> notches;
+    float rightmost = 0;
+    Named("Rail").ForEachInChildren<ScoreBarNotch>([&](ScoreBarNotch& notch) {
+        notches.push_back(notch.transform().position.x);
+        rightmost = notch.rightmost;
+    });
+    const float width = Named("Rail").transform().LocalRect().Size().x;
+    ASSERT_LT(rightmost, width / 2);
+    EXPECT_THAT(notches, ElementsAre(FloatNear(-width / 6, 0.01f), FloatNear(width / 6, 0.01f), rightmost));
 }
 
 TEST_F(LevelFlow, OverlappingPraiseAddsAllItsPointsUnderTheFirstBanner) {

@@ -24,18 +24,6 @@ constexpr float kStartSeconds = 15;
 constexpr float kAutoplaySeconds = 30 * 60;
 constexpr std::string_view kRandomPrefix = "random:";
 
-LevelDesign ReadLevelFile(const std::string& path) {
-    const std::ifstream file(path);
-    if (!file) throw Failure("{} is no level number, range or file", path);
-    try {
-        LevelDesign level = LevelDesign::Parse((std::ostringstream() << file.rdbuf()).str());
-        RequirePlayable(level);
-        return level;
-    } catch (const LevelError& error) {
-        throw Failure("{} can't be read: {}", path, error.what());
-    }
-}
-
 std::vector<LevelDesign> ReadLevels(const std::vector<std::string>& words) {
     std::vector<LevelDesign> levels;
     for (const std::string& word : words) {
@@ -75,6 +63,19 @@ bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
 }
 
 }  // namespace
+
+LevelDesign ReadLevelFile(const std::string& path) {
+    const std::ifstream file(path);
+    if (!file) throw Failure("{} is no level number, range or file", path);
+    try {
+        LevelDesign level = LevelDesign::Parse((std::ostringstream() << file.rdbuf()).str());
+        level.file = path;
+        RequirePlayable(level);
+        return level;
+    } catch (const LevelError& error) {
+        throw Failure("{} can't be read: {}", path, error.AtLine());
+    }
+}
 
 std::optional<std::pair<int, int>> ReadRange(std::string_view word) {
     const size_t dash = word.find('-');

@@ -24,6 +24,9 @@ struct PlayOptions {
 /// The first and the last of "7" or "1-30"; nothing for any other word.
 std::optional<std::pair<int, int>> ReadRange(std::string_view word);
 
+/// A level as `play` reads it from a file, refused as the game would refuse it. Throws `Failure`.
+LevelDesign ReadLevelFile(const std::string& path);
+
 /// The subcommand. It fails when a game gets stuck or logs a fault.
 int Play(const PlayOptions& options);
 

@@ -1,14 +1,16 @@
 #include "match3/pieces/content/big_piece.h"
 
-#include <stdexcept>
+#include <fmt/core.h>
 
 #include "match3/session/board/slot.h"
+#include "match3/session/level/level_design.h"
 
 namespace lark {
 
 std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& piece) {
     if (std::ranges::count(shape, int2{0, 0}) == 0) {
-        throw std::runtime_error("The shape is not centered. It must contain a zero coordinate");
+        throw LevelError(
+            fmt::format("The shape is not centered. It must contain a zero coordinate: {}", piece.object().name));
     }
     piece.Setup(origin);
 
@@ -16,7 +18,11 @@ std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector
     Vec2 sum{0, 0};
     for (const int2 offset : shape) {
         Slot* slot = Slot::all.Find(origin.position + offset);
-        if (!slot) throw std::runtime_error("The big object is located in the place without slot");
+        if (!slot) {
+            throw LevelError(fmt::format("The big object is located in the place without slot: {} at {} covers {}",
+                                         piece.object().name, origin.position.ToString(),
+                                         (origin.position + offset).ToString()));
+        }
         if (std::ranges::count(covered, Handle(slot)) > 0) continue;
         slot->AttachContent(piece);
         covered.emplace_back(slot);

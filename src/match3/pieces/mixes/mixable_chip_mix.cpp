@@ -1,6 +1,8 @@
 #include "match3/pieces/mixes/mixable_chip_mix.h"
 
-#include <stdexcept>
+#include <fmt/core.h>
+
+#include "match3/session/level/level_design.h"
 
 namespace lark {
 
@@ -8,7 +10,8 @@ void IMixableChipMix::Prepare(IChip& firstChip, IChip& secondChip) {
     auto* first = firstChip.As<IMixable>();
     auto* second = secondChip.As<IMixable>();
     if (!first && !second) {
-        throw std::logic_error("IMixableChipMix: one of mixed chips must implement IMixable interface");
+        throw LevelError(fmt::format("IMixableChipMix: one of mixed chips must implement IMixable interface: {} and {}",
+                                     firstChip.object().name, secondChip.object().name));
     }
     const bool firstLeads = !second || (first && first->GetMixingLogicPriority() > second->GetMixingLogicPriority());
     logic_ = firstLeads ? first->Mixing(secondChip) : second->Mixing(firstChip);

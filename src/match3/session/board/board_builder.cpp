@@ -47,12 +47,12 @@ Sequence BoardBuilder::PlaceSlots() {
     Slot::all.Clear();
     Slot::allActive.Clear();
     const Slot* prefab = Content::GetPrefab<Slot>();
-    if (!prefab) throw std::runtime_error("Slot prefab is missing");
+    if (!prefab) throw LevelError("Slot prefab is missing", 0, design_.file);
 
     for (const SlotSettings& settings : design_.slots) {
         Slot& slot = EmitSlot(*prefab, settings.position);
         for (const SlotContent& record : settings.content) {
-            if (ISlotContent* content = EmitContent(record)) content->Setup(slot);
+            if (ISlotContent* content = EmitContent(record)) InFile(record.line, [&] { content->Setup(slot); });
         }
         co_await Breathe();
     }
@@ -72,8 +72,12 @@ Sequence BoardBuilder::PlaceBigObjects() {
         ISlotContent* content = EmitContent(settings.content);
         if (!content) continue;
         Slot* origin = Slot::all.Find(settings.position);
-        if (!origin) throw std::runtime_error("The big object is located in the place without slot");
-        content->Require<IBigObject>().BigSetup(*origin);
+        if (!origin) {
+            throw LevelError(
+                fmt::format("{} at {} stands on a hole", settings.content.name, settings.position.ToString()),
+                settings.content.line, design_.file);
+        }
+        InFile(settings.content.line, [&] { content->Require<IBigObject>().BigSetup(*origin); });
         co_await Breathe();
     }
 }
@@ -84,7 +88,7 @@ Sequence BoardBuilder::SetUpContents() {
         if (!prefab->Is<INeedToBeSetup>()) continue;
         for (const auto& [content, record] : placed_) {
             if (!content || record->name != prefab->object().name) continue;
-            content->As<INeedToBeSetup>()->OnSetupByContentInfo(*content->slot, *record);
+            InFile(record->line, [&] { content->As<INeedToBeSetup>()->OnSetupByContentInfo(*content->slot, *record); });
         }
         co_await Breathe();
     }
@@ -95,7 +99,7 @@ Sequence BoardBuilder::EmitExtensions() {
         if (!info.prefab) continue;
         ILevelExtension& extension = *Content::Emit(*info.prefab);
         extension.info = info;
-        extension.Setup(extension.info);
+        InFile(design_.line, [&] { extension.Setup(extension.info); });
         co_await Breathe();
     }
 }
@@ -104,6 +108,14 @@ ISlotContent* BoardBuilder::EmitContent(const SlotContent& record) {
     const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(record.name);
     if (!prefab) return nullptr;
     return placed_.emplace_back(Content::Emit(*prefab), &record).content.get();
+}
+
+void BoardBuilder::InFile(int line, const std::function<void()>& step) const {
+    try {
+        step();
+    } catch (const LevelError& error) {
+        throw error.At(line, design_.file);
+    }
 }
 
 Sequence BoardBuilder::Breathe() {

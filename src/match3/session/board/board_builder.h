@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/delayed_access.h"
 #include "match3/session/board/slot.h"
 
@@ -27,6 +29,8 @@ private:
 
     /// Null for a name that is no piece's.
     ISlotContent* EmitContent(const SlotContent& record);
+    /// A `LevelError` of the step names this line of the level's file, unless it knows its own.
+    void InFile(int line, const std::function<void()>& step) const;
     /// Lets a frame pass if this one has had its share of the work.
     Sequence Breathe();
 

@@ -25,7 +25,7 @@ namespace {
 constexpr float kLoadSliceSeconds = 0.2f;
 
 void LogUnreadable(const LevelDesign& design, const LevelError& error) {
-    Log::Error("{} can't be read: {}", design.file, error.what());
+    Log::Error("{} can't be read: {}", design.file, error.AtLine());
 }
 
 /// A text that can't be read keeps the place that its file's name gives it, so that later levels keep their numbers.

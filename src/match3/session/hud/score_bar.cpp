@@ -47,12 +47,12 @@ void ScoreBar::OnFrame() {
 }
 
 void ScoreBarNotch::Describe(Description<ScoreBarNotch>& type) {
-    type.Field("star", &ScoreBarNotch::star);
+    type.Field("star", &ScoreBarNotch::star).Field("rightmost", &ScoreBarNotch::rightmost);
 }
 
 void ScoreBarNotch::OnEnable() {
     const float width = object().parent()->transform().LocalRect().Size().x;
-    transform().position.x = width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f);
+    transform().position.x = std::min(width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f), rightmost);
 }
 
 void ScoreBarStar::Describe(Description<ScoreBarStar>& type) {

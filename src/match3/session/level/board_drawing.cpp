@@ -44,38 +44,58 @@ struct Mark {
 struct DrawnCell {
     int2 position;
     std::string_view text;
+    int line = 0;
 };
+
+/// Whatever the function throws is found on that line, unless it knows its own.
+template <class Function>
+void OnLine(int line, Function&& function) {
+    try {
+        function();
+    } catch (const LevelError& error) {
+        throw error.At(line);
+    }
+}
 
 /// From the top left, without the holes. None for an element that has no text.
 std::vector<DrawnCell> CellsDrawnIn(pugi::xml_node element, int2 size) {
+    const pugi::xml_node text =
+        element.first_child().type() == pugi::node_pcdata ? element.first_child() : pugi::xml_node();
     const std::vector<std::string_view> rows = SplitList(element.text().get(), '\n');
     if (rows.empty()) return {};
-    if (std::ssize(rows) != size.y) throw LevelError(fmt::format("{} rows are drawn, not {}", rows.size(), size.y));
+    if (std::ssize(rows) != size.y) {
+        throw LevelError(fmt::format("{} rows are drawn in <{}>, not {}", rows.size(), element.name(), size.y),
+                         level_xml::Source::LineOf(element));
+    }
 
     std::vector<DrawnCell> drawn;
     for (int row = 0; row < size.y; ++row) {
+        const int line = level_xml::Source::LineOf(text, rows[row].data());
         const std::vector<std::string_view> cells = SplitList(rows[row], ' ');
         if (std::ssize(cells) != size.x) {
-            throw LevelError(fmt::format("row {} has {} cells, not {}", row + 1, cells.size(), size.x));
+            throw LevelError(fmt::format("row {} ({}) has {} cells, not {}", row + 1, rows[row], cells.size(), size.x),
+                             line);
         }
         for (int x = 0; x < size.x; ++x) {
-            if (cells[x] != kHole) drawn.push_back({{x, size.y - 1 - row}, cells[x]});
+            if (cells[x] != kHole) drawn.push_back({{x, size.y - 1 - row}, cells[x], line});
         }
     }
     return drawn;
 }
 
-int2 CellLabelled(int number, const std::vector<DrawnCell>& cells) {
+int2 CellLabelled(std::string_view link, int number, const std::vector<DrawnCell>& cells) {
     const std::string label = fmt::format("{}{}", kLabel, number);
     const auto isLabelled = [&](const DrawnCell& cell) {
         return std::ranges::count(SplitList(cell.text, '+'), label) > 0;
     };
-    if (std::ranges::count_if(cells, isLabelled) != 1) throw LevelError(fmt::format("one cell must be {}", label));
+    if (std::ranges::count_if(cells, isLabelled) != 1) {
+        throw LevelError(fmt::format("one cell must be {}, for '{}'", label, link));
+    }
     return std::ranges::find_if(cells, isLabelled)->position;
 }
 
 void AddCell(const DrawnCell& cell, const std::vector<DrawnCell>& all, const Legend& legend, LevelDesign& level) {
-    SlotSettings slot{.position = cell.position};
+    SlotSettings slot{.position = cell.position, .line = cell.line};
     bool wantsChip = true;
     for (const std::string_view text : SplitList(cell.text, '+')) {
         if (text.starts_with(kLabel)) continue;
@@ -86,9 +106,10 @@ void AddCell(const DrawnCell& cell, const std::vector<DrawnCell>& all, const Leg
         const Mark mark = Mark::Parse(text);
         const Legend::Entry& entry = legend.Get(mark.symbol);
         SlotContent content = entry.content;
+        content.line = cell.line;
         if (mark.color) content["color"].ItemColor = *mark.color;
         if (entry.isLink) {
-            content[entry.numberSets].Coordinate = CellLabelled(mark.number.value_or(0), all);
+            content[entry.numberSets].Coordinate = CellLabelled(text, mark.number.value_or(0), all);
         } else if (mark.number) {
             content[entry.numberSets].SetInt(*mark.number);
         }
@@ -162,25 +183,30 @@ void ReadBoardDrawing(pugi::xml_node root, LevelDesign& level) {
 
     std::set<int> begunColumns;
     for (const DrawnCell& cell : cells) {
-        AddCell(cell, cells, legend, level);
-        const bool isTop = begunColumns.insert(cell.position.x).second;
-        const bool isFedByLink = cell.text.find(kLabel) != std::string_view::npos;
-        if (isTop && !isFedByLink && generator != kNoGenerators) {
-            level.slots.back().content.push_back(legend.Get(generator).content);
-        }
+        OnLine(cell.line, [&] {
+            AddCell(cell, cells, legend, level);
+            const bool isTop = begunColumns.insert(cell.position.x).second;
+            const bool isFedByLink = cell.text.find(kLabel) != std::string_view::npos;
+            if (isTop && !isFedByLink && generator != kNoGenerators) {
+                level.slots.back().content.push_back(legend.Get(generator).content);
+                level.slots.back().content.back().line = cell.line;
+            }
+        });
     }
 }
 
 void ReadExtensionDrawing(pugi::xml_node element, int2 boardSize, ILevelExtension::LevelExtensionInfo& info) {
-    for (auto [position, text] : CellsDrawnIn(element, boardSize)) {
+    for (auto [position, text, line] : CellsDrawnIn(element, boardSize)) {
         if (text == kPlainChip || info.GetSlot(position)) continue;
         SlotExtension& entry = info.slotParameters.emplace_back();
         entry.coord = position;
-        while (!text.empty()) {
-            const Legend::Sign& sign = Legend::Shared().FirstSign(text, element.attribute("type").value());
-            entry[sign.sets].SetBool(true);
-            text.remove_prefix(sign.symbol.size());
-        }
+        OnLine(line, [&] {
+            while (!text.empty()) {
+                const Legend::Sign& sign = Legend::Shared().FirstSign(text, element.attribute("type").value());
+                entry[sign.sets].SetBool(true);
+                text.remove_prefix(sign.symbol.size());
+            }
+        });
     }
 }
 

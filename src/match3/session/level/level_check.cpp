@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "core/content.h"
 #include "match3/pieces/chips/chip.h"
@@ -31,81 +31,97 @@ public:
         CheckColors();
         for (const SlotSettings& slot : level_.slots) CheckCell(slot);
         for (const BigObjectSettings& big : level_.bigObjects) CheckBigObject(big);
-        if (const auto cell = FindEndlessFall(level_)) Refuse("chips fall in a circle through {}", cell->ToString());
+        if (const auto cell = FindEndlessFall(level_)) {
+            Refuse(LineOfCell(*cell), "chips fall in a circle through {}", cell->ToString());
+        }
         return std::move(problems_);
     }
 
 private:
+    /// What is wrong, with the line of the file that says it.
     template <class... Args>
-    void Note(fmt::format_string<Args...> format, Args&&... args) {
-        problems_.push_back({fmt::format(format, std::forward<Args>(args)...)});
+    void Note(int line, fmt::format_string<Args...> format, Args&&... args) {
+        problems_.push_back({.reason = fmt::format(format, std::forward<Args>(args)...), .line = line});
     }
 
     template <class... Args>
-    void Refuse(fmt::format_string<Args...> format, Args&&... args) {
-        Note(format, std::forward<Args>(args)...);
+    void Refuse(int line, fmt::format_string<Args...> format, Args&&... args) {
+        Note(line, format, std::forward<Args>(args)...);
         problems_.back().isFatal = true;
     }
 
-    void CheckTemplates() {
-        for (const std::string& name : level_.unknownNames) Note("'{}' is no template of the kind wanted", name);
-        if (!level_.type) Refuse("it has no known rule");
-        if (level_.goals.empty()) Note("it has no goal");
-        for (const LevelGoalInfo& goal : level_.goals) {
-            if (!goal.prefab) {
-                Refuse("one of its goals is unknown");
-            } else if (const std::string reason = goal.prefab->FindProblem(level_, goal); !reason.empty()) {
-                Refuse("{} {}", goal.prefab->object().name, reason);
-            }
-        }
-        if (level_.bonus) CheckSuitsRule(*level_.bonus);
+    int LineOfCell(int2 position) const {
+        const auto found = std::ranges::find(level_.slots, position, &SlotSettings::position);
+        return found != level_.slots.end() ? found->line : level_.line;
     }
 
-    void CheckSuitsRule(const ILiveContent& prefab) {
+    void CheckTemplates() {
+        for (const auto& [name, line] : level_.unknownNames) Note(line, "'{}' is no template of the kind wanted", name);
+        if (!level_.type) Refuse(level_.LineOf("type"), "it has no known rule: type=\"{}\"", level_.typeName);
+        if (level_.goals.empty()) Note(level_.line, "it has no goal");
+        for (const LevelGoalInfo& goal : level_.goals) {
+            if (!goal.prefab) {
+                Refuse(goal.line, "its goal '{}' is unknown", goal.name);
+            } else if (const std::string reason = goal.prefab->FindProblem(level_, goal); !reason.empty()) {
+                Refuse(goal.line, "{} {}", goal.prefab->object().name, reason);
+            }
+        }
+        if (level_.bonus) CheckSuitsRule(*level_.bonus, level_.LineOf("bonus"));
+    }
+
+    void CheckSuitsRule(const ILiveContent& prefab, int line) {
         const auto* exclusive = prefab.As<ILevelRuleExclusive>();
         if (exclusive && level_.type && !exclusive->IsCompatibleWith(*level_.type)) {
-            Refuse("{} does not suit its rule", prefab.object().name);
+            Refuse(line, "{} does not suit its rule {}", prefab.object().name, level_.typeName);
         }
     }
 
     void CheckFigures() {
         const auto [shorter, longer] = std::minmax({level_.width(), level_.height()});
         if (shorter < LevelDesign::minSize || longer > LevelDesign::maxSize) {
-            Note("its sides must be {} to {} cells", LevelDesign::minSize, LevelDesign::maxSize);
+            Note(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
+                 LevelDesign::maxSize, level_.fieldSize.ToString());
         }
-        if (level_.deep && level_.deepHeight < level_.height()) Refuse("deepHeight is less than its height");
+        if (level_.deep && level_.deepHeight < level_.height())
+            Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is less than its height", level_.deepHeight);
         if (level_.deep && level_.deepHeight > LevelDesign::maxDeepHeight) {
-            Note("deepHeight is over {}", LevelDesign::maxDeepHeight);
+            Note(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
+                 LevelDesign::maxDeepHeight);
         }
-        if (level_.slots.empty()) Refuse("it has no cell");
-        if (level_.movesCount < 1) Note("it grants no move");
+        if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
+        if (level_.movesCount < 1) Note(level_.LineOf("moves"), "it grants no move: moves=\"{}\"", level_.movesCount);
         if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
             level_.thirdStarScore <= level_.secondStarScore) {
-            Note("its star scores must be above 0 and ascend");
+            Note(level_.LineOf("star1"), "its star scores must be above 0 and ascend: {}, {}, {}",
+                 level_.firstStarScore, level_.secondStarScore, level_.thirdStarScore);
         }
     }
 
     void CheckColors() {
         const auto most = std::ssize(ItemColorUtils::physiscalColors);
         if (level_.colorCount < kFewestColors || level_.colorCount > most) {
-            Refuse("it must have {} to {} colours", kFewestColors, most);
+            Refuse(level_.LineOf("color"), "it must have {} to {} colours, not color=\"{}\"", kFewestColors, most,
+                   level_.colorCount);
         }
         if (level_.randomizeColors || level_.mask.empty()) return;
 
         if (std::ssize(level_.mask) < level_.colorCount || std::ssize(level_.mask) > most) {
-            Refuse("its mask must list {} to {} colours", level_.colorCount, most);
+            Refuse(level_.LineOf("mask"), "its mask must list {} to {} colours: mask=\"{}\"", level_.colorCount, most,
+                   MaskText());
         }
         for (const ItemColor color : level_.mask) {
             const bool isRepeated = !ItemColorUtils::IsUnknown(color) && std::ranges::count(level_.mask, color) > 1;
             if (EnumName(color).empty() || !ItemColorUtils::IsColored(color) || isRepeated) {
-                return Refuse("its mask must list different colours");
+                return Refuse(level_.LineOf("mask"), "its mask must list different colours: mask=\"{}\"", MaskText());
             }
         }
     }
 
     void CheckCell(const SlotSettings& slot) {
-        if (!level_.area().IsItInclude(slot.position)) Refuse("the cell {} is off the board", slot.position.ToString());
-        if (CountCellsAt(slot.position) > 1) Refuse("the cell {} is given twice", slot.position.ToString());
+        if (!level_.area().IsItInclude(slot.position)) {
+            Refuse(slot.line, "the cell {} is off the board", slot.position.ToString());
+        }
+        if (CountCellsAt(slot.position) > 1) Refuse(slot.line, "the cell {} is given twice", slot.position.ToString());
         for (const SlotContent& content : slot.content) CheckSmallPiece(content, slot.position);
     }
 
@@ -115,11 +131,12 @@ private:
         if (!prefab) return;
 
         const std::string piece = fmt::format("{} at {}", big.content.name, big.position.ToString());
-        if (!prefab->Is<IBigObject>()) return Refuse("{} is no big object", piece);
+        if (!prefab->Is<IBigObject>()) return Refuse(big.content.line, "{} is no big object", piece);
         for (const int2 offset : prefab->As<IBigObject>()->Shape()) {
             const int2 cell = big.position + offset;
-            if (CountCellsAt(cell) == 0) return Refuse("{} stands on a hole", piece);
-            if (prefab->Is<IBlock>() && !blocked_.insert(cell).second) return Refuse("{} overlaps a block", piece);
+            if (CountCellsAt(cell) == 0) return Refuse(big.content.line, "{} stands on a hole", piece);
+            if (prefab->Is<IBlock>() && !blocked_.insert(cell).second)
+                return Refuse(big.content.line, "{} overlaps a block", piece);
         }
     }
 
@@ -129,36 +146,36 @@ private:
         if (!prefab) return;
 
         if (prefab->Is<IBigObject>()) {
-            Refuse("{} at {} must be listed as a big object", content.name, position.ToString());
+            Refuse(content.line, "{} at {} must be listed as a big object", content.name, position.ToString());
         } else if (prefab->Is<IBlock>() && !blocked_.insert(position).second) {
-            Refuse("{} at {} overlaps a block", content.name, position.ToString());
+            Refuse(content.line, "{} at {} overlaps a block", content.name, position.ToString());
         }
     }
 
     void CheckPiece(const SlotContent& content, int2 position) {
         const auto piece = [&] { return fmt::format("{} at {}", content.name, position.ToString()); };
         const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(content.name);
-        if (!prefab) return Note("{} is no piece", piece());
+        if (!prefab) return Note(content.line, "{} is no piece", piece());
 
-        CheckSuitsRule(*prefab);
-        if (!HasGoalFor(*prefab)) Note("{} serves none of its goals", piece());
+        CheckSuitsRule(*prefab, content.line);
+        if (!HasGoalFor(*prefab)) Note(content.line, "{} serves none of its goals", piece());
         if (prefab->Is<Teleport>() && CountCellsAt(content[Teleport::kTarget].Coordinate) == 0) {
-            Note("{} leads to no cell", piece());
+            Note(content.line, "{} leads to no cell", piece());
         }
         if (prefab->Is<SlotGeneratorExtended>()) CheckCases(content, position);
         if (const auto type = SlotContent::GetContentType(*prefab); type != content.type) {
-            Note("{} must have type=\"{}\"", piece(), static_cast<int>(type));
+            Note(content.line, "{} must have type=\"{}\"", piece(), static_cast<int>(type));
         }
         if (const ILayered* layered = prefab->layered(); layered && content.HasParameter("layer")) {
             const int layers = content["layer"].Int();
             const int most = layered->GetLayerCount();
-            if (layers < 1 || layers > most) Refuse("{} must have 1 to {} layers", piece(), most);
+            if (layers < 1 || layers > most) Refuse(content.line, "{} must have 1 to {} layers", piece(), most);
         }
         const ItemColor color = content["color"].ItemColor;
         if (EnumName(color).empty()) {
-            Refuse("{} has no known colour", piece());
+            Refuse(content.line, "{} has no known colour", piece());
         } else if (ItemColorUtils::IsPhysicalColor(color) && static_cast<int>(color) >= level_.colorCount) {
-            Note("{} has a colour that is not in play", piece());
+            Note(content.line, "{} has a colour that is not in play", piece());
         }
     }
 
@@ -173,13 +190,21 @@ private:
         for (const LevelParameter& parameter : generator.parameters) {
             if (parameter.Text.empty()) continue;
             try {
-                const SlotContent made = SlotContent::Parse(parameter.Text);
+                SlotContent made = SlotContent::Parse(parameter.Text);
+                made.line = generator.line;
                 if (!Content::GetPrefab<IChip>(made.name)) throw LevelError(made.name + " is no chip");
                 CheckPiece(made, position);
             } catch (const LevelError& error) {
-                Refuse("{} of the generator at {}: {}", parameter.name, position.ToString(), error.what());
+                Refuse(generator.line, "{} of the generator at {}: {}", parameter.name, position.ToString(),
+                       error.reason());
             }
         }
+    }
+
+    std::string MaskText() const {
+        std::vector<int> numbers;
+        for (const ItemColor color : level_.mask) numbers.push_back(static_cast<int>(color));
+        return fmt::format("{}", fmt::join(numbers, ","));
     }
 
     ptrdiff_t CountCellsAt(int2 position) const {
@@ -199,7 +224,7 @@ std::vector<LevelProblem> FindProblems(const LevelDesign& level) {
 
 void RequirePlayable(const LevelDesign& level) {
     for (const LevelProblem& problem : FindProblems(level)) {
-        if (problem.isFatal) throw LevelError(problem.reason);
+        if (problem.isFatal) throw LevelError(problem.reason, problem.line, level.file);
     }
 }
 

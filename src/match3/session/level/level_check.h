@@ -8,6 +8,11 @@ struct LevelProblem {
     std::string reason;
     /// The game refuses such a level. It plays one with other problems as well as it can.
     bool isFatal = false;
+    /// Of the level's file, where the fault is written.
+    int line = 0;
+
+    /// "line LINE: REASON".
+    std::string ToString() const { return LevelError(reason, line).AtLine(); }
 };
 
 /// Everything that is wrong with a loaded level.

@@ -35,9 +35,32 @@ void WriteList(pugi::xml_node list, const char* entryName, const std::vector<Ent
     for (const Entry& entry : entries) entry.Serialize(list.append_child(entryName));
 }
 
-void NoteIfUnknown(LevelDesign& level, pugi::xml_attribute name, bool isKnown) {
-    if (!isKnown && *name.value() != '\0') level.unknownNames.emplace_back(name.value());
+void NoteIfUnknown(LevelDesign& level, pugi::xml_node element, const char* attribute, bool isKnown) {
+    const std::string_view name = element.attribute(attribute).value();
+    if (!isKnown && !name.empty())
+        level.unknownNames.push_back({std::string(name), Source::LineOf(element, name.data())});
 }
+
+/// The opening tag of a level: "<level", something, and the first ">" that stands outside quotes. A quoted value
+/// may hold a ">" of its own.
+struct PreloadParser {
+    std::optional<std::string_view> Match(std::string_view text) const {
+        constexpr std::string_view kStart = "<level";
+        if (!text.starts_with(kStart)) return std::nullopt;
+        for (size_t at = kStart.size(); at < text.size(); ++at) {
+            if (text[at] == '"' || text[at] == '\'') {
+                at = text.find(text[at], at + 1);
+                if (at == std::string_view::npos) return std::nullopt;
+            } else if (text[at] == '>') {
+                if (at == kStart.size()) return std::nullopt;
+                return text.substr(0, at + 1);
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+constexpr PreloadParser preloadParser;
 
 /// What the list of levels needs.
 void ReadHeading(LevelDesign& level, pugi::xml_node root) {
@@ -48,10 +71,15 @@ void ReadHeading(LevelDesign& level, pugi::xml_node root) {
 }
 
 void ReadSettings(LevelDesign& level, pugi::xml_node root) {
-    level.type = Content::GetPrefab<LevelRule>(Text(root, "type"));
+    level.line = Source::LineOf(root);
+    for (const pugi::xml_attribute attribute : root.attributes()) {
+        level.attributeLines.emplace(attribute.name(), Source::LineOf(root, attribute.value()));
+    }
+    level.typeName = Text(root, "type");
+    level.type = Content::GetPrefab<LevelRule>(level.typeName);
     level.bonus = Content::GetPrefab<CompleteBonus>(Text(root, "bonus"));
-    NoteIfUnknown(level, root.attribute("type"), !!level.type);
-    NoteIfUnknown(level, root.attribute("bonus"), !!level.bonus);
+    NoteIfUnknown(level, root, "type", !!level.type);
+    NoteIfUnknown(level, root, "bonus", !!level.bonus);
 
     level.deep = Text(root, "deep") == "1";
     level.deepHeight = Int(root, "deepHeight");
@@ -68,11 +96,11 @@ void ReadLists(LevelDesign& level, pugi::xml_node root) {
     level.parameters.Read(Child(root, "parameters"), nullptr);
     for (const pugi::xml_node entry : Entries(Child(root, "goals"))) {
         level.goals.push_back(LevelGoalInfo::Deserialize(entry));
-        NoteIfUnknown(level, entry.attribute("type"), !!level.goals.back().prefab);
+        NoteIfUnknown(level, entry, "type", !!level.goals.back().prefab);
     }
     for (const pugi::xml_node entry : Entries(Child(root, "extensions"))) {
         if (auto info = ILevelExtension::LevelExtensionInfo::CteateAndDeserialize(entry)) {
-            NoteIfUnknown(level, entry.attribute("type"), !!info->prefab);
+            NoteIfUnknown(level, entry, "type", !!info->prefab);
             ReadExtensionDrawing(entry, level.area().size, *info);
             level.extensions.push_back(std::move(*info));
         }
@@ -89,7 +117,9 @@ void ReadLists(LevelDesign& level, pugi::xml_node root) {
 
 LevelGoalInfo LevelGoalInfo::Deserialize(pugi::xml_node element) {
     LevelGoalInfo info;
-    info.prefab = Content::GetPrefab<ILevelGoal>(Text(element, "type"));
+    info.name = Text(element, "type");
+    info.line = Source::LineOf(element);
+    info.prefab = Content::GetPrefab<ILevelGoal>(info.name);
     info.parameters.Read(element, "param");
     return info;
 }
@@ -99,9 +129,24 @@ void LevelGoalInfo::Serialize(pugi::xml_node element) const {
     parameters.Write(element, "param");
 }
 
+LevelError::LevelError(const std::string& reason, int line, std::string file)
+    : runtime_error(file.empty() ? line > 0 ? fmt::format("line {}: {}", line, reason) : reason
+                                 : fmt::format("{}:{}: {}", file, line, reason)),
+      reason_(reason),
+      line_(line),
+      file_(std::move(file)) {}
+
+LevelError LevelError::At(int line, std::string_view file) const {
+    return LevelError(reason_, line_ > 0 ? line_ : line, file_.empty() ? std::string(file) : file_);
+}
+
+std::string LevelError::AtLine() const {
+    return line_ > 0 ? fmt::format("line {}: {}", line_, reason_) : reason_;
+}
+
 LevelDesign LevelDesign::Parse(std::string_view text) {
     pugi::xml_document document;
-    level_xml::Load(document, text);
+    const Source source(document, text);
     return Deserialize(document.document_element());
 }
 
@@ -115,14 +160,16 @@ LevelDesign LevelDesign::Deserialize(pugi::xml_node root) {
 }
 
 LevelDesign LevelDesign::Preload(std::string text) {
-    const size_t tagEnd = text.find('>');
-    if (!text.starts_with("<level") || tagEnd == std::string::npos) {
+    const std::optional<std::string_view> tag = preloadParser.Match(text);
+    if (!tag) {
         Log::Info("This level can't be preloaded!");
         return Parse(text);
     }
 
+    std::string selfClosing(*tag);
+    selfClosing.insert(selfClosing.size() - 1, "/");
     pugi::xml_document heading;
-    level_xml::Load(heading, text.substr(0, tagEnd) + "/>");
+    const Source source(heading, selfClosing);
     LevelDesign level;
     ReadHeading(level, heading.document_element());
     level.raw = std::move(text);
@@ -171,6 +218,11 @@ LevelDesign LevelDesign::Clone() const {
     LevelDesign copy = *this;
     for (SlotSettings& slot : copy.slots) slot = slot.Clone();
     return copy;
+}
+
+int LevelDesign::LineOf(std::string_view attribute) const {
+    const auto found = attributeLines.find(attribute);
+    return found != attributeLines.end() ? found->second : line;
 }
 
 int LevelDesign::ScoreFor(StarType star) const {

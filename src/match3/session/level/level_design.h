@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -15,10 +16,24 @@ class LevelRule;
 
 enum class StarType { None, First, Second, Third };
 
-/// Says why a level text can't be read.
+/// Says why a level can't be read, checked or built, and where: the line of its file, when known, and the file, when
+/// the one who throws knows it. Its text reads "FILE:LINE: REASON", "line LINE: REASON" or "REASON".
 class LevelError : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    explicit LevelError(const std::string& reason, int line = 0, std::string file = {});
+
+    const std::string& reason() const { return reason_; }
+    int line() const { return line_; }
+    const std::string& file() const { return file_; }
+    /// The same, found on that line unless it knows its own, and in that file unless it knows its own.
+    LevelError At(int line, std::string_view file = {}) const;
+    /// "line LINE: REASON", or the reason alone: for a message that names the file already.
+    std::string AtLine() const;
+
+private:
+    std::string reason_;
+    int line_;
+    std::string file_;
 };
 
 struct LevelGoalInfo : Parameterized {
@@ -26,6 +41,8 @@ struct LevelGoalInfo : Parameterized {
     void Serialize(pugi::xml_node element) const;
 
     Handle<ILevelGoal> prefab;
+    std::string name;  ///< As the file gives it, for messages.
+    int line = 0;      ///< Of the file, for messages.
 };
 
 /// A level as its file tells it; docs/levels.md has the form. A template that the registry lacks is left empty.
@@ -82,10 +99,20 @@ struct LevelDesign : Parameterized {
     std::vector<SlotSettings> slots;
     std::vector<BigObjectSettings> bigObjects;
 
-    std::string path;  ///< The designer's own note.
-    std::string file;  ///< Where the text came from, for messages.
+    std::string path;      ///< The designer's own note.
+    std::string file;      ///< Where the text came from, for messages.
+    int line = 0;          ///< Of its root element, for messages.
+    std::string typeName;  ///< Of its rule, as the file gives it, for messages.
+    /// Of each attribute of its root element, for messages.
+    std::map<std::string, int, std::less<>> attributeLines;
+    /// The line of an attribute of the root element, or else of the element.
+    int LineOf(std::string_view attribute) const;
+    struct UnknownName {
+        std::string name;
+        int line = 0;
+    };
     /// The templates that the text names as its rule, bonus, goals or extensions and that the registry lacks.
-    std::vector<std::string> unknownNames;
+    std::vector<UnknownName> unknownNames;
     std::optional<std::string> raw;
 };
 

@@ -23,7 +23,8 @@ std::optional<Info> Info::CteateAndDeserialize(pugi::xml_node element) {
     const pugi::xml_attribute type = element.attribute("type");
     if (!type) return std::nullopt;
 
-    Info read{.prefab = Content::GetPrefab<ILevelExtension>(type.value())};
+    Info read;
+    read.prefab = Content::GetPrefab<ILevelExtension>(type.value());
     read.ReadEntries(element);
     for (const pugi::xml_attribute attribute : element.attributes()) {
         if (attribute != type) read.levelParameters[attribute.name()].Text = attribute.value();
@@ -38,10 +39,9 @@ void Info::Serialize(pugi::xml_node element) const {
 }
 
 void Info::ReadEntries(pugi::xml_node element) {
-    for (const pugi::xml_node child : element.children("slot")) {
-        SlotExtension slot = SlotExtension::Deserialize(child);
-        if (!GetSlot(slot.coord)) slotParameters.push_back(std::move(slot));
-    }
+    for (const pugi::xml_node child : element.children("slot"))
+        slotParameters.push_back(SlotExtension::Deserialize(child));
+    index_.Drop();
     levelParameters.Read(element, "level");
 }
 
@@ -53,6 +53,45 @@ void Info::WriteEntries(pugi::xml_node element) const {
 const SlotExtension* Info::GetSlot(int2 coord) const {
     const auto found = std::ranges::find(slotParameters, coord, &SlotExtension::coord);
     return found != slotParameters.end() ? &*found : nullptr;
+}
+
+SlotExtension* Info::Entry(int2 coord, bool create) {
+    const std::map<int2, size_t>& index = index_.Of(slotParameters);
+    if (const auto found = index.find(coord); found != index.end()) return &slotParameters[found->second];
+    if (!create) return nullptr;
+    SlotExtension made;
+    made.coord = coord;
+    SetEntry(coord, std::move(made));
+    return &slotParameters.back();
+}
+
+void Info::SetEntry(int2 coord, std::optional<SlotExtension> entry) {
+    if (entry && entry->coord != coord) return;
+    const std::map<int2, size_t>& index = index_.Of(slotParameters);
+    if (const auto found = index.find(coord); found != index.end()) {
+        slotParameters.erase(slotParameters.begin() + static_cast<ptrdiff_t>(found->second));
+    }
+    if (entry) slotParameters.push_back(std::move(*entry));
+    index_.Drop();
+}
+
+const SlotExtension* Info::FindSlot(const std::function<bool(const SlotExtension&)>& condition) const {
+    for (const SlotExtension& entry : slotParameters) {
+        if (GetSlot(entry.coord) == &entry && condition(entry)) return &entry;
+    }
+    return nullptr;
+}
+
+void Info::ClearSlots() {
+    slotParameters.clear();
+    index_.Drop();
+}
+
+const std::map<int2, size_t>& Info::Index::Of(std::vector<SlotExtension>& list) {
+    if (built_) return *built_;
+    std::map<int2, size_t>& index = built_.emplace();
+    std::erase_if(list, [&](const SlotExtension& entry) { return !index.emplace(entry.coord, index.size()).second; });
+    return index;
 }
 
 void ILevelExtension::Serialize(pugi::xml_node element) const {

@@ -11,9 +11,17 @@
 namespace lark::level_xml {
 namespace {
 
+thread_local Source* innermost = nullptr;
+
+int LineAt(std::string_view text, ptrdiff_t offset) {
+    if (offset < 0 || static_cast<size_t>(offset) > text.size()) return 0;
+    return 1 + static_cast<int>(std::ranges::count(text.substr(0, static_cast<size_t>(offset)), '\n'));
+}
+
 [[noreturn]] void ThrowBadValue(pugi::xml_node element, const char* attribute, std::string_view wanted) {
-    throw LevelError(fmt::format("{}=\"{}\" of <{}> is not {}", attribute, element.attribute(attribute).value(),
-                                 element.name(), wanted));
+    const char* const value = element.attribute(attribute).value();
+    throw LevelError(fmt::format("{}=\"{}\" of <{}> is not {}", attribute, value, element.name(), wanted),
+                     Source::LineOf(element, value));
 }
 
 template <class Number>
@@ -27,9 +35,35 @@ Number ReadNumber(std::string_view text, pugi::xml_node element, const char* att
 
 void Load(pugi::xml_document& document, std::string_view text) {
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    if (result) return;
-    const auto line = 1 + std::ranges::count(text.substr(0, static_cast<size_t>(result.offset)), '\n');
-    throw LevelError(fmt::format("line {}: {}", line, result.description()));
+    if (!result) throw LevelError(result.description(), LineAt(text, result.offset));
+}
+
+Source::Source(pugi::xml_document& document, std::string_view text)
+    : document_(document), text_(text), outer_(innermost) {
+    Load(document, text);
+    innermost = this;
+}
+
+Source::~Source() {
+    innermost = outer_;
+}
+
+int Source::LineOf(pugi::xml_node node) {
+    for (const Source* source = innermost; source; source = source->outer_) {
+        if (node.root() == source->document_) return LineAt(source->text_, node.offset_debug());
+    }
+    return 0;
+}
+
+int Source::LineOf(pugi::xml_node node, const char* character) {
+    const ptrdiff_t offset = node.offset_debug();
+    if (offset < 0) return 0;
+    // An element's offset is that of its name, a text's that of its value, and both lie in the text as it was read.
+    const char* const buffer = (node.type() == pugi::node_element ? node.name() : node.value()) - offset;
+    for (const Source* source = innermost; source; source = source->outer_) {
+        if (node.root() == source->document_) return LineAt(source->text_, character - buffer);
+    }
+    return 0;
 }
 
 std::string Print(pugi::xml_node element) {
@@ -40,13 +74,13 @@ std::string Print(pugi::xml_node element) {
 
 pugi::xml_node Child(pugi::xml_node element, const char* name) {
     const pugi::xml_node child = element.child(name);
-    if (!child) throw LevelError(fmt::format("<{}> needs <{}>", element.name(), name));
+    if (!child) throw LevelError(fmt::format("<{}> needs <{}>", element.name(), name), Source::LineOf(element));
     return child;
 }
 
 std::string_view Text(pugi::xml_node element, const char* attribute) {
     const pugi::xml_attribute found = element.attribute(attribute);
-    if (!found) throw LevelError(fmt::format("<{}> needs '{}'", element.name(), attribute));
+    if (!found) throw LevelError(fmt::format("<{}> needs '{}'", element.name(), attribute), Source::LineOf(element));
     return found.value();
 }
 

@@ -12,6 +12,26 @@
 namespace lark::level_xml {
 
 void Load(pugi::xml_document& document, std::string_view text);
+
+/// Loads a document and, while it lives, tells the line of each of its nodes. A reader of a document loaded so names
+/// the line of whatever it finds wrong.
+class Source {
+public:
+    Source(pugi::xml_document& document, std::string_view text);
+    ~Source();
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    /// Counts from 1; 0 for a node of no living source.
+    static int LineOf(pugi::xml_node node);
+    /// The line of a character that the document holds as it was read: in the node's text or an attribute's value.
+    static int LineOf(pugi::xml_node node, const char* character);
+
+private:
+    pugi::xml_document& document_;
+    std::string_view text_;
+    Source* outer_;
+};
 /// Indented, and without a declaration.
 std::string Print(pugi::xml_node element);
 

@@ -16,12 +16,13 @@ SlotContent::Type SlotContent::GetContentType(const ISlotContent& piece) {
 SlotContent SlotContent::Deserialize(pugi::xml_node element) {
     SlotContent content(std::string(level_xml::Text(element, "name")), Type{level_xml::Int(element, "type")});
     content.parameters.Read(element, "p");
+    content.line = level_xml::Source::LineOf(element);
     return content;
 }
 
 SlotContent SlotContent::Parse(std::string_view text) {
     pugi::xml_document document;
-    level_xml::Load(document, text);
+    const level_xml::Source source(document, text);
     return Deserialize(document.document_element());
 }
 
@@ -32,7 +33,8 @@ void SlotContent::Serialize(pugi::xml_node element) const {
 }
 
 SlotSettings SlotSettings::Deserialize(pugi::xml_node element) {
-    SlotSettings slot{.position = level_xml::Coordinate(element, "position")};
+    SlotSettings slot{.position = level_xml::Coordinate(element, "position"),
+                      .line = level_xml::Source::LineOf(element)};
     for (const pugi::xml_node child : element.children("c")) slot.content.push_back(SlotContent::Deserialize(child));
     return slot;
 }

@@ -23,6 +23,7 @@ struct SlotContent : Parameterized {
 
     std::string name;  ///< Of its template.
     Type type = Type::Unknown;
+    int line = 0;  ///< Of the file, for messages.
 };
 
 /// One cell of a level file. A position without one is a hole.
@@ -45,6 +46,7 @@ struct SlotSettings {
 
     int2 position;
     std::vector<SlotContent> content;
+    int line = 0;  ///< Of the file, for messages.
 
 private:
     SlotContent* Find(SlotContent::Type type);
