@@ -13,6 +13,7 @@
 #include "platform/social_network.h"
 #include "platform/write_fault.h"
 #include "profile/legacy_save.h"
+#include "profile/ports.h"
 #include "profile/prefs.h"
 #include "support/account_fixture.h"
 
@@ -183,6 +184,18 @@ TEST_F(Account, AnEarlierGameIsPlayedInTheFirstHouseAgain) {
     ada_.Upload(RemotePlayer::ProfileAt(5));
     SignIn();
     RunScript("tap Answer0\n until SignOut\n tap Play\n until scene = HouseOne within 3");
+}
+
+TEST_F(Account, APageThatSavesUploadsFromALevelButNotFromAHouse) {
+    SignIn();
+    const auto cloudCoins = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin]; };
+    for (const auto& [scene, coins, uploads] : {std::tuple{"HouseOne", 610, false}, {"Level", 620, true}}) {
+        SCOPED_TRACE(scene);
+        RunScript(fmt::format("scene {}\n wait 1\n set items.coin {}", scene, coins));
+        profile_ports::saveOnline();
+        RunScript("wait 1");
+        EXPECT_EQ(cloudCoins() == coins, uploads);
+    }
 }
 
 TEST_F(Account, APlainSignInIsTakenUpByTheNextScene) {
