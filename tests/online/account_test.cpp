@@ -134,6 +134,8 @@ TEST_F(Account, AnUnreadableOrRefusedCloudCopyIsNeverOverwritten) {
     ada_.Upload(unreadable);
     SignIn();
     EXPECT_EQ(mode(), FacebookMode::Offline);
+    // The failure is only logged: the sign-in button is back to say that nobody is signed in.
+    RunScript("expect hidden Toast\n expect tappable SignIn");
     AccountLayer::current->Save();
     EXPECT_EQ(ada_.Download(), unreadable);
 
@@ -247,7 +249,7 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     RunScript("scene Menu\n tap SignIn\n tap SignInSheet/Close\n wait 1");
     ada_.Upload(RemotePlayer::ProfileAt(9));
     SignIn();
-    RunScript("tap Answer2\n until SignIn\n expect not text \"could not connect\"");
+    RunScript("tap Answer2\n until SignIn\n expect hidden Toast");
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
 }
 

@@ -73,7 +73,7 @@ private:
     SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
     SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser);
     Sequence LoadFriends();
-    void OnConnectionFailed(const std::string& error, bool isPlayersChoice = false);
+    void OnConnectionFailed(const std::string& error);
 
     FacebookMode mode_ = FacebookMode::NA;
     Running work_;
