@@ -262,6 +262,9 @@ TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {
     EXPECT_EQ(Time::Scale(), 0);
     RunScript("tap SignInSheet/Close\n until tappable Hud/Play within 1");
     EXPECT_EQ(Time::Scale(), 1);
+    // Nobody signed in, so the house is as it was before the sheet, and offers to sign in still.
+    EXPECT_EQ(mode(), FacebookMode::NA);
+    RunScript("tap FriendsButton\n until tappable Friends/SignIn within 1\n tap Friends/Close");
     RunScript(R"(scene HouseOne
                  wait 2
                  expect page = House)");

@@ -96,6 +96,7 @@ Sequence AccountLayer::InitializeNetwork() {
 }
 
 Sequence AccountLayer::Connect(bool force) {
+    const FacebookMode before = mode_;
     CloudSave::Hold();
     SetMode(FacebookMode::Processing);
     co_await InitializeNetwork();
@@ -105,7 +106,7 @@ Sequence AccountLayer::Connect(bool force) {
     std::string error;
     if (!Network().IsLoggedIn()) {
         const std::optional<std::string> failure = co_await SignIn();
-        if (!failure) co_return OnConnectionFailed(SignInClosed());
+        if (!failure) co_return SignInClosed(before);
         error = *failure;
     }
     if (error.empty()) error = co_await Synchronize();
@@ -123,8 +124,8 @@ SequenceOf<std::optional<std::string>> AccountLayer::SignIn() {
     co_return reply.error.empty() && !Network().IsLoggedIn() ? kNoToken : reply.error;
 }
 
-std::string AccountLayer::SignInClosed() {
-    return kNoToken;
+void AccountLayer::SignInClosed(FacebookMode /*before*/) {
+    OnConnectionFailed(kNoToken);
 }
 
 SequenceOf<std::string> AccountLayer::Synchronize() {
@@ -196,14 +197,14 @@ Sequence AccountLayer::LoggingOut() {
     SignOut();
 }
 
-void AccountLayer::SignOut() {
+void AccountLayer::SignOut(FacebookMode ending) {
     CloudSave::Close();
     Network().LogOut();
     platform::GameBackEnd::Get().Reset();
     CurrentUser::main().facebookID.clear();
     loadingFriends_.Stop();
     const bool hadFriends = !std::exchange(friends_, {}).empty();
-    SetMode(FacebookMode::Offline);
+    SetMode(ending);
     if (hadFriends) onPlayersChanged.Invoke();
 }
 
