@@ -47,7 +47,7 @@ inline Port<void()> fillLives{"profile_ports::fillLives"};
 /// Drops the stored lives, and starts again from the profile's counts.
 inline Port<void()> forgetLives{"profile_ports::forgetLives"};
 
-/// Through the scene's account layer, and through the house's alone: elsewhere that one does nothing.
+/// Through the account layer of the menu and the level, and through the house's: each does nothing elsewhere.
 inline Port<void()> saveOnline{"profile_ports::saveOnline"};
 inline Port<void()> saveOnlineFromHouse{"profile_ports::saveOnlineFromHouse"};
 inline Port<int()> readyRewardedAds{"profile_ports::readyRewardedAds"};

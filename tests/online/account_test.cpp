@@ -13,6 +13,7 @@
 #include "platform/social_network.h"
 #include "platform/write_fault.h"
 #include "profile/legacy_save.h"
+#include "profile/ports.h"
 #include "profile/prefs.h"
 #include "support/account_fixture.h"
 
@@ -133,6 +134,8 @@ TEST_F(Account, AnUnreadableOrRefusedCloudCopyIsNeverOverwritten) {
     ada_.Upload(unreadable);
     SignIn();
     EXPECT_EQ(mode(), FacebookMode::Offline);
+    // The failure is only logged: the sign-in button is back to say that nobody is signed in.
+    RunScript("expect hidden Toast\n expect tappable SignIn");
     AccountLayer::current->Save();
     EXPECT_EQ(ada_.Download(), unreadable);
 
@@ -185,6 +188,18 @@ TEST_F(Account, AnEarlierGameIsPlayedInTheFirstHouseAgain) {
     RunScript("tap Answer0\n until SignOut\n tap Play\n until scene = HouseOne within 3");
 }
 
+TEST_F(Account, APageThatSavesUploadsFromALevelButNotFromAHouse) {
+    SignIn();
+    const auto cloudCoins = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin]; };
+    for (const auto& [scene, coins, uploads] : {std::tuple{"HouseOne", 610, false}, {"Level", 620, true}}) {
+        SCOPED_TRACE(scene);
+        RunScript(fmt::format("scene {}\n wait 1\n set items.coin {}", scene, coins));
+        profile_ports::saveOnline();
+        RunScript("wait 1");
+        EXPECT_EQ(cloudCoins() == coins, uploads);
+    }
+}
+
 TEST_F(Account, APlainSignInIsTakenUpByTheNextScene) {
     LoadScene(R"(<Use template="shell/services"/>
         <Object name="Screen" anchor="fill"><Canvas/><UIAssistant/><FacebookManager/>
@@ -234,7 +249,7 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     RunScript("scene Menu\n tap SignIn\n tap SignInSheet/Close\n wait 1");
     ada_.Upload(RemotePlayer::ProfileAt(9));
     SignIn();
-    RunScript("tap Answer2\n until SignIn\n expect not text \"could not connect\"");
+    RunScript("tap Answer2\n until SignIn\n expect hidden Toast");
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
 }
 
@@ -247,6 +262,9 @@ TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {
     EXPECT_EQ(Time::Scale(), 0);
     RunScript("tap SignInSheet/Close\n until tappable Hud/Play within 1");
     EXPECT_EQ(Time::Scale(), 1);
+    // Nobody signed in, so the house is as it was before the sheet, and offers to sign in still.
+    EXPECT_EQ(mode(), FacebookMode::NA);
+    RunScript("tap FriendsButton\n until tappable Friends/SignIn within 1\n tap Friends/Close");
     RunScript(R"(scene HouseOne
                  wait 2
                  expect page = House)");

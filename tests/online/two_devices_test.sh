@@ -160,7 +160,7 @@ with_faults /social/login /social/graph/me /backend/authenticate /backend/events
 $enter_house
 tap FriendsButton
 $(sign_in Ada)
-until text "could not connect" within 10
+until tappable Friends/SignIn within 10
 tap Friends/Close
 tap Hud/Play
 until LevelSelectedPopup

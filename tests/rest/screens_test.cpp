@@ -89,12 +89,15 @@ TEST_F(RestScreens, TheTableTakesALongTopTenAndAShortOneLeavesTheRowsBelowIt) {
     EXPECT_EQ(table.TagScores[9]->text, "5");
     EXPECT_EQ(table.Usuarios.size(), 12u);
 
-    // A reply that cannot be read still has the rows drawn again, from the last list read.
+    // A reply that cannot be read still has the rows drawn again, from the last list read, and the menu says that
+    // the list could not be had.
+    RunScript("expect hidden OfflineBanner");
     Break("/rest/api/topten", "garble");
     table.TagNombres[0]->text.clear();
     table.SyncTopTenFromDB();
     Settle();
     EXPECT_EQ(table.TagNombres[0]->text, "A");
+    RunScript("expect visible OfflineBanner");
 }
 
 TEST_F(RestScreens, FeedbackStaysInItsFieldUntilItHasArrived) {

@@ -3,6 +3,7 @@
 #include "game/wiring/wiring.h"
 #include "house/ports.h"
 #include "match3/ports.h"
+#include "online/account/online.h"
 #include "online/account/online_design.h"
 #include "online/account/widgets.h"
 #include "platform/social_network.h"
@@ -13,8 +14,10 @@ namespace {
 
 using platform::SocialNetwork;
 
+/// A level's end and the pages that save upload through the menu's and the level's layer; a house has none, and its
+/// own saves go up through its layer.
 void Save() {
-    if (AccountLayer::current) AccountLayer::current->Save();
+    if (auto* online = Scenes::Find<Online>()) online->Save();
 }
 
 /// Only a house uploads these. In the menu and a level they go up with the next upload there, at a level's end.

@@ -12,7 +12,6 @@
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
 #include "online/account/sign_in_sheet.h"
-#include "online/account/toast.h"
 #include "platform/device.h"
 #include "platform/game_back_end.h"
 #include "platform/http.h"
@@ -75,9 +74,8 @@ std::vector<const User*> AccountLayer::players() const {
 }
 
 std::vector<std::string> AccountLayer::RequriedLocalizationKeys() const {
-    return {
-        "conflict/description", "conflict/online",     "conflict/offline", "conflict/title", "cancel",        "level",
-        "offline/title",        "offline/description", "offline/signin",   "offline/cancel", "account/failed"};
+    return {"conflict/description", "conflict/online",     "conflict/offline", "conflict/title", "cancel", "level",
+            "offline/title",        "offline/description", "offline/signin",   "offline/cancel"};
 }
 
 void AccountLayer::SetMode(FacebookMode mode) {
@@ -98,6 +96,7 @@ Sequence AccountLayer::InitializeNetwork() {
 }
 
 Sequence AccountLayer::Connect(bool force) {
+    const FacebookMode before = mode_;
     CloudSave::Hold();
     SetMode(FacebookMode::Processing);
     co_await InitializeNetwork();
@@ -107,11 +106,11 @@ Sequence AccountLayer::Connect(bool force) {
     std::string error;
     if (!Network().IsLoggedIn()) {
         const std::optional<std::string> failure = co_await SignIn();
-        if (!failure) co_return OnConnectionFailed(SignInClosed(), /*isPlayersChoice=*/true);
+        if (!failure) co_return SignInClosed(before);
         error = *failure;
     }
     if (error.empty()) error = co_await Synchronize();
-    if (!error.empty()) co_return OnConnectionFailed(error, error == kCanceled);
+    if (!error.empty()) co_return OnConnectionFailed(error);
     loadingFriends_ = StartSequence(LoadFriends());
 }
 
@@ -125,8 +124,8 @@ SequenceOf<std::optional<std::string>> AccountLayer::SignIn() {
     co_return reply.error.empty() && !Network().IsLoggedIn() ? kNoToken : reply.error;
 }
 
-std::string AccountLayer::SignInClosed() {
-    return kNoToken;
+void AccountLayer::SignInClosed(FacebookMode /*before*/) {
+    OnConnectionFailed(kNoToken);
 }
 
 SequenceOf<std::string> AccountLayer::Synchronize() {
@@ -198,26 +197,24 @@ Sequence AccountLayer::LoggingOut() {
     SignOut();
 }
 
-void AccountLayer::SignOut() {
+void AccountLayer::SignOut(FacebookMode ending) {
     CloudSave::Close();
     Network().LogOut();
     platform::GameBackEnd::Get().Reset();
     CurrentUser::main().facebookID.clear();
     loadingFriends_.Stop();
     const bool hadFriends = !std::exchange(friends_, {}).empty();
-    SetMode(FacebookMode::Offline);
+    SetMode(ending);
     if (hadFriends) onPlayersChanged.Invoke();
 }
 
-void AccountLayer::OnConnectionFailed(const std::string& error, bool isPlayersChoice) {
+void AccountLayer::OnConnectionFailed(const std::string& error) {
     SignOut();
     if (error.empty()) return;
     DebugPanel::Log("Status", "Online", "Failed");
     DebugPanel::Log("Error", "Online", error);
     LogFailure(error);
     Log::Error("{}", error);
-    // Who put the sign-in or the question aside knows that they are not signed in.
-    if (!isPlayersChoice) Toast::Show("account/failed");
 }
 
 }  // namespace lark

@@ -44,7 +44,7 @@ protected:
     /// A keyring that does not answer counts as empty after a while.
     static Sequence InitializeNetwork();
     /// Ends both sessions, and leaves the profile alone.
-    void SignOut();
+    void SignOut(FacebookMode ending = FacebookMode::Offline);
     void SetMode(FacebookMode mode);
 
     /// Whether the profile may be replaced now, or the player be asked about it.
@@ -56,8 +56,9 @@ protected:
     virtual void OnConnected(bool progressChanged) = 0;
     virtual void OnModeChanged() {}
     virtual void OnFriendsLoaded() {}
-    /// The error of a sign-in that the player closed; empty to end it without a word.
-    virtual std::string SignInClosed();
+    /// The player closed the sign-in sheet of a connection that began in this mode. By default that fails as a
+    /// sign-in without a token does.
+    virtual void SignInClosed(FacebookMode before);
     /// Adds a line of its own about a connection that failed with this text.
     virtual void LogFailure(const std::string& /*error*/) {}
     virtual Sequence LoggingOut();
@@ -73,7 +74,7 @@ private:
     SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
     SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser);
     Sequence LoadFriends();
-    void OnConnectionFailed(const std::string& error, bool isPlayersChoice = false);
+    void OnConnectionFailed(const std::string& error);
 
     FacebookMode mode_ = FacebookMode::NA;
     Running work_;

@@ -89,7 +89,7 @@ void OnlineDesign::OnConnected(bool progressChanged) {
 }
 
 void OnlineDesign::OnModeChanged() {
-    const bool isSignedOut = mode() == FacebookMode::Offline;
+    const bool isSignedOut = mode() == FacebookMode::NA || mode() == FacebookMode::Offline;
     HudElement::SetShown(connectToFacebook, isSignedOut);
     HudElement::SetShown(connectToFacebook2, isSignedOut);
     HudElement::SetShown(disconnectFromFacebook, IsOnline() && !hideLogOutButton);
@@ -101,9 +101,10 @@ void OnlineDesign::OnModeChanged() {
     onSignedOut.Invoke();
 }
 
-std::string OnlineDesign::SignInClosed() {
+void OnlineDesign::SignInClosed(FacebookMode before) {
     Log::Info("User cancelled login");
-    return {};
+    // Nobody signed in, so the house stays as it was: still untouched if the player has never signed in here.
+    SignOut(before);
 }
 
 void OnlineDesign::LogFailure(const std::string& error) {

@@ -39,7 +39,7 @@ private:
     void OnConnected(bool progressChanged) override;
     void OnModeChanged() override;
     void OnFriendsLoaded() override;
-    std::string SignInClosed() override;
+    void SignInClosed(FacebookMode before) override;
     void LogFailure(const std::string& error) override;
 
     Sequence ResumeSignIn();
