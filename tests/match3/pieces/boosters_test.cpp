@@ -113,11 +113,15 @@ TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
     EXPECT_EQ(user()[ItemID::atomicbomb], 2);
 }
 
-TEST_F(BoostersTest, TheHandIgnoresWrongTapsAndSwapsAcrossACorner) {
+TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcrossACorner) {
     PlayPinned({.rows = "r g MB o \n b p+IC o b \n y y b y"});
     PickUp("MagicHand");
-    for (const int2 cell : {int2{2, 2}, {1, 1}, {2, 1}, {2, 2}, {1, 1}, {0, 0}}) Tap(cell);
+    for (const int2 cell : {int2{2, 2}, {1, 1}}) Tap(cell);
     EXPECT_EQ(user()[ItemID::magichand], 2);
+    Tap({2, 1});
+    EXPECT_EQ(user()[ItemID::magichand], 1);
+    runner().Cancel();  // Too late.
+    for (const int2 cell : {int2{2, 2}, {1, 1}, {0, 0}}) Tap(cell);
     Tap({1, 2});
     Finish();
     EXPECT_EQ(At({1, 2}).color(), ItemColor::Orange);

@@ -27,7 +27,10 @@ Sequence MagicHand::Logic() {
     transform().position = first->Center();
     Perform(kGrab);
     BoosterUI::main->Say(Phrase(Key(kSecondMessage)));
-    if (const Handle<Slot> second = co_await WaitForTap(FreeChipsAround(*first))) co_await Swap(first, second);
+    // The first tap has decided where it acts, so it is paid for now.
+    if (const Handle<Slot> second = co_await WaitForTap(FreeChipsAround(*first), Tap::Further)) {
+        co_await Swap(first, second);
+    }
     Perform(kLetGo);
 }
 
