@@ -1,7 +1,9 @@
 #include "app/ports.h"
 #include "engine/ui/text.h"
+#include "match3/pieces/boosters/aimed_booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
+#include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/ports.h"
 #include "match3/session/flow/session_assistant.h"
@@ -127,6 +129,42 @@ TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcross
     EXPECT_EQ(At({1, 2}).color(), ItemColor::Orange);
     EXPECT_EQ(At({2, 1}).color(), ItemColor::Green);
     EXPECT_EQ(user()[ItemID::magichand], 1);
+}
+
+TEST_F(BoostersTest, TheTornadoHoldsTheBoardInGravityWhileTheShuffledChipsTravelAndThenLetsItGo) {
+    Play({.rows = kRows, .generators = true});
+    PickUp("Tornado");
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Booster);
+    Tap({2, 2});
+    bool heldInGravity = false;
+    bool travelledOtherwise = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IChip::IsAnyFalling())
+            (rule().GetMode() == PlayingMode::Gravity ? heldInGravity : travelledOtherwise) = true;
+        return !runner().IsActing();
+    }));
+    EXPECT_TRUE(heldInGravity);
+    EXPECT_FALSE(travelledOtherwise);
+    EXPECT_FALSE(runner().boosterMode);
+    Finish();
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+    EXPECT_EQ(Prefab("Tornado").Count(), 1);
+}
+
+TEST_F(BoostersTest, TheOverlayInvitesATapOnlyOnceTheBoardHasSettledForIt) {
+    Play({.rows = kRows, .generators = true});
+    Drag({2, 1}, {3, 1});
+    user().Set(ItemID::discoball, 2);
+    runner().StartSequence(runner().Run(Prefab("Discoball")));
+    RunScript("wait 0.3");
+    ASSERT_NE(rule().GetMode(), PlayingMode::Booster);
+    EXPECT_EQ(BoosterUI::main->message->text, "");
+
+    ASSERT_TRUE(RunUntil([] { return runner().currentLogic->Require<AimedBooster>().IsAiming(); }));
+    EXPECT_EQ(BoosterUI::main->message->text, Prefab("Discoball").FirstMessage());
+    Tap({2, 2});
+    Finish();
+    EXPECT_EQ(Prefab("Discoball").Count(), 1);
 }
 
 TEST_F(BoostersTest, FourBlowsOpenASafeAndMeetItsGoal) {

@@ -102,6 +102,7 @@ private:
     Sequence BeforeWait();
     Sequence BeforeReaction();
     Sequence BeforeTargetChecking();
+    Sequence BeforeBooster();
     Sequence BeforeShuffle();
     Sequence BeforeResourceChecking();
     Sequence BeforeBonus();

@@ -10,6 +10,7 @@
 #include "core/content.h"
 #include "core/wait_with_delay.h"
 #include "match3/pieces/bombs/node_bomb.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/chips/chip_physic.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/modifiers/teleport.h"
@@ -84,10 +85,7 @@ Sequence LevelRule::BeforeStep(PlayingMode mode) {
         case PlayingMode::Bonus: co_await BeforeBonus(); break;
         case PlayingMode::YouWin: co_await WinLevel(); break;
         case PlayingMode::YouLose: co_await LoseLevel(); break;
-        case PlayingMode::Booster:
-            Session().mBooster = nullptr;
-            co_yield PlayingMode::Matching;
-            break;
+        case PlayingMode::Booster: co_await BeforeBooster(); break;
         case PlayingMode::NA: break;
     }
 }
@@ -172,6 +170,14 @@ void LevelRule::QueueReactors(ReactionType type) {
     for (const auto& provider : Session().GetReactions()) {
         reactors_.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()));
     }
+}
+
+Sequence LevelRule::BeforeBooster() {
+    Session().mBooster = nullptr;
+    // The booster acts in this mode, so that what the runner reports for it holds: the tornado's Gravity.
+    co_await While([] { return BoosterAssistant::main->IsActing(); });
+    // What it hit or placed lets the board fall first, as a waiting board would.
+    co_yield matchDateMemory_ != matchDate ? PlayingMode::Gravity : PlayingMode::Matching;
 }
 
 Sequence LevelRule::BeforeShuffle() {
