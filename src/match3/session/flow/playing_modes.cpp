@@ -9,6 +9,7 @@
 #include "core/collections.h"
 #include "core/content.h"
 #include "core/wait_with_delay.h"
+#include "engine/engine.h"
 #include "match3/pieces/bombs/node_bomb.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/chips/chip_physic.h"
@@ -31,6 +32,11 @@ namespace {
 
 /// For how long the board must stay quiet before a mode takes it to be at rest.
 constexpr float kSettleSeconds = 0.1f;
+/// A player who has no move left, and made several in haste, waits about so long for the reactions to all of them
+/// but the last: the board hurries through them, up to `hurryUpTo` times as fast.
+constexpr double kHurriedWaitSeconds = 8;
+/// Before any pass has run, how long one is taken to last.
+constexpr double kLeastPassSeconds = 0.5;
 /// Ice or jelly can leave a board that no shuffle and no bomb gives a move. It is shuffled so many times, this many
 /// seconds apart, and then the level is lost.
 constexpr int kMostVainShuffles = 3;
@@ -104,6 +110,7 @@ Sequence LevelRule::BeforeWait() {
     if (CanAnyChipFall() || Teleport::IsAnyWaiting()) co_yield PlayingMode::Gravity;
 
     reactors_.clear();
+    queuedMovePasses_ = 0;
     QueueReactors(ReactionType::Match);
     Project::onStartWaitingNextMove.Invoke();
 }
@@ -152,24 +159,53 @@ Sequence LevelRule::BeforeReaction() {
     if (reactors_.empty()) co_yield PlayingMode::Shuffle;
 
     ReactionResult result = ReactionResult::Complete;
-    for (Sequence logic = reactors_.front()(); logic.Step(); co_await NextFrame()) {
+    for (Sequence logic = reactors_.front().make(); logic.Step(); co_await NextFrame()) {
         result = logic.Yielded<ReactionResult>().value_or(result);
     }
-    if (result != ReactionResult::GravityAndRepeate) reactors_.pop_front();
+    if (result != ReactionResult::GravityAndRepeate) {
+        if (reactors_.front().endsMovePass) --queuedMovePasses_;
+        reactors_.pop_front();
+    }
     co_yield result == ReactionResult::Complete ? PlayingMode::Reaction : PlayingMode::Gravity;
 }
 
 void LevelRule::QueueReactors(ReactionType type) {
+    const size_t before = reactors_.size();
     // The rule and the session own what is referred to here, and both outlive the queue.
     for (const auto& reaction : reactions_) {
         if ((static_cast<int>(reaction->GetReactionType()) & static_cast<int>(type)) != 0) {
-            reactors_.emplace_back(std::bind_front(&Reaction::React, reaction.get()));
+            reactors_.push_back({std::bind_front(&Reaction::React, reaction.get())});
         }
     }
     if (type != ReactionType::Move) return;
     for (const auto& provider : Session().GetReactions()) {
-        reactors_.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()));
+        reactors_.push_back({std::bind_front(&IReactionProvider::GetReactorLogic, provider.get())});
     }
+    if (reactors_.size() == before) return;
+    reactors_.back().endsMovePass = true;
+    ++queuedMovePasses_;
+}
+
+int LevelRule::PendingMovePasses() const {
+    return queuedMovePasses_ + std::max(eachMoveReaction_ - Session().GetMovesCount(), 0);
+}
+
+// Once no move is left, nothing that the player does can change the board, so a faster pace gives the same board.
+void LevelRule::Pace() {
+    const int behind = PendingMovePasses() - 1;
+    const bool isWorking = mode_ != PlayingMode::NA && mode_ != PlayingMode::YouWin && mode_ != PlayingMode::YouLose;
+    if (!isWorking || behind < 1 || !Session().OutOfLimit() || reactions_.empty()) {
+        hurry_.reset();
+        return Engine::SetStepsPerFrame(1);
+    }
+    if (!hurry_) hurry_ = Hurry{Time::RealNow(), Time::Now(), behind};
+
+    // As slow as will do: the passes behind, at the game time that those so far took, in the real time left.
+    const int done = hurry_->passesBehind - behind;
+    const double perPass = std::max((Time::Now() - hurry_->gameStart) / std::max(done, 1), kLeastPassSeconds);
+    const double realLeft = std::max(kHurriedWaitSeconds - (Time::RealNow() - hurry_->realStart), 1.0);
+    const int pace = static_cast<int>(std::ceil(behind * perPass / realLeft));
+    Engine::SetStepsPerFrame(std::clamp(pace, 1, std::max(hurryUpTo, 1)));
 }
 
 Sequence LevelRule::BeforeBooster() {
