@@ -131,6 +131,18 @@ TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcross
     EXPECT_EQ(user()[ItemID::magichand], 1);
 }
 
+TEST_F(BoostersTest, TheHandTakesNoChipThatHasNoneToBeSwappedWith) {
+    PlayPinned({.rows = "r r g r \n g b y p \n # # # # \n X X X o \n X r X o \n X X X b"});
+    PickUp("MagicHand");
+    Tap({1, 1});
+    EXPECT_EQ(user()[ItemID::magichand], 2);
+    Tap({3, 1});
+    EXPECT_EQ(user()[ItemID::magichand], 1);
+    Tap({3, 0});
+    Finish();
+    EXPECT_EQ(At({3, 1}).color(), ItemColor::Blue);
+}
+
 TEST_F(BoostersTest, TheTornadoHoldsTheBoardInGravityWhileTheShuffledChipsTravelAndThenLetsItGo) {
     Play({.rows = kRows, .generators = true});
     PickUp("Tornado");

@@ -18,10 +18,17 @@ booster_board::Slots FreeChipsAround(const Slot& slot) {
     return around;
 }
 
+/// A chip that has none to be swapped with would leave the hand, paid for, waiting for ever.
+booster_board::Slots GraspableSlots() {
+    booster_board::Slots slots = booster_board::FreeColoredSlots();
+    std::erase_if(slots, [](Handle<Slot> slot) { return FreeChipsAround(*slot).empty(); });
+    return slots;
+}
+
 }  // namespace
 
 Sequence MagicHand::Logic() {
-    const Handle<Slot> first = co_await WaitForTap(booster_board::FreeColoredSlots());
+    const Handle<Slot> first = co_await WaitForTap(GraspableSlots());
     if (!first) co_return;
 
     transform().position = first->Center();
