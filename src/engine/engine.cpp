@@ -44,6 +44,18 @@ void Engine::Update() {
 
     Lifecycle::RunStarts();
     Pointer::Dispatch();
+    Step();
+    // A frame that stands still in game time is one step.
+    for (int step = 1; step < stepsPerFrame_ && Time::Delta() > 0 && !quitting_; ++step) {
+        Time::BeginStep();
+        Input::BeginFrame();
+        Step();
+    }
+    Layout::SettleAll();
+    onFrameEnd.Invoke();
+}
+
+void Engine::Step() {
     RunFixedSteps();
     Lifecycle::RunFrame();
     Sequences::StepAll();
@@ -52,8 +64,6 @@ void Engine::Update() {
 
     Scenes::ContinueLoading();
     Lifecycle::RunStarts();
-    Layout::SettleAll();
-    onFrameEnd.Invoke();
 }
 
 void Engine::ReadEvents() {

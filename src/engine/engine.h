@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/event.h"
@@ -30,15 +31,23 @@ public:
     /// How many engines this process has made, this one included. Tests make one each.
     static int Runs() { return runs_; }
 
+    /// From the next frame on, each frame runs so many steps of everything but the platform's answers, input and
+    /// drawing, each as long as the frame in game time and none in real time: the game runs that many times as fast,
+    /// and exactly as it would at the pace of 1. Input is told to the first step alone.
+    static void SetStepsPerFrame(int steps) { stepsPerFrame_ = std::max(steps, 1); }
+    static int StepsPerFrame() { return stepsPerFrame_; }
+
     /// After everything else in a frame that is not paused.
     static inline Event<> onFrameEnd;
 
 private:
+    void Step();
     void ReadEvents();
     bool Take(const platform::DisplayEvent& event);
     void RunFixedSteps();
 
     static inline bool quitting_ = false;
+    static inline int stepsPerFrame_ = 1;
     static inline int runs_ = 0;
 
     platform::Clock::Duration lastFrame_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/pending.h"
 #include "support/engine_fixture.h"
@@ -40,6 +41,14 @@ struct Actor : Component {
         co_yield Signal::Low;
     }
 
+    /// Counts its steps, and the steps that see a press begin.
+    Sequence Watch() {
+        for (;; co_await NextFrame()) {
+            ++count;
+            if (Input::PointerWentDown()) ++presses;
+        }
+    }
+
     Sequence Follow(Running first, Pending<int> reply) {
         co_await first;
         count = co_await reply;
@@ -47,6 +56,7 @@ struct Actor : Component {
 
     int count = 0;
     int ended = 0;
+    int presses = 0;
 };
 
 class SequenceRules : public EngineFixture {
@@ -93,6 +103,22 @@ TEST_F(SequenceRules, AnExceptionEndsOnlyItsOwnChain) {
     RunFrames(6);
     EXPECT_EQ(TakeFaults(), "Actor on Stage: no answer\n");
     EXPECT_TRUE(other.IsRunning());
+}
+
+TEST_F(SequenceRules, SeveralStepsAFrameRunOnlyGameTimeFasterAndSeeAPressOnce) {
+    actor.StartSequence(actor.Watch());
+    const int steps = actor.count;
+    const double game = Time::Now();
+    const double real = Time::RealNow();
+    Engine::SetStepsPerFrame(3);
+    display().Post({.kind = platform::DisplayEvent::Kind::PointerDown, .position = {400, 160}});
+    RunFrames(2);
+    Engine::SetStepsPerFrame(1);
+
+    EXPECT_EQ(actor.count - steps, 6);
+    EXPECT_NEAR(Time::Now() - game, 6.0 / 60, 1e-6);
+    EXPECT_NEAR(Time::RealNow() - real, 2.0 / 60, 1e-6);
+    EXPECT_EQ(actor.presses, 1);
 }
 
 TEST_F(SequenceRules, WaitForRealTimeTweensAndCallbacksWhileTheGameStands) {

@@ -37,6 +37,13 @@ public:
 private:
     friend class Engine;
 
+    /// A further step of the same frame: as long in game time, and none in real time.
+    static void BeginStep() {
+        ++frame_;
+        realDelta_ = 0;
+        now_ += delta_;
+    }
+
     static void BeginFrame(std::chrono::duration<double> elapsed) {
         ++frame_;
         realDelta_ = static_cast<float>(elapsed.count());

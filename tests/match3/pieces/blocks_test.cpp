@@ -92,6 +92,23 @@ TEST_F(BlocksTest, OnlyAMatchInAStraightNeighbourWearsABlockDown) {
     }
 }
 
+TEST_F(BlocksTest, AJellyKeepsThePicturesOfItsSpareLayersHiddenAndShedsThemWithItsNextLayer) {
+    for (const auto& [block, kept] : std::initializer_list<std::pair<const char*, int>>{{"SW2", 2}, {"JL2", 3}}) {
+        SCOPED_TRACE(block);
+        PlayAbove(fmt::format("p y p y\n b {} b o", block));
+        const std::vector<Handle<Object>> pictures = At({1, 0}).block->Require<LayerObjectBlock>().layerObjects;
+        const auto count = [&](bool visibleOnly) {
+            return std::ranges::count_if(
+                pictures, [&](Handle<Object> picture) { return picture && (!visibleOnly || picture->IsActiveSelf()); });
+        };
+        EXPECT_EQ(count(false), kept);
+        EXPECT_EQ(count(true), 1);
+        Hit({0, 0}, HitReason::Matching);
+        EXPECT_EQ(count(false), 1);
+        EXPECT_EQ(count(true), 1);
+    }
+}
+
 TEST_F(BlocksTest, ALampFeelsOnlyTheSecondMatchBesideIt) {
     PlayAbove("p y p y\n b LP2 b o");
     Hit({0, 0}, HitReason::Matching);

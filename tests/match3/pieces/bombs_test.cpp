@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "match3/pieces/bombs/cross_bomb.h"
 #include "match3/pieces/bombs/rocket_chip.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/effect.h"
@@ -79,6 +80,25 @@ TEST_F(BombsTest, EachBombClearsItsShape) {
         EXPECT_EQ(Gaps(), Rows(gaps));
         platform::Store::Get().DeleteKey(booster);
     }
+}
+
+TEST_F(BombsTest, ALineBombHeedsOnlyTheTwoCrissCrossValuesAndPutsOutItsCrossedLookAsItFires) {
+    PlayWith("b", "Vy");
+    CrossBomb& bomb = At(kMiddle).chip()->Require<CrossBomb>();
+    for (const int stored : {1, 2}) {
+        platform::Store::Get().SetInt("CrissCross", stored);
+        bomb.CrissCrossCheck();
+        EXPECT_TRUE(bomb.crossed->IsActiveSelf());
+        EXPECT_FALSE(bomb.single->IsActiveSelf());
+        EXPECT_EQ(bomb.sides.size(), 4u);
+    }
+    platform::Store::Get().DeleteKey("CrissCross");
+
+    const Handle<Object> crossed = bomb.crossed;
+    Tap(kMiddle);
+    ASSERT_TRUE(RunUntil([&] { return !crossed || !crossed->IsActiveSelf(); }));
+    EXPECT_TRUE(crossed);
+    Settle();
 }
 
 TEST_F(BombsTest, ARayCrossesHolesAndSetsOffTheBombsInItsWay) {

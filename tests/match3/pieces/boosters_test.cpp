@@ -1,7 +1,9 @@
 #include "app/ports.h"
 #include "engine/ui/text.h"
+#include "match3/pieces/boosters/aimed_booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
+#include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/ports.h"
 #include "match3/session/flow/session_assistant.h"
@@ -113,16 +115,68 @@ TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
     EXPECT_EQ(user()[ItemID::atomicbomb], 2);
 }
 
-TEST_F(BoostersTest, TheHandIgnoresWrongTapsAndSwapsAcrossACorner) {
+TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcrossACorner) {
     PlayPinned({.rows = "r g MB o \n b p+IC o b \n y y b y"});
     PickUp("MagicHand");
-    for (const int2 cell : {int2{2, 2}, {1, 1}, {2, 1}, {2, 2}, {1, 1}, {0, 0}}) Tap(cell);
+    for (const int2 cell : {int2{2, 2}, {1, 1}}) Tap(cell);
     EXPECT_EQ(user()[ItemID::magichand], 2);
+    Tap({2, 1});
+    EXPECT_EQ(user()[ItemID::magichand], 1);
+    runner().Cancel();  // Too late.
+    for (const int2 cell : {int2{2, 2}, {1, 1}, {0, 0}}) Tap(cell);
     Tap({1, 2});
     Finish();
     EXPECT_EQ(At({1, 2}).color(), ItemColor::Orange);
     EXPECT_EQ(At({2, 1}).color(), ItemColor::Green);
     EXPECT_EQ(user()[ItemID::magichand], 1);
+}
+
+TEST_F(BoostersTest, TheHandTakesNoChipThatHasNoneToBeSwappedWith) {
+    PlayPinned({.rows = "r r g r \n g b y p \n # # # # \n X X X o \n X r X o \n X X X b"});
+    PickUp("MagicHand");
+    Tap({1, 1});
+    EXPECT_EQ(user()[ItemID::magichand], 2);
+    Tap({3, 1});
+    EXPECT_EQ(user()[ItemID::magichand], 1);
+    Tap({3, 0});
+    Finish();
+    EXPECT_EQ(At({3, 1}).color(), ItemColor::Blue);
+}
+
+TEST_F(BoostersTest, TheTornadoHoldsTheBoardInGravityWhileTheShuffledChipsTravelAndThenLetsItGo) {
+    Play({.rows = kRows, .generators = true});
+    PickUp("Tornado");
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Booster);
+    Tap({2, 2});
+    bool heldInGravity = false;
+    bool travelledOtherwise = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IChip::IsAnyFalling())
+            (rule().GetMode() == PlayingMode::Gravity ? heldInGravity : travelledOtherwise) = true;
+        return !runner().IsActing();
+    }));
+    EXPECT_TRUE(heldInGravity);
+    EXPECT_FALSE(travelledOtherwise);
+    EXPECT_FALSE(runner().boosterMode);
+    Finish();
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+    EXPECT_EQ(Prefab("Tornado").Count(), 1);
+}
+
+TEST_F(BoostersTest, TheOverlayInvitesATapOnlyOnceTheBoardHasSettledForIt) {
+    Play({.rows = kRows, .generators = true});
+    Drag({2, 1}, {3, 1});
+    user().Set(ItemID::discoball, 2);
+    runner().StartSequence(runner().Run(Prefab("Discoball")));
+    RunScript("wait 0.3");
+    ASSERT_NE(rule().GetMode(), PlayingMode::Booster);
+    EXPECT_EQ(BoosterUI::main->message->text, "");
+
+    ASSERT_TRUE(RunUntil([] { return runner().currentLogic->Require<AimedBooster>().IsAiming(); }));
+    EXPECT_EQ(BoosterUI::main->message->text, Prefab("Discoball").FirstMessage());
+    Tap({2, 2});
+    Finish();
+    EXPECT_EQ(Prefab("Discoball").Count(), 1);
 }
 
 TEST_F(BoostersTest, FourBlowsOpenASafeAndMeetItsGoal) {

@@ -8,6 +8,7 @@
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/session/goals/flood_goal.h"
 #include "match3/session/goals/ingredients_goal.h"
+#include "profile/current_user.h"
 #include "support/board_fixture.h"
 
 namespace lark {
@@ -99,12 +100,21 @@ TEST_F(SpecialChips, DynamiteCountsDownWarnsAndIsPutOutByAnyHit) {
     EXPECT_EQ(session().GetMovesCount(), 17);
 }
 
-TEST_F(SpecialChips, DynamiteAtZeroTakesEveryMoveAndLeavesNoneToTakeBoughtOnes) {
+TEST_F(SpecialChips, OnlyTheExpiredDynamiteGoesOffAndABurntFuseTakesNoBoughtMoves) {
     for (const int moves : {1, 9}) {
+        SCOPED_TRACE(moves);
         PlayPinned({.rows = Under("DYr3 y g b DYg1"), .moves = moves});
+        CurrentUser::main().Set(ItemID::coin, 10);
         SpendMove();
         EXPECT_EQ(session().GetMovesCount(), 0);
-        EXPECT_EQ(Count<Dynamite>(), 0);
+        ASSERT_EQ(Count<Dynamite>(), 1);
+        EXPECT_EQ(At({0, 0}).chip()->Require<Dynamite>().layer, 0);
+
+        RunScript("tap Answer0");
+        Settle();
+        SpendMove();
+        EXPECT_EQ(session().GetMovesCount(), 4);
+        EXPECT_EQ(Count<Dynamite>(), 1);
     }
 }
 

@@ -1,3 +1,6 @@
+#include "engine/ui/text.h"
+#include "match3/pieces/content/gravity_lock.h"
+#include "match3/pieces/effects/score_effect.h"
 #include "support/board_fixture.h"
 
 namespace lark {
@@ -40,6 +43,33 @@ TEST_F(SwapRuleTest, EachShapeLeavesItsBombWhereTheChipWasMoved) {
         } else {
             EXPECT_EQ(Gaps(), Rows(left));
         }
+    }
+}
+
+TEST_F(SwapRuleTest, APopUpShowsWhatTheScoreGainsWhetherOrNotTheGroupLeavesABomb) {
+    for (const auto& [shape, rows] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"three", "b y r p o \n r r g o y \n y p o b p \n o b y p b"},
+             {"four across", "b y r p o \n r r g r y \n y p o b p \n o b y p b"},
+             {"five across", "b y r p o \n r r g r r \n y p o b p \n o b y p b"},
+             {"corner", "b y r p o \n r r g o y \n y p r b p \n o b r p b"},
+         }) {
+        SCOPED_TRACE(shape);
+        PlayPinned({.rows = rows});
+        const int before = session().score;
+        std::vector<Handle<ScoreEffect>> shown;
+        int popUps = 0;
+        Drag({2, 3}, {2, 2});
+        ASSERT_TRUE(RunUntil([&] {
+            for (ScoreEffect& popUp : Alive(ILiveContent::GetAll<ScoreEffect>())) {
+                if (std::ranges::count(shown, Handle(popUp)) > 0) continue;
+                shown.emplace_back(popUp);
+                popUps += std::stoi(popUp.label->text);
+            }
+            return CountGaps() > 0 && !GravityLock::IsHeld();
+        }));
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_GE(popUps, 3);
+        EXPECT_EQ(session().score - before, popUps);
     }
 }
 

@@ -72,21 +72,23 @@ TEST_F(LevelFlow, EveryBonusSpendsTheMovesLeftWhichArePaidOnce) {
     }
 }
 
-TEST_F(LevelFlow, ALevelThatIsWonAgainPaysNeitherCoinsNorGifts) {
+TEST_F(LevelFlow, ALevelThatIsWonAgainPaysNoCoinsButItsGiftBoxStillGives) {
     OpenScene();
     user().currentLevel = 2;
     Play({.rows = "r GBr g r b \n b y p o g \n y g b y o \n p p o p g",
           .goals = Collect({2}),
           .generators = true,
           .bonus = "BombsBonus"});
-    const auto goods = [] {
-        return std::vector{user()[ItemID::coin],        user()[ItemID::glove],     user()[ItemID::firework],
-                           user()[ItemID::magichammer], user()[ItemID::magichand], user()[ItemID::atomicbomb]};
+    const auto boosters = [] {
+        return user()[ItemID::glove] + user()[ItemID::firework] + user()[ItemID::magichammer] +
+               user()[ItemID::magichand] + user()[ItemID::atomicbomb];
     };
-    const std::vector before = goods();
+    const int coins = user()[ItemID::coin];
+    const int before = boosters();
     TakeThreeRed();
     RunScript("expect YouWin\n expect ReplayNote");
-    EXPECT_EQ(goods(), before);
+    EXPECT_EQ(user()[ItemID::coin], coins);
+    EXPECT_EQ(boosters(), before + 1);
 }
 
 TEST_F(LevelFlow, LeavingOrRestartingOnceTheGoalsAreMetTakesTheWin) {

@@ -1,5 +1,7 @@
 #include "match3/pieces/content/slot_content.h"
+#include "match3/session/board/slot.h"
 #include "match3/session/flow/level_assistant.h"
+#include "match3/session/rules/match_three_swap_rule.h"
 #include "support/level_fixture.h"
 #include "tool/play/level_game.h"
 
@@ -34,6 +36,46 @@ TEST_F(PlayedGame, DrawsTheSameFusesAloneOrAfterOthers) {
     const std::string first = tool::PlayGame(driver_, level, 2, PlayerKind::Best).ToLine();
     for (int again = 0; again < 3; ++again)
         EXPECT_EQ(tool::PlayGame(driver_, level, 2, PlayerKind::Best).ToLine(), first);
+}
+
+TEST_F(PlayedGame, HurriesThroughTheReactionsToHastyMovesToTheSameEnd) {
+    OpenScene();
+    const LevelDesign pool = LevelDesign::Parse(TextOf({.rows = ". . . . . . \n . . . . . . \n . . . . . . \n"
+                                                                ". . . . . . \n . . . . . . \n . .+WT .+WT .+WT . .",
+                                                        .moves = 20,
+                                                        .generators = true}));
+    struct Game {
+        std::string line;
+        double waitSeconds = 0;  ///< In real time, from the last move to the end.
+    };
+    const auto play = [&](int hurryUpTo) {
+        std::optional<double> lastMove;
+        Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
+        // The computer's player moves while the board waits, and this one as soon as the board lets it.
+        driver_.afterFrame = [&] {
+            if (!SessionInfo::IsPlaying()) return;
+            if (session().OutOfLimit()) {
+                lastMove = lastMove.value_or(Time::RealNow());
+            } else if (const PlayingMode mode = rule().GetMode();
+                       mode == PlayingMode::Matching || mode == PlayingMode::Gravity) {
+                auto& swaps = rule().Require<MatchThreeSwapRule>();
+                const std::vector moves = swaps.FindMoves();
+                if (moves.empty()) return;
+                const bool across = moves.front().to.x != moves.front().from.x;
+                swaps.SwapByPlayer(*Slot::all.Find(moves.front().from), across ? Side::Right : Side::Top);
+            }
+        };
+        Game game{tool::PlayGame(driver_, pool, 4, PlayerKind::Best).ToLine()};
+        driver_.afterFrame = nullptr;
+        game.waitSeconds = Time::RealNow() - lastMove.value_or(Time::RealNow());
+        return game;
+    };
+
+    const Game unhurried = play(1);
+    const Game hurried = play(16);
+    EXPECT_EQ(hurried.line, unhurried.line);
+    EXPECT_GT(unhurried.waitSeconds, 30);
+    EXPECT_LT(hurried.waitSeconds, 15);
 }
 
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {

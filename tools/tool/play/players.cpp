@@ -1,5 +1,6 @@
 #include "tool/play/players.h"
 
+#include "engine/engine.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/players/ai_player.h"
@@ -34,6 +35,8 @@ Sequence Monkey(RandomSource random) {
     for (;; co_await Seconds(random.Range(0.f, kLongestRest))) {
         // While a deep level scrolls, its new rows lie under the buttons of the interface.
         co_await While([] { return GameCamera::main->animate(); });
+        // A finger is no quicker than the frames that the screen shows, and the game takes one press a frame.
+        co_await While([] { return Engine::StepsPerFrame() > 1; });
         const area& board = SessionInfo::current->activeArea();
         Finger finger(board.position.ToVector() + board.size.ToVector() * Vec2{random.Value(), random.Value()});
         co_await NextFrame();

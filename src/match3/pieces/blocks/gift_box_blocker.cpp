@@ -24,7 +24,7 @@ void GiftBoxBlocker::Describe(Description<GiftBoxBlocker>& type) {
 }
 
 Sequence GiftBoxBlocker::Destroying() {
-    if (!SessionInfo::current->isReplay) GiveReward();
+    GiveReward();
     co_await Break();
 }
 

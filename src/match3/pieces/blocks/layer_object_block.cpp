@@ -38,8 +38,10 @@ void LayerObjectBlock::ShowLayers() {
     for (int i = 0; i < GetLayerCount(); ++i) {
         Object* picture = layerObjects[i].get();
         if (!picture) continue;
-        if (i > top) {
+        if (i > top && !keepsSparePictures_) {
             picture->Destroy();
+        } else if (i > top) {
+            picture->SetActive(false);
         } else {
             picture->SetActive(stacked || i == top);
         }

@@ -27,11 +27,16 @@ public:
     bool stacked = false;
 
 protected:
+    /// For one that keeps the pictures of the layers it was not given, hidden, and sheds them with its next layer.
+    explicit LayerObjectBlock(bool keepsSparePictures = false) : keepsSparePictures_(keepsSparePictures) {}
+
     virtual void OnMatchBeside(const ISlotContent& chip);
 
 private:
     void ShowLayers() override;
     void OnContentDestroy(ISlotContent& content);
+
+    bool keepsSparePictures_;
 };
 
 class Sandwich final : public LayerObjectBlock {};
@@ -49,6 +54,8 @@ public:
     };
 
     static inline bool crushed = false;
+
+    GellyBlocker() : LayerObjectBlock(/*keepsSparePictures=*/true) {}
 
 private:
     void OnMatchBeside(const ISlotContent& chip) override;

@@ -19,6 +19,7 @@ Sequence LineBomb::Destroying() {
     const int2 center = slot->position;
     Perform("Destroying");
     co_await While([&] { return animating; });
+    OnFire();
     co_await Fire({.center = center, .sides = sides, .offset = offset});
     co_await ClipEnd("Destroying");
 }
@@ -41,9 +42,16 @@ void CrossBomb::OnSetup(Slot& into) {
     CrissCrossCheck();
 }
 
+void CrossBomb::OnFire() {
+    if (crossed) crossed->SetActive(false);
+}
+
 void CrossBomb::CrissCrossCheck() {
     if (!single || !crossed) return;
-    const bool isCrossed = platform::Store::Get().GetInt("CrissCross") == 1;
+    // Only the two values that the menu writes mean anything.
+    const int stored = platform::Store::Get().GetInt("CrissCross");
+    if (stored != 0 && stored != 1) return;
+    const bool isCrossed = stored == 1;
     single->SetActive(!isCrossed);
     crossed->SetActive(isCrossed);
     if (original()) sides = original()->Require<CrossBomb>().sides;

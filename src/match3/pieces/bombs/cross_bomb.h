@@ -19,6 +19,10 @@ public:
     /// The clip "Destroying" sets this to hold the blast back.
     bool animating = false;
 
+protected:
+    /// As the lines set off.
+    virtual void OnFire() {}
+
 private:
     void OnCreateDestroyingEffect(IEffect& effect) override;
 };
@@ -33,9 +37,12 @@ public:
     /// Follows the stored switch, either way.
     void CrissCrossCheck();
 
-    // Its two looks. Without them the booster leaves it alone.
+    // Its two looks. Without them the booster leaves it alone. The crossed one goes out as the lines set off.
     Handle<Object> single;
     Handle<Object> crossed;
+
+private:
+    void OnFire() override;
 };
 
 /// The line bomb of tap levels, which has no colour.

@@ -4,7 +4,7 @@
 
 namespace lark {
 
-SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets) {
+SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets, Tap tap) {
     const Handle<ControlAssistant> control = ControlAssistant::main;
     const ControlAssistant::ControlMode before = control->GetMode();
     for (Slot& target : Alive(targets)) target.Highlight();
@@ -12,7 +12,7 @@ SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets) 
     control->onClick.Add(*this, &AimedBooster::OnClick);
 
     slot_ = nullptr;
-    isAiming_ = true;
+    isAiming_ = tap == Tap::Aiming;
     co_await Until([&] { return IsCanceled() || (slot_ && std::ranges::count(targets, slot_) > 0); });
     isAiming_ = false;
 

@@ -33,9 +33,8 @@ bool IsLevelOpen() {
            mode != PlayingMode::YouWin;
 }
 
-bool IsBoardAtRest() {
-    return !SessionInfo::current->mBooster && RunningLevel::Mode() == PlayingMode::Wait && !GravityLock::IsHeld() &&
-           !IChip::IsAnyFalling();
+bool IsBoardAtRestIn(PlayingMode mode) {
+    return RunningLevel::Mode() == mode && !GravityLock::IsHeld() && !IChip::IsAnyFalling();
 }
 
 IBooster& EmitOnBoard(const IBooster& prefab) {
@@ -72,17 +71,21 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     if (prefab->Count() <= 0) co_return UIAssistant::main->ShowPage(level_pages::kStore);
 
     isRunning_ = true;
+    isActing_ = true;
     isCharged_ = false;
-    SessionInfo::current->mBooster = prefab;
     currentLogic = EmitOnBoard(*prefab);
     const ControlMode control = ControlAssistant::main->GetMode();
     ControlAssistant::main->ChangeMode(ControlMode::Autopilot);
 
     co_await BoosterUI::main->Show(currentLogic);
-    co_await Until([&] { return IsCalledOff() || IsBoardAtRest(); });
+    // Handed to the rule only once the board waits at rest, so that its `Booster` mode holds a full board still.
+    co_await Until([&] { return IsCalledOff() || IsBoardAtRestIn(PlayingMode::Wait); });
+    if (!IsCalledOff()) SessionInfo::current->mBooster = prefab;
+    co_await Until([&] { return IsCalledOff() || IsBoardAtRestIn(PlayingMode::Booster); });
     if (!IsCalledOff()) co_await Perform();
 
     boosterMode.reset();
+    isActing_ = false;
     // Without its booster the board has gone too, and a level that is won keeps the pointer to itself.
     if (currentLogic && !RunningLevel::Rule().targetIsReached) ControlAssistant::main->ChangeMode(control);
     co_await BoosterUI::main->Hide();
@@ -91,6 +94,7 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
 }
 
 Sequence BoosterAssistant::Perform() {
+    BoosterUI::main->Say(currentLogic->FirstMessage());
     // On the booster, so that it ends with the board.
     const Running logic = currentLogic->StartSequence(currentLogic->Logic());
     const Handle cancelable(currentLogic->As<IMultipleUseBooster>());

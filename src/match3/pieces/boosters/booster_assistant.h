@@ -13,6 +13,8 @@ public:
 
     /// False while another runs, and once the level is decided.
     bool CanRun() const;
+    /// From the pick to the end of the booster's work; meanwhile the rule stays in its `Booster` mode.
+    bool IsActing() const { return isActing_; }
     /// One booster in play, under the overlay. It acts once the board is at rest, and the player can't move
     /// meanwhile. With none left it opens the store.
     Sequence Run(Handle<IBooster> prefab);
@@ -31,6 +33,7 @@ private:
     bool IsCalledOff() const;
 
     bool isRunning_ = false;
+    bool isActing_ = false;
     bool isCharged_ = false;
 };
 

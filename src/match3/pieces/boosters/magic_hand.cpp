@@ -18,16 +18,26 @@ booster_board::Slots FreeChipsAround(const Slot& slot) {
     return around;
 }
 
+/// A chip that has none to be swapped with would leave the hand, paid for, waiting for ever.
+booster_board::Slots GraspableSlots() {
+    booster_board::Slots slots = booster_board::FreeColoredSlots();
+    std::erase_if(slots, [](Handle<Slot> slot) { return FreeChipsAround(*slot).empty(); });
+    return slots;
+}
+
 }  // namespace
 
 Sequence MagicHand::Logic() {
-    const Handle<Slot> first = co_await WaitForTap(booster_board::FreeColoredSlots());
+    const Handle<Slot> first = co_await WaitForTap(GraspableSlots());
     if (!first) co_return;
 
     transform().position = first->Center();
     Perform(kGrab);
     BoosterUI::main->Say(Phrase(Key(kSecondMessage)));
-    if (const Handle<Slot> second = co_await WaitForTap(FreeChipsAround(*first))) co_await Swap(first, second);
+    // The first tap has decided where it acts, so it is paid for now.
+    if (const Handle<Slot> second = co_await WaitForTap(FreeChipsAround(*first), Tap::Further)) {
+        co_await Swap(first, second);
+    }
     Perform(kLetGo);
 }
 

@@ -82,6 +82,8 @@ Sequence DynamiteReaction::React() {
         [](const Dynamite& dynamite) { return dynamite.isActiveContent() && !dynamite.destroying(); });
     std::vector<Handle<Dynamite>> expired;
     for (Dynamite& dynamite : Alive(burning)) {
+        // A fuse that has burnt down has taken the moves once, and takes none that the player buys afterwards.
+        if (dynamite.layer < 1) continue;
         dynamite.OnChangeLayer(dynamite.layer - 1);
         dynamite.Animate("LayerDown");
         if (dynamite.layer < kWarnsBelow && dynamite.sound) dynamite.sound->Play("LayerDown");
@@ -95,8 +97,7 @@ Sequence DynamiteReaction::React() {
         dynamite.Explosion();
         dynamite.Hit();
     }
-    // The others follow in a second run. Left standing at zero, they would take any moves that the player buys.
-    co_yield expired.size() < burning.size() ? ReactionResult::GravityAndRepeate : ReactionResult::Gravity;
+    co_yield ReactionResult::Gravity;
 }
 
 }  // namespace lark

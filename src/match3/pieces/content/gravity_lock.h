@@ -10,7 +10,11 @@ public:
     explicit GravityLock(ILiveContent& holder) : holder_(holder) { ISlotContent::gravityLockers.push_back(holder_); }
     GravityLock(const GravityLock&) = delete;
     GravityLock& operator=(const GravityLock&) = delete;
-    ~GravityLock() { std::erase(ISlotContent::gravityLockers, holder_); }
+    /// Lets go of its own hold alone: a holder may hold several at once.
+    ~GravityLock() {
+        const auto own = std::ranges::find(ISlotContent::gravityLockers, holder_);
+        if (own != ISlotContent::gravityLockers.end()) ISlotContent::gravityLockers.erase(own);
+    }
 
     static bool IsHeld() { return !ISlotContent::gravityLockers.empty(); }
 

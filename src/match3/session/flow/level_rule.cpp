@@ -11,6 +11,7 @@
 #include "app/sound/content_sound.h"
 #include "core/analytics_ports.h"
 #include "core/collections.h"
+#include "engine/engine.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
@@ -59,6 +60,7 @@ void LevelRule::Describe(Description<LevelRule>& type) {
         .Field("movesOfferCount", &LevelRule::movesOfferCount)
         .Field("coinsRewardMultiplier", &LevelRule::coinsRewardMultiplier)
         .Field("maxLevelBonus", &LevelRule::maxLevelBonus)
+        .Field("hurryUpTo", &LevelRule::hurryUpTo)
         .Field("scoreBonus", &LevelRule::scoreBonus)
         .Field("slotRenderer", &LevelRule::slotRenderer)
         .Field("soundTrack", &LevelRule::soundTrack);
@@ -66,6 +68,11 @@ void LevelRule::Describe(Description<LevelRule>& type) {
 
 void LevelRule::Initialize() {
     sound = Get<ContentSound>();
+}
+
+void LevelRule::OnKill() {
+    // A level left in a hurry leaves the next scene at its own pace.
+    Engine::SetStepsPerFrame(1);
 }
 
 void LevelRule::Run() {
@@ -109,6 +116,7 @@ Sequence LevelRule::SessionRoutine() {
 
     session.isPlaying = false;
     mode_ = PlayingMode::NA;
+    Pace();
     FieldAssistant::main->RemoveField();
 }
 
@@ -133,6 +141,7 @@ Sequence LevelRule::Pipeline(PlayingMode mode) {
 
 void LevelRule::Enter(PlayingMode mode) {
     mode_ = mode;
+    Pace();
     DebugPanel::Log("Mode", "Session", EnumName(mode));
     Project::onPlayingModeChanged.Invoke(mode);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "app/item_color.h"
 #include "app/playing_mode.h"
@@ -47,6 +48,7 @@ public:
     static inline int lastCoinsReward = 0;
 
     void Initialize() override;
+    void OnKill() override;
     void Run();
 
     PlayingMode GetMode() const;
@@ -80,6 +82,9 @@ public:
     int movesOfferCount = 5;        ///< 0 for no offer.
     int coinsRewardMultiplier = 2;  ///< Coins for each move left.
     int maxLevelBonus = 10;         ///< Rounds of matching after which the end-of-level bonus is cut short.
+    /// How many times as fast, at most, the board runs through the reactions to hasty moves once none is left; 1 for
+    /// never faster.
+    int hurryUpTo = 16;
     std::vector<ScoreBonus> scoreBonus;
     Handle<SlotRenderer> slotRenderer;
     std::string soundTrack = "None";
@@ -91,7 +96,16 @@ public:
 
 private:
     /// A reaction in the queue, as what makes its sequence.
-    using Reactor = std::function<Sequence()>;
+    struct Reactor {
+        std::function<Sequence()> make;
+        bool endsMovePass = false;  ///< The last of those that one move queued.
+    };
+    /// Since the player, out of moves, began to wait for the reactions to hasty moves.
+    struct Hurry {
+        double realStart;
+        double gameStart;
+        int passesBehind;
+    };
 
     Sequence SessionRoutine();
     Sequence DriveModes();
@@ -102,6 +116,7 @@ private:
     Sequence BeforeWait();
     Sequence BeforeReaction();
     Sequence BeforeTargetChecking();
+    Sequence BeforeBooster();
     Sequence BeforeShuffle();
     Sequence BeforeResourceChecking();
     Sequence BeforeBonus();
@@ -113,6 +128,10 @@ private:
     Sequence AfterTargetChecking();
 
     void QueueReactors(ReactionType type);
+    /// The passes of move reactions that are yet to run, whole or in part, those not queued yet among them.
+    int PendingMovePasses() const;
+    /// Sets the pace of the game for the mode just entered.
+    void Pace();
     void PayForMovesLeft() const;
 
     PlayingMode mode_ = PlayingMode::NA;
@@ -122,7 +141,9 @@ private:
 
     Reaction::List reactions_;
     std::deque<Reactor> reactors_;
+    int queuedMovePasses_ = 0;
     int eachMoveReaction_ = -1;  ///< The moves left when the reactions to a move were last queued.
+    std::optional<Hurry> hurry_;
 
     Handle<CompleteBonus> bonus_;
     bool levelFinished_ = false;

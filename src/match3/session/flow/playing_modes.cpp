@@ -9,7 +9,9 @@
 #include "core/collections.h"
 #include "core/content.h"
 #include "core/wait_with_delay.h"
+#include "engine/engine.h"
 #include "match3/pieces/bombs/node_bomb.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/chips/chip_physic.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/modifiers/teleport.h"
@@ -30,6 +32,11 @@ namespace {
 
 /// For how long the board must stay quiet before a mode takes it to be at rest.
 constexpr float kSettleSeconds = 0.1f;
+/// A player who has no move left, and made several in haste, waits about so long for the reactions to all of them
+/// but the last: the board hurries through them, up to `hurryUpTo` times as fast.
+constexpr double kHurriedWaitSeconds = 8;
+/// Before any pass has run, how long one is taken to last.
+constexpr double kLeastPassSeconds = 0.5;
 /// Ice or jelly can leave a board that no shuffle and no bomb gives a move. It is shuffled so many times, this many
 /// seconds apart, and then the level is lost.
 constexpr int kMostVainShuffles = 3;
@@ -84,10 +91,7 @@ Sequence LevelRule::BeforeStep(PlayingMode mode) {
         case PlayingMode::Bonus: co_await BeforeBonus(); break;
         case PlayingMode::YouWin: co_await WinLevel(); break;
         case PlayingMode::YouLose: co_await LoseLevel(); break;
-        case PlayingMode::Booster:
-            Session().mBooster = nullptr;
-            co_yield PlayingMode::Matching;
-            break;
+        case PlayingMode::Booster: co_await BeforeBooster(); break;
         case PlayingMode::NA: break;
     }
 }
@@ -106,6 +110,7 @@ Sequence LevelRule::BeforeWait() {
     if (CanAnyChipFall() || Teleport::IsAnyWaiting()) co_yield PlayingMode::Gravity;
 
     reactors_.clear();
+    queuedMovePasses_ = 0;
     QueueReactors(ReactionType::Match);
     Project::onStartWaitingNextMove.Invoke();
 }
@@ -154,24 +159,61 @@ Sequence LevelRule::BeforeReaction() {
     if (reactors_.empty()) co_yield PlayingMode::Shuffle;
 
     ReactionResult result = ReactionResult::Complete;
-    for (Sequence logic = reactors_.front()(); logic.Step(); co_await NextFrame()) {
+    for (Sequence logic = reactors_.front().make(); logic.Step(); co_await NextFrame()) {
         result = logic.Yielded<ReactionResult>().value_or(result);
     }
-    if (result != ReactionResult::GravityAndRepeate) reactors_.pop_front();
+    if (result != ReactionResult::GravityAndRepeate) {
+        if (reactors_.front().endsMovePass) --queuedMovePasses_;
+        reactors_.pop_front();
+    }
     co_yield result == ReactionResult::Complete ? PlayingMode::Reaction : PlayingMode::Gravity;
 }
 
 void LevelRule::QueueReactors(ReactionType type) {
+    const size_t before = reactors_.size();
     // The rule and the session own what is referred to here, and both outlive the queue.
     for (const auto& reaction : reactions_) {
         if ((static_cast<int>(reaction->GetReactionType()) & static_cast<int>(type)) != 0) {
-            reactors_.emplace_back(std::bind_front(&Reaction::React, reaction.get()));
+            reactors_.push_back({std::bind_front(&Reaction::React, reaction.get())});
         }
     }
     if (type != ReactionType::Move) return;
     for (const auto& provider : Session().GetReactions()) {
-        reactors_.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()));
+        reactors_.push_back({std::bind_front(&IReactionProvider::GetReactorLogic, provider.get())});
     }
+    if (reactors_.size() == before) return;
+    reactors_.back().endsMovePass = true;
+    ++queuedMovePasses_;
+}
+
+int LevelRule::PendingMovePasses() const {
+    return queuedMovePasses_ + std::max(eachMoveReaction_ - Session().GetMovesCount(), 0);
+}
+
+// Once no move is left, nothing that the player does can change the board, so a faster pace gives the same board.
+void LevelRule::Pace() {
+    const int behind = PendingMovePasses() - 1;
+    const bool isWorking = mode_ != PlayingMode::NA && mode_ != PlayingMode::YouWin && mode_ != PlayingMode::YouLose;
+    if (!isWorking || behind < 1 || !Session().OutOfLimit() || reactions_.empty()) {
+        hurry_.reset();
+        return Engine::SetStepsPerFrame(1);
+    }
+    if (!hurry_) hurry_ = Hurry{Time::RealNow(), Time::Now(), behind};
+
+    // As slow as will do: the passes behind, at the game time that those so far took, in the real time left.
+    const int done = hurry_->passesBehind - behind;
+    const double perPass = std::max((Time::Now() - hurry_->gameStart) / std::max(done, 1), kLeastPassSeconds);
+    const double realLeft = std::max(kHurriedWaitSeconds - (Time::RealNow() - hurry_->realStart), 1.0);
+    const int pace = static_cast<int>(std::ceil(behind * perPass / realLeft));
+    Engine::SetStepsPerFrame(std::clamp(pace, 1, std::max(hurryUpTo, 1)));
+}
+
+Sequence LevelRule::BeforeBooster() {
+    Session().mBooster = nullptr;
+    // The booster acts in this mode, so that what the runner reports for it holds: the tornado's Gravity.
+    co_await While([] { return BoosterAssistant::main->IsActing(); });
+    // What it hit or placed lets the board fall first, as a waiting board would.
+    co_yield matchDateMemory_ != matchDate ? PlayingMode::Gravity : PlayingMode::Matching;
 }
 
 Sequence LevelRule::BeforeShuffle() {

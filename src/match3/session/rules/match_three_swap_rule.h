@@ -75,6 +75,8 @@ private:
 
     void ChooseBomb(Solution& group);
     void HitGroup(const Solution& group);
+    /// Once the chip that it replaces has gone, and has been scored as the pop-up says.
+    Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date);
     void PlayCascadeSound();
 
     Handle<Slot> pressedSlot_;

@@ -1,4 +1,5 @@
 #include "app/sound/audio_assistant.h"
+#include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/flow/session_info.h"
@@ -109,9 +110,16 @@ Sequence MatchThreeSwapRule::MatchSolutions(std::vector<Solution> solutions) {
     for (Solution& group : groups) ChooseBomb(group);
     for (const Solution& group : groups) HitGroup(group);
     for (const Solution& group : groups) {
-        if (group.bomb) FieldAssistant::main->Add(*group.bomb, group.bombSlot.get(), group.color)->birthDate = date;
+        if (group.bomb) StartSequence(PlaceBomb(group.bomb, group.bombSlot, group.color, date));
     }
     co_await Collapse(std::move(groups));
+}
+
+Sequence MatchThreeSwapRule::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date) {
+    // Nothing may fall into the cell meanwhile.
+    const GravityLock lock(*this);
+    co_await While([&] { return slot && slot->chip() && slot->chip()->destroying(); });
+    if (slot) FieldAssistant::main->Add(*bomb, slot.get(), color)->birthDate = date;
 }
 
 void MatchThreeSwapRule::ChooseBomb(Solution& group) {

@@ -26,7 +26,8 @@ void BoosterUI::Describe(Description<BoosterUI>& type) {
 Sequence BoosterUI::Show(Handle<IBooster> booster) {
     icon->sprite = booster->icon;
     title->text = booster->Title();
-    Say(booster->FirstMessage());
+    // Its invitation waits until the booster takes taps: the board may still be settling.
+    Say({});
     cancel->object().SetActive(booster->Is<IMultipleUseBooster>());
     cancel->transform().SetScale(1);
     object().SetActive(true);
