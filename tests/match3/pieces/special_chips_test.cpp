@@ -118,6 +118,15 @@ TEST_F(SpecialChips, OnlyTheExpiredDynamiteGoesOffAndABurntFuseTakesNoBoughtMove
     }
 }
 
+TEST_F(SpecialChips, NoFuseBurnsWhileTheBonusSpendsTheMovesOfAWonLevel) {
+    PlayPinned({.rows = Under("DYr1 y g b y"), .moves = 5});
+    rule().targetIsReached = true;
+    SpendMove();
+    EXPECT_EQ(session().GetMovesCount(), 4);
+    ASSERT_EQ(Count<Dynamite>(), 1);
+    EXPECT_EQ(At({0, 0}).chip()->Require<Dynamite>().layer, 1);
+}
+
 TEST_F(SpecialChips, IngredientsShrugOffHitsAndLeaveByAHolderOneAfterAnother) {
     Play({.rows = Under("IN y g b IN \n IN g b y g \n r+HD b y g b"), .goals = Goal("IngredientBig", "target", 3)});
     EXPECT_EQ(At({0, 1}).Hit(), 0);
