@@ -134,6 +134,13 @@ TEST_F(BlocksTest, IceAndJellySpreadOntoChipsAfterAMoveThatBrokeNone) {
         EXPECT_THAT(Cell({1, 1}), testing::StartsWith(block));
         EXPECT_EQ(At({1, 0}).chip() != nullptr, block == "IC");
         EXPECT_EQ(Cell({2, 0}), "_");
+        if (block == "JL") {
+            // A jelly that spread has one layer, and shows one picture for it.
+            const std::vector<Handle<Object>> pictures = At({1, 0}).block->Require<LayerObjectBlock>().layerObjects;
+            EXPECT_EQ(std::ranges::count_if(pictures,
+                                            [](Handle<Object> picture) { return picture && picture->IsActiveSelf(); }),
+                      1);
+        }
     }
 }
 
