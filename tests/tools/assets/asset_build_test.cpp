@@ -1,5 +1,6 @@
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -14,6 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+std::string ReadFile(const fs::path& path) {
+    return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+}
 
 /// A sprite as the game would find it: its line of the atlas, and its page decoded.
 struct Packed {
@@ -30,9 +35,7 @@ class AssetBuild : public testing::Test {
 protected:
     fs::path Path(const std::string& name) const { return folder_.path() / name; }
 
-    std::string Read(const std::string& name) const {
-        return (std::ostringstream() << std::ifstream(Path(name), std::ios::binary).rdbuf()).str();
-    }
+    std::string Read(const std::string& name) const { return ReadFile(Path(name)); }
 
     void Write(const std::string& name, const std::string& text) const {
         fs::create_directories(Path("in/" + name).parent_path());
@@ -150,6 +153,72 @@ TEST_F(AssetBuild, NamesTheFileAndSymbolOfAFault) {
         EXPECT_FALSE(Build()) << body;
         EXPECT_THAT(Read("log"), HasSubstr(std::string("art/a/sheet.svg: ") + fault));
     }
+}
+
+TEST_F(AssetBuild, TheStripsOfTheBoardsOutlinesHoldNothingThatAShortenedStripWouldSqueeze) {
+    // A strip is stretched along its edge where a run of cells ends: along it, all but its ends must change smoothly.
+    for (const char* sheet : {"_parts.svg", "surfaces.svg", "frame.svg"})
+        Write(std::string("art/board/") + sheet, ReadFile(fs::path("../assets/art/board") / sheet));
+    ASSERT_TRUE(Build()) << Read("log");
+
+    const std::string cells = ReadFile("../assets/templates/board-parts/cells.xml");
+    std::vector<std::pair<std::string, std::array<float, 4>>> strips;
+    const std::regex rect(R"(\b(B[LRBT])="([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)\")");
+    for (auto at = std::sregex_iterator(cells.begin(), cells.end(), rect); at != std::sregex_iterator(); ++at)
+        strips.push_back(
+            {(*at)[1], {std::stof((*at)[2]), std::stof((*at)[3]), std::stof((*at)[4]), std::stof((*at)[5])}});
+    ASSERT_EQ(strips.size(), 4u);
+
+    std::vector<std::string> pieces;
+    std::istringstream lines(Read("out/atlases/board.atlas"));
+    for (std::string line; std::getline(lines, line);) {
+        const std::string id = line.substr(0, line.find(' '));
+        if (id.ends_with("-pieces")) pieces.push_back(id);
+    }
+    EXPECT_GE(pieces.size(), 9u);
+
+    std::vector<std::string> squeezed;
+    for (const std::string& id : pieces) {
+        const Packed sprite = Find("board", id);
+        std::array<float, 8> units{};  // trim, then box: left, bottom, right, top
+        std::istringstream(sprite.units) >> units[0] >> units[1] >> units[2] >> units[3] >> units[4] >> units[5] >>
+            units[6] >> units[7];
+        const float scale = static_cast<float>(sprite.width) / (units[2] - units[0]);
+        // A point of the sprite's box, as fractions from its bottom left, to a pixel of the trimmed picture.
+        const auto column = [&](float x) {
+            return std::lround((units[4] + x * (units[6] - units[4]) - units[0]) * scale);
+        };
+        const auto row = [&](float y) {
+            return std::lround((units[3] - units[5] - y * (units[7] - units[5])) * scale);
+        };
+        const auto at = [&](long c, long r) {
+            return c < 0 || r < 0 || c >= sprite.width || r >= sprite.height ? 0u : sprite.At(c, r);
+        };
+        // The first step between two pixels along a strip, away from its ends, larger than a smooth change makes.
+        const auto step = [&](const std::array<float, 4>& box) -> std::string {
+            const long left = column(box[0]), right = column(box[0] + box[2]);
+            const long top = row(box[1] + box[3]), bottom = row(box[1]);
+            const bool across = right - left > bottom - top;  // runs left to right
+            const long length = across ? right - left : bottom - top, width = across ? bottom - top : right - left;
+            const long end = std::lround(10 * scale);
+            for (long line = 0; line < width; ++line) {
+                for (long along = end; along + 1 < length - end; ++along) {
+                    const uint32_t a = across ? at(left + along, top + line) : at(left + line, top + along);
+                    const uint32_t b = across ? at(left + along + 1, top + line) : at(left + line, top + along + 1);
+                    int jump = 0;
+                    for (int shift = 0; shift < 32; shift += 8)
+                        jump = std::max(jump, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                                       static_cast<int>((b >> shift) & 0xff)));
+                    if (jump > 8) return fmt::format("a step of {} at {} along, {} across", jump, along, line);
+                }
+            }
+            return "";
+        };
+        for (const auto& [name, box] : strips) {
+            if (const std::string found = step(box); !found.empty()) squeezed.push_back(id + " " + name + ": " + found);
+        }
+    }
+    EXPECT_THAT(squeezed, testing::IsEmpty());
 }
 
 TEST_F(AssetBuild, FoldsATuneToItsWrittenLengthAndRefusesAFaultyScore) {
