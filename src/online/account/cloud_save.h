@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_reset.h"
+
 namespace lark {
 
 class CurrentUser;
@@ -38,6 +40,11 @@ private:
     static inline bool uploading_ = false;
     /// What the cloud may hold: the last copy it confirmed, and each sent since, whose reply may have been lost.
     static inline std::vector<std::string> ancestors_;
+    /// A run ends as though the player had signed out.
+    static inline const RunReset close_{[] {
+        Close();
+        uploading_ = false;
+    }};
 };
 
 }  // namespace lark

@@ -1,5 +1,6 @@
 #include "rest/community/send_feedback.h"
 
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/waits.h"
 #include "platform/clock.h"
@@ -26,6 +27,8 @@ std::string LocalTimeText() {
 bool IsReceipt(std::string_view json) {
     return json.empty() || ReplyReader{"SendFeedback"}.Accept(json, [](const JsonTree&) {});
 }
+
+const RunReset kForgetFeedback{[] { SendFeedback::feedback.clear(); }};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/content.h"
+#include "engine/run_reset.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/goals/level_goal.h"
@@ -83,6 +84,8 @@ void ReadLists(LevelDesign& level, pugi::xml_node root) {
         level.bigObjects.push_back(BigObjectSettings::Deserialize(entry));
     }
 }
+
+const RunReset kForgetSelection{[] { LevelDesign::selected.reset(); }};
 
 }  // namespace
 
