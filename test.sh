@@ -7,4 +7,5 @@ preset=${PRESET:-default}
 scripts/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
+scripts/whole-tests.sh "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "$@"
