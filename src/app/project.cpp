@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/labels/item_counter.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "platform/device.h"
 #include "platform/random.h"
@@ -17,6 +18,14 @@ constexpr const char* kHomePage = "https://larkhollow.example/";
 void RemoveListeners(auto&... events) {
     (events.RemoveAll(), ...);
 }
+
+// The same as the end of a level or of its scene, for a run that ended in one.
+const RunReset kForgetLevelEvents{[] {
+    Project::ClearDelegates();
+    ItemCounter::refresh.RemoveAll();
+    Project::update = [] {};
+    Project::randomSeed = 0;
+}};
 
 }  // namespace
 

@@ -1,6 +1,14 @@
 #include "core/live_content.h"
 
+#include "engine/run_reset.h"
+
 namespace lark {
+namespace {
+
+// The serial goes on ascending, so that no type's index takes a new run's content for content it has seen.
+const RunReset kForgetContent{[] { ILiveContent::KillEverything(); }};
+
+}  // namespace
 
 bool ILiveContent::EqualContent(const ILiveContent* other) const {
     if (!other) return false;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -14,6 +15,8 @@ namespace lark {
 namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
+
+const RunReset kForgetListeners{[] { LocalizationAssistant::onLanguageChanged.RemoveAll(); }};
 
 }  // namespace
 

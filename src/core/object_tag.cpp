@@ -3,12 +3,14 @@
 #include <map>
 
 #include "core/collections.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 
 namespace lark {
 namespace {
 
 std::map<std::string, std::vector<Handle<ObjectTag>>, std::less<>> objects;
+const RunReset kForgetTags{[] { objects.clear(); }};
 
 const std::vector<Handle<ObjectTag>>& Tagged(std::string_view tag) {
     static const std::vector<Handle<ObjectTag>> kNone;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/utf16.h"
+#include "engine/run_reset.h"
 #include "platform/random.h"
 
 namespace lark {
@@ -19,18 +21,26 @@ int64_t Step(int64_t value, int64_t factor) {
     return static_cast<int64_t>(product + kAddend) % kModulus;
 }
 
+// Each run draws its own seeds from its own random source, so that one seed gives one game.
+std::optional<URandom> mainStream;
+std::optional<URandom> staticStream;
+const RunReset kForgetStreams{[] {
+    mainStream.reset();
+    staticStream.reset();
+}};
+
 }  // namespace
 
 URandom::URandom() : URandom(Random().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {}
 
 URandom& URandom::main() {
-    static URandom stream;
-    return stream;
+    if (!mainStream) mainStream.emplace();
+    return *mainStream;
 }
 
 URandom& URandom::staticMain() {
-    static URandom stream(12);
-    return stream;
+    if (!staticStream) staticStream.emplace(12);
+    return *staticStream;
 }
 
 int64_t URandom::GetCode(std::string_view key) {

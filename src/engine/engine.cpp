@@ -2,6 +2,7 @@
 
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
+#include "engine/run_reset.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/sequences.h"
@@ -12,6 +13,8 @@
 
 namespace lark {
 namespace {
+
+const RunReset kForgetFrameEnd{[] { Engine::onFrameEnd.RemoveAll(); }};
 
 template <class... Args>
 void TellActiveComponents(void (Component::*hook)(Args...), Args... args) {
@@ -32,6 +35,8 @@ Engine::~Engine() {
     quitting_ = true;
     TellActiveComponents(&Component::OnQuit);
     Scenes::DestroyEverything();
+    RunReset::All();
+    Time::Restart();
 }
 
 void Engine::Update() {

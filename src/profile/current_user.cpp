@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/analytics_ports.h"
+#include "engine/run_reset.h"
 #include "engine/scene/names.h"
 #include "platform/device.h"
 #include "profile/ports.h"
@@ -17,6 +18,7 @@ namespace lark {
 namespace {
 
 std::shared_ptr<CurrentUser> installed;
+const RunReset kForgetUser{[] { installed.reset(); }};
 
 int Saturate(int64_t count) {
     return static_cast<int>(

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/run_reset.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -29,6 +30,8 @@ struct State {
     std::optional<UtcTime> answer;
     std::optional<Clock::Duration> concludedAt;  ///< On `Clock::Elapsed`.
 } state;
+
+const RunReset kForgetAnswer{[] { NetworkTime::Reset(); }};
 
 void Conclude(std::optional<UtcTime> answer) {
     state = {.answer = answer, .concludedAt = Clock::Get().Elapsed()};

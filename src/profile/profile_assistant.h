@@ -3,6 +3,7 @@
 #include "core/delayed_access.h"
 #include "core/localization_assistant.h"
 #include "core/main_instance.h"
+#include "engine/run_reset.h"
 #include "profile/item_id.h"
 
 namespace lark {
@@ -45,6 +46,7 @@ private:
     void AddDebugActions();
 
     static inline DelayedAccess saveAccess_{3};
+    static inline const RunReset openSaveAccess_{[] { saveAccess_.Break(); }};
 };
 
 }  // namespace lark

@@ -34,9 +34,13 @@ TEST(ListUtils, SplitsRunsAndLinesAndNeverChoosesAWeightOfZero) {
 
 class WebUtils : public EngineFixture {
 protected:
+    /// Fails after a minute of game time, rather than wait for ever.
     template <class T>
     T Finish(SequenceOf<T> work) {
-        while (work.Step()) RunFrames();
+        for (int frame = 0; work.Step(); ++frame) {
+            if (frame == 60 * 60) throw std::runtime_error("the work is not done after a minute");
+            RunFrames();
+        }
         return work.await_resume();
     }
 

@@ -29,6 +29,7 @@ struct Gem : Pebble, Shiny {};
 class ContentTest : public EngineFixture {
 protected:
     ContentTest() {
+        Pebble::kills = 0;
         RegisterTypes<Content, SDSMask, Pebble, Gem>();
         AddResource("templates/stones/a.xml", R"(<Template name="Pebble"><Pebble size="1"/></Template>)");
         AddResource("templates/stones/rare/b.xml", R"(<Template name="Gem"><Gem size="2"/></Template>)");

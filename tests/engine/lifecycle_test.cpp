@@ -27,7 +27,10 @@ struct Probe : Component {
 
 class Hooks : public EngineFixture {
 protected:
-    Hooks() { RegisterTypes<Probe>(); }
+    Hooks() {
+        heard.clear();
+        RegisterTypes<Probe>();
+    }
     static std::string Heard() { return std::exchange(heard, {}); }
 };
 

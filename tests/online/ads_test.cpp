@@ -106,6 +106,7 @@ public:
 class Adverts : public GameFixture {
 protected:
     Adverts() {
+        TestNetwork::shown.clear();
         IAdIntegration::allTypes.push_back(
             {"TestNetwork", []() -> std::unique_ptr<IAdIntegration> { return std::make_unique<TestNetwork>(); }});
         StartGame("HouseOne");

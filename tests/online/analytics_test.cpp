@@ -37,7 +37,11 @@ class ListeningService final : public platform::Analytics {
     }
 };
 
-using Reports = ShellFixture;
+class Reports : public ShellFixture {
+protected:
+    Reports() { heard.clear(); }
+    ~Reports() override { IAnalyticsIntegration::allTypes.clear(); }
+};
 
 TEST_F(Reports, TheHubHandsEventsAndErrorsToEachSoundIntegration) {
     for (const char* name : {"Broken", "Sound"}) {

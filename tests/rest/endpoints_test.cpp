@@ -172,8 +172,8 @@ TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
         R"({"error": "no user_id, refresh_token or catalogType", "message": "maturityDate"})";
     const std::string keyChain = *JsonUtilities::ReadUserData();
     int refusals = 0;
-    LoginUser::LoginError.Add([&] { ++refusals; });
-    CreateUser::RegisterError.Add([&] { ++refusals; });
+    const Listening loginRefused(LoginUser::LoginError, [&] { ++refusals; });
+    const Listening registerRefused(CreateUser::RegisterError, [&] { ++refusals; });
 
     for (const std::string& bad : {withMarkers, std::string("<html>"), std::string("[1]"), std::string(100'000, '[')}) {
         server_.Reply(bad);
@@ -288,7 +288,7 @@ TEST_F(RestEndpoints, SendsMadeWhileTheServerIsDownArriveOnceWhenItIsBack) {
 
 TEST_F(RestEndpoints, AFullQueueIsReported) {
     std::vector<int> lost;
-    WinMinigame::onQueueFull.Add([&](Achievement entry) { lost.push_back(entry.id); });
+    const Listening full(WinMinigame::onQueueFull, [&](Achievement entry) { lost.push_back(entry.id); });
     server_.Reply("", 503);
     for (WinMinigame::idMinigame = 1; WinMinigame::idMinigame <= 9; ++WinMinigame::idMinigame) {
         The<WinMinigame>().SyncNewMinigame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <forward_list>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
@@ -8,6 +10,7 @@
 #include "platform/service_address.h"
 #include "platform/settings.h"
 #include "support/game_fixture.h"
+#include "support/listening.h"
 
 namespace lark::Pelmo {
 
@@ -36,8 +39,8 @@ protected:
     /// Adds "+" to `events_` for each success of `T`, and "-" for each error.
     template <class... T>
     void Watch() {
-        (T::SyncSuccessfull.Add([this] { events_ += '+'; }), ...);
-        (T::SyncError.Add([this] { events_ += '-'; }), ...);
+        (watching_.emplace_front(T::SyncSuccessfull, [this] { events_ += '+'; }), ...);
+        (watching_.emplace_front(T::SyncError, [this] { events_ += '-'; }), ...);
     }
     std::string SettledEvents() {
         Settle();
@@ -46,6 +49,7 @@ protected:
 
 private:
     std::string events_;
+    std::forward_list<Listening<>> watching_;
 };
 
 }  // namespace lark::Pelmo

@@ -60,13 +60,14 @@ End InChild(const std::function<void()>& live) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        const int faultsBefore = Log::FaultCount();
         Log::SetPrintedLevel(Log::Level::Fault);
         try {
             live();
         } catch (const std::exception& error) {
             Log::Fault("{}", error.what());
         }
-        std::_Exit(Log::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::_Exit(Log::FaultCount() == faultsBefore ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0) throw Failure("cannot start the game: {}", std::strerror(errno));

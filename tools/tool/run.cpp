@@ -111,7 +111,12 @@ private:
     bool LiveInChild(Lines lines, bool isKilled) {
         std::fflush(nullptr);
         const pid_t child = fork();
-        if (child == 0) std::exit(Live(lines, isKilled));
+        // The child leaves the statics that it was born with alone: threads of the parent's are not its own.
+        if (child == 0) {
+            const int code = Live(lines, isKilled);
+            std::fflush(nullptr);
+            std::_Exit(code);
+        }
 
         int status = 0;
         if (child < 0 || waitpid(child, &status, 0) < 0)
@@ -122,7 +127,10 @@ private:
 
     /// Gives the child's exit code.
     int Live(Lines lines, bool isKilled) {
-        const auto outcome = [] { return Log::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE; };
+        // Only this game's faults count: the process that started it may have logged others.
+        const auto outcome = [faultsBefore = Log::FaultCount()] {
+            return Log::FaultCount() == faultsBefore ? EXIT_SUCCESS : EXIT_FAILURE;
+        };
         try {
             Game game(options_.host);
             Driver::clock().SetUtcNow(clock_->now);

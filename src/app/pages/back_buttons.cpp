@@ -3,6 +3,7 @@
 #include "app/pages/question.h"
 #include "app/pages/ui_assistant.h"
 #include "engine/input/input.h"
+#include "engine/run_reset.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 
@@ -15,6 +16,9 @@ int64_t takenInFrame = -1;
 bool IsBackKeyFree() {
     return Input::BackPressed() && takenInFrame != Time::Frame();
 }
+
+// A new run counts its frames from 0 again.
+const RunReset kForgetTakenPress{[] { takenInFrame = -1; }};
 
 }  // namespace
 

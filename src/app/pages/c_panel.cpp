@@ -2,10 +2,17 @@
 
 #include "app/pages/tutorial_offer.h"
 #include "app/sound/audio_assistant.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/ui/canvas_group.h"
 
 namespace lark {
+namespace {
+
+// A run may end while a page is still moving.
+const RunReset kForgetAnimations{[] { CPanel::uiAnimation = 0; }};
+
+}  // namespace
 
 void CPanel::Describe(Description<CPanel>& type) {
     type.Field("show", &CPanel::show)

@@ -6,6 +6,7 @@
 #include "app/tables.h"
 #include "core/analytics_ports.h"
 #include "engine/render/screen.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "profile/profile_assistant.h"
 
@@ -39,6 +40,11 @@ void ReportShown(const Page& page) {
     if (page.name == "SpinWheel") analytics::OpenedSpinTheWheel();
     if (page.name == "Store") analytics::OpenedStore();
 }
+
+const RunReset kForgetListeners{[] {
+    UIAssistant::onShowPage.RemoveAll();
+    UIAssistant::onScreenResize.RemoveAll();
+}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_channel.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -18,6 +19,8 @@ constexpr std::string_view kMuteKey = "Mute";
 
 constexpr float kFadeOutSeconds = 0.1f;
 constexpr float kFadeInSeconds = 0.3f;
+
+const RunReset kForgetListeners{[] { AudioAssistant::onVolumeChanged.RemoveAll(); }};
 
 }  // namespace
 

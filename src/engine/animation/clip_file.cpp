@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/animation/clip.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 
 namespace lark {
 namespace {
+
+// Read again in the next run, whose resources may differ.
+std::map<std::string, ClipData, std::less<>> clips;
+const RunReset kForgetClips{[] { clips.clear(); }};
 
 template <class V>
 V ValueOf(const Markup::Attribute& attribute) {
@@ -95,7 +100,6 @@ ClipData ReadClip(std::string_view name) {
 }  // namespace
 
 const ClipData& ClipData::Load(std::string_view name) {
-    static std::map<std::string, ClipData, std::less<>> clips;
     const auto found = clips.find(name);
     return found != clips.end() ? found->second : clips.emplace(name, ReadClip(name)).first->second;
 }

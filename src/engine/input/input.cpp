@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/screen.h"
+#include "engine/run_reset.h"
 #include "platform/display.h"
 
 namespace lark {
@@ -24,6 +25,14 @@ Happenings frame;
 std::vector<Input::Touch> touches;
 std::optional<int64_t> pointerId;
 Vec2 pointerPosition{};
+
+// A finger that a run left down is not down in the next.
+const RunReset kLiftEverything{[] {
+    frame = {};
+    touches.clear();
+    pointerId.reset();
+    pointerPosition = {};
+}};
 
 void Move(int64_t id, Vec2 position) {
     if (const auto touch = std::ranges::find(touches, id, &Input::Touch::id); touch != touches.end()) {

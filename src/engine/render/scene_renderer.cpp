@@ -6,6 +6,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/run_reset.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "platform/display.h"
@@ -48,6 +49,9 @@ public:
     }
 
     int drawCalls() const { return list_.drawCalls(); }
+
+    /// The first picture of a run shows a new scene, whatever the last run's was called.
+    void ForgetScene() { scene_.clear(); }
 
 private:
     struct Item {
@@ -132,6 +136,7 @@ private:
 };
 
 Painter painter;
+const RunReset kForgetScene{[] { painter.ForgetScene(); }};
 
 }  // namespace
 

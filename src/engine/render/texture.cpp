@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/run_reset.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/worker.h"
@@ -46,6 +47,8 @@ PageReads& Reads() {
     static auto& reads = *new PageReads;
     return reads;
 }
+
+const RunReset kDropTextures{[] { Texture::DropAll(); }};
 
 bool IsWithin(const Rect& texels, glm::ivec2 size) {
     return texels.Intersection({{}, size}) == texels;
@@ -187,6 +190,22 @@ void Texture::EndFrame() {
 
 void Texture::DropUnusedSoon() {
     dropAtEndOfFrame = true;
+}
+
+void Texture::DropAll() {
+    PageReads& reads = Reads();
+    if (reads.reader) reads.reader->loading_ = false;
+    reads.reader = nullptr;
+    for (Texture* waiting : reads.waiting) waiting->loading_ = false;
+    reads.waiting.clear();
+    // The page being read is thrown away as it arrives, since it has no reader now.
+    while (reads.busy) {
+        reads.worker.Wait(std::chrono::hours{1});
+        reads.worker.Deliver();
+    }
+    while (!Loaded().empty()) Loaded().back()->Drop();
+    dropAtEndOfFrame = false;
+    inBackground = false;
 }
 
 void Texture::Load() {

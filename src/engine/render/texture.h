@@ -43,6 +43,9 @@ public:
     static void EndFrame();
     /// After a change of scene: drops whatever the next frame does not draw.
     static void DropUnusedSoon();
+    /// Drops every texture and every page being read, so that each is loaded anew when it is next drawn: a run's
+    /// textures may not outlive its graphics driver.
+    static void DropAll();
 
 private:
     struct Region {

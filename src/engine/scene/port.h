@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/run_reset.h"
+
 namespace lark {
 
 class PortBase {
@@ -19,15 +21,22 @@ public:
         return names;
     }
 
+    /// The game connects its ports anew in each run, and a test those that it watches.
+    static void DisconnectAll() {
+        for (PortBase* port : All()) port->Disconnect();
+    }
+
 protected:
     explicit PortBase(std::string_view name) : name_(name) { All().push_back(this); }
     ~PortBase() = default;
 
+    virtual void Disconnect() = 0;
+
     bool connected_ = false;
 
 private:
-    static std::vector<const PortBase*>& All() {
-        static std::vector<const PortBase*> ports;
+    static std::vector<PortBase*>& All() {
+        static std::vector<PortBase*> ports;
         return ports;
     }
 
@@ -55,7 +64,11 @@ public:
     Answer operator()(Args... args) const { return connected_ ? target_(std::forward<Args>(args)...) : Answer(); }
 
 private:
+    void Disconnect() override { Connect(nullptr); }
+
     std::function<Answer(Args...)> target_;
 };
+
+inline const RunReset kDisconnectPorts{[] { PortBase::DisconnectAll(); }};
 
 }  // namespace lark

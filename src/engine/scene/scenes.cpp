@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/run_reset.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/project_file.h"
 #include "engine/scene/tree_loader.h"
@@ -23,6 +24,10 @@ struct Request {
 std::optional<Request> request;
 std::string activeName;
 float artPerUnit = kDefaultArtPerUnit;
+const RunReset kForgetScenes{[] {
+    artPerUnit = kDefaultArtPerUnit;
+    Scenes::onLoaded.RemoveAll();
+}};
 
 Markup ReadScene(std::string_view name) {
     Markup scene = Markup::Load(fmt::format("scenes/{}.xml", name));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/run_reset.h"
 #include "engine/scene/object.h"
 #include "engine/scene/tree_loader.h"
 #include "platform/resources.h"
@@ -13,6 +14,11 @@ namespace {
 
 std::map<std::string, Markup, std::less<>> sources;
 std::map<std::string, Handle<Object>, std::less<>> trees;
+// Read again in the next run, whose resources may differ.
+const RunReset kForgetTemplates{[] {
+    sources.clear();
+    trees.clear();
+}};
 
 std::string PathOf(std::string_view name) {
     return fmt::format("templates/{}.xml", name);

@@ -5,13 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/run_reset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/loading.h"
 
 namespace lark {
 namespace {
 
+// A run names its types as it begins: the engine its own, and the game or a test the rest.
 std::map<std::string_view, const TypeInfo*> registry;
+const RunReset kForgetTypes{[] { registry.clear(); }};
 
 const FieldInfo* FieldOrReport(const TypeInfo& type, std::string_view name, Where where, Loading& loading) {
     const FieldInfo* field = type.FindField(name);

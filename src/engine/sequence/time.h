@@ -52,6 +52,14 @@ private:
         now_ += delta_;
     }
 
+    /// As a new run finds it.
+    static void Restart() {
+        delta_ = realDelta_ = 0;
+        scale_ = 1;
+        now_ = realNow_ = 0;
+        frame_ = 0;
+    }
+
     static inline float delta_ = 0;
     static inline float realDelta_ = 0;
     static inline float scale_ = 1;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "engine/run_reset.h"
 #include "engine/scene/value_text.h"
 #include "platform/log.h"
 
@@ -24,9 +25,12 @@ constexpr std::array<std::pair<std::string_view, uint32_t>, 9> kNamedColors{{{"w
                                                                              {"purple", 0x9152D0},
                                                                              {"grey", 0x8C8274}}};
 
+// Named by the game as it runs.
+std::map<std::string, std::string, std::less<>> spriteAliases;
+const RunReset kForgetAliases{[] { spriteAliases.clear(); }};
+
 std::map<std::string, std::string, std::less<>>& SpriteAliases() {
-    static std::map<std::string, std::string, std::less<>> aliases;
-    return aliases;
+    return spriteAliases;
 }
 
 char32_t TakeCharacter(std::string_view& text) {

@@ -1,6 +1,7 @@
 #include "engine/ui/pointer.h"
 
 #include "engine/input/input.h"
+#include "engine/run_reset.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/pointer_listener.h"
 #include "platform/log.h"
@@ -19,6 +20,7 @@ struct Press {
 };
 
 Press press;
+const RunReset kForgetPress{[] { press = {}; }};
 
 /// The nearest object, from `object` up, with an enabled listener that passes the test.
 template <class Listener, class Test>

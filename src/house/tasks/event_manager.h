@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/run_reset.h"
 #include "engine/scene/event.h"
 #include "house/tasks/user_progression.h"
 
@@ -40,6 +41,10 @@ public:
 private:
     static inline Subject m_userProg;
     static inline std::vector<UserProgression> queued_;
+    static inline const RunReset forget_{[] {
+        m_userProg.RemoveAll();
+        queued_.clear();
+    }};
 };
 
 }  // namespace lark::Eventful

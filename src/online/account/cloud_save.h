@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_reset.h"
+
 namespace lark {
 
 class CurrentUser;
@@ -44,6 +46,12 @@ private:
     static inline std::vector<std::string> ancestors_;
     /// Of the upload under way, and of the next.
     static inline std::vector<std::function<void(bool)>> toldNow_, toldNext_;
+    /// A run ends as though the player had signed out.
+    static inline const RunReset close_{[] {
+        Close();
+        uploading_ = false;
+        toldNow_.clear();
+    }};
 };
 
 }  // namespace lark

@@ -26,6 +26,8 @@ public:
         std::ranges::replace_if(members_, [&](const T* member) { return member && test(*member); }, nullptr);
     }
 
+    void Clear() { members_.clear(); }
+
     template <class Visit>
     void ForEach(const Visit& visit) {
         std::erase(members_, nullptr);

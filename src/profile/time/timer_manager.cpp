@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/run_reset.h"
 #include "platform/log.h"
 #include "profile/network_time.h"
 #include "profile/time/real_timer.h"
@@ -13,6 +14,11 @@ namespace {
 
 auto& timers = Roster<Timer>::Lasting();
 bool initialized = false;
+// The engine forgets `Step` as it ends, so the next run initialises again.
+const RunReset kForgetTimers{[] {
+    timers.Clear();
+    initialized = false;
+}};
 
 }  // namespace
 

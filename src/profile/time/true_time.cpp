@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/run_reset.h"
 #include "engine/scene/markup.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -17,6 +18,7 @@ constexpr float kRetrySeconds = 20;
 
 auto& tasks = Roster<ScheduledTask>::Lasting();
 auto& waitingForTime = Roster<ScheduledTask>::Lasting();
+const RunReset kForgetTime{[] { TrueTime::Forget(); }};
 
 /// The device's clock answers for every server, so lives and spins work offline. Only an empty list has no answer.
 std::optional<DateTime> AskServers() {
@@ -43,6 +45,14 @@ void TrueTime::Schedule(ScheduledTask& task) {
 void TrueTime::Unschedule(const ScheduledTask& task) {
     tasks.Remove(task);
     waitingForTime.Remove(task);
+}
+
+void TrueTime::Forget() {
+    tasks.Clear();
+    waitingForTime.Clear();
+    now_.reset();
+    timeZone_ = {};
+    onGetTime.RemoveAll();
 }
 
 void TrueTime::OnCreate() {

@@ -21,6 +21,8 @@ public:
     /// In place of any task of the same id. It starts at once, or as soon as the time is known.
     static void Schedule(ScheduledTask& task);
     static void Unschedule(const ScheduledTask& task);
+    /// Forgets the time, the zone and every task, as a new run finds them.
+    static void Forget();
 
     void OnCreate() override;
 

@@ -1,5 +1,6 @@
 #include "rest/account/create_user.h"
 
+#include "engine/run_reset.h"
 #include "engine/scene/scenes.h"
 #include "rest/account/login_user.h"
 #include "rest/files/json_utilities.h"
@@ -16,6 +17,16 @@ std::string FirstComplaint(const JsonTree& reply) {
     const auto refusal = Read<JsonResponse_ErrorOnRegister>(reply);
     return refusal.email.empty() ? "" : refusal.email.front();
 }
+
+const RunReset kForgetForm{[] {
+    CreateUser::userName.clear();
+    CreateUser::userEmail.clear();
+    CreateUser::userPassword.clear();
+    CreateUser::completeName.clear();
+    CreateUser::sector.clear();
+    CreateUser::RegisterSuccessfull.RemoveAll();
+    CreateUser::RegisterError.RemoveAll();
+}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "rest/account/login_user.h"
 
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/waits.h"
@@ -12,6 +13,16 @@
 #include "rest/screens/login_manager.h"
 
 namespace lark::Pelmo {
+namespace {
+
+const RunReset kForgetLogin{[] {
+    LoginUser::userName.clear();
+    LoginUser::userPassword.clear();
+    LoginUser::LoginSuccessfull.RemoveAll();
+    LoginUser::LoginError.RemoveAll();
+}};
+
+}  // namespace
 
 void LoginUser::Describe(Description<LoginUser>& type) {
     type.Action("Login", &LoginUser::Login);

@@ -1,5 +1,6 @@
 #include "rest/achievements/answers.h"
 
+#include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 #include "rest/frame/reply_reader.h"
 
@@ -11,6 +12,11 @@ constexpr std::string_view kPath = "/api/questions";
 const char* Digit(bool answer) {
     return answer ? "1" : "0";
 }
+
+const RunReset kForgetAnswer{[] {
+    AnswerQuestion::idQuestion = 0;
+    AnswerQuestion::answer = false;
+}};
 
 }  // namespace
 

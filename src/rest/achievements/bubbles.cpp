@@ -1,8 +1,14 @@
 #include "rest/achievements/bubbles.h"
 
+#include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 
 namespace lark::Pelmo {
+namespace {
+
+const RunReset kForgetId{[] { BurstBubble::idBubble = 0; }};
+
+}  // namespace
 
 BurstBubble::BurstBubble()
     : IdSender({

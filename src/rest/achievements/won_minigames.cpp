@@ -1,8 +1,14 @@
 #include "rest/achievements/won_minigames.h"
 
+#include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 
 namespace lark::Pelmo {
+namespace {
+
+const RunReset kForgetId{[] { WinMinigame::idMinigame = 0; }};
+
+}  // namespace
 
 WinMinigame::WinMinigame()
     : IdSender({

@@ -1,5 +1,6 @@
 #include "rest/community/send_feedback.h"
 
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/waits.h"
 #include "platform/clock.h"
@@ -36,6 +37,8 @@ std::optional<std::string> SenderName() {
         return std::nullopt;
     }
 }
+
+const RunReset kForgetFeedback{[] { SendFeedback::feedback.clear(); }};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "app/pages/question.h"
 #include "app/scenes/scene_change_manager.h"
 #include "core/localization_assistant.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/waits.h"
@@ -26,6 +27,8 @@ constexpr std::string_view kUserMenuScene = "UserMenuOff";
 SceneChangeManager& Loader() {
     return *SceneChangeManager::instance;
 }
+
+const RunReset kForgetReturn{[] { LoginManager::isReturining = false; }};
 
 }  // namespace
 

@@ -29,6 +29,7 @@ enum Outcome { kKilled, kStruck, kSpared, kNeither, kBoth, kTorn };
 /// Plays the first house in a process of its own, which ends without quitting.
 Outcome InHouse(const ScratchFolder& data, const std::function<Outcome(tool::Driver&)>& play) {
     if (fork() == 0) {
+        const int faultsBefore = Log::FaultCount();
         Log::SetPrintedLevel(Log::Level::Fault);
         Game game(
             {.headless = true, .dataDirectory = data.path(), .seed = 1, .settings = platform::WithoutNetworkTime()});
@@ -37,7 +38,7 @@ Outcome InHouse(const ScratchFolder& data, const std::function<Outcome(tool::Dri
         tool::Driver driver(game.engine());
         driver.Step(3);
         const Outcome outcome = play(driver);
-        _exit(Log::FaultCount() == 0 ? outcome : kTorn);
+        _exit(Log::FaultCount() == faultsBefore ? outcome : kTorn);
     }
     int status = 0;
     wait(&status);

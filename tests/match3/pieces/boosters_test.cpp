@@ -311,8 +311,10 @@ TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
 }
 
 TEST_F(BoostersTest, ATutorialOfTheTrayWaitsUntilADialogueHasGivenItBack) {
-    static bool isTalking = true;
+    static bool isTalking;
     static std::string offered;
+    isTalking = true;
+    offered.clear();
     OpenMenu({.rows = kRows});
     user().currentLevel = 16;
     match3_ports::hasDialogue.Connect([] { return isTalking; });

@@ -219,6 +219,7 @@ class Noted final : public Reaction {
 };
 
 TEST_F(LevelFlow, ReactionsRunByPriorityAndOnceForEachMoveSpent) {
+    reactionsRun.clear();
     Reaction::Register<Noted<2, ReactionType::Move>, Noted<1, ReactionType::Move>, Noted<9, ReactionType::Match>>();
     Play({.rows = kRows});
     EXPECT_TRUE(reactionsRun.empty());

@@ -31,6 +31,7 @@ std::vector<int> ReadNumbers(const std::vector<std::string>& words) {
 /// Shares the levels out among the jobs, and prints the line that `work` gives for each. One that fails stops no other.
 int ForEachLevel(const std::vector<int>& numbers, int jobs, const std::function<std::string(int, Driver&)>& work) {
     const auto share = [&](int index, std::FILE* lines) {
+        const int faultsBefore = Log::FaultCount();
         LevelStage stage;
         bool isDone = true;
         for (size_t i = index; i < numbers.size(); i += jobs) {
@@ -42,7 +43,7 @@ int ForEachLevel(const std::vector<int>& numbers, int jobs, const std::function<
             }
             std::fflush(lines);
         }
-        return isDone && Log::FaultCount() == 0;
+        return isDone && Log::FaultCount() == faultsBefore;
     };
     return RunWorkers(jobs, share) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

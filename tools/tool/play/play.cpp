@@ -45,6 +45,7 @@ std::vector<LevelDesign> ReadLevels(const std::vector<std::string>& words) {
 
 /// Plays every `jobs`th game, from the one of this index on.
 bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
+    const int faultsAtStart = Log::FaultCount();
     LevelStage stage(options.seed, options.framesPerSecond);
     bool isSound = true;
     const std::vector<LevelDesign> levels = ReadLevels(options.levels);
@@ -59,7 +60,7 @@ bool PlayShare(const PlayOptions& options, int index, std::FILE* lines) {
         if (Log::FaultCount() > faultsBefore) Log::Error("Level {} logged a fault with seed {}", record.level, seed);
         isSound = isSound && record.result != GameRecord::Result::Stuck;
     }
-    return isSound && Log::FaultCount() == 0;
+    return isSound && Log::FaultCount() == faultsAtStart;
 }
 
 }  // namespace

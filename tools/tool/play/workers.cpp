@@ -24,7 +24,10 @@ Worker StartWorker(const std::function<bool(std::FILE*)>& work) {
     if (process < 0) throw Failure("cannot start a job: {}", std::strerror(errno));
     if (process == 0) {
         close(ends[0]);
-        std::exit(work(fdopen(ends[1], "w")) ? EXIT_SUCCESS : EXIT_FAILURE);
+        // The child leaves the statics that it was born with alone: threads of the parent's are not its own.
+        const bool done = work(fdopen(ends[1], "w"));
+        std::fflush(nullptr);
+        std::_Exit(done ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     close(ends[1]);
     return {process, fdopen(ends[0], "r")};

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "economy/rewards/grant.h"
+#include "engine/run_reset.h"
 
 namespace lark {
 namespace {
@@ -19,6 +20,8 @@ TimerReward& RewardOf(std::string_view timerName) {
     }
     return found->second;
 }
+
+const RunReset kForgetRewards{[] { rewards.clear(); }};
 
 }  // namespace
 

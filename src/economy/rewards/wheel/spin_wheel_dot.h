@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/run_reset.h"
 #include "engine/scene/component.h"
 
 namespace lark {
@@ -33,6 +34,7 @@ private:
     static Sequence RunShow();
 
     static inline Rule func = nullptr;
+    static inline const RunReset forgetRule_{[] { func = nullptr; }};
 
     Handle<Image> image_;
 };

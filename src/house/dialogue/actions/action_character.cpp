@@ -1,11 +1,20 @@
 #include "house/dialogue/actions/action_character.h"
 
+#include "engine/run_reset.h"
 #include "engine/scene/names.h"
 #include "house/dialogue/action_xml.h"
 #include "house/dialogue/character.h"
 #include "house/dialogue/dialogue.h"
 
 namespace lark::dialogue {
+namespace {
+
+const RunReset kForgetPortraits{[] {
+    ActionCharacter::characters.clear();
+    ActionCharacter::current.clear();
+}};
+
+}  // namespace
 
 void ActionCharacter::Serialize(pugi::xml_node element) const {
     action_xml::Write(element, "prefab", prefab);

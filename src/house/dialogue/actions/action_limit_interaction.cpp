@@ -1,9 +1,16 @@
 #include "house/dialogue/actions/action_limit_interaction.h"
 
+#include "engine/run_reset.h"
 #include "house/dialogue/action_xml.h"
 #include "match3/session/board/slot.h"
 
 namespace lark::dialogue {
+namespace {
+
+// A run may end in the middle of a lesson.
+const RunReset kLiftLimits{[] { ActionLimitInteraction::limitClickBomb = false; }};
+
+}  // namespace
 
 void ActionLimitInteraction::Serialize(pugi::xml_node element) const {
     action_xml::Write(element, "slots", slots);

@@ -1,5 +1,6 @@
 #include "house/dialogue/actions/action_settings.h"
 
+#include "engine/run_reset.h"
 #include "house/dialogue/action_xml.h"
 #include "match3/session/flow/session_info.h"
 
@@ -12,6 +13,8 @@ void Apply(bool boostersInPlay, bool boostersBeforePlay, bool hints) {
     settings.sBoostersEnable = boostersBeforePlay;
     settings.showHints = hints;
 }
+
+const RunReset kForgetPath{[] { ActionSettings::KeyPath.clear(); }};
 
 }  // namespace
 

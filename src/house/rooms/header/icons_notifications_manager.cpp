@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -37,6 +38,8 @@ bool HasUnreadNews() {
     store.SetString(kNewsDateKey, today);
     return store.GetInt(kNewsSeenKey) != 1;
 }
+
+const RunReset kForgetCount{[] { IconsNotificationsManager::TotalNotifications = 0; }};
 
 }  // namespace
 

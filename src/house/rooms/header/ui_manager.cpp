@@ -8,6 +8,7 @@
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -41,6 +42,9 @@ Handle<Text> Bound(Handle<Text>& label, std::string_view objectName) {
 void SetInteractable(Handle<Object> object, bool interactable) {
     if (auto* button = object ? object->GetInChildren<Button>() : nullptr) button->interactable = interactable;
 }
+
+// A run may end while a window covers the house.
+const RunReset kUncover{[] { UIManager::dialogueOpen = false; }};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "house/rooms/items/item_click.h"
 
 #include "core/locator.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/ui/pointer.h"
 #include "house/rooms/floating_notice.h"
@@ -9,6 +10,11 @@
 #include "house/rooms/items/item_pop_up.h"
 
 namespace lark {
+namespace {
+
+const RunReset kForgetPan{[] { ItemClick::isPanning = false; }};
+
+}  // namespace
 
 void ItemClick::Describe(Description<ItemClick>& type) {
     type.Field("enableClick", &ItemClick::enableClick);

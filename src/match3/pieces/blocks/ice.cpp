@@ -1,11 +1,17 @@
 #include "match3/pieces/blocks/ice.h"
 
 #include "app/project.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/neighbours.h"
 #include "match3/session/board/field_assistant.h"
 
 namespace lark {
+namespace {
+
+const RunReset kForgetCrush{[] { Ice::crushed = false; }};
+
+}  // namespace
 
 void Ice::Describe(Description<Ice>& type) {
     type.Base<ISlotContent>().Field("slotRenderer", &Ice::slotRenderer);

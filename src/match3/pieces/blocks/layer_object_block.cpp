@@ -1,6 +1,7 @@
 #include "match3/pieces/blocks/layer_object_block.h"
 
 #include "app/project.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/neighbours.h"
 #include "match3/pieces/effects/effect.h"
@@ -19,6 +20,8 @@ void Shed(Object& picture) {
     }
     picture.Destroy();
 }
+
+const RunReset kForgetCrush{[] { GellyBlocker::crushed = false; }};
 
 }  // namespace
 

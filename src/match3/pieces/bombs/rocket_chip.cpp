@@ -2,6 +2,7 @@
 
 #include "core/collections.h"
 #include "engine/render/drawable.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/payload.h"
 #include "match3/pieces/effects/collection_effect.h"
@@ -47,6 +48,8 @@ Sequence StrikeOfMix(Payload payload, Handle<Slot> target, Handle<Slot> origin) 
     co_await Deliver(payload, target, HitContext({target, origin}, HitReason::Matching));
     Impact(target);
 }
+
+const RunReset kForgetStack{[] { RocketChip::stack.clear(); }};
 
 }  // namespace
 

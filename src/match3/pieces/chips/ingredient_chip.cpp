@@ -1,5 +1,6 @@
 #include "match3/pieces/chips/ingredient_chip.h"
 
+#include "engine/run_reset.h"
 #include "match3/pieces/modifiers/ingredient_holder.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
@@ -14,6 +15,8 @@ namespace {
 /// That a generator which might make an ingredient makes a plain chip all the same.
 constexpr float kChanceToPass = 0.4f;
 constexpr float kDeliverySeconds = 1;
+
+const RunReset kForgetDestroyDate{[] { IngredientChip::lastDestroyDate = 0; }};
 
 }  // namespace
 

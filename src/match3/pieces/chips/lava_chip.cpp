@@ -1,6 +1,7 @@
 #include "match3/pieces/chips/lava_chip.h"
 
 #include "core/collections.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/blast.h"
 #include "match3/pieces/effects/score_effect.h"
@@ -30,6 +31,8 @@ void LandGob(Slot& slot) {
     // A chip that has begun to go meanwhile would be counted twice if it were replaced.
     if (slot.IsEmpty() || CanMelt(slot)) PourLava(slot);
 }
+
+const RunReset kForgetCrush{[] { LavaChip::crushed = false; }};
 
 }  // namespace
 

@@ -1,8 +1,14 @@
 #include "match3/pieces/chips/paint_bucket.h"
 
+#include "engine/run_reset.h"
 #include "match3/session/board/field_assistant.h"
 
 namespace lark {
+namespace {
+
+const RunReset kForgetCrush{[] { PaintBucket::crushed = false; }};
+
+}  // namespace
 
 Sequence PaintBucket::Destroying() {
     crushed = true;

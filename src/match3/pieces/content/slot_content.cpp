@@ -1,6 +1,7 @@
 #include "match3/pieces/content/slot_content.h"
 
 #include "app/project.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/effect.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// The effect has this head start on the piece's own part.
 constexpr float kEffectLeadSeconds = 0.05f;
+
+const RunReset kForgetLockers{[] { ISlotContent::gravityLockers.clear(); }};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "app/animators/set_sprite_color.h"
 #include "core/area.h"
 #include "engine/physics/collider.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/chips/chip_physic.h"
 #include "match3/pieces/content/big_object.h"
@@ -14,6 +15,15 @@
 #include "match3/session/flow/session_info.h"
 
 namespace lark {
+namespace {
+
+const RunReset kForgetBoard{[] {
+    Slot::all.Clear();
+    Slot::allActive.Clear();
+    Slot::interactive.reset();
+}};
+
+}  // namespace
 
 void Slot::Describe(Description<Slot>& type) {
     type.Field("highlight", &Slot::highlight);

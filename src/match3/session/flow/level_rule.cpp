@@ -12,6 +12,7 @@
 #include "core/analytics_ports.h"
 #include "core/collections.h"
 #include "engine/engine.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
@@ -45,6 +46,8 @@ Sequence OfferBoosters(SessionInfo& session) {
     }
     session.boosterSelected = true;
 }
+
+const RunReset kForgetReward{[] { LevelRule::lastCoinsReward = 0; }};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/run_reset.h"
 #include "engine/sequence/sequence.h"
 
 namespace pugi {
@@ -50,6 +51,8 @@ private:
     static void AddKind(Factory factory);
 
     static inline std::vector<Factory> kinds_;
+    /// The game registers its kinds in each run, and a test its own.
+    static inline const RunReset forgetKinds_{[] { kinds_.clear(); }};
 };
 
 /// A reaction that a booster adds to one session. It runs once for every move spent.

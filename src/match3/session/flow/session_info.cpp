@@ -6,6 +6,7 @@
 #include "core/analytics_ports.h"
 #include "core/collections.h"
 #include "core/content.h"
+#include "engine/run_reset.h"
 #include "match3/pieces/chips/chip_physic.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/board_colors.h"
@@ -61,6 +62,8 @@ std::array<Figure, 8> FiguresOf(const SessionInfo& session) {
              {"Failed Count:", "failed_count", statistic.failedCount},
              {"Escaped Count:", "escaped_count", statistic.escapedCount}}};
 }
+
+const RunReset kForgetSession{[] { SessionInfo::current.reset(); }};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "app/sound/audio_assistant.h"
 #include "engine/animation/clip_player.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,8 @@ const SessionInfo& Session() {
 float ShareOfBar(int score) {
     return Clamp01(static_cast<float>(score) / static_cast<float>(std::max(Session().design().thirdStarScore, 1)));
 }
+
+const RunReset kForgetListeners{[] { ScoreBar::onStarGet.RemoveAll(); }};
 
 }  // namespace
 

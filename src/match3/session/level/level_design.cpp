@@ -4,6 +4,7 @@
 
 #include "core/collections.h"
 #include "core/content.h"
+#include "engine/run_reset.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/goals/level_goal.h"
@@ -112,6 +113,8 @@ void ReadLists(LevelDesign& level, pugi::xml_node root) {
         level.bigObjects.push_back(BigObjectSettings::Deserialize(entry));
     }
 }
+
+const RunReset kForgetSelection{[] { LevelDesign::selected.reset(); }};
 
 }  // namespace
 
