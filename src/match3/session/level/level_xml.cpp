@@ -1,5 +1,6 @@
 #include "match3/session/level/level_xml.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -41,7 +42,16 @@ void Load(pugi::xml_document& document, std::string_view text) {
 Source::Source(pugi::xml_document& document, std::string_view text)
     : document_(document), text_(text), outer_(innermost) {
     Load(document, text);
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        lineEnds_.push_back(at);
+    }
     innermost = this;
+}
+
+int Source::LineAt(ptrdiff_t offset) const {
+    if (offset < 0 || static_cast<size_t>(offset) > text_.size()) return 0;
+    const auto ends = std::ranges::lower_bound(lineEnds_, static_cast<size_t>(offset));
+    return 1 + static_cast<int>(ends - lineEnds_.begin());
 }
 
 Source::~Source() {
@@ -50,7 +60,7 @@ Source::~Source() {
 
 int Source::LineOf(pugi::xml_node node) {
     for (const Source* source = innermost; source; source = source->outer_) {
-        if (node.root() == source->document_) return LineAt(source->text_, node.offset_debug());
+        if (node.root() == source->document_) return source->LineAt(node.offset_debug());
     }
     return 0;
 }
@@ -61,7 +71,7 @@ int Source::LineOf(pugi::xml_node node, const char* character) {
     // An element's offset is that of its name, a text's that of its value, and both lie in the text as it was read.
     const char* const buffer = (node.type() == pugi::node_element ? node.name() : node.value()) - offset;
     for (const Source* source = innermost; source; source = source->outer_) {
-        if (node.root() == source->document_) return LineAt(source->text_, character - buffer);
+        if (node.root() == source->document_) return source->LineAt(character - buffer);
     }
     return 0;
 }

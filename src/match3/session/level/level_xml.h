@@ -28,8 +28,12 @@ public:
     static int LineOf(pugi::xml_node node, const char* character);
 
 private:
+    int LineAt(ptrdiff_t offset) const;
+
     pugi::xml_document& document_;
     std::string_view text_;
+    /// Where each line but the last ends, so that the reader asks for lines of a long level in no time.
+    std::vector<size_t> lineEnds_;
     Source* outer_;
 };
 /// Indented, and without a declaration.
