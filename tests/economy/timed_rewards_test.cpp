@@ -36,6 +36,14 @@ protected:
     static ChristmasGiftSystem& Season() { return *Scenes::Find<ChristmasGiftSystem>(); }
 };
 
+/// On 10 December: past the season's news, the living room's gift is found, and pays three spins.
+constexpr const char* kFindTheGiftOfTheTenth = R"(tap SeasonNews/Okay
+                 set items.spin 0
+                 wait 1
+                 tap LivingRoom/Wiggle
+                 until text "15 / 25 Gifts Left" within 1
+                 expect items.spin = 3)";
+
 TEST_F(TimedRewards, TheCalendarAndTheFreeSpinFollowTheDaysOverAMonthsEndAndChangesOfZone) {
     using enum ItemID;
     constexpr struct {
@@ -87,12 +95,7 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
     Visit("12-10T12:00");
     RunScript("tap StoreButton\n wait 4\n expect page = Store");
     Visit("12-10T13:00");
-    RunScript(R"(tap SeasonNews/Okay
-                 set items.spin 0
-                 wait 1
-                 tap LivingRoom/Wiggle
-                 until text "15 / 25 Gifts Left" within 1
-                 expect items.spin = 3)");
+    RunScript(kFindTheGiftOfTheTenth);
     EXPECT_TRUE(GameManager::onSelection);
     RunScript("tap SeasonGift/Okay\n until page = House within 1\n wait 0.2");
     EXPECT_FALSE(GameManager::onSelection);
@@ -115,12 +118,7 @@ TEST_F(TimedRewards, TheSeasonComesBackEveryYearWithNewGifts) {
     platform::Store::Get().SetInt("xmas12/10/2027", 1);
     const auto visit = [&](std::string_view utc) { RunScript(fmt::format("clock {}\n scene HouseOne\n wait 1", utc)); };
     visit("2028-12-10T12:00");
-    RunScript(R"(tap SeasonNews/Okay
-                 set items.spin 0
-                 wait 1
-                 tap LivingRoom/Wiggle
-                 until text "15 / 25 Gifts Left" within 1
-                 expect items.spin = 3)");
+    RunScript(kFindTheGiftOfTheTenth);
     EXPECT_EQ(platform::Store::Get().GetInt("xmas12/10/2028"), 1);
     EXPECT_EQ(platform::Store::Get().GetInt("xmas12/10/2027"), 1);
     visit("2028-12-10T18:00");
