@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "match3/session/board/slot.h"
+#include "match3/session/flow/session_assistant.h"
 #include "match3/session/view/control_assistant.h"
 #include "match3/session/view/field_area.h"
 #include "match3/session/view/game_camera.h"
@@ -103,6 +104,14 @@ TEST_F(BoardCamera, ATapWaitedForGoesToTheCellUnderItAndNowhereElse) {
     EXPECT_FALSE(control.hit);
     ASSERT_EQ(tapped.size(), 1);
     EXPECT_EQ(tapped[0]->position, int2(2, 1));
+}
+
+TEST_F(BoardCamera, ALevelRestartedWhileATapWasAwaitedGivesTheBoardThePointerAgain) {
+    // As when the player restarts from the pause while a booster waits for its cell.
+    ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Click);
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup\n tap Play\n until session.mode = Wait\n wait 0.5");
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 
 }  // namespace
