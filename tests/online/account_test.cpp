@@ -107,9 +107,21 @@ TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseIt
     SignIn();
     RunScript("tap Answer0\n until SignOut\n scene HouseOne\n wait 1\n expect items.life = 8");
     EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4, .failedCount = 3}));
+    EXPECT_EQ(user().sessionCount, 4);
     EXPECT_EQ(DesignOfTask(0), 3);
     EXPECT_EQ(user().name, "Ada");
     EXPECT_TRUE(user().lastSave);
+}
+
+TEST_F(Account, ATakenCopyCountsTheTriesOfEveryLevelItHolds) {
+    RunScript("scene HouseOne");
+    user().UpdateLevelStatistic(1, [](auto& level) { level = {.bestScore = 900, .totalCount = 4}; });
+    auto taken = std::make_shared<CurrentUser>();
+    taken->sessions[1].bestScore = 100;
+    taken->sessions[2] = {.bestScore = 50, .totalCount = 6};
+    device_copy::Adopt(taken, {});
+    EXPECT_EQ(user().sessionCount, 10);
+    EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4}));
 }
 
 TEST_F(Account, ACloudHouseWithLessInItReplacesTheDevicesAndCanBeFurnished) {

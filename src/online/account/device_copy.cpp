@@ -61,8 +61,8 @@ void KeepCountsOfTries(CurrentUser& chosen, const CurrentUser& device) {
     chosen.sessionCount = 0;
     for (auto& [level, statistic] : chosen.sessions) {
         const auto own = device.sessions.find(level);
-        if (own == device.sessions.end()) continue;
-        statistic.bestScore = std::exchange(statistic, own->second).bestScore;
+        if (own != device.sessions.end()) statistic.bestScore = std::exchange(statistic, own->second).bestScore;
+        // Every level counts, also those this device has never played.
         chosen.sessionCount += statistic.totalCount;
     }
 }
