@@ -265,6 +265,16 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
 }
 
+TEST_F(Account, OnlyAHouseSignInAsksToPublishOnceForEachRightToReadButTheFriends) {
+    const auto asks = [&] { return ada_.Graph("/me/permissions")["data"].size(); };
+    SignIn();
+    RunScript("tap SignOut\n until SignIn");
+    EXPECT_EQ(asks(), 0u);
+    RunScript("scene HouseOne\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n until Friends/SignOut\n wait 1");
+    // Two asks, "public_profile" and "email", each for all three rights.
+    EXPECT_EQ(asks(), 6u);
+}
+
 TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {
     Prefs::FacebookPopUpLevel.Set(Prefs::FacebookPopUpLevel.fallback);
     RunScript(R"(set level 12

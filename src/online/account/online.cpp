@@ -125,7 +125,7 @@ Sequence Online::AvatarDownloader() {
         avatarOrders_.pop_front();
 
         Avatar& avatar = avatars_[id];
-        avatar.pixels = co_await DownloadPicture(id, "type=large");
+        avatar.pixels = co_await DownloadPicture(id, "/picture?type=large");
         if (avatar.pixels) {
             avatar.picture = avatar.pixels.sprite();
             onAvatarDownloaded.Invoke();
