@@ -199,6 +199,21 @@ TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
     EXPECT_EQ(File("UserCredentials.txt"), "(missing)");
 }
 
+TEST_F(RestEndpoints, ADevelopmentBuildReadsTheStoredNotificationInPlaceOfTheReply) {
+    platform::Files::Get().Replace("Notification.txt", R"({"message": "Stored"})");
+    for (const auto& [debug, read] : {std::pair{"false", "Served"}, {"true", "Stored"}}) {
+        SCOPED_TRACE(debug);
+        platform::Settings::Get().Set("debug", debug);
+        server_.Reply(R"({"access_token": "T"})");
+        Restart();
+        server_.Reply(R"({"message": "Served"})");
+        The<Notifications>().POST_Notification();
+        Settle();
+        EXPECT_EQ(The<Notifications>().notification.message, read);
+        platform::Files::Get().Replace("Notification.txt", R"({"message": "Stored"})");
+    }
+}
+
 TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
     server_.Reply("", 503);
     for (const size_t userTries : {5, 1}) {
