@@ -214,6 +214,20 @@ TEST_F(RestEndpoints, ADevelopmentBuildReadsTheStoredNotificationInPlaceOfTheRep
     }
 }
 
+TEST_F(RestEndpoints, ADevelopmentBuildMarksItsTestValuesAsAccepted) {
+    platform::Settings::Get().Set("debug", "true");
+    server_.Reply(R"({"user_id": 1})");
+    BurstBubble::idBubble = WinMinigame::idMinigame = AnswerQuestion::idQuestion = 12;
+    The<BurstBubble>().SyncNewBubble();
+    The<WinMinigame>().SyncNewMinigame();
+    The<AnswerQuestion>().SyncNewAnswer();
+    Settle();
+    EXPECT_EQ(JsonUtilities::ReadBubbles().data[0].idBubble, "5");
+    EXPECT_EQ(JsonUtilities::ReadMinigames().data[0].idMinigame, "1");
+    EXPECT_EQ(JsonUtilities::ReadAnswers().answers[0].answer, "1");
+    EXPECT_EQ(JsonUtilities::ReadAnswers().answers[11].answer, "-1");
+}
+
 TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
     server_.Reply("", 503);
     for (const size_t userTries : {5, 1}) {
@@ -270,7 +284,10 @@ TEST_F(RestEndpoints, WithoutATokenHolderNothingIsSentOrRaised) {
 }
 
 TEST_F(RestEndpoints, SendsMadeWhileTheServerIsDownArriveOnceWhenItIsBack) {
+    // Each endpoint keeps the address it was built with.
     platform::Settings::Get().Set("rest.address", "http://127.0.0.1:1");
+    LoadScene(kEveryEndpoint);
+    SettledEvents();
     for (const int id : {12, 7}) {
         BurstBubble::idBubble = WinMinigame::idMinigame = AnswerQuestion::idQuestion = id;
         AnswerQuestion::answer = id == 7;
