@@ -270,7 +270,8 @@ TEST_F(Account, OnlyAHouseSignInAsksToPublishOnceForEachRightToReadButTheFriends
     SignIn();
     RunScript("tap SignOut\n until SignIn");
     EXPECT_EQ(asks(), 0u);
-    RunScript("scene HouseOne\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n until Friends/SignOut\n wait 1");
+    RunScript(
+        "scene HouseOne\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n until Friends/SignOut\n wait 1");
     // Two asks, "public_profile" and "email", each for all three rights.
     EXPECT_EQ(asks(), 6u);
 }

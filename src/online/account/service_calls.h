@@ -20,8 +20,7 @@ using platform::SocialNetwork;
 
 SequenceOf<SocialNetwork::Reply> AskGraph(std::string path);
 /// Empty after a failure, which is logged.
-SequenceOf<OwnedSprite> DownloadPicture(std::string id,
-                                        std::string size = "/picture?type=square&height=128&width=128");
+SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string size = "/picture?type=square&height=128&width=128");
 /// Reads the network's record of the player; one that is not there is an error.
 Result<std::string> FirstNameIn(const std::string& record);
 SequenceOf<Result<std::string>> AskFirstName();

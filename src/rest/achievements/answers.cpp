@@ -31,13 +31,12 @@ Request AnswerQuestion::RequestFor(Achievement entry) const {
 }
 
 bool AnswerQuestion::Accept(std::string_view json, Achievement entry) {
-    return ReplyReader{"GetAnswerQuestionData", "Get answers"}.Accept(
-        json, [&](const JsonTree&) {
-            // A development build marks its test question instead.
-            const bool isTest = platform::Device::IsDevelopmentBuild();
-            JsonUtilities::WriteAnswers(isTest ? JsonFormat_Answer{"1", "1"}
-                                               : JsonFormat_Answer{std::to_string(entry.id), Digit(entry.answer)});
-        });
+    return ReplyReader{"GetAnswerQuestionData", "Get answers"}.Accept(json, [&](const JsonTree&) {
+        // A development build marks its test question instead.
+        const bool isTest = platform::Device::IsDevelopmentBuild();
+        JsonUtilities::WriteAnswers(isTest ? JsonFormat_Answer{"1", "1"}
+                                           : JsonFormat_Answer{std::to_string(entry.id), Digit(entry.answer)});
+    });
 }
 
 std::vector<Achievement> AnswerQuestion::Queued() const {

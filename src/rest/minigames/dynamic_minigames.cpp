@@ -34,9 +34,11 @@ Sequence DynamicMinigames::IERetrieveMinigamesCatalogue() {
 }
 
 Sequence DynamicMinigames::IERetrieveMinigameCatalogueByID(std::string_view minigameID) {
-    return Sync(
-        {"IERetrieveMinigameCatalogueByID", EntryAddress(_URI_DynamicMinigames_Catalogue, minigameID), {}, Request::Headers::Public},
-        &DynamicMinigames::GetMinigameCatalogueByID);
+    return Sync({"IERetrieveMinigameCatalogueByID",
+                 EntryAddress(_URI_DynamicMinigames_Catalogue, minigameID),
+                 {},
+                 Request::Headers::Public},
+                &DynamicMinigames::GetMinigameCatalogueByID);
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
