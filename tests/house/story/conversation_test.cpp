@@ -62,11 +62,16 @@ TEST_F(Conversations, StartWhenTheirStepWasCalledOftenEnoughAndPassTheChainOn) {
     EXPECT_TRUE(UIManager::dialogueOpen);
     EXPECT_EQ(Send({77, 1}, "follow\n tap TasksButton\n tap TaskWindow/Close"), (Messages{{6, 2}}));
 
+    EXPECT_EQ(Store::Get().GetInt("A"), 0) << "a chain conversation is never stored as done";
     Scenes::LoadNow("Told");
     Send({5, 1});
-    EXPECT_EQ(Send({5, 1}), (Messages{{6, 2}})) << "one that is done only passes the chain on";
-    EXPECT_EQ(Send({9, 1}), (Messages{{10, 1}})) << "as does one without lines";
-    EXPECT_FALSE(UIManager::dialogueOpen);
+    EXPECT_EQ(Send({5, 1}), Messages{});
+    EXPECT_TRUE(UIManager::dialogueOpen) << "one that is done plays again when its step comes back";
+    RunScript("follow\n tap TasksButton\n tap TaskWindow/Close");
+
+    Scenes::LoadNow("Told");
+    EXPECT_EQ(Send({9, 1}), Messages{}) << "one without lines ends the chain there";
+    EXPECT_FALSE(UIManager::dialogueOpen) << "and leaves the house free";
 }
 
 TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
