@@ -44,9 +44,9 @@ private:
     Vec2 Confined(Vec2 position) const;
     float RoomViewSize() const;
 
-    Handle<Camera> cam_;
+    Handle<Camera> cam;
     PanGesture gesture_;
-    Vec2 touchStart_{};  ///< The point of the world that the finger holds.
+    Vec2 touchStart{};  ///< The point of the world that the finger holds.
     Running glide_;
 };
 
