@@ -161,8 +161,8 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
 
 TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
     const std::string snap = "tap PhotoButton\n tap NoQuote\n wait 0.5\n tap SharePhoto\n tap Snapshot/Close\n";
-    RunScript("scene HouseOne\n" + snap + "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n follow\n" +
-              snap);
+    RunScript("scene HouseOne\n" + snap +
+              "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n follow\n" + snap);
     EXPECT_EQ(std::ranges::count_if(Locator::Get<RoomManager>()->rooms, &Rooms::isRoomLocked), 5);
     RunScript("until tappable Hud/Play within 2");
 

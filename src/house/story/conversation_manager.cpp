@@ -18,7 +18,7 @@ using UIScripts::FTUE::UIFirstTimeManager;
 
 void PublishStepAfter(const ConversationInfo& conversation, uint8_t delivery = UserProgression::kDeliverNow) {
     const UserProgression& own = conversation.conversationReference.userProgression;
-    EventManager::Publish({.ID = own.ID + 1, .Calls = own.Calls, .HouseID = delivery});
+    EventManager::UserProg().OnNext({.ID = own.ID + 1, .Calls = own.Calls, .HouseID = delivery});
 }
 
 }  // namespace

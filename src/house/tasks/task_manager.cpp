@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kXpTutorialLevel = 2;
 constexpr float kGlideSeconds = 1;
+constexpr float kHideSeconds = 0.4f;
 
 TaskMaster& Tasks() {
     return *TaskMaster::Instance();
@@ -197,7 +198,12 @@ void TaskManager::HideTaskWindow() {
 
 void TaskManager::HideTaskWindow2() {
     UIManager::dialogueOpen = false;
-    if (!hiding_.IsRunning()) hiding_ = StartSequence(WaitForHideAnim());
+    if (!hiding_.IsRunning()) hiding_ = StartSequence(HideAfter(kHideSeconds));
+}
+
+Sequence TaskManager::HideAfter(float seconds) {
+    co_await Seconds(seconds);
+    taskManagerCanvas->SetActive(false);
 }
 
 Sequence TaskManager::WaitForHideAnim() {

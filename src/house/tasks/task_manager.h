@@ -87,6 +87,7 @@ private:
     bool HasVisibleRow() const;
     void BeginPurchase(ItemHandler& item);
     Sequence WaitForHideAnim();
+    Sequence HideAfter(float seconds);
 
     Handle<PaymentManager> paymentManager;
     std::map<std::string, Handle<TaskUIPrefab>, std::less<>> m_taskDictionary;

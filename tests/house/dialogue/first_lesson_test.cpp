@@ -40,7 +40,9 @@ constexpr Way kWays[] = {
     {"Back", "{}"},
     {"Pause", "until session.mode = Wait\n pause\n resume\n until Pause\n wait 1\n back\n until Field"},
     {"Restart", "until session.mode = Wait\n pause\n resume\n tap Pause/Restart\n tap LevelSelectedPopup/Play"},
-    {"Leave", "until session.mode = Wait\n pause\n resume\n tap Pause/Home\n until scene = HouseOne\n scene Level\n tap LevelSelectedPopup/Play"},
+    {"Leave",
+     "until session.mode = Wait\n pause\n resume\n tap Pause/Home\n until scene = HouseOne\n scene Level\n tap "
+     "LevelSelectedPopup/Play"},
     {"Quit", "restart\n scene Level\n tap LevelSelectedPopup/Play"},
     {"Kill", "kill\n scene Level\n tap LevelSelectedPopup/Play"},
 };

@@ -45,7 +45,7 @@ protected:
     Messages Send(UserProgression message, std::string_view thenScript = "wait 0.1") {
         Messages heard;
         const EventManager::Subscription listener([&](const UserProgression& each) { heard.push_back(each); });
-        EventManager::Publish(message);
+        EventManager::UserProg().OnNext(message);
         RunScript(thenScript);
         heard.erase(heard.begin());
         return heard;

@@ -89,7 +89,7 @@ TEST_F(TaskSystem, AVisitReplaysTheFurthestStepOrElseTheHeldMessage) {
     EXPECT_EQ(Open(), "d");
 
     Complete("d");
-    EventManager::Publish({7, 1, UserProgression::kHoldBack});
+    EventManager::UserProg().OnNext({7, 1, UserProgression::kHoldBack});
     RunFrames();
     Visit();
     EXPECT_EQ(heard_, std::vector<UserProgression>(1, {7, 1, 0}));
@@ -189,6 +189,13 @@ TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
     bus.RemoveAllListeners(first);
     bus.RaiseEvent(OnlineSave());
     EXPECT_EQ(calls, "122");
+
+    bus.RemoveAllListeners(Object::Create("Stranger"));
+    bus.RemoveAllListeners(second);
+    bus.RaiseEvent(OnlineSave());
+    bus.AddEventListener<OnlineSave>(first, [&](const OnlineSave&) { calls += '3'; });
+    bus.RaiseEvent(OnlineSave());
+    EXPECT_EQ(calls, "1223") << "one that has left is not called, even when the class is heard again";
 }
 
 }  // namespace

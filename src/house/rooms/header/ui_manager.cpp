@@ -19,8 +19,8 @@
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
-#include "profile/current_user.h"
 #include "platform/random.h"
+#include "profile/current_user.h"
 #include "profile/ports.h"
 #include "profile/prefs.h"
 
