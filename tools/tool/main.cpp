@@ -2,6 +2,7 @@
 #include "game/command_line.h"
 #include "tool/campaign/campaign.h"
 #include "tool/check.h"
+#include "tool/content.h"
 #include "tool/crash.h"
 #include "tool/modules.h"
 #include "tool/play/play.h"
@@ -97,6 +98,16 @@ void AddRandomLevel(CLI::App& app, Job& job) {
     command.callback([&job, number] { job = [number] { return PrintRandomLevel(*number); }; });
 }
 
+void AddContent(CLI::App& app, Job& job) {
+    CLI::App& command = *app.add_subcommand(
+        "content",
+        "Number and name the tasks of a content file, and set its conversations' poses to neutral, in a copy");
+    const auto paths = std::make_shared<std::pair<std::string, std::string>>();
+    command.add_option("source", paths->first, "The file to read; it is left as it is")->required();
+    command.add_option("copy", paths->second, "The file to write")->required();
+    command.callback([&job, paths] { job = [paths] { return FixContent(paths->first, paths->second); }; });
+}
+
 void AddRun(CLI::App& app, Job& job) {
     CLI::App& command = *app.add_subcommand("run", "Play a script against the game (see docs/tool.md)");
     const auto options = std::make_shared<RunOptions>();
@@ -119,6 +130,7 @@ int main(int argc, char** argv) {
     AddBench(app, job);
     AddCampaign(app, job);
     AddCheck(app, job);
+    AddContent(app, job);
     AddCrash(app, job);
     AddModules(app, job);
     AddPlay(app, job);

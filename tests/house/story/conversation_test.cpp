@@ -171,16 +171,20 @@ TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
     EXPECT_NE(Scenes::FindObject("GenericTask"), nullptr);
 }
 
-TEST_F(Conversations, CheckFindsASharedStepAndAGap) {
+TEST_F(Conversations, CheckFindsAMovedListASharedStepAGapAndOneThatNeverStarts) {
     AddResource("scenes/HouseOne.xml", R"(<Scene><Object name="House">
-        <TaskConfigurator taskLevelConfiguration="."/><ConversationManager houseConversations="."/>
+        <TaskConfigurator taskLevelConfiguration="." m_levelIndentifier="HouseTwo"/><ConversationManager houseConversations="."/>
         <TaskConfiguration><m_taskList><T UserProgression="0"/><T UserProgression="2"/></m_taskList></TaskConfiguration>
-        <ConversationDatabase><conversations><C conversationName="A" userProgression="0"/></conversations></ConversationDatabase>
+        <ConversationDatabase><conversations><C conversationName="A" userProgression="0"/>
+            <C conversationName="B" userProgression="3 0"/></conversations></ConversationDatabase>
         </Object></Scene>)");
     tool::Findings findings;
     tool::CheckStoryChains(findings);
-    EXPECT_EQ(findings.lines(), (std::vector<std::string>{"HouseOne: the conversation \"A\" needs step 0 to itself",
-                                                          "HouseOne: nothing leads to step 2"}));
+    EXPECT_EQ(findings.lines(),
+              (std::vector<std::string>{
+                  "HouseOne: its tasks were placed for the scene HouseTwo",
+                  "HouseOne: the conversation \"A\" needs step 0 to itself", "HouseOne: nothing leads to step 2",
+                  "HouseOne: the conversation \"B\" waits for no call of step 3, so it never starts"}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
+#include "house/story/individual_task_helper.h"
 #include "house/tasks/event_dispatcher.h"
 #include "house/tasks/individual_task.h"
 #include "house/tasks/legacy_states.h"
@@ -9,6 +13,8 @@
 #include "profile/current_user.h"
 #include "profile/save_data.h"
 #include "support/game_fixture.h"
+#include "support/scratch_folder.h"
+#include "tool/content.h"
 
 namespace lark {
 namespace {
@@ -174,6 +180,33 @@ TEST(IndividualTaskHelper, NamesATaskAfterTheNumberAndItemOfItsArt) {
                                                                    {"Task - 7", "7"},
                                                                    {"Task", ""}};
     for (const auto& [art, id] : cases) EXPECT_EQ(IndividualTaskHelper::GetName(art), id) << art;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+TEST(IndividualTaskHelper, TheToolNumbersNamesAndCalmsACopyAndLeavesTheFile) {
+    const ScratchFolder folder;
+    const auto source = folder.path() / "tasks.xml";
+    const auto copy = folder.path() / "fixed.xml";
+    const std::string text = R"(<Template><TaskConfiguration><m_taskList>
+        <Task name="Task - 7 - Table" taskNumber="3"/><Task taskNumber="9" taskID="old"/></m_taskList></TaskConfiguration>
+        <ConversationDatabase><conversations><C><dialogues><L pose="Happy"/><L/></dialogues></C></conversations>
+        </ConversationDatabase></Template>)";
+    std::ofstream(source) << text;
+
+    EXPECT_EQ(tool::FixContent(source, source), EXIT_FAILURE);
+    ASSERT_EQ(tool::FixContent(source, copy), EXIT_SUCCESS);
+    EXPECT_EQ(ReadFile(source), text);
+    const std::string fixed = ReadFile(copy);
+    for (const std::string_view part : {R"(taskNumber="0")", R"(taskID="7 - Table")", R"(taskNumber="1" />)"}) {
+        EXPECT_NE(fixed.find(part), std::string::npos) << part << " in " << fixed;
+    }
+    EXPECT_EQ(fixed.find("Happy"), std::string::npos);
+    EXPECT_EQ(fixed.find("old"), std::string::npos) << "a task without art goes by its item";
 }
 
 TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
