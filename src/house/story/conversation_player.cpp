@@ -33,7 +33,7 @@ void ConversationPlayer::OnDestroy() {
 void ConversationPlayer::Play(ConversationInfo& conversation) {
     currentConversation = &conversation;
     conUIManager->SetUpCharacters(*this, conversation.conversationReference.dialogues);
-    ConversationUIManager::SetUIDialogueOpen(true);
+    conUIManager->SetUIDialogueOpen(true);
     conUIManager->SetDialogueCanvas(true);
     SetDialogue(0);
 }
@@ -48,14 +48,21 @@ void ConversationPlayer::CloseConversation() {
     currentDialogue = 0;
     conUIManager->CharMan().ClearCharacters();
     conUIManager->SetDialogueCanvas(false);
-    ConversationUIManager::SetUIDialogueOpen(false);
+    conUIManager->SetUIDialogueOpen(false);
 }
 
 void ConversationPlayer::SetDialogue(size_t index) {
     const std::vector<DialogueElement>& lines = currentConversation->conversationReference.dialogues;
     currentDialogue = index;
     index + 1 < lines.size() ? conUIManager->EnableNextButton() : conUIManager->EnableCloseButton();
-    conUIManager->SetDialogueUI(lines.at(index));
+    const DialogueElement& line = lines.at(index);
+    ConversationCharacterManager& portraits = conUIManager->CharMan();
+    conUIManager->SetQuorvLabelKey(line.key);
+    portraits.SetCharacterPose(line);
+    const int speaker = portraits.GetCharacterIndex(line.character);
+    conUIManager->SetDialogueUI(line.characterPosition, speaker);
+    // A speaker without a portrait is still named.
+    if (speaker < 0) conUIManager->SetCharacterName(EnumName(line.character));
     for (const Object& action : Alive(lines[index].actions)) action.Require<IConversationAction>().Execute();
 }
 
