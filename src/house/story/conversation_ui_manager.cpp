@@ -106,13 +106,7 @@ void ConversationUIManager::SetUIDialogueOpen(bool status) {
     UIManager::dialogueOpen = status;
     UIManager* header = uiMan.get();
     if (!header) return;
-    if (status) {
-        header->DeactivateTaskButton();
-        header->DeactivatePlayButton();
-    } else {
-        header->ActivatePlayUI();
-        header->ActivatePlayButton();
-    }
+    status ? header->DeactivatePlayButton() : header->ActivatePlayButton();
 }
 
 void ConversationUIManager::ShowButton(bool isLastLine) {
