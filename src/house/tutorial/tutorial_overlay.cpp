@@ -60,7 +60,6 @@ void TutorialOverlay::Show(const TutorialStep& step) {
     if (!isShown_ || step.messageString != step_.messageString) ShowMessage(step);
     step_ = step;
     isShown_ = true;
-    m_unmaskObject->preserveAspect = step.PreserveAspect;
     if (step.AppearObject) step.AppearObject->SetActive(true);
     object().SetActive(true);
     if (!wasActive) Follow(1);

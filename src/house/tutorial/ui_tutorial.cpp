@@ -2,6 +2,7 @@
 
 #include "app/labels/quorv_label.h"
 #include "engine/scene/description.h"
+#include "engine/ui/cut_out_mask.h"
 #include "platform/log.h"
 
 namespace lark::UIScripts::FTUE {
@@ -21,6 +22,12 @@ void TutorialStep::Describe(Description<TutorialStep>& type) {
 
 void UITutorial::Describe(Description<UITutorial>& type) {
     type.Field("m_name", &UITutorial::m_name).Field("m_TargetSteps", &UITutorial::m_TargetSteps);
+}
+
+void UITutorial::SetMask(Handle<CutOutMask> mask, std::string_view name, int index) {
+    m_mask = mask;
+    m_name = name;
+    if (const TutorialStep* step = FindStep(index); step && m_mask) m_mask->preserveAspect = step->PreserveAspect;
 }
 
 void UITutorial::SetStepOverride(int position, const TutorialStep& step) {
