@@ -16,8 +16,8 @@ void ConversationCharacterManager::SetUpCharacters(std::span<const DialogueEleme
     ClearCharacters();
     for (const DialogueElement& line : lines) {
         if (!CanAddCharacter(line.character)) continue;
-        InstantiatedCharacters& entry = instantiatedCharacters.emplace_back(
-            line.character, static_cast<int>(instantiatedCharacters.size()));
+        InstantiatedCharacters& entry =
+            instantiatedCharacters.emplace_back(line.character, static_cast<int>(instantiatedCharacters.size()));
         if (const Object* prefab = GetCharacterPrefab(line.character)) {
             entry.characterRECT = prefab->Instantiate(&parent);
             entry.characterRECT->SetActive(false);

@@ -7,6 +7,7 @@
 #include "house/story/conversation_manager.h"
 #include "house/story/new_conversation_manager.h"
 #include "house/tasks/event_manager.h"
+#include "house/tasks/task_manager.h"
 #include "platform/store.h"
 #include "profile/prefs.h"
 #include "support/game_fixture.h"
@@ -72,6 +73,9 @@ TEST_F(Conversations, StartWhenTheirStepWasCalledOftenEnoughAndPassTheChainOn) {
     Scenes::LoadNow("Told");
     EXPECT_EQ(Send({9, 1}), Messages{}) << "one without lines ends the chain there";
     EXPECT_FALSE(UIManager::dialogueOpen) << "and leaves the house free";
+
+    Locator::Get<TaskManager>()->PlayButton();
+    EXPECT_TRUE(Locator::Get<ConversationManager>()->skipDialogue) << "leaving for a level silences the chain";
 }
 
 TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
