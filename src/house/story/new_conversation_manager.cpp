@@ -4,6 +4,7 @@
 
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
@@ -45,6 +46,7 @@ auto Furnishes(Handle<ItemHandler> item) {
 void NewConversationManager::Describe(Description<NewConversationManager>& type) {
     type.Base<ConversationPlayer>()
         .Field("taskManager", &NewConversationManager::taskManager)
+        .Field("uiManager", &NewConversationManager::uiManager)
         .Action("StartNextConversation", &NewConversationManager::StartNextConversation)
         .Action("ConversationSafeTrigger", &NewConversationManager::ConversationSafeTrigger)
         .Action("TutorialPart2", &NewConversationManager::TutorialPart2);
@@ -52,6 +54,7 @@ void NewConversationManager::Describe(Description<NewConversationManager>& type)
 
 void NewConversationManager::OnCreate() {
     ConversationPlayer::OnCreate();
+    if (!uiManager) uiManager = Scenes::Find<UIManager>();
     const auto handlers = Scenes::FindAll<ItemHandler>();
     for (ConversationInfo& conversation : conversations) {
         for (const auto& [task] : conversation.conversationReference.tasksToActivate) {
@@ -81,6 +84,12 @@ void NewConversationManager::StartConversation(ConversationInfo& conversation) {
         if (conversation.conversationName != kTutorialPart2) taskManager->CreateGenericTask();
     }
     Play(conversation);
+}
+
+void NewConversationManager::SetUIDialogueOpen(bool status) {
+    UIManager::dialogueOpen = status;
+    if (!uiManager) return;
+    status ? uiManager->DeactivatePlayButton() : uiManager->ActivatePlayButton();
 }
 
 void NewConversationManager::CloseConversation() {
