@@ -99,13 +99,23 @@ void AddRandomLevel(CLI::App& app, Job& job) {
 }
 
 void AddContent(CLI::App& app, Job& job) {
-    CLI::App& command = *app.add_subcommand(
-        "content",
-        "Number and name the tasks of a content file, and set its conversations' poses to neutral, in a copy");
-    const auto paths = std::make_shared<std::pair<std::string, std::string>>();
-    command.add_option("source", paths->first, "The file to read; it is left as it is")->required();
-    command.add_option("copy", paths->second, "The file to write")->required();
-    command.callback([&job, paths] { job = [paths] { return FixContent(paths->first, paths->second); }; });
+    CLI::App& command = *app.add_subcommand("content", "Work on a copy of a content file (see docs/tool.md)");
+    struct Options {
+        std::string source;
+        std::string copy;
+        ContentJobs jobs;
+    };
+    const auto options = std::make_shared<Options>();
+    command.add_option("source", options->source, "The file to read; it is left as it is")->required();
+    command.add_option("copy", options->copy, "The file to write")->required();
+    command.add_flag("--update-conversations", options->jobs.updateConversations,
+                     "Turn conversations of the older form into today's");
+    command.add_flag("--number-tasks", options->jobs.numberTasks,
+                     "Number the tasks from 0 and name them after their art");
+    command.add_flag("--neutral-poses", options->jobs.neutralPoses,
+                     "Give every line of every conversation the neutral pose");
+    command.callback(
+        [&job, options] { job = [options] { return FixContent(options->source, options->copy, options->jobs); }; });
 }
 
 void AddRun(CLI::App& app, Job& job) {

@@ -10,6 +10,7 @@
 #include "house/tasks/task_configuration.h"
 #include "house/tasks/task_master.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "profile/current_user.h"
 #include "profile/save_data.h"
 #include "support/game_fixture.h"
@@ -198,8 +199,10 @@ TEST(IndividualTaskHelper, TheToolNumbersNamesAndCalmsACopyAndLeavesTheFile) {
         </ConversationDatabase></Template>)";
     std::ofstream(source) << text;
 
-    EXPECT_EQ(tool::FixContent(source, source), EXIT_FAILURE);
-    ASSERT_EQ(tool::FixContent(source, copy), EXIT_SUCCESS);
+    const tool::ContentJobs both{.numberTasks = true, .neutralPoses = true};
+    EXPECT_EQ(tool::FixContent(source, source, both), EXIT_FAILURE);
+    EXPECT_EQ(tool::FixContent(source, copy, {}), EXIT_FAILURE);
+    ASSERT_EQ(tool::FixContent(source, copy, both), EXIT_SUCCESS);
     EXPECT_EQ(ReadFile(source), text);
     const std::string fixed = ReadFile(copy);
     for (const std::string_view part : {R"(taskNumber="0")", R"(taskID="7 - Table")", R"(taskNumber="1" />)"}) {
@@ -207,6 +210,36 @@ TEST(IndividualTaskHelper, TheToolNumbersNamesAndCalmsACopyAndLeavesTheFile) {
     }
     EXPECT_EQ(fixed.find("Happy"), std::string::npos);
     EXPECT_EQ(fixed.find("old"), std::string::npos) << "a task without art goes by its item";
+}
+
+TEST(IndividualTaskHelper, TheToolBringsAnOlderConversationUpToDateInPlace) {
+    const ScratchFolder folder;
+    const auto source = folder.path() / "story.xml";
+    const auto copy = folder.path() / "fixed.xml";
+    std::ofstream(source) << R"(<Template><conversations><C conversationName="Before"/>
+        <ConversationOLD conversationName="Old"><characters>
+          <CharacterData characterName="Dog" characterndex="4"/><CharacterData characterName="Mayor" characterndex="1"/>
+        </characters><dialogues>
+          <DialogueElementOLD characterindex="1" characterPose="5" characterPosition="1" Key="story/old/1" localized="1"
+                              actions="ShowArrow" secondCharacterIndex="4" secondCharacterPose="Laugh"/>
+          <DialogueElementOLD characterName="Kids" characterindex="9" dialogue="Hello!" Key="unused"/>
+        </dialogues></ConversationOLD></conversations></Template>)";
+    std::vector<std::string> warnings;
+    const Log::Subscription log([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+
+    ASSERT_EQ(tool::FixContent(source, copy, {.updateConversations = true}), EXIT_SUCCESS);
+    const std::string fixed = ReadFile(copy);
+    EXPECT_LT(fixed.find(R"(conversationName="Before")"), fixed.find(R"(<Conversation conversationName="Old">)"));
+    EXPECT_NE(
+        fixed.find(R"(<Line character="Mayor" pose="Happy" side="Right" key="story/old/1" actions="ShowArrow" />)"),
+        std::string::npos)
+        << fixed;
+    EXPECT_NE(fixed.find(R"(<Line character="Kids" pose="Neutral" side="Left" key="Hello!" />)"), std::string::npos)
+        << "a line that was not localized keeps its text";
+    EXPECT_EQ(fixed.find("OLD"), std::string::npos);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Old: the line \"story/old/1\" loses its second member, 4 (Laugh)"});
 }
 
 TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
