@@ -57,7 +57,6 @@ void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
 
 void TutorialOverlay::Show(const TutorialStep& step) {
     const bool wasActive = object().IsActiveSelf();
-    if (!isShown_ || step.messageString != step_.messageString) ShowMessage(step);
     step_ = step;
     isShown_ = true;
     if (step.AppearObject) step.AppearObject->SetActive(true);

@@ -140,8 +140,10 @@ void UIFirstTimeManager::SetStep() {
 }
 
 void UIFirstTimeManager::ShowStep() {
+    const TutorialStep& step = m_currentTutorial->CurrentStep();
     m_currentTutorial->SetMask(m_object->m_unmaskObject, m_currentTutorial->m_name, m_index);
-    m_object->Show(m_currentTutorial->CurrentStep());
+    if (m_object->IsNewMessage(step)) m_currentTutorial->SetMessage(m_index, step);
+    m_object->Show(step);
 }
 
 /// The target is the first task's row, and the second row is the one that leads to a level.

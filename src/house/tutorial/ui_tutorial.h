@@ -47,6 +47,8 @@ struct UITutorial {
 
     /// Takes the cut-out for the step at `index`, which shapes it as the step asks.
     void SetMask(Handle<CutOutMask> mask, std::string_view name, int index);
+    /// Puts the step's message on the overlay that holds the cut-out.
+    void SetMessage(int index, const TutorialStep& step);
     /// A step without a message lends only its target. A position that the tutorial lacks is logged.
     void SetStepOverride(int position, const TutorialStep& step);
     void RemoveStepOverride(int position);
