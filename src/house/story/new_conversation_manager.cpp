@@ -100,10 +100,11 @@ void NewConversationManager::CloseConversation() {
 }
 
 void NewConversationManager::StartNextConversation() {
-    const auto next = std::ranges::find_if(conversations, [](const ConversationInfo& conversation) {
+    std::vector<ConversationInfo>& list = Conversations();
+    const auto next = std::ranges::find_if(list, [](const ConversationInfo& conversation) {
         return !conversation.conversationCompleted && conversation.conversationName != kTutorialPart2;
     });
-    if (next == conversations.end()) return;
+    if (next == list.end()) return;
     Log::Info("<b>Starting Covnersation {}</b>", next->conversationName);
     StartConversation(*next);
 }
