@@ -24,7 +24,7 @@ using Json = nlohmann::json;
 using platform::Files;
 using platform::Store;
 
-constexpr const char* kBuySofa = "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 1";
+constexpr const char* kBuySofa = "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 1\n follow";
 
 class Account : public AccountFixture {
 protected:

@@ -165,7 +165,7 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
     // The first tap only asks to use the storage.
     RunScript("scene HouseOne\n tap PhotoButton\n wait 0.5\n expect hidden Snapshot");
     EXPECT_TRUE(platform::Device::Get().HasPermission("android.permission.READ_EXTERNAL_STORAGE"));
-    RunScript(snap + "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n" + snap);
+    RunScript(snap + "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n follow\n" + snap);
     EXPECT_EQ(std::ranges::count_if(Locator::Get<RoomManager>()->rooms, &Rooms::isRoomLocked), 5);
     RunScript("until tappable Hud/Play within 2");
 

@@ -21,7 +21,7 @@ sign_in() {
 }
 enter_house=$'tap Play\nuntil scene = HouseOne'
 expect_sofa() {
-    printf '%s\n' 'wait 2' 'tap LivingSofa' "until Design$1/Tick within 1" 'tap Cancel'
+    printf '%s\n' 'wait 2' 'follow' 'tap LivingSofa' "until Design$1/Tick within 1" 'tap Cancel'
 }
 
 on a <<END
@@ -68,6 +68,7 @@ END
 # The second has another sofa meanwhile. In the house it first thinks better of it, and then takes the cloud's.
 on b <<END
 $enter_house
+follow
 tap LivingSofa
 tap Design1
 tap Accept

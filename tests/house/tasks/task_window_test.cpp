@@ -39,6 +39,7 @@ TEST_F(TaskWindow, APurchaseIsPaidOnceRefundedOnCancelAndRedesignedForFree) {
                  tap Task0/DoIt
                  tap Design3
                  tap Accept
+                 follow
                  expect stars = 1)");
     EXPECT_EQ(Points(), 30);
 
@@ -69,6 +70,7 @@ TEST_F(TaskWindow, TabsBadgeAndTheLackOfStars) {
                  tap ActiveTab
                  tap Task0/DoIt
                  tap Accept
+                 follow
                  tap TasksButton
                  until Task1 within 1
                  expect hidden Task0
@@ -92,7 +94,7 @@ TEST_F(TaskWindow, TheLivingRoomsTasksFinishItAndOpenTheOffice) {
     RunScript("set stars 99");
     for (int task = 0; task < 9; ++task) {
         EXPECT_TRUE(Locator::Get<RoomManager>()->IsRoomLocked("Office"));
-        RunScript(fmt::format("tap TasksButton\n tap Task{}/DoIt\n tap Accept", task));
+        RunScript(fmt::format("tap TasksButton\n tap Task{}/DoIt\n tap Accept\n follow", task));
     }
     EXPECT_FALSE(Locator::Get<RoomManager>()->IsRoomLocked("Office"));
     RunScript("scene HouseOne\n wait 2\n expect hidden Objectives");
