@@ -58,8 +58,6 @@ void AudioAssistant::PlayMusic(std::string_view name) {
 void AudioAssistant::PlayMusicNoFade(std::string_view name) {
     if (!SoundLibrary::Get().HasTrack(name)) return;
     currentTrack_ = name;
-    fade_.Stop();
-    SetFadeLevel(1);
     SwitchTrack(currentTrack_);
 }
 
@@ -110,22 +108,28 @@ void AudioAssistant::OnFrame() {
     mixBuffer_.clear();
 }
 
+// One that is running goes on, and the two set the volume in turn until both end.
 void AudioAssistant::StartCrossFade(std::string_view name) {
-    fade_.Stop();
-    fade_ = StartSequence(CrossFade(SoundLibrary::Get().HasTrack(name) ? std::string(name) : std::string()));
+    StartSequence(CrossFade(SoundLibrary::Get().HasTrack(name) ? std::string(name) : std::string()));
 }
 
 Sequence AudioAssistant::CrossFade(std::string track) {
-    if (music->IsPlaying()) co_await FadeTo(0, kFadeOutSeconds);
-    SetFadeLevel(0);
+    if (!music->clip.empty()) {
+        for (float left = kFadeOutSeconds; left > 0; left -= Time::RealDelta()) {
+            SetFadeLevel(left / kFadeOutSeconds);
+            co_await NextFrame();
+        }
+    }
+    if (track.empty() || mute_) {
+        music->clip = std::move(track);
+        co_return music->Stop();
+    }
     SwitchTrack(std::move(track));
-    if (music->IsPlaying()) co_await FadeTo(1, kFadeInSeconds);
-}
-
-Sequence AudioAssistant::FadeTo(float level, float seconds) {
-    const float from = fadeLevel_;
-    co_await Tween({.seconds = seconds, .timebase = Timebase::Real},
-                   [&](float t) { SetFadeLevel(Lerp(from, level, t)); });
+    for (float elapsed = 0; elapsed < kFadeInSeconds; elapsed += Time::RealDelta()) {
+        SetFadeLevel(elapsed / kFadeInSeconds);
+        co_await NextFrame();
+    }
+    SetFadeLevel(1);
 }
 
 void AudioAssistant::SetFadeLevel(float level) {

@@ -52,13 +52,11 @@ private:
 
     void StartCrossFade(std::string_view name);
     Sequence CrossFade(std::string track);
-    Sequence FadeTo(float level, float seconds);
     void SetFadeLevel(float level);
     void SwitchTrack(std::string track);
 
     std::string currentTrack_;
     bool mute_ = false;
-    Running fade_;
     float fadeLevel_ = 1;
     std::vector<const SoundLibrary::Sound*> mixBuffer_;
     float mixSeconds_ = 0;
