@@ -20,13 +20,27 @@ constexpr std::string_view kMuteKey = "Mute";
 constexpr float kFadeOutSeconds = 0.1f;
 constexpr float kFadeInSeconds = 0.3f;
 
+std::string FullName(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "/" + name;
+}
+
 const RunReset kForgetListeners{[] { AudioAssistant::onVolumeChanged.RemoveAll(); }};
 
 }  // namespace
 
+void AudioAssistant::MusicTrack::Describe(Description<MusicTrack>& type) {
+    type.Field("name", &MusicTrack::name).Field("path", &MusicTrack::path).Field("track", &MusicTrack::track);
+}
+
+void AudioAssistant::Sound::Describe(Description<Sound>& type) {
+    type.Field("name", &Sound::name).Field("path", &Sound::path).Field("clips", &Sound::clips);
+}
+
 void AudioAssistant::Describe(Description<AudioAssistant>& type) {
     type.Field("music", &AudioAssistant::music)
         .Field("sfx", &AudioAssistant::sfx)
+        .Field("tracks", &AudioAssistant::tracks)
+        .Field("sounds", &AudioAssistant::sounds)
         .Action("PlayShot", &AudioAssistant::PlayShot)
         .Action("PlayMusic", &AudioAssistant::PlayMusic)
         .Action("PlayMusicNoFade", &AudioAssistant::PlayMusicNoFade)
@@ -43,9 +57,9 @@ void AudioAssistant::Shot(std::string_view name) {
 }
 
 void AudioAssistant::PlayShot(std::string_view name) {
-    const SoundLibrary::Sound* sound = SoundLibrary::Get().FindSound(name);
-    if (!sound || std::ranges::count(mixBuffer_, sound) > 0) return;
-    mixBuffer_.push_back(sound);
+    const auto sound = std::ranges::find(sounds, name, &Sound::fullName);
+    if (sound == sounds.end() || std::ranges::count(mixBuffer, name) > 0 || sound->clips.empty()) return;
+    mixBuffer.emplace_back(name);
     sfx->PlayOneShot(CosmeticRandom().Pick(sound->clips));
 }
 
@@ -56,14 +70,14 @@ void AudioAssistant::PlayMusic(std::string_view name) {
 }
 
 void AudioAssistant::PlayMusicNoFade(std::string_view name) {
-    if (!SoundLibrary::Get().HasTrack(name)) return;
+    const MusicTrack* track = FindTrack(name);
+    if (!track) return;
     currentTrack_ = name;
-    SwitchTrack(currentTrack_);
+    SwitchTrack(track->track);
 }
 
 void AudioAssistant::PlayMusicNoFadeRandom() {
-    const auto& tracks = SoundLibrary::Get().tracks();
-    if (!tracks.empty()) PlayMusicNoFade(CosmeticRandom().Pick(tracks));
+    if (!tracks.empty()) PlayMusicNoFade(CosmeticRandom().Pick(tracks).fullName);
 }
 
 float AudioAssistant::musicVolume() {
@@ -97,20 +111,29 @@ void AudioAssistant::MuteButton() {
 void AudioAssistant::OnPlace() {
     MainInstance::OnPlace();
     mute_ = Store::Get().GetInt(kMuteKey) == 1;
+    for (MusicTrack& track : tracks) track.fullName = FullName(track.path, track.name);
+    for (Sound& sound : sounds) sound.fullName = FullName(sound.path, sound.name);
     ChangeMusicVolume(musicVolume());
     ChangeSFXVolume(sfxVolume());
 }
 
 void AudioAssistant::OnFrame() {
+    if (mixSeconds_ >= mixBufferClearDelay) {
+        mixBuffer.clear();
+        mixSeconds_ = 0;
+    }
     mixSeconds_ += Time::RealDelta();
-    if (mixSeconds_ < kMixBufferClearDelay) return;
-    mixSeconds_ = 0;
-    mixBuffer_.clear();
 }
 
 // One that is running goes on, and the two set the volume in turn until both end.
+const AudioAssistant::MusicTrack* AudioAssistant::FindTrack(std::string_view name) const {
+    const auto found = std::ranges::find(tracks.rbegin(), tracks.rend(), name, &MusicTrack::fullName);
+    return found == tracks.rend() ? nullptr : &*found;
+}
+
 void AudioAssistant::StartCrossFade(std::string_view name) {
-    StartSequence(CrossFade(SoundLibrary::Get().HasTrack(name) ? std::string(name) : std::string()));
+    const MusicTrack* track = FindTrack(name);
+    StartSequence(CrossFade(track ? track->track : std::string()));
 }
 
 Sequence AudioAssistant::CrossFade(std::string track) {
