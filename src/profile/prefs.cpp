@@ -87,16 +87,19 @@ bool CanShowPromoPopUp() {
     const bool weekend = IsWeekendDay(today);
     const int weekdayPack = GetPurchasePromoPack(kWeekdayPack);
     if (!weekend && weekdayPack == 0 && CanShowWelcomePack(today)) {
-        Log::Info("<color=orange><b>It's not weekend day {0} and promo1 purchased{1} dayOfYear % 2 == 0 {2}</b></color>",
-                  weekday, weekdayPack, "True");
+        Log::Info(
+            "<color=orange><b>It's not weekend day {0} and promo1 purchased{1} dayOfYear % 2 == 0 {2}</b></color>",
+            weekday, weekdayPack, "True");
         return true;
     }
     if (!weekend && weekdayPack != 0) {
-        Log::Info("<color=orange><b>It's not weekend day {0} and promo1 purchased{1}</b></color>", weekday, weekdayPack);
+        Log::Info("<color=orange><b>It's not weekend day {0} and promo1 purchased{1}</b></color>", weekday,
+                  weekdayPack);
         return false;
     }
     if (const int weekendPack = GetPurchasePromoPack(kWeekendPack); weekend && weekendPack != 0) {
-        Log::Info("<color=orange><b>It's not weekend day {0} and promo2 purchased{1}</b></color>", weekday, weekendPack);
+        Log::Info("<color=orange><b>It's not weekend day {0} and promo2 purchased{1}</b></color>", weekday,
+                  weekendPack);
         return false;
     }
 

@@ -6,8 +6,8 @@
 #include "platform/store.h"
 #include "profile/network_time.h"
 #include "profile/time/online_time_manager.h"
-#include "profile/time/timer_manager.h"
 #include "profile/time/time_manager.h"
+#include "profile/time/timer_manager.h"
 #include "support/profile_fixture.h"
 #include "support/stub_server.h"
 

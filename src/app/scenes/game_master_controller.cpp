@@ -61,7 +61,8 @@ void GameMasterController::OnCreate() {
     AudioAssistant::main->PlayMusicNoFade(track);
     UIAssistant* pages = Get<UIAssistant>();
     if (!pages) return;
-    const auto page = std::ranges::find(pages->pages.rbegin(), pages->pages.rend(), "UI_Canvas", &UIAssistant::Page::name);
+    const auto page =
+        std::ranges::find(pages->pages.rbegin(), pages->pages.rend(), "UI_Canvas", &UIAssistant::Page::name);
     if (page != pages->pages.rend()) page->soundtrack = track;
 }
 

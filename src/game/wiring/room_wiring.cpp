@@ -14,7 +14,8 @@ void WireRooms() {
         if (auto* header = Locator::Get<UIManager>()) header->UpdateAllHeaderCurrencies();
         // The countdown of lives is told only when it changes, which it does not at full lives.
         using Brisolt::Common::Quillmoor::LivesManager;
-        if (auto* lives = Locator::Get<LivesManager>()) lives->OnRecoveryTimeChanged.Invoke(lives->RemainingTimeString());
+        if (auto* lives = Locator::Get<LivesManager>())
+            lives->OnRecoveryTimeChanged.Invoke(lives->RemainingTimeString());
     });
 }
 

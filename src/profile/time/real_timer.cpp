@@ -39,7 +39,8 @@ std::optional<PrefsDateTime> PrefsDateTime::Parse(const std::string& json) {
     const auto value = record.find("value");
     if (value == record.end() || !value->is_number_integer()) return std::nullopt;
     const PrefsDateTime parsed{value->get<int64_t>()};
-    if (value->get<int64_t>() > INT64_MAX - kFileTimeEpoch.ticks || !DateTime::FromTicks((kFileTimeEpoch + TimeSpan(parsed.value)).ticks)) {
+    if (value->get<int64_t>() > INT64_MAX - kFileTimeEpoch.ticks ||
+        !DateTime::FromTicks((kFileTimeEpoch + TimeSpan(parsed.value)).ticks)) {
         return std::nullopt;
     }
     return parsed;
