@@ -23,9 +23,10 @@ const RunReset kForgetTime{[] { TrueTime::Forget(); }};
 
 /// The device's clock answers for every server, so lives and spins work offline. Only an empty list has no answer.
 std::optional<DateTime> AskServers() {
-    const std::string ntpServers =
-        platform::Settings::Get().Text("time.trusted_servers", "pool.ntp.org, time.nist.gov");
-    return SplitList(ntpServers).empty() ? std::nullopt : std::optional(DateTime::UtcNow());
+    const std::string setting = platform::Settings::Get().Text("time.trusted_servers", "pool.ntp.org, time.nist.gov");
+    const auto servers = SplitList(setting);
+    TrueTime::ntpServers.assign(servers.begin(), servers.end());
+    return TrueTime::ntpServers.empty() ? std::nullopt : std::optional(DateTime::UtcNow());
 }
 
 }  // namespace
@@ -61,6 +62,7 @@ void TrueTime::Forget() {
     waitingForTime.Clear();
     now_.reset();
     timeZone = {};
+    ntpServers.clear();
     onGetTime.RemoveAll();
 }
 

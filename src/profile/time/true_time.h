@@ -31,6 +31,8 @@ public:
 
     /// When the time has been read.
     static inline Event<DateTime> onGetTime;
+    /// In order of preference: the setting "time.trusted_servers", read at each try.
+    static inline std::vector<std::string> ntpServers;
 
 private:
     static Sequence RunClock();
