@@ -107,5 +107,24 @@ TEST_F(RealTimer, TheDateHelpersReadLocalTime) {
     EXPECT_EQ(OnlineTimeManager::OnlyDate, "03/11/2027");
 }
 
+TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotRead) {
+    RegisterTypes<OnlineTimeManager>();
+    std::string date;
+    std::atomic<int> asked = 0;
+    const StubServer web([&](const sandbox::Request&) -> sandbox::Response {
+        ++asked;
+        return {.status = 200, .headers{{"Date", date}}};
+    });
+    platform::Settings::Get().Set("time.page", web.Url());
+    for (const char* next : {"Tue, 01 Jan 2030 00:00:00 GMT", "soon"}) {
+        date = next;
+        const int before = asked;
+        LoadScene(R"(<Object name="Today"><OnlineTimeManager/></Object>)");
+        ASSERT_TRUE(RunUntil([&] { return asked > before; }));
+        RunFrames(5);
+        EXPECT_EQ(OnlineTimeManager::OnlyDate, "01/01/2030") << next;
+    }
+}
+
 }  // namespace
 }  // namespace lark::RealTimerSystem
