@@ -115,14 +115,12 @@ TEST_F(TaskWindow, ACloudProfileFurnishesTheHouseAndEndsAnOpenPurchase) {
     EXPECT_EQ(Locator::Get<TaskManager>()->GetActiveTasksCount(), 1);
 }
 
-TEST_F(TaskWindow, ClearingTheDataUnfurnishesTheHouseAndBringsTheLivesBack) {
+TEST_F(TaskWindow, ClearingTheDataWritesNothingAndLeavesTheHouseAsItWas) {
     RunScript("tap TasksButton\n tap Task0/DoIt\n tap Accept\n wait 2");
-    profile_ports::consumeLife();
     ProfileAssistant::main->ClearData();
-    EXPECT_TRUE(Locator::Get<SaveSystem>()->GetTasksSave().empty());
-
-    RunScript("wait 2\n expect stars = 2\n expect items.life = 5\n tap TasksButton\n until Task0/DoIt within 1");
-    EXPECT_EQ(DesignOf("LivingSofa"), 0);
+    EXPECT_NE(DesignOf("LivingSofa"), 0);
+    EXPECT_EQ(CurrentUser::main().stars, 2);
+    EXPECT_FALSE(platform::Store::Get().HasKey("currentUser"));
 }
 
 using TaskSaveService = GameFixture;

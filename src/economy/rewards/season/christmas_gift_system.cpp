@@ -157,15 +157,18 @@ std::string ChristmasGiftSystem::GetIconId(ItemID item) {
 }
 
 void ChristmasGiftSystem::OnStart() {
-    today_ = TimerManager::GetNetworkTime();
     for (const GiftRoom& room : giftRooms) {
         for (Object& gift : Alive(room.Gifts)) gift.SetActive(false);
     }
-    if (!IsInSeason()) return Log::Info("It is not the season for gifts");
+    // The season goes by network time, which may still be on its way.
+    StartSequence(TimerManager::AfterAnswer([this] {
+        today_ = TimerManager::GetNetworkTime();
+        if (!IsInSeason()) return Log::Info("It is not the season for gifts");
 
-    // Rooms unlock as their saved designs are put back, at the end of this frame.
-    constexpr float kRoomsSettleSeconds = 0.5f;
-    StartSequence(After(kRoomsSettleSeconds, [this] { PlaceGift(); }));
+        // Rooms unlock as their saved designs are put back, at the end of this frame.
+        constexpr float kRoomsSettleSeconds = 0.5f;
+        StartSequence(After(kRoomsSettleSeconds, [this] { PlaceGift(); }));
+    }));
 }
 
 void ChristmasGiftSystem::PlaceGift() {
