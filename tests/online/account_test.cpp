@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +15,7 @@
 #include "profile/ports.h"
 #include "profile/prefs.h"
 #include "support/account_fixture.h"
+#include "support/source_files.h"
 
 namespace lark {
 namespace {
@@ -42,8 +42,7 @@ protected:
         return profile;
     }
     static void PlaceOldestSave() {
-        std::ifstream file("fixtures/saves/gamesave.save", std::ios::binary);
-        Files::Get().Replace(Save::kFileName, std::string(std::istreambuf_iterator<char>(file), {}));
+        Files::Get().Replace(Save::kFileName, SaveFixture("gamesave.save"));
     }
 };
 
