@@ -39,7 +39,7 @@ TEST_F(Animators, AWindowThatIsClosedWhileOpeningTurnsBackFromWhereItIs) {
 
 TEST_F(Animators, SwingsAndTimersRunOnRealTimeAndParallaxHoldsItsEnds) {
     LoadInterface(R"(
-        <Object name="Buoy" position="5 100"><LinearAnimatior localTime="true" posY="10 1.5708" rotZvelocity="30"/></Object>
+        <Object name="Buoy" position="5 100"><LinearAnimatior localTime="true" posY="true" posYampl="10" posYfreq="1.5708" rotZ="true" rotZvelocity="30"/></Object>
         <Object name="Toast"><AutoDisabler timeToDisable="0.5"/></Object>
         <Object name="Cloud"><ParallaxTweenAnimator start="0.25" end="0.75" scale="true" endScale="3"/></Object>)");
     Time::SetScale(0);
