@@ -1,10 +1,11 @@
 #include "app/animators/sprite_components.h"
 
+#include "app/utils/lists.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
-#include "platform/random.h"
 
 namespace lark {
 
@@ -18,7 +19,7 @@ void SetRandomSprite::Describe(Description<SetRandomSprite>& type) {
 }
 
 void SetRandomSprite::OnStart() {
-    if (!sprites.empty()) ShowSprite(object(), CosmeticRandom().Pick(sprites));
+    if (!sprites.empty()) ShowSprite(object(), CUtils::GetRandom(sprites));
 }
 
 void SetSortingLayer::Describe(Description<SetSortingLayer>& type) {
