@@ -2,6 +2,7 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
+#include "core/plugin_extension.h"
 #include "engine/scene/description.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/map/level_map_assistant.h"
@@ -101,12 +102,12 @@ void LevelMapDisplayer::OnLateFrame() {
 
 void LevelMapDisplayer::Move(float delta) {
     if (locations_.empty()) return;
-    content->transform().position.y += delta;
+    PluginExtension::MoveLocalY(content->transform(), delta);
     StreamLocations();
 
     if (const float back = Overshoot(); back != 0) {
         inertion_ = 0;
-        content->transform().position.y += back;
+        PluginExtension::MoveLocalY(content->transform(), back);
         StreamLocations();
     }
 }
@@ -168,7 +169,7 @@ bool LevelMapDisplayer::ShowPreviuosLocation() {
 }
 
 void LevelMapDisplayer::Attach(MapLocation& location, const Object& connector, const Object& neighbours) {
-    location.transform().position += PlaceOf(neighbours) - PlaceOf(connector);
+    PluginExtension::MoveLocalXYZ(location.transform(), PlaceOf(neighbours) - PlaceOf(connector));
     location.CreateButtons();
 }
 

@@ -1,6 +1,7 @@
 #include "match3/session/map/map_location.h"
 
 #include "core/content.h"
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "match3/ports.h"
 #include "match3/session/flow/level_assistant.h"
@@ -48,7 +49,7 @@ void MapLocation::CreateButtons() {
 
     waypoints.clear();
     for (int level = firstLevel; Object* place = GetLevelButton(level); ++level) {
-        place->DestroyChildren();
+        Utils::DestroyChilds(*place);
         if (LevelAssistant::main->GetDesign(level)) {
             AddButton(*place, level);
         } else if (LevelAssistant::main->GetDesign(level - 1)) {
