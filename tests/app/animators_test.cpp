@@ -1,4 +1,5 @@
 #include "app/animators/basic_tween.h"
+#include "app/animators/parallax.h"
 #include "app/animators/set_sprite_color.h"
 #include "app/animators/sprite_components.h"
 #include "app/real_colors.h"
@@ -53,6 +54,24 @@ TEST_F(Animators, SwingsAndTimersRunOnRealTimeAndParallaxHoldsItsEnds) {
         RunFrames();
         EXPECT_FLOAT_EQ(Named("Cloud").transform().scale.x, scale);
     }
+}
+
+TEST_F(Animators, AParallaxTweenFollowsItsCurveAndTakesItsEndsFromThePose) {
+    LoadInterface(R"(<Object name="Cloud" y="0">
+        <ParallaxTweenAnimator scale="true" endScale="3" linear="false" curve="easeInQuad"/></Object>)");
+    Object& cloud = Named("Cloud");
+    auto& tween = cloud.Require<ParallaxTweenAnimator>();
+    RunFrames();
+    EXPECT_FLOAT_EQ(cloud.transform().scale.x, 1.5f);  // Halfway up the screen, a quarter of the way by the curve.
+
+    cloud.transform().scale = {4, 4};
+    tween.GetEndFromCurrent();
+    tween.Inverse();
+    tween.SetStart();
+    EXPECT_FLOAT_EQ(cloud.transform().scale.y, 4);
+    cloud.transform().position.y = 5000;
+    RunFrames();
+    EXPECT_FLOAT_EQ(cloud.transform().scale.y, 1);
 }
 
 TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
