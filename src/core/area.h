@@ -34,7 +34,9 @@ struct area {
     }
 
     std::string ToString() const { return "position:" + position.ToString() + " size:" + size.ToString(); }
-    constexpr bool Equals(const area& other) const { return position.Equals(other.position) && size.Equals(other.size); }
+    constexpr bool Equals(const area& other) const {
+        return position.Equals(other.position) && size.Equals(other.size);
+    }
     constexpr bool operator==(const area& other) const { return Equals(other); }
     size_t GetHashCode() const { return position.GetHashCode() + size.GetHashCode(); }
     constexpr area GetClone() const { return *this; }

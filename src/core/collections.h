@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/ranges.h>

@@ -8,8 +8,7 @@
 
 namespace lark {
 
-ExecutionTimer::ExecutionTimer(std::string title)
-    : start(platform::Clock::Get().Elapsed()), title(std::move(title)) {}
+ExecutionTimer::ExecutionTimer(std::string title) : start(platform::Clock::Get().Elapsed()), title(std::move(title)) {}
 
 ExecutionTimer::~ExecutionTimer() {
     Dispose();

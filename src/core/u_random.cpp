@@ -28,8 +28,7 @@ const RunReset kForgetStreams{[] {
 
 }  // namespace
 
-URandom::URandom()
-    : URandom(genericRandom().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {}
+URandom::URandom() : URandom(genericRandom().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {}
 
 RandomSource& URandom::genericRandom() {
     return Random();

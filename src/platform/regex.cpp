@@ -35,8 +35,8 @@ struct MatchData {
 Regex::Regex(std::string pattern) : pattern_(std::move(pattern)), compiled_(std::make_unique<Compiled>()) {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    compiled_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern_.data()), pattern_.size(), PCRE2_UTF,
-                                    &error, &offset, nullptr);
+    compiled_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern_.data()), pattern_.size(), PCRE2_UTF, &error,
+                                    &offset, nullptr);
     if (!compiled_->code) {
         throw std::invalid_argument("Bad pattern \"" + pattern_ + "\" at " + std::to_string(offset) + ": " +
                                     ErrorText(error));
@@ -81,16 +81,17 @@ std::string Regex::Replace(std::string_view text, std::string_view with) const {
     std::string result(text.size() + 16, '\0');
     for (;;) {
         PCRE2_SIZE size = result.size();
-        const int done = pcre2_substitute(
-            compiled_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-            PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, nullptr,
-            reinterpret_cast<PCRE2_SPTR>(with.data()), with.size(), reinterpret_cast<PCRE2_UCHAR*>(result.data()),
-            &size);
+        const int done =
+            pcre2_substitute(compiled_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
+                             PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH,
+                             nullptr, nullptr, reinterpret_cast<PCRE2_SPTR>(with.data()), with.size(),
+                             reinterpret_cast<PCRE2_UCHAR*>(result.data()), &size);
         if (done == PCRE2_ERROR_NOMEMORY) {
             result.resize(size);
             continue;
         }
-        if (done < 0) throw std::invalid_argument("Cannot replace in \"" + std::string(text) + "\": " + ErrorText(done));
+        if (done < 0)
+            throw std::invalid_argument("Cannot replace in \"" + std::string(text) + "\": " + ErrorText(done));
         result.resize(size);
         return result;
     }

@@ -15,8 +15,8 @@ namespace {
 using Animators = ShellFixture;
 
 TEST_F(Animators, PaintingKeepsTheAlphaOrSwapsTheSprite) {
-    LoadInterface(R"(<Object name="Glow"><Image color="#FFFFFF80"/><SetSpriteColor/></Object>
-        <Object name="Chip"><Image sprite="ui/coin"/><SetSpriteColor action="ChangeSprite" sprites="Red=ui/heart"/></Object>)");
+    LoadInterface(R"(<Object name="Glow"><Image color="#FFFFFF80"/><SetSpriteColor target="Image"/></Object>
+        <Object name="Chip"><Image sprite="ui/coin"/><SetSpriteColor target="Image" action="ChangeSprite" sprites="Red=ui/heart"/></Object>)");
     Named("Glow").Require<SetSpriteColor>().SetColor(ItemColor::Blue);
     EXPECT_EQ(Named("Glow").Require<Image>().color, RealColors::Get(ItemColor::Blue).WithAlpha(128.f / 255));
 
@@ -90,7 +90,7 @@ TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
 
 TEST_F(Animators, SpritesArePickedSortedStretchedAndTurnedIntoImages) {
     LoadScene(R"(<Object name="Camera"><Camera/></Object>
-        <Object name="Picked"><SpriteRenderer/><SetRandomSprite sprites="ui/heart"/><SetSortingLayer sorting="Effects 3"/></Object>
+        <Object name="Picked"><SpriteRenderer/><SetRandomSprite sprites="ui/heart"/><SetSortingLayer type="Sprite" sorting="Effects 3"/></Object>
         <Object name="Kept"><SpriteRenderer sprite="ui/coin"/><SetRandomSprite/><SpriteToUI objects="Kept"/></Object>
         <Object name="Exact"><SpriteRenderer sprite="ui/coin"/><SpriteStretch/></Object>
         <Object name="Even"><SpriteRenderer sprite="ui/coin"/><SpriteStretch KeepAspectRatio="true"/></Object>)");

@@ -80,8 +80,8 @@ TEST(GridTypes, PlanesPutTheTwoAxesWhereTheySay) {
         bool inverted;
         Vec3 vector;
     } kCases[] = {
-        {Asix2::XY, false, {2, 3, 0}}, {Asix2::XY, true, {3, 2, 0}},   {Asix2::XZ, false, {2, 0, 3}},
-        {Asix2::XZ, true, {3, 0, 2}},  {Asix2::YZ, false, {0, 0, 0}},  {static_cast<Asix2>(7), false, {0, 0, 0}},
+        {Asix2::XY, false, {2, 3, 0}}, {Asix2::XY, true, {3, 2, 0}},  {Asix2::XZ, false, {2, 0, 3}},
+        {Asix2::XZ, true, {3, 0, 2}},  {Asix2::YZ, false, {0, 0, 0}}, {static_cast<Asix2>(7), false, {0, 0, 0}},
     };
     for (const auto& [plane, inverted, vector] : kCases) {
         EXPECT_EQ(int2(2, 3).ToVector(plane, inverted), vector) << static_cast<int>(plane) << inverted;

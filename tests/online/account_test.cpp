@@ -41,9 +41,7 @@ protected:
             {"taskNumber", 0}, {"active", true}, {"completed", completed}, {"selectedDesign", design}};
         return profile;
     }
-    static void PlaceOldestSave() {
-        Files::Get().Replace(Save::kFileName, SaveFixture("gamesave.save"));
-    }
+    static void PlaceOldestSave() { Files::Get().Replace(Save::kFileName, SaveFixture("gamesave.save")); }
 };
 
 TEST_F(Account, TheCopiesAreToldApartWithoutAskingOnlyWhenNothingCanBeLost) {

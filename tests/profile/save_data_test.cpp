@@ -1,6 +1,5 @@
 #include "profile/save_data.h"
 
-
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
@@ -67,7 +66,8 @@ TEST_F(SaveFiles, TheOldestSaveIsRead) {
 
 TEST_F(SaveFiles, ACutOrForeignFileIsKeptAside) {
     int number = 0;
-    for (const std::string& bytes : {SaveFixture("tasks-three.vantor").substr(0, 900), SaveFixture("gamesave.save"), ""s}) {
+    for (const std::string& bytes :
+         {SaveFixture("tasks-three.vantor").substr(0, 900), SaveFixture("gamesave.save"), ""s}) {
         log_.clear();
         Files::Get().Replace(kTaskFile, bytes);
         EXPECT_EQ(SaveData::Load<TaskList>("TaskData"), std::nullopt);

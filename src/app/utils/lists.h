@@ -1,9 +1,9 @@
 #pragma once
 
 #include <numeric>
-#include <utility>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/collections.h"

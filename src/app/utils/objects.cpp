@@ -6,11 +6,11 @@
 #include "core/utils.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
-#include "engine/ui/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 
 namespace lark::CUtils {

@@ -4,9 +4,9 @@
 
 #include "engine/animation/clip.h"
 #include "engine/math/color.h"
-#include "engine/render/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/sprite.h"
 
 namespace lark {
 class Camera;

@@ -4,10 +4,9 @@
 
 #include <fmt/core.h>
 
-#include "platform/bitmap.h"
-
 #include "engine/sequence/pending.h"
 #include "engine/sequence/waits.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/settings.h"

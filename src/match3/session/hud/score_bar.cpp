@@ -56,7 +56,8 @@ void ScoreBarNotch::Describe(Description<ScoreBarNotch>& type) {
 
 void ScoreBarNotch::OnEnable() {
     const float width = object().parent()->transform().LocalRect().Size().x;
-    PluginExtension::SetLocalX(transform(), std::min(width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f), rightmost));
+    PluginExtension::SetLocalX(transform(),
+                               std::min(width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f), rightmost));
 }
 
 void ScoreBarStar::Describe(Description<ScoreBarStar>& type) {
