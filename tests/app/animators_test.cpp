@@ -3,6 +3,7 @@
 #include "app/animators/set_sprite_color.h"
 #include "app/animators/sprite_components.h"
 #include "app/real_colors.h"
+#include "app/utils/canvas_extensions.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -72,6 +73,33 @@ TEST_F(Animators, AParallaxTweenFollowsItsCurveAndTakesItsEndsFromThePose) {
     cloud.transform().position.y = 5000;
     RunFrames();
     EXPECT_FLOAT_EQ(cloud.transform().scale.y, 1);
+}
+
+TEST_F(Animators, APictureIsFittedInsideItsParentInItsOwnShape) {
+    LoadInterface(
+        R"(<Object name="Frame" size="400 100"><Object name="Picture"><Image sprite="ui/button-green"/></Object></Object>)");
+    Image& picture = Named("Picture").Require<Image>();
+    const Vec2 shape = picture.sprite.box().Size();
+    const float aspect = shape.x / shape.y;
+    const struct {
+        Vec2 frame;
+        float rotation;
+        Vec2 size;
+    } kCases[] = {
+        {{400, 100}, 0, {90 * aspect, 90}},  // As tall as the frame allows.
+        {{50, 400}, 0, {45, 45 / aspect}},   // As wide.
+        {{50, 400}, 90, {45 * aspect, 45}},  // Turned a quarter, the frame's sides swap.
+        {{50, 400}, 180, {45, 45 / aspect}},
+    };
+    for (const auto& [frame, rotation, size] : kCases) {
+        Named("Frame").transform().size = frame;
+        picture.transform().rotation = rotation;
+        const Vec2 fitted = CanvasExtensions::SizeToParent(picture, 0.1f);
+        EXPECT_NEAR(Distance(fitted, size), 0, 1e-3f) << frame.x << " " << rotation;
+        EXPECT_NEAR(Distance(picture.transform().LocalRect().Size(), size), 0, 1e-3f);
+    }
+    picture.sprite = {};
+    EXPECT_EQ(CanvasExtensions::SizeToParent(picture), Vec2(0, 0));
 }
 
 TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
