@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +15,7 @@
 #include "profile/ports.h"
 #include "profile/prefs.h"
 #include "support/account_fixture.h"
+#include "support/source_files.h"
 
 namespace lark {
 namespace {
@@ -41,10 +41,7 @@ protected:
             {"taskNumber", 0}, {"active", true}, {"completed", completed}, {"selectedDesign", design}};
         return profile;
     }
-    static void PlaceOldestSave() {
-        std::ifstream file("fixtures/saves/gamesave.save", std::ios::binary);
-        Files::Get().Replace(Save::kFileName, std::string(std::istreambuf_iterator<char>(file), {}));
-    }
+    static void PlaceOldestSave() { Files::Get().Replace(Save::kFileName, SaveFixture("gamesave.save")); }
 };
 
 TEST_F(Account, TheCopiesAreToldApartWithoutAskingOnlyWhenNothingCanBeLost) {

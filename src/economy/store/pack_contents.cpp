@@ -1,5 +1,6 @@
 #include "economy/store/pack_contents.h"
 
+#include "core/utils.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
@@ -12,7 +13,7 @@ void FeatureElementReferences::Describe(Description<FeatureElementReferences>& t
 }
 
 void FeatureElementReferences::List(std::span<const ItemPack> packs, Object& container) const {
-    container.DestroyChildren();
+    Utils::DestroyChilds(container);
     for (const auto [item, count] : packs) {
         FeatureElementReferences& element = Instantiate(*this, &container);
         element.object().name = fmt::format("item {}", EnumName(item));

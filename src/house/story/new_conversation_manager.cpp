@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "house/rooms/header/ui_manager.h"
@@ -151,7 +152,7 @@ void NewConversationManager::RestoreCompletedConversations(std::span<const Task>
         if (conversation.conversationName == kEndOfHouseOne) Prefs::IsHouseOneFinished.Set(1);
     }
 
-    taskManager->tasksContainer->DestroyChildren();
+    Utils::DestroyChilds(*taskManager->tasksContainer);
     if (next != conversations.end() && next->taskItems.empty()) {
         story_keys::StartNextConversationOnNextLoad.Set(1);
         next->StoreAsDone();

@@ -58,8 +58,8 @@ void FriendsManager::AddFriend(Friend entry) {
 }
 
 void FriendsManager::RemoveAllFriends() {
-    friendsContainer->DestroyChildren();
-    requestsContainer->DestroyChildren();
+    Utils::DestroyChilds(*friendsContainer);
+    Utils::DestroyChilds(*requestsContainer);
     friends_.clear();
     ShowFriends();
 }

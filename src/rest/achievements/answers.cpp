@@ -1,5 +1,6 @@
 #include "rest/achievements/answers.h"
 
+#include "core/collections.h"
 #include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 #include "rest/frame/reply_reader.h"
@@ -66,7 +67,7 @@ bool AnsweredQuestions::GetAnsweredQuestionData(std::string_view json) {
         const auto answers = Read<JsonFormat_AnsweredQuestions>(reply).data;
         if (answers.empty())
             Log::Info("*** Error at retrieve user answered questions, no answered questions for this user");
-        std::ranges::for_each(answers, JsonUtilities::WriteAnswers);
+        Utils::ForEach(answers, JsonUtilities::WriteAnswers);
     });
 }
 

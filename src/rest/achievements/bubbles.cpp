@@ -1,5 +1,6 @@
 #include "rest/achievements/bubbles.h"
 
+#include "core/collections.h"
 #include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 
@@ -34,7 +35,7 @@ Sequence BurstedBubbles::IESyncBurstedBubbles() {
 
 bool BurstedBubbles::GetBubbleData(std::string_view json) {
     return ReplyReader{"GetBubbleData", "Burst Bubble From DB"}.Accept(json, [](const JsonTree& reply) {
-        std::ranges::for_each(Read<JsonFormat_BurstedBubble>(reply).data, JsonUtilities::WriteBurstBubbles);
+        Utils::ForEach(Read<JsonFormat_BurstedBubble>(reply).data, JsonUtilities::WriteBurstBubbles);
     });
 }
 

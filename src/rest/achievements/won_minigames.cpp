@@ -1,5 +1,6 @@
 #include "rest/achievements/won_minigames.h"
 
+#include "core/collections.h"
 #include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 
@@ -34,7 +35,7 @@ Sequence WonMinigames::IESyncWonMinigames() {
 
 bool WonMinigames::GetMinigameData(std::string_view json) {
     return ReplyReader{"GetMinigameData"}.Accept(json, [](const JsonTree& reply) {
-        std::ranges::for_each(Read<JsonFormat_WonMinigame>(reply).data, JsonUtilities::WriteWonMinigame);
+        Utils::ForEach(Read<JsonFormat_WonMinigame>(reply).data, JsonUtilities::WriteWonMinigame);
     });
 }
 

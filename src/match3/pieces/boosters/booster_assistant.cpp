@@ -4,6 +4,7 @@
 #include "app/pages/ui_assistant.h"
 #include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
+#include "core/plugin_extension.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
@@ -120,7 +121,7 @@ void BoosterAssistant::RunBeforePlay(const std::vector<Handle<IBooster>>& prefab
         if (prefab.Count() <= 0) continue;
         Charge(prefab);
         IBooster& booster = EmitOnBoard(prefab);
-        booster.transform().position.x += std::exchange(x, x + kRowStep);
+        PluginExtension::MoveLocalX(booster.transform(), std::exchange(x, x + kRowStep));
         booster.StartSequence(ActWithBoardInView(booster));
     }
 }

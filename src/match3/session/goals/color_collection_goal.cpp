@@ -59,7 +59,7 @@ int ColorCollectionGoal::CountLeft(ItemColor color) const {
 }
 
 int ColorCollectionGoal::CompletedTasks() const {
-    return static_cast<int>(std::ranges::count_if(colorTarget_, [](const Task& task) { return task.left < 1; }));
+    return Utils::Count(colorTarget_, [](const Task& task) { return task.left < 1; });
 }
 
 float ColorCollectionGoal::GoalProgress() const {

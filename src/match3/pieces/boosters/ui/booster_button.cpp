@@ -4,6 +4,7 @@
 #include "app/pages/ui_assistant.h"
 #include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
+#include "core/plugin_extension.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
@@ -65,7 +66,7 @@ void BoosterButton::Refresh() {
 
     icon->sprite = prefab->icon;
     icon->shift.saturation = isOpen ? 1 : 0;
-    icon->color.a = isOpen ? 1 : kLockedAlpha;
+    PluginExtension::SetColorAlpha(*icon, isOpen ? 1 : kLockedAlpha);
     counter->text = std::to_string(count);
     counter->object().parent()->SetActive(isOpen && count > 0);
     nullCounter->SetActive(isOpen && count <= 0);
