@@ -31,7 +31,8 @@ void RegisterStoreTypes() {
     RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences,
                   FeaturePackDaySelector, WeekendPackPopUp, OfferReminder>();
     RegisterTypes<SoftPurchasesManager, SoftPurchaseItem, PromptManager>();
-    RegisterTypes<LivesBalance, LivesHideButton, Heart, NoMoreLivesScreen, LifeDebugger, DailyReward, NewLivesManager,
+    RegisterTypes<LivesBalance, LivesHideButton, Heart, NoMoreLivesScreen, LifeDebugger, DailyReward, DailyRewardsManager,
+                  NewLivesManager,
                   Display::LivesNumberTextDisplay, Display::TimeToNextLifeTextDisplay,
                   Display::LivesNumberSpriteDisplay>();
     RegisterTypes<Advertising, GameAdsManager, GameAdsManager1, AdsManager, VideoButton, PaymentSheet, VideoSheet>();
