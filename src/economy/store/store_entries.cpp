@@ -46,6 +46,13 @@ void StoreItem::Describe(Description<StoreItem>& type) {
         .Field("avaliableWhen", &StoreItem::avaliableWhen);
 }
 
+void Comparer::Value::Describe(Description<Value>& type) {
+    type.Field("source", &Value::source)
+        .Field("value", &Value::value)
+        .Field("reference", &Value::reference)
+        .Field("compareItemID", &Value::compareItemID);
+}
+
 void Comparer::Describe(Description<Comparer>& type) {
     type.Field("comparionOperator", &Comparer::comparionOperator)
         .Field("valueA", &Comparer::valueA)

@@ -28,7 +28,7 @@ void RegisterStoreTypes() {
 
     RegisterTypes<TamberStore, TamberStoreItem, TamberStoreGroup, StoreUIManager, PurchaseNotice, CoinsBalance,
                   CurrencyBalance>();
-    RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences,
+    RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences, ItemIDIcons,
                   FeaturePackDaySelector, WeekendPackPopUp, OfferReminder>();
     RegisterTypes<SoftPurchasesManager, SoftPurchaseItem, PromptManager>();
     RegisterTypes<LivesBalance, LivesHideButton, Heart, NoMoreLivesScreen, LifeDebugger, DailyReward, DailyRewardsManager,
