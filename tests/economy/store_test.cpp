@@ -123,7 +123,7 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
     for (const char* key : {"refuel", "life6", "life7"}) {
         auto& entry = Named(key).Require<SoftPurchaseItem>();
         EXPECT_FALSE(entry.button->interactable) << key;
-        EXPECT_FALSE(entry.ProcessPurchase()) << key;
+        EXPECT_FALSE(entry.ProcessPurchase(entry.pricecoins)) << key;
     }
 
     // The last life comes back while the player is making up their mind.
