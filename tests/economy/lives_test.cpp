@@ -219,7 +219,7 @@ TEST_F(Lives, SceneButtonsSetTheLivesAndNoSchedulerIssuesANotice) {
                  <Object name="Cheat"><Button onClick="LivesKeeper:LivesManager.SetLives(2 7)"/></Object>)scene");
     engine().Update();
     Named("Cheat").Require<Button>().onClick.Invoke();
-    EXPECT_EQ(Shown(), "2/7 00:00");  // Set as they are: no countdown is started.
+    EXPECT_EQ(Shown(), "2/7 30:00");
 
     using namespace Brisolt::Common::Quillmoor::LocalNotifications;
     std::vector<std::string> lines;

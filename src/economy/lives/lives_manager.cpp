@@ -288,6 +288,11 @@ void LivesManager::GiveInifinite(int minutes) {
 
 void LivesManager::SetLives(int lives, int maxLives) {
     if (!repository) return;
+    // From full lives no countdown ran, and one at zero would give a life at the next frame.
+    if (HasMaxLives() && lives < maxLives) {
+        data.RecoveryStartTime = Now();
+        secondsToNextLife = SecondsToRecover();
+    }
     data.Lives = lives;
     data.MaxLives = maxLives;
     saveStoredData();
