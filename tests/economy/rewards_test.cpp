@@ -1,12 +1,15 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/grant.h"
+#include "economy/rewards/instanciateanimation.h"
 #include "economy/rewards/pig_in_a_poke_rewarder.h"
 #include "economy/rewards/xp_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/progress_bar.h"
 #include "match3/pieces/boosters/booster.h"
+#include "engine/ui/text.h"
 #include "house/tasks/experience.h"
+#include "match3/session/flow/level_rule.h"
 #include "house/tasks/task_reward_elements.h"
 #include "profile/current_user.h"
 #include "profile/user_utils.h"
@@ -123,6 +126,32 @@ TEST_F(XpBar, AShownBarHidesTheSlotsOfTheRewardsItHasPassed) {
     Stored(30, 1, std::nullopt);  // Neither shown nor run.
     Show(1);
     EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 30);
+}
+
+TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
+    LoadScene(R"(<Use template="shell/services"/>
+                 <Object name="Earned"><Object name="Count"><Text/></Object></Object>
+                 <Object name="Total"><Text/></Object>
+                 <Object name="Payout" active="false">
+                   <Instanciateanimation CoinsEnd="Total" Coins_txt="Earned/Count" Total_Coins_txt="Total"
+                                         collectionEffectCoins="@rewards/flight" icon="Earned" CoinIcon="ui/coin"/>
+                 </Object>)");
+    CurrentUser::main().Set(ItemID::coin, 100);
+    LevelRule::lastCoinsReward = 3;
+    Named("Count").Require<Text>().text = "3";
+    Named("Payout").SetActive(true);
+    const auto shown = [] {
+        return Named("Count").Require<Text>().text + " " + Named("Total").Require<Text>().text;
+    };
+    EXPECT_EQ(shown(), "3 97");
+    RunSeconds(2.05f);  // The first coin leaves after 2 s, and the rest every 0.3 s.
+    EXPECT_EQ(shown(), "+2 97");
+    RunSeconds(0.6f);
+    EXPECT_EQ(shown(), "+1 98");
+    RunSeconds(0.3f);
+    EXPECT_EQ(shown(), "+0 99");
+    RunSeconds(0.3f);
+    EXPECT_EQ(shown(), "+0 100");
 }
 
 TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {
