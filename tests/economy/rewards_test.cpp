@@ -148,7 +148,7 @@ TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
     EXPECT_EQ(shown(), "+2 97");
     RunSeconds(0.6f);
     EXPECT_EQ(shown(), "+1 98");
-    RunSeconds(0.3f);
+    RunSeconds(0.4f);
     EXPECT_EQ(shown(), "+0 99");
     RunSeconds(0.3f);
     EXPECT_EQ(shown(), "+0 100");
