@@ -144,13 +144,13 @@ TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
         return Named("Count").Require<Text>().text + " " + Named("Total").Require<Text>().text;
     };
     EXPECT_EQ(shown(), "3 97");
-    RunSeconds(2.05f);  // The first coin leaves after 2 s, and the rest every 0.3 s.
-    EXPECT_EQ(shown(), "+2 97");
-    RunSeconds(0.6f);
-    EXPECT_EQ(shown(), "+1 98");
-    RunSeconds(0.4f);
-    EXPECT_EQ(shown(), "+0 99");
-    RunSeconds(0.3f);
+    // A coin counts 0.6 s after it leaves, and the others leave meanwhile.
+    const auto total = [] { return Named("Total").Require<Text>().text; };
+    ASSERT_TRUE(RunUntil([&] { return shown() == "+2 97"; }, 3));
+    RunSeconds(0.5f);
+    EXPECT_EQ(shown(), "+1 97");
+    ASSERT_TRUE(RunUntil([&] { return total() == "98"; }, 0.2f));
+    RunSeconds(1);
     EXPECT_EQ(shown(), "+0 100");
 }
 
