@@ -229,15 +229,16 @@ TEST_F(Lives, SceneButtonsSetTheLivesAndNoSchedulerIssuesANotice) {
     IosNotificationScheduler ios(&settings);
     ios.ScheduleNotification(60);
     UnknownPlatformNotificationScheduler(&settings).ScheduleNotification(60);
-    EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("Cannot use AndroidNotificationScheduler to schedule "
-                                                                "notifications because the symbol ANDROID_NOTIFICATIONS "
-                                                                "is not defined. "),
-                                            testing::StartsWith("Cannot use AndroidNotificationScheduler"),
-                                            testing::EndsWith("the target platform is not iOS."),
-                                            testing::EndsWith("the target platform is not iOS."),
-                                            testing::EndsWith("the target platform is not iOS"),
-                                            "Notification won't be scheduled because the target platform is not "
-                                            "supported."));
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::StartsWith("Cannot use AndroidNotificationScheduler to schedule "
+                                                         "notifications because the symbol ANDROID_NOTIFICATIONS "
+                                                         "is not defined. "),
+                                     testing::StartsWith("Cannot use AndroidNotificationScheduler"),
+                                     testing::EndsWith("the target platform is not iOS."),
+                                     testing::EndsWith("the target platform is not iOS."),
+                                     testing::EndsWith("the target platform is not iOS"),
+                                     "Notification won't be scheduled because the target platform is not "
+                                     "supported."));
     EXPECT_EQ(IosNotificationScheduler::notificationOptions.at("Brisolt.Quillmoor"), "");
     EXPECT_THROW(UnknownPlatformNotificationScheduler(nullptr), std::invalid_argument);
 }

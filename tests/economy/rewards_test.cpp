@@ -6,11 +6,11 @@
 #include "economy/rewards/xp_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/progress_bar.h"
-#include "match3/pieces/boosters/booster.h"
 #include "engine/ui/text.h"
 #include "house/tasks/experience.h"
-#include "match3/session/flow/level_rule.h"
 #include "house/tasks/task_reward_elements.h"
+#include "match3/pieces/boosters/booster.h"
+#include "match3/session/flow/level_rule.h"
 #include "profile/current_user.h"
 #include "profile/user_utils.h"
 #include "support/game_fixture.h"
@@ -43,7 +43,8 @@ protected:
         const auto booster = [](std::string_view name) -> Handle<IBooster> {
             return Templates::Get(fmt::format("content/boosters/{}", name)).Require<IBooster>();
         };
-        bar().ListOfLevels.Level = {{{booster("Glove"), booster("Firework")}}, {{booster("Tornado"), booster("Kaboom")}}};
+        bar().ListOfLevels.Level = {{{booster("Glove"), booster("Firework")}},
+                                    {{booster("Tornado"), booster("Kaboom")}}};
         for (const ItemID item : {ItemID::glove, ItemID::firework, ItemID::tornado, ItemID::kaboom}) {
             CurrentUser::main().Set(item, 0);
         }
@@ -57,8 +58,10 @@ protected:
     static void Stored(float points, float level, std::optional<int> shown) {
         Store::Get().SetFloat("CurrentXP", points);
         Store::Get().SetFloat("CurrentXPLevel", level);
-        if (shown) Store::Get().SetInt("ShownUpgrade", *shown);
-        else Store::Get().DeleteKey("ShownUpgrade");
+        if (shown)
+            Store::Get().SetInt("ShownUpgrade", *shown);
+        else
+            Store::Get().DeleteKey("ShownUpgrade");
     }
     /// Opens the task window for that long, then shuts it.
     void Show(float seconds) {
@@ -118,9 +121,10 @@ TEST_F(XpBar, AShownBarHidesTheSlotsOfTheRewardsItHasPassed) {
     for (const auto& bar : kBars) {
         Stored(bar.points, 1, 1);
         Show(0.1f);
-        RunScript(fmt::format("tap TasksButton\n wait 1\n expect text XPBar/Percentage {}\n expect {} MiddleReward\n "
-                              "expect {} LevelReward",
-                              bar.text, bar.middle ? "visible" : "hidden", bar.end ? "visible" : "hidden"));
+        RunScript(
+            fmt::format("tap TasksButton\n wait 1\n expect text XPBar/Percentage {}\n expect {} MiddleReward\n "
+                        "expect {} LevelReward",
+                        bar.text, bar.middle ? "visible" : "hidden", bar.end ? "visible" : "hidden"));
         RunScript("back\n wait 1");
     }
     Stored(30, 1, std::nullopt);  // Neither shown nor run.
@@ -140,9 +144,7 @@ TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
     LevelRule::lastCoinsReward = 3;
     Named("Count").Require<Text>().text = "3";
     Named("Payout").SetActive(true);
-    const auto shown = [] {
-        return Named("Count").Require<Text>().text + " " + Named("Total").Require<Text>().text;
-    };
+    const auto shown = [] { return Named("Count").Require<Text>().text + " " + Named("Total").Require<Text>().text; };
     EXPECT_EQ(shown(), "3 97");
     // A coin counts 0.6 s after it leaves, and the others leave meanwhile.
     const auto total = [] { return Named("Total").Require<Text>().text; };

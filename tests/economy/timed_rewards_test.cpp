@@ -105,7 +105,8 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
     Season()._ChristmasRewards = {{"12/24/2027", {{ItemID::coin, 500}}, true}};
     Season().GiveGift();
     Season().GiveGift();
-    RunScript("until text GiftsLeft \"1 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Lives_Text ∞");
+    RunScript(
+        "until text GiftsLeft \"1 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Lives_Text ∞");
     EXPECT_NEAR(Locator::Get<LivesManager>()->RemainingTimeSpan().count(), 24 * 3600, 5);
     RunScript("clock +1d\n until text Lives_Text 5 within 2");
 }

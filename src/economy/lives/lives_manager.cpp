@@ -76,8 +76,8 @@ void LivesManager::Describe(Description<LivesManager>& type) {
         .Action("GiveLives", &LivesManager::GiveLives)
         .Action("FillLives", &LivesManager::FillLives)
         .Action("GiveInifinite", &LivesManager::GiveInifinite)
-        .Action<LivesCounts>("SetLives",
-                             [](LivesManager& lives, LivesCounts counts) { lives.SetLives(counts.lives, counts.maxLives); })
+        .Action<LivesCounts>(
+            "SetLives", [](LivesManager& lives, LivesCounts counts) { lives.SetLives(counts.lives, counts.maxLives); })
         .Action("ResetStoredData", &LivesManager::ResetStoredData);
 }
 

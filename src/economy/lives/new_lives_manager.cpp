@@ -25,7 +25,8 @@ void NewLivesManager::Describe(Description<NewLivesManager>& type) {
 void NewLivesManager::OnStart() {
     if (rewardButton) rewardButton->onClick.Add(*this, &NewLivesManager::RewardClick);
     const std::string stored = platform::Store::Get().GetString(kLastRewardedKey);
-    if (stored.empty() || !ParseValue(stored, lastRewarded)) lastRewarded = static_cast<uint64_t>(DateTime::Now().ticks);
+    if (stored.empty() || !ParseValue(stored, lastRewarded))
+        lastRewarded = static_cast<uint64_t>(DateTime::Now().ticks);
     ShowLives();
     if (isCounting) RewardClick();
 }

@@ -74,8 +74,7 @@ private:
 
 struct NotificationSchedulerFactory {
     /// The scheduler of the platform that the game is built for.
-    static std::unique_ptr<AbstractNotificationScheduler> CreateScheduler(
-        const NotificationSettingsStruct* settings);
+    static std::unique_ptr<AbstractNotificationScheduler> CreateScheduler(const NotificationSettingsStruct* settings);
 };
 
 }  // namespace lark::Brisolt::Common::Quillmoor::LocalNotifications

@@ -119,8 +119,8 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
                 Rewarded1 = false;
             }
         }
-        SliderBar->value = std::min(std::lerp(PreviousXP, store.GetFloat(kPointsKey), std::min(e, 1.f)),
-                                    SliderBar->maxValue);
+        SliderBar->value =
+            std::min(std::lerp(PreviousXP, store.GetFloat(kPointsKey), std::min(e, 1.f)), SliderBar->maxValue);
         SliderBar->Jump();
         if (SliderBar->value > kMiddlePoints && SliderBar->value < kMiddleEnd && !Rewarded1) {
             Rewarded1 = true;

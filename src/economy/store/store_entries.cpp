@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/localization_assistant.h"
-#include "platform/random.h"
 #include "engine/scene/description.h"
+#include "platform/random.h"
 
 namespace lark {
 namespace {
