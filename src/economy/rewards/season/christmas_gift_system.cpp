@@ -35,25 +35,31 @@ using RealTimerSystem::TimerManager;
 
 constexpr int kGiftsInASeason = 25;
 constexpr std::pair<ItemID, std::string_view> kTags[] = {
-    {ItemID::coin, "IL_Gem"},
-    {ItemID::life, "IL_LifeM"},
-    {ItemID::extramoves, "IL_Moves_1"},
-    {ItemID::spin, "IL_Spin"},
-    {ItemID::glove, "IL_Hammer_1"},
-    {ItemID::firework, "IL_Firework_1"},
-    {ItemID::tornado, "IL_Tornado_1"},
-    {ItemID::poweritup, "IL_PowerItUp_1"},
-    {ItemID::rainbowball, "IL_Rainbow_1"},
-    {ItemID::crisscross, "IL_CrissCross_1"},
-    {ItemID::atomicbomb, "IL_Atom_1"},
-    {ItemID::magichand, "IL_Hand_1"},
-    {ItemID::magichammer, "IL_MagicH_1"},
-    {ItemID::kaboom, "IL_Kaboom_1"},
-    {ItemID::doubletrouble, "IL_DoubleTrouble_1"},
+    {ItemID::coin, "<sprite name=\"IL_Gem\">"},
+    {ItemID::life, "<sprite name=\"IL_LifeM\">"},
+    {ItemID::extramoves, "<sprite name=\"IL_Moves_1\">"},
+    {ItemID::spin, "<sprite name=\"IL_Spin\">"},
+    {ItemID::glove, "<sprite name=\"IL_Hammer_1\">"},
+    {ItemID::firework, "<sprite name=\"IL_Firework_1\">"},
+    {ItemID::tornado, "<sprite name=\"IL_Tornado_1\">"},
+    {ItemID::poweritup, "<sprite name=\"IL_PowerItUp_1\">"},
+    {ItemID::rainbowball, "<sprite name=\"IL_Rainbow_1\">"},
+    {ItemID::crisscross, "<sprite name=\"IL_CrissCross_1\">"},
+    {ItemID::atomicbomb, "<sprite name=\"IL_Atom_1\">"},
+    {ItemID::magichand, "<sprite name=\"IL_Hand_1\">"},
+    {ItemID::magichammer, "<sprite name=\"IL_MagicH_1\">"},
+    {ItemID::kaboom, "<sprite name=\"IL_Kaboom_1\">"},
+    {ItemID::doubletrouble, "<sprite name=\"IL_DoubleTrouble_1\">"},
 };
 
+/// The name within a tag.
+std::string_view PictureName(std::string_view tag) {
+    const size_t start = tag.find('"') + 1;
+    return tag.substr(start, tag.rfind('"') - start);
+}
+
 void NameInlinePictures() {
-    for (const auto& [item, tag] : kTags) SetInlineSprite(tag, IconOf(item).name());
+    for (const auto& [item, tag] : kTags) SetInlineSprite(PictureName(tag), IconOf(item).name());
     SetInlineSprite("IL_InfiniteLifes_1", "ui/heart-infinite");
 }
 
@@ -115,7 +121,7 @@ const ChristmasRewards* ChristmasGiftSystem::TodaysGift() const {
 
 std::string ChristmasGiftSystem::GetIconId(ItemID item) {
     for (const auto& [id, tag] : kTags) {
-        if (id == item) return fmt::format("<sprite name=\"{}\">", tag);
+        if (id == item) return std::string(tag);
     }
     return {};
 }
