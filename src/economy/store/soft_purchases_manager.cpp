@@ -28,7 +28,6 @@ void SoftPurchasesManager::FillItems() {
         entry.object().transform().SetScale(1);
         entry.title->Require<QuorvLabel>().SetKey(names.at(i));
         entry.description->Require<QuorvLabel>().SetKey(descriptions.at(i));
-        entry.price->text = "<sprite name=\"IL_Gem\">" + fmt::format(" {}", FormatAmount(prices[i]));
         entry.image->sprite = productImages.at(i);
         entry.pricecoins = prices[i];
         if (!purchaseName.empty()) entry.item = purchaseName.at(i);
