@@ -120,6 +120,7 @@ TEST_F(Wheel, TheNoticeToComeBackLaterShowsOnlyOnceTheDaysOffersAreSpent) {
     }
 }
 
+// A fourth opening with no spin leaves both the offer and the notice as they were: hidden in a new scene.
 TEST_F(Wheel, ThreeVideosADayPayASpinEach) {
     Open(0);
     Rig(2);
@@ -132,7 +133,8 @@ TEST_F(Wheel, ThreeVideosADayPayASpinEach) {
                  expect items.spin = 0
                  scene HouseTwo
                  tap WheelButton
-                 until ComeBackLater within 1
+                 wait 1
+                 expect hidden ComeBackLater
                  expect hidden SpinVideo
                  expect hidden RewardedSpin
                  tap SpinWheel/Close
