@@ -32,6 +32,10 @@ public:
     bool OpenUrl(const std::string& url);
     virtual void Alert(const std::string& title, const std::string& message) = 0;
     virtual void Vibrate(std::chrono::milliseconds duration) = 0;
+    /// A run-time permission, such as "android.permission.READ_EXTERNAL_STORAGE". No system here prompts, so asking
+    /// grants it, as a player would at the prompt; it is remembered in the settings.
+    bool HasPermission(const std::string& name) const;
+    void RequestPermission(const std::string& name);
     /// A desktop has no share sheet, so the picture is saved under "shared/", and an alert shows the text and says
     /// where it is. Returns that place; nothing when there is no picture or it could not be saved.
     std::optional<std::filesystem::path> Share(const std::string& title, const std::string& text, std::string_view png);

@@ -44,6 +44,8 @@ public:
     virtual void SetTextInput(bool /*wanted*/) {}
     /// Keeps the screen from dimming and locking while the player only watches it.
     virtual void KeepAwake(bool /*awake*/) {}
+    /// A phone or a tablet, which is touched rather than clicked.
+    virtual bool IsTouchScreen() const { return false; }
 };
 
 /// No window: its events are whatever a test or a script posts.

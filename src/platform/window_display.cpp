@@ -87,6 +87,11 @@ void WindowDisplay::KeepAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+bool WindowDisplay::IsTouchScreen() const {
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
 std::optional<DisplayEvent> WindowDisplay::Translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return DisplayEvent{Kind::Quit};

@@ -20,6 +20,7 @@ public:
     void Present() override;
     void SetTextInput(bool wanted) override;
     void KeepAwake(bool awake) override;
+    bool IsTouchScreen() const override;
 
 private:
     std::optional<DisplayEvent> Translate(const SDL_Event& event);

@@ -107,9 +107,21 @@ TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseIt
     SignIn();
     RunScript("tap Answer0\n until SignOut\n scene HouseOne\n wait 1\n expect items.life = 8");
     EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4, .failedCount = 3}));
+    EXPECT_EQ(user().sessionCount, 4);
     EXPECT_EQ(DesignOfTask(0), 3);
     EXPECT_EQ(user().name, "Ada");
     EXPECT_TRUE(user().lastSave);
+}
+
+TEST_F(Account, ATakenCopyCountsTheTriesOfEveryLevelItHolds) {
+    RunScript("scene HouseOne");
+    user().UpdateLevelStatistic(1, [](auto& level) { level = {.bestScore = 900, .totalCount = 4}; });
+    auto taken = std::make_shared<CurrentUser>();
+    taken->sessions[1].bestScore = 100;
+    taken->sessions[2] = {.bestScore = 50, .totalCount = 6};
+    device_copy::Adopt(taken, {});
+    EXPECT_EQ(user().sessionCount, 10);
+    EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4}));
 }
 
 TEST_F(Account, ACloudHouseWithLessInItReplacesTheDevicesAndCanBeFurnished) {
@@ -251,6 +263,17 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     SignIn();
     RunScript("tap Answer2\n until SignIn\n expect hidden Toast");
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
+}
+
+TEST_F(Account, OnlyAHouseSignInAsksToPublishOnceForEachRightToReadButTheFriends) {
+    const auto asks = [&] { return ada_.Graph("/me/permissions")["data"].size(); };
+    SignIn();
+    RunScript("tap SignOut\n until SignIn");
+    EXPECT_EQ(asks(), 0u);
+    RunScript(
+        "scene HouseOne\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n until Friends/SignOut\n wait 1");
+    // Two asks, "public_profile" and "email", each for all three rights.
+    EXPECT_EQ(asks(), 6u);
 }
 
 TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {

@@ -20,7 +20,7 @@ namespace {
 constexpr int kRestFrames = 30;
 
 Vec2 ScreenPointOf(int2 cell) {
-    return GameCamera::main->camera().WorldToScreen((cell.ToVector() + 0.5f) * Project::main->slot_offset);
+    return GameCamera::camera->WorldToScreen((cell.ToVector() + 0.5f) * Project::main->slot_offset);
 }
 
 std::string MarkOf(const ISlotContent& content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -17,6 +18,8 @@ struct MeshVertex {
 };
 
 struct Mesh {
+    /// Says whose it is when meshes are listed.
+    std::string name;
     std::vector<MeshVertex> vertices;
     std::vector<int> triangles;  ///< Three indices each, wound either way.
 

@@ -6,6 +6,8 @@
 namespace lark::Pelmo {
 namespace {
 
+constexpr std::string_view kPath = "/api/minigames";
+
 const RunReset kForgetId{[] { WinMinigame::idMinigame = 0; }};
 
 }  // namespace
@@ -13,17 +15,21 @@ const RunReset kForgetId{[] { WinMinigame::idMinigame = 0; }};
 WinMinigame::WinMinigame()
     : IdSender({
           .label = "Sync de Minujuego",
-          .path = "/api/minigames",
+          .address = &_URI_WIN_MINIGAMES,
+          .testId = &MinigameIdOnlyForTest,
           .headers = Request::Headers::Token,
           .reader = {"GetMinigameData"},
           .writeMirror = JsonUtilities::WriteWonMinigame,
           .readQueue = JsonUtilities::ReadLocalMinigames,
           .enqueue = JsonUtilities::WriteLocalWinMinigame,
           .dequeue = JsonUtilities::RemoveLocalMinigame,
-      }) {}
+      }),
+      _URI_WIN_MINIGAMES(ApiAddress(kPath)) {}
+
+WonMinigames::WonMinigames() : _URI_WON_GAMES(ApiAddress(kPath)) {}
 
 Sequence WonMinigames::IESyncWonMinigames() {
-    return Sync({"Sync de minigames", ApiAddress("/api/minigames")}, &WonMinigames::GetMinigameData);
+    return Sync({"Sync de minigames", _URI_WON_GAMES}, &WonMinigames::GetMinigameData);
 }
 
 bool WonMinigames::GetMinigameData(std::string_view json) {

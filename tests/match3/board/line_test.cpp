@@ -15,10 +15,10 @@ protected:
         Object& object = Object::Create("Line");
         const Mesh& mesh = object.Add<MeshRenderer>().mesh;
         Line& line = object.Add<Line>();
-        line.connection = type;
+        line.type = type;
         line.smooth = smooth;
-        line.SetLoop(loop);
-        line.SetThickness(2);
+        line.loop(loop);
+        line.thickness(2);
         for (const Vec2 point : points) line.AddPoint(point);
         line.Refresh();
         return mesh;
@@ -42,12 +42,30 @@ TEST_F(LineTest, AThreadKeepsItsWidthRoundACornerAndSurvivesAHairpin) {
     const Mesh& corner = Build(Line::ConnectionType::Thread, {{0, 0}, {9, 0}, {9, 3}}, false);
     EXPECT_LT(Distance(corner.vertices[2].position, {8, 1}), 1e-4);
     EXPECT_LT(Distance(corner.vertices[3].position, {10, -1}), 1e-4);
-    EXPECT_FLOAT_EQ(corner.vertices[2].uv.x, 0.75f);
+    EXPECT_FLOAT_EQ(corner.vertices[2].uv.y, 0.75f);
 
     for (const MeshVertex& vertex :
          Build(Line::ConnectionType::Thread, {{0, 0}, {9, 0}, {0, 0}, {0, 0}}, false).vertices) {
         EXPECT_LT(Length(vertex.position), 14);
     }
+}
+
+TEST_F(LineTest, ItsPictureRunsAcrossTheStripAndAlongIt) {
+    // To the right, so that the left edge is the upper one.
+    const std::vector<Vec2> points{{0, 0}, {6, 0}, {9, 0}};
+    const Mesh& chain = Build(Line::ConnectionType::Chain, points, false);
+    const Mesh& thread = Build(Line::ConnectionType::Thread, points, false);
+    for (const Mesh* mesh : {&chain, &thread}) {
+        for (const MeshVertex& vertex : mesh->vertices) EXPECT_FLOAT_EQ(vertex.uv.x, vertex.position.y > 0 ? 0 : 1);
+    }
+    // Each link of a chain counts along itself; a thread over its whole length.
+    const auto along = [](const Mesh& mesh) {
+        std::vector<float> v;
+        for (const MeshVertex& vertex : mesh.vertices) v.push_back(vertex.uv.y);
+        return v;
+    };
+    EXPECT_EQ(along(chain), (std::vector<float>{0, 0, 1, 1, 0, 0, 1, 1}));
+    EXPECT_EQ(along(thread), (std::vector<float>{0, 0, 6.f / 9, 6.f / 9, 1, 1}));
 }
 
 }  // namespace

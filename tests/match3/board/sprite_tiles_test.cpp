@@ -22,12 +22,6 @@ std::vector<float> Corners(const Rect& rect) {
     return {rect.min.x, rect.min.y, rect.max.x, rect.max.y};
 }
 
-Tally Count(const SpriteTiles& tiles) {
-    Tally tally;
-    for (const SpriteTiles::Tile& tile : tiles.laid()) ++tally[std::string(tile.sprite.name().substr(6))];
-    return tally;
-}
-
 /// A renderer whose pictures tell apart by where they end on the right.
 class SlotRendererTest : public GameFixture {
 protected:
@@ -148,15 +142,38 @@ TEST_F(SlotRendererTest, ACornerHasNoStraightPictureAndAnEdgeNoSlantedOne) {
                 testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("The side is not straight")));
 }
 
-using SpriteTilesTest = GameFixture;
+class BorderRendererTest : public GameFixture {
+protected:
+    void SetUp() override { StartGame("Level"); }
+};
 
-TEST_F(SpriteTilesTest, RunsOfWallsGetOneCapAtEachEnd) {
-    auto& walls = Object::Create("Walls").Add<BorderRenderer>();
-    walls.vB = Sprite::Find("board/wall-v");
-    walls.hB = Sprite::Find("board/wall-h");
-    walls.cR = Sprite::Find("board/wall-cap");
+TEST_F(BorderRendererTest, RunsOfWallsGetOneCapAtEachEndAndTheUprightBarIsTurnedOver) {
+    Object& object = Object::Create("Walls");
+    const Mesh& mesh = object.Add<MeshRenderer>().mesh;
+    auto& walls = object.Add<BorderRenderer>();
+    walls.vB = {0, 0.1f, 0.2f, 0.5f};
+    walls.hB = {0.3f, 0.1f, 0.4f, 0.2f};
+    walls.cR = {0.8f, 0.1f, 0.2f, 0.3f};
     walls.Rebuild(std::vector<int2>{{1, 0}, {1, 1}, {1, 2}}, std::vector<int2>{{1, 3}});
-    EXPECT_EQ(Count(walls), (Tally{{"wall-cap", 3}, {"wall-h", 1}, {"wall-v", 3}}));
+
+    EXPECT_EQ(mesh.name, "Walls_BRMesh");
+    // Three bars up, one across, and caps at (1, 0), at (1, 3) where the two runs meet, and at (2, 3).
+    ASSERT_EQ(mesh.vertices.size(), 4 * 7);
+    EXPECT_EQ(mesh.triangles.size(), 6 * 7);
+    const auto quad = [&](size_t i) { return std::span(mesh.vertices).subspan(4 * i, 4); };
+    // Bottom left, bottom right, top left, top right; the rectangles count y from the top of the picture.
+    const auto vs = [](std::span<const MeshVertex> corners) {
+        return std::vector<float>{corners[0].uv.y, corners[1].uv.y, corners[2].uv.y, corners[3].uv.y};
+    };
+    EXPECT_THAT(vs(quad(0)), ElementsAre(FloatNear(0.9f, kNear), FloatNear(0.9f, kNear), FloatNear(0.4f, kNear),
+                                         FloatNear(0.4f, kNear)));
+    EXPECT_THAT(vs(quad(3)), ElementsAre(FloatNear(0.7f, kNear), FloatNear(0.7f, kNear), FloatNear(0.9f, kNear),
+                                         FloatNear(0.9f, kNear)));
+    EXPECT_THAT(vs(quad(4)), ElementsAre(FloatNear(0.6f, kNear), FloatNear(0.6f, kNear), FloatNear(0.9f, kNear),
+                                         FloatNear(0.9f, kNear)));
+    const float s = RunningLevel::SlotOffset();
+    EXPECT_LT(Distance(quad(0)[0].position, Vec2{0.9f, 0} * s), kNear);
+    EXPECT_LT(Distance(quad(3)[3].position, Vec2{2, 3.1f} * s), kNear);
 }
 
 }  // namespace

@@ -26,10 +26,17 @@ protected:
 
     static LevelMapDisplayer& map() { return *LevelMapDisplayer::main; }
     static float Scroll() { return map().content->transform().position.y; }
+    static const MapLocation& Top() { return *map().locationsList.rbegin()->second; }
+    /// As a finger would, a screen at a time.
+    static void ScrollBy(float distance) {
+        for (; std::abs(distance) > 0; distance -= std::clamp(distance, -1000.f, 1000.f)) {
+            map().Move({0, std::clamp(distance, -1000.f, 1000.f)}, /*isWorld=*/false);
+        }
+    }
 
     /// The template of what stands at a level's place.
     static std::string ButtonAt(int level) {
-        for (const Handle<MapLocation> location : map().locationsList()) {
+        for (const auto& [order, location] : map().locationsList) {
             const Object* place = location->GetLevelButton(level);
             if (place) return place->children().empty() ? "nothing" : place->children()[0].name;
         }
@@ -44,7 +51,7 @@ TEST_F(LevelMapTest, ButtonsShowHowFarThePlayerAndTheLevelsGo) {
     EXPECT_EQ(ButtonAt(6), "LevelButtonLocked");
     EXPECT_EQ(ButtonAt(26), "out of view");
 
-    map().Move(-5000);
+    ScrollBy(-5000);
     EXPECT_EQ(ButtonAt(4), "out of view");
     EXPECT_EQ(ButtonAt(25), "LevelButtonLocked");
     EXPECT_EQ(ButtonAt(26), "LevelButtonWIP");
@@ -59,26 +66,32 @@ TEST_F(LevelMapTest, ButtonsShowHowFarThePlayerAndTheLevelsGo) {
 TEST_F(LevelMapTest, ItScrollsFromEndToEndWithFewLocationsAlive) {
     OpenMap();
     for (int step = 0; step < 200; ++step) {
-        map().Move(-500);
-        ASSERT_LE(map().locationsList().size(), 3);
+        map().Move({0, -500}, /*isWorld=*/false);
+        ASSERT_LE(map().locationsList.size(), 3);
+        // A location that went took its waypoints with it.
+        for (const auto& [order, location] : map().locationsList) ASSERT_EQ(location->order, order);
+        for (const Handle<Object> waypoint : map().waypoints) ASSERT_TRUE(waypoint);
     }
-    const MapLocation& top = *map().locationsList().back();
+    const MapLocation& top = Top();
     EXPECT_TRUE(top.GetLevelButton(300));
     EXPECT_NEAR(top.nextLocationConnector->transform().WorldPosition().y, Screen::Bounds().max.y, 0.1);
 
-    map().Move(1e6);
-    const MapLocation& bottom = *map().locationsList().front();
+    ScrollBy(1e6);
+    map().inertion = {0, 40};
+    map().Move(map().inertion, /*isWorld=*/false);
+    EXPECT_EQ(map().inertion, Vec2(0, 0));
+    const MapLocation& bottom = *map().locationsList.begin()->second;
     EXPECT_EQ(bottom.order, 0);
     EXPECT_NEAR(bottom.previousLocationConnector->transform().WorldPosition().y, Screen::Bounds().min.y, 0.2);
 }
 
 TEST_F(LevelMapTest, TheTopOfTheMapStaysClearOfTheCounters) {
     OpenMap(299);
-    map().Move(-1e6);
+    ScrollBy(-1e6);
     driver_.Wait(0.5);
     const float counters = Named("Lives").transform().WorldRect().min.y;
-    const Object& last = *map().locationsList().back()->GetLevelButton(299);
-    const Object& sign = *map().locationsList().back()->GetLevelButton(300)->FindDescendant("Sign");
+    const Object& last = *Top().GetLevelButton(299);
+    const Object& sign = *Top().GetLevelButton(300)->FindDescendant("Sign");
     EXPECT_LT(last.children()[0].transform().WorldRect().max.y, counters);
     EXPECT_LT(sign.transform().WorldRect().max.y, counters);
 }

@@ -27,7 +27,7 @@ private:
 
     void Post(Kind kind) {
         if (kind != Kind::PointerUp) {
-            pixels_ = Screen::ToPixels(GameCamera::main->camera().WorldToScreen(point_ * Project::main->slot_offset));
+            pixels_ = Screen::ToPixels(GameCamera::camera->WorldToScreen(point_ * Project::main->slot_offset));
         }
         dynamic_cast<platform::HeadlessDisplay&>(platform::Display::Get()).Post({.kind = kind, .position = pixels_});
     }

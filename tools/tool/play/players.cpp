@@ -34,7 +34,7 @@ Sequence Monkey(RandomSource random) {
 
     for (;; co_await Seconds(random.Range(0.f, kLongestRest))) {
         // While a deep level scrolls, its new rows lie under the buttons of the interface.
-        co_await While([] { return GameCamera::main->animate(); });
+        co_await While([] { return GameCamera::main->animate; });
         // A finger is no quicker than the frames that the screen shows, and the game takes one press a frame.
         co_await While([] { return Engine::StepsPerFrame() > 1; });
         const area& board = SessionInfo::current->activeArea();

@@ -51,7 +51,7 @@ void Charge(const IBooster& booster) {
 }
 
 Sequence ActWithBoardInView(Handle<IBooster> booster) {
-    co_await Until([] { return GameCamera::main->animate() || SessionInfo::IsPlaying(); });
+    co_await Until([] { return GameCamera::main->animate || SessionInfo::IsPlaying(); });
     co_await booster->Logic();
     booster_board::StartMatching();
 }

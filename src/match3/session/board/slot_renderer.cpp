@@ -316,7 +316,9 @@ void SlotRenderer::Rebuild(std::vector<int2> positions) {
 void SlotRenderer::RebuildMesh() {
     auto* renderer = Get<MeshRenderer>();
     if (!renderer) return;
-    renderer->mesh = MeshBuild(*this, RunningLevel::SlotOffset()).Run();
+    if (!mesh) mesh = &renderer->mesh;
+    *mesh = MeshBuild(*this, RunningLevel::SlotOffset()).Run();
+    mesh->name = object().name + "_SRMesh";
     if (rewriteMaterial) renderer->secondSprite = material;
     if (sorting) {
         renderer->sortingLayer = sorting->layerID;

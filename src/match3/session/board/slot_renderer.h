@@ -11,6 +11,8 @@
 
 namespace lark {
 
+struct Mesh;
+
 /// A part of a sprite: fractions of its box, from its bottom left.
 struct TextureRect {
     float x = 0;
@@ -69,6 +71,9 @@ public:
     TextureRect oTL, oTR, oBL, oBR;
     TextureRect iTL, iTR, iBL, iBR;
     TextureRect BL, BR, BB, BT;
+
+    /// Of the renderer, named after this object once it is first built.
+    Mesh* mesh = nullptr;
 
 private:
     void RebuildMesh();

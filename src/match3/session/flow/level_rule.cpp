@@ -111,7 +111,7 @@ Sequence LevelRule::SessionRoutine() {
     Project::onLevelStart.Invoke();
     co_await NextFrame();
     GameCamera::main->ShowField(kSlideInSpeed);
-    co_await While([] { return GameCamera::main->animate(); });
+    co_await While([] { return GameCamera::main->animate; });
 
     session.isPlaying = true;
     session.Save(/*force=*/true);

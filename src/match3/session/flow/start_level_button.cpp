@@ -11,7 +11,7 @@ void StartLevelButton::Describe(Description<StartLevelButton>& type) {
 }
 
 void StartLevelButton::OnClick() {
-    if (CPanel::uiAnimation == 0) SessionAssistant::main->StartSession();
+    if (CPanel::uiAnimation <= 0) SessionAssistant::main->StartSession();
 }
 
 void StartLevelEnable::OnEnable() {

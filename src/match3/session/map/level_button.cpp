@@ -29,15 +29,15 @@ bool LevelButton::IsItCurrentLevel(int level) {
     return !IsWon(level) && !IsLocked(level);
 }
 
-void LevelButton::Initialize(int number) {
-    level = number;
+void LevelButton::Initialize() {
     levelNumber->text = std::to_string(level);
     if (!stars) return;
     stars->level = level;
     stars->Resresh();
+    stars->object().SetActive(true);
 }
 
-void LevelButton::OnClick() const {
+void LevelButton::OnClick() {
     LevelAssistant::SelectDesign(level);
 }
 

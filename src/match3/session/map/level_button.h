@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "match3/session/map/i_map_button.h"
 
 namespace lark {
 
@@ -8,16 +8,17 @@ class ScoreStarFromMemory;
 class Text;
 
 /// A level on the map.
-class LevelButton final : public Component {
+class LevelButton final : public IMapButton {
 public:
     static void Describe(Description<LevelButton>& type);
 
     static bool IsLocked(int level);
     static bool IsItCurrentLevel(int level);
 
-    void Initialize(int number);
+    /// Shows `level` and its stars.
+    void Initialize();
     /// Opens the level's popup.
-    void OnClick() const;
+    void OnClick() override;
 
     int level = 0;
     Handle<ScoreStarFromMemory> stars;  ///< None on a level that was never won.

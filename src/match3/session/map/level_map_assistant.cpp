@@ -12,13 +12,13 @@ void LevelMapAssistant::Describe(Description<LevelMapAssistant>& type) {
 void LevelMapAssistant::OnCreate() {
     for (int total = 0; const Handle<MapLocation> prefab : locationPrefabs) {
         const int count = prefab->GetLevelCount();
-        locationsInfo_.push_back({prefab, count, total + 1, total + count, GetLocationCount()});
+        locationsInfo.push_back({prefab, count, total + 1, total + count, GetLocationCount()});
         total += count;
     }
 }
 
 const MapLocationInfo* LevelMapAssistant::GetLocationInfo(int order) const {
-    return order >= 0 && order < GetLocationCount() ? &locationsInfo_[order] : nullptr;
+    return order >= 0 && order < GetLocationCount() ? &locationsInfo[order] : nullptr;
 }
 
 MapLocation* LevelMapAssistant::CreateNewLocation(int order, Object& parent) const {
@@ -26,13 +26,13 @@ MapLocation* LevelMapAssistant::CreateNewLocation(int order, Object& parent) con
     if (!info) return nullptr;
     MapLocation& location = Instantiate(*info->prefab, &parent);
     location.order = order;
-    location.firstLevel = info->firstLevel;
+    location.object().name = info->prefab->object().name;
     return &location;
 }
 
 MapLocation* LevelMapAssistant::CreateNewLocationByLevelNumber(int level, Object& parent) const {
-    const auto found = std::ranges::lower_bound(locationsInfo_, level, {}, &MapLocationInfo::lastLevel);
-    return CreateNewLocation(found != locationsInfo_.end() ? found->order : GetLocationCount() - 1, parent);
+    const auto found = std::ranges::lower_bound(locationsInfo, level, {}, &MapLocationInfo::lastLevel);
+    return CreateNewLocation(found != locationsInfo.end() ? found->order : GetLocationCount() - 1, parent);
 }
 
 }  // namespace lark

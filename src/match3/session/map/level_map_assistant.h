@@ -20,7 +20,7 @@ class LevelMapAssistant final : public MainInstance<LevelMapAssistant> {
 public:
     static void Describe(Description<LevelMapAssistant>& type);
 
-    int GetLocationCount() const { return static_cast<int>(locationsInfo_.size()); }
+    int GetLocationCount() const { return static_cast<int>(locationsInfo.size()); }
     /// Null beyond the ends of the map, as is the next one.
     const MapLocationInfo* GetLocationInfo(int order) const;
     MapLocation* CreateNewLocation(int order, Object& parent) const;
@@ -29,11 +29,11 @@ public:
 
     /// Templates, from the bottom upwards.
     std::vector<Handle<MapLocation>> locationPrefabs;
+    /// One for each template, made when this is created.
+    std::vector<MapLocationInfo> locationsInfo;
 
 private:
     void OnCreate() override;
-
-    std::vector<MapLocationInfo> locationsInfo_;
 };
 
 }  // namespace lark

@@ -2,7 +2,10 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/map/level_map_assistant.h"
 #include "match3/session/map/map_location.h"
@@ -12,24 +15,17 @@
 namespace lark {
 namespace {
 
-constexpr float kStepsPerSecond = 60;
-/// A finger reports its way unevenly, so each frame of a drag decides only this share of the fling.
-constexpr float kLatestStepWeight = 0.5f;
-/// A press on a map that moves faster than this step stops it and opens nothing.
-constexpr float kRushingStep = 4;
 constexpr float kStepForEachNotch = 16;
-constexpr float kLongestStep = 150;
-
-constexpr int kAbove = -1;
-constexpr int kBelow = 1;
-
-float StepsInThisFrame() {
-    return Time::MotionDelta(Timebase::Real) * kStepsPerSecond;
-}
+/// Moves smaller than this, squared, are no moves.
+constexpr float kLeastSquaredMove = 1e-10f;
 
 int LevelToShow() {
     const int level = LevelDesign::selected ? LevelDesign::selected->number : CurrentUser::main().currentLevel;
     return std::min(level, static_cast<int>(LevelAssistant::main->designs.size()));
+}
+
+float ScreenY(const Object& object) {
+    return ScreenPositionOf(object).y;
 }
 
 }  // namespace
@@ -38,146 +34,198 @@ void LevelMapDisplayer::Describe(Description<LevelMapDisplayer>& type) {
     type.Field("content", &LevelMapDisplayer::content)
         .Field("line", &LevelMapDisplayer::line)
         .Field("spawnOffset", &LevelMapDisplayer::spawnOffset)
-        .Field("friction", &LevelMapDisplayer::friction);
+        .Field("friction", &LevelMapDisplayer::friction)
+        .Field("control", &LevelMapDisplayer::control)
+        .Field("buttons", &LevelMapDisplayer::buttons);
 }
 
 void LevelMapDisplayer::RefreshAll() {
-    if (!main || !main->IsActiveAndEnabled()) return;
-    main->SetEnabled(false);
-    main->SetEnabled(true);
+    for (LevelMapDisplayer& map : Alive(Scenes::FindAll<LevelMapDisplayer>())) map.Refresh();
+}
+
+void LevelMapDisplayer::Refresh() {
+    if (!IsActiveAndEnabled()) return;
+    SetEnabled(false);
+    SetEnabled(true);
 }
 
 void LevelMapDisplayer::OnCreate() {
-    ItemCounter::refresh.Add(*this, &LevelMapDisplayer::UpdateMap);
-    UIAssistant::onScreenResize.Add(*this, [](LevelMapDisplayer& map) { map.Move(0); });
+    const Vec2 screen = Screen::Size();
+    spawnOffset *= std::max(screen.x, screen.y);
+    UIAssistant::onShowPage.Add(*this, [](LevelMapDisplayer& map, const UIAssistant::Page& page) {
+        if (page.name == "LevelList") map.UpdateMap();
+    });
 }
 
 void LevelMapDisplayer::OnEnable() {
+    ItemCounter::refresh.Add(*this, &LevelMapDisplayer::UpdateMap);
+    content->SetActive(true);
+    if (!locationsList.empty()) return;
+
     const int level = LevelToShow();
-    content->transform().position = {};
     MapLocation* location = LevelMapAssistant::main->CreateNewLocationByLevelNumber(level, *content);
     if (!location) return;
+    Register(*location);
+    location->transform().position = {};
+    location->transform().SetScale(1);
+    // The middle of the location stands in the middle of the view.
+    const float middle =
+        (PlaceOf(*location->previousLocationConnector).y + PlaceOf(*location->nextLocationConnector).y) / 2;
+    content->transform().position = {0, -middle};
     location->CreateButtons();
-    locations_.emplace_back(location);
 
-    const Object* place = location->GetLevelButton(level);
-    Move(place ? -PlaceOf(*place).y : 0);
+    if (const Object* place = location->GetLevelButton(level)) Move({0, middle - PlaceOf(*place).y}, /*isWorld=*/true);
+    UpdateWaypoints();
     UpdateLine();
 }
 
 void LevelMapDisplayer::OnDisable() {
-    for (MapLocation& location : Alive(std::vector(locations_.begin(), locations_.end()))) location.object().Destroy();
-    locations_.clear();
-    inertion_ = 0;
-    drag_ = false;
+    ItemCounter::refresh.Remove(*this);
+    std::vector<Handle<MapLocation>> existing;
+    for (const auto& [order, location] : locationsList) existing.push_back(location);
+    for (MapLocation& location : Alive(existing)) location.object().Destroy();
+    locationsList.clear();
+    waypoints.clear();
+    inertion = {};
+    drag = false;
+    if (content) content->SetActive(false);
+}
+
+void LevelMapDisplayer::OnDestroy() {
+    ItemCounter::refresh.Remove(*this);
+}
+
+void LevelMapDisplayer::Register(MapLocation& location) {
+    location.onDestroy.Add(*this, &LevelMapDisplayer::OnDestroyLocation);
+    location.displayer = *this;
+    location.buttons = buttons;
+    locationsList[location.order] = location;
 }
 
 void LevelMapDisplayer::UpdateMap() {
-    for (const Handle<MapLocation> location : locations_) location->CreateButtons();
+    for (const auto& [order, location] : locationsList) {
+        if (location) location->CreateButtons();
+    }
     UpdateLine();
 }
 
-bool LevelMapDisplayer::IsRushing() const {
-    return std::abs(inertion_) > kRushingStep;
+void LevelMapDisplayer::OnDragBegin(const PointerEvent&) {
+    inertion = {};
+    drag = true;
 }
 
 void LevelMapDisplayer::OnDrag(const PointerEvent& event) {
-    if (const float steps = StepsInThisFrame(); steps > 0) {
-        inertion_ = Lerp(inertion_, event.delta.y / steps, kLatestStepWeight);
-    }
-    Move(event.delta.y);
+    inertion = event.delta;
+    Move(inertion, /*isWorld=*/false);
 }
 
 void LevelMapDisplayer::OnWheel(float notches) {
-    inertion_ -= notches * kStepForEachNotch;
+    if (control) inertion.y -= notches * kStepForEachNotch;
 }
 
 void LevelMapDisplayer::OnLateFrame() {
-    if (drag_ || inertion_ == 0) return;
-    inertion_ = std::clamp(inertion_, -kLongestStep, kLongestStep);
-    Move(inertion_ * StepsInThisFrame());
-    inertion_ = MoveTowards(inertion_, 0, friction * Time::MotionDelta(Timebase::Real));
+    if (!control || drag) return;
+    Move(inertion, /*isWorld=*/false);
+    const float speed = MoveTowards(Length(inertion), 0, Time::Delta(Timebase::Real) * friction);
+    inertion = speed == 0 ? Vec2{} : Normalized(inertion) * speed;
 }
 
-void LevelMapDisplayer::Move(float delta) {
-    if (locations_.empty()) return;
-    content->transform().position.y += delta;
-    StreamLocations();
+Vec2 LevelMapDisplayer::WorldToScreenDelta(Vec2 delta) const {
+    const Affine toScreen = ToScreen(*content);
+    return toScreen.Point(delta) - toScreen.Point({0, 0});
+}
 
-    if (const float back = Overshoot(); back != 0) {
-        inertion_ = 0;
-        content->transform().position.y += back;
-        StreamLocations();
+Vec2 LevelMapDisplayer::ScreenToWorldDelta(Vec2 delta) const {
+    const Affine toWorld = ToScreen(*content).Inverse();
+    return toWorld.Point(delta) - toWorld.Point({0, 0});
+}
+
+void LevelMapDisplayer::Move(Vec2 delta, bool isWorld) {
+    if (isWorld) delta = WorldToScreenDelta(delta);
+    if (glm::dot(delta, delta) < kLeastSquaredMove) return;
+
+    // The ends of the map never come into view: the bottom edge stays at or below the bottom of the screen, and the
+    // top edge at or above its top.
+    const Rect screen = Screen::Bounds();
+    if (const auto first = locationsList.find(0); first != locationsList.end() && first->second) {
+        const float p = ScreenY(*first->second->previousLocationConnector) - screen.min.y;
+        if (delta.y + p >= 0) {
+            inertion = {};
+            delta.y = -p;
+        }
+    }
+    const int lastOrder = LevelMapAssistant::main->GetLocationCount() - 1;
+    if (const auto last = locationsList.find(lastOrder); last != locationsList.end() && last->second) {
+        const float q = ScreenY(*last->second->nextLocationConnector) - screen.min.y;
+        if (delta.y + q <= screen.Size().y) {
+            inertion = {};
+            delta.y = screen.Size().y - q;
+        }
+    }
+
+    // The whole width is always in view, so the land only moves up and down, after the finger.
+    content->transform().position.y += ScreenToWorldDelta({0, delta.y}).y;
+
+    std::vector<Handle<MapLocation>> existing;
+    for (const auto& [order, location] : locationsList) existing.push_back(location);
+    for (MapLocation& location : Alive(existing)) location.OnPositionChanged();
+}
+
+int LevelMapDisplayer::IsVisible(const Object& transform) const {
+    const Rect screen = Screen::Bounds();
+    const float y = ScreenY(transform);
+    if (y < screen.min.y - spawnOffset) return 1;
+    return y >= screen.max.y + spawnOffset ? -1 : 0;
+}
+
+MapLocation* LevelMapDisplayer::ShowNextLocation(MapLocation& location) {
+    return ShowLocation(location.order + 1, &MapLocation::previousLocationConnector, *location.nextLocationConnector);
+}
+
+MapLocation* LevelMapDisplayer::ShowPreviuosLocation(MapLocation& location) {
+    return ShowLocation(location.order - 1, &MapLocation::nextLocationConnector, *location.previousLocationConnector);
+}
+
+MapLocation* LevelMapDisplayer::ShowLocation(int order, Handle<Object> MapLocation::* connector,
+                                             const Object& neighbours) {
+    if (order < 0 || order >= LevelMapAssistant::main->GetLocationCount()) return nullptr;
+    if (const auto found = locationsList.find(order); found != locationsList.end() && found->second) {
+        return found->second.get();
+    }
+    MapLocation* location = LevelMapAssistant::main->CreateNewLocation(order, *content);
+    if (!location) return nullptr;
+    location->transform().SetScale(1);
+    location->transform().position += PlaceOf(neighbours) - PlaceOf(*(location->*connector));
+    Register(*location);
+    location->CreateButtons();
+    UpdateWaypoints();
+    UpdateLine();
+    return location;
+}
+
+void LevelMapDisplayer::UpdateWaypoints() {
+    waypoints.clear();
+    for (const auto& [order, location] : locationsList) {
+        if (location) waypoints.insert(waypoints.end(), location->waypoints.begin(), location->waypoints.end());
     }
 }
 
-float LevelMapDisplayer::Overshoot() const {
-    const Rect view = transform().LocalRect();
-    const float bottom = PlaceOf(*locations_.front()->previousLocationConnector).y;
-    const float top = PlaceOf(*locations_.back()->nextLocationConnector).y;
-    return bottom > view.min.y ? view.min.y - bottom : std::max(view.max.y - top, 0.f);
+void LevelMapDisplayer::OnDestroyLocation(int order) {
+    locationsList.erase(order);
+    UpdateWaypoints();
+    UpdateLine();
+}
+
+void LevelMapDisplayer::UpdateLine() {
+    if (!line) return;
+    line->Clear();
+    const Vec2 origin = PlaceOf(line->object());
+    for (const Object& place : Alive(waypoints)) line->AddPoint(PlaceOf(place) - origin);
+    line->Refresh();
 }
 
 Vec2 LevelMapDisplayer::PlaceOf(const Object& object) const {
-    return transform().ToWorld().Inverse().Point(object.transform().WorldPosition());
-}
-
-int LevelMapDisplayer::IsVisible(const Object& object) const {
-    const Rect view = transform().LocalRect();
-    const float margin = spawnOffset * std::max(view.Size().x, view.Size().y);
-    const float y = PlaceOf(object).y;
-    if (y < view.min.y - margin) return kBelow;
-    return y >= view.max.y + margin ? kAbove : 0;
-}
-
-void LevelMapDisplayer::StreamLocations() {
-    bool hasChanged = false;
-    while (ShowNextLocation() || ShowPreviuosLocation()) hasChanged = true;
-
-    for (; locations_.size() > 1 && IsVisible(*locations_.front()->nextLocationConnector) == kBelow;
-         hasChanged = true) {
-        locations_.front()->object().Destroy();
-        locations_.pop_front();
-    }
-    for (; locations_.size() > 1 && IsVisible(*locations_.back()->previousLocationConnector) == kAbove;
-         hasChanged = true) {
-        locations_.back()->object().Destroy();
-        locations_.pop_back();
-    }
-    if (hasChanged) UpdateLine();
-}
-
-bool LevelMapDisplayer::ShowNextLocation() {
-    const MapLocation& top = *locations_.back();
-    if (IsVisible(*top.nextLocationConnector) == kAbove) return false;
-    MapLocation* next = LevelMapAssistant::main->CreateNewLocation(top.order + 1, *content);
-    if (!next) return false;
-    Attach(*next, *next->previousLocationConnector, *top.nextLocationConnector);
-    locations_.emplace_back(next);
-    return true;
-}
-
-bool LevelMapDisplayer::ShowPreviuosLocation() {
-    const MapLocation& bottom = *locations_.front();
-    if (IsVisible(*bottom.previousLocationConnector) == kBelow) return false;
-    MapLocation* previous = LevelMapAssistant::main->CreateNewLocation(bottom.order - 1, *content);
-    if (!previous) return false;
-    Attach(*previous, *previous->nextLocationConnector, *bottom.previousLocationConnector);
-    locations_.emplace_front(previous);
-    return true;
-}
-
-void LevelMapDisplayer::Attach(MapLocation& location, const Object& connector, const Object& neighbours) {
-    location.transform().position += PlaceOf(neighbours) - PlaceOf(connector);
-    location.CreateButtons();
-}
-
-void LevelMapDisplayer::UpdateLine() const {
-    line->Clear();
-    for (const Handle<MapLocation> location : locations_) {
-        for (const Object& place : Alive(location->waypoints)) line->AddPoint(PlaceOf(place) - PlaceOf(line->object()));
-    }
-    line->Refresh();
+    return content->transform().ToWorld().Inverse().Point(object.transform().WorldPosition());
 }
 
 }  // namespace lark

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <map>
 
 #include "core/main_instance.h"
 #include "engine/ui/pointer_listener.h"
@@ -10,60 +10,70 @@ namespace lark {
 class Line;
 class MapLocation;
 
-/// The scrolling level map, as large as its object. Only the locations in and near its view exist.
+/// The scrolling level map, as large as its object. Only the locations in and near its view exist. Distances on the
+/// screen are in screen units; those on the map in the units of `content`.
 class LevelMapDisplayer final : public MainInstance<LevelMapDisplayer>, public DragListener, public WheelListener {
 public:
     static void Describe(Description<LevelMapDisplayer>& type);
 
-    /// Builds the map anew, if one is showing.
+    /// Builds every map that is showing anew.
     static void RefreshAll();
-
-    /// Shifts the land upwards by that many units, as far as the map's ends allow.
-    void Move(float delta);
+    void Refresh();
     /// Brings the buttons up to date with the profile.
     void UpdateMap();
 
-    /// From the bottom upwards, without a gap.
-    const std::deque<Handle<MapLocation>>& locationsList() const { return locations_; }
+    /// Scrolls the land by a move of the finger, or by a distance on the map, as far as the map's ends allow.
+    void Move(Vec2 delta, bool isWorld);
+    /// 1 below the view and its margin, -1 above them, 0 within.
+    int IsVisible(const Object& transform) const;
+    /// The neighbour above or below a location, made and placed when it does not exist yet; null past the map's end.
+    MapLocation* ShowNextLocation(MapLocation& location);
+    MapLocation* ShowPreviuosLocation(MapLocation& location);
+    void UpdateWaypoints();
+    /// Draws the path through the waypoints.
+    void UpdateLine();
+    void OnDestroyLocation(int order);
+    Vec2 WorldToScreenDelta(Vec2 delta) const;
+    Vec2 ScreenToWorldDelta(Vec2 delta) const;
 
-    void OnTouch() override { inertion_ = 0; }
-    bool IsRushing() const override;
-    void OnDragBegin(const PointerEvent&) override { drag_ = true; }
+    bool WantsDrag(Vec2) const override { return control; }
+    void OnDragBegin(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnDragEnd(const PointerEvent&) override { drag_ = false; }
+    void OnDragEnd(const PointerEvent&) override { drag = false; }
+    /// On a desktop the wheel flings the map.
     void OnWheel(float notches) override;
 
+    /// How far beyond the view locations are kept: a share of the screen's longer side in the template, and then in
+    /// screen units.
+    float spawnOffset = 0.1f;
+    /// By how much a fling's step shrinks in a second.
+    float friction = 10;
+    /// Whether it scrolls.
+    bool control = true;
+    /// Given to every location.
+    bool buttons = true;
     /// The parent of the locations, which is what scrolls.
     Handle<Object> content;
     Handle<Line> line;  ///< The path, under `content`.
-    /// How far beyond the view locations are kept, as a share of its longer side.
-    float spawnOffset = 0.1f;
-    /// What a fling loses in a second of its step, which is in units for a sixtieth of a second.
-    float friction = 10;
+    /// The locations that exist, by their `order`.
+    std::map<int, Handle<MapLocation>> locationsList;
+    /// The step of a fling, in screen units a frame.
+    Vec2 inertion{0, 0};
+    bool drag = false;
+    std::vector<Handle<Object>> waypoints;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnLateFrame() override;
 
-    /// Of something on the map, in this object's axes.
+    void Register(MapLocation& location);
+    /// Makes location `order`, and lays its `connector` on the `neighbours` connector of the location beside it.
+    MapLocation* ShowLocation(int order, Handle<Object> MapLocation::* connector, const Object& neighbours);
+    /// Of something on the map, in the axes of `content`.
     Vec2 PlaceOf(const Object& object) const;
-    /// -1 above the view and its margin, 1 below them, 0 within.
-    int IsVisible(const Object& object) const;
-    /// By how much the land must move to leave no gap at the map's ends.
-    float Overshoot() const;
-
-    void StreamLocations();
-    bool ShowNextLocation();
-    bool ShowPreviuosLocation();
-    /// Moves a new location so that its `connector` lies on that of its neighbour.
-    void Attach(MapLocation& location, const Object& connector, const Object& neighbours);
-    void UpdateLine() const;
-
-    std::deque<Handle<MapLocation>> locations_;
-    float inertion_ = 0;  ///< The step of a fling.
-    bool drag_ = false;
 };
 
 }  // namespace lark

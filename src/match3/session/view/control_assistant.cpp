@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "core/wait_with_delay.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/description.h"
 #include "engine/ui/pointer.h"
@@ -24,6 +25,19 @@ void ControlAssistant::Describe(Description<ControlAssistant>& type) {
 }
 
 void ControlAssistant::OnCreate() {
+    isMobilePlatform = platform::Display::Get().IsTouchScreen();
+    const Handle<ControlAssistant> self = *this;
+    if (isMobilePlatform) {
+        isBegan = [] { return !Input::Touches().empty() && Input::PointerWentDown(); };
+        isPress = [] { return !Input::Touches().empty(); };
+        stoppedPressing = [] { return !Input::Touches().empty() && Input::PointerWentUp(); };
+        getPoint = [self] { return self->controlCamera->ScreenToWorld(Input::Touches().front().position); };
+    } else {
+        isBegan = Input::PointerWentDown;
+        isPress = Input::IsPointerDown;
+        stoppedPressing = Input::PointerWentUp;
+        getPoint = [self] { return self->controlCamera->ScreenToWorld(Input::PointerPosition()); };
+    }
     platform::Display::Get().KeepAwake(true);
 }
 
@@ -44,30 +58,37 @@ bool ControlAssistant::IsControl() {
     return Time::Scale() != 0 && SessionInfo::IsPlaying();
 }
 
-Vec2 ControlAssistant::GetPoint() const {
-    return controlCamera->ScreenToWorld(Input::PointerPosition());
+Collider* ControlAssistant::CastAt(Vec2 point) {
+    const std::vector<Handle<Collider>> found = Collider::OverlapPoint(point);
+    hit = found.empty() ? nullptr : found.front();
+    return hit.get();
 }
 
 Sequence ControlAssistant::ControlRoutine(Handle<LevelRule> rule) {
-    currentMode_ = ControlMode::Regular;
+    if (!SessionInfo::current) co_return;
+    // A level left while a booster waited for a tap must not leave the next one deaf.
+    currentMode = ControlMode::Regular;
     co_await WaitWithDelay(kStartDelaySeconds, IsControl);
     for (;; co_await NextFrame()) {
         if (!IsControl()) continue;
-        if (currentMode_ == ControlMode::Click)
+        if (currentMode == ControlMode::Click) {
             ClickControl();
-        else if (currentMode_ == ControlMode::Regular)
-            RegularControl(*rule);
+        } else if (currentMode == ControlMode::Regular) {
+            const bool pressed = isPress();
+            rule->Control(isBegan(), pressed, stoppedPressing(), IsOverUI(), pressed ? getPoint() : Vec2{});
+        }
     }
 }
 
 void ControlAssistant::ClickControl() {
-    if (Input::PointerWentDown() && !IsOverUI()) onClick.Invoke(GetSlotFromTouch());
+    if (!isBegan() || IsOverUI()) return;
+    if (Collider* found = CastAt(getPoint())) onClick.Invoke(found->Get<Slot>());
 }
 
-void ControlAssistant::RegularControl(LevelRule& rule) const {
-    const bool isPress = Input::IsPointerDown();
-    rule.Control(Input::PointerWentDown(), isPress, Input::PointerWentUp(), isPress && IsOverUI(),
-                 isPress ? GetPoint() : Vec2{});
+Slot* ControlAssistant::GetSlotFromTouch() {
+    if (isMobilePlatform && Input::Touches().empty()) return nullptr;
+    Collider* found = CastAt(getPoint());
+    return found ? found->Get<Slot>() : nullptr;
 }
 
 }  // namespace lark

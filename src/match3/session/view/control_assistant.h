@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "core/main_instance.h"
 #include "engine/scene/event.h"
 
 namespace lark {
 
 class Camera;
+class Collider;
 class LevelRule;
 class Slot;
 
@@ -14,7 +17,7 @@ class ControlAssistant final : public MainInstance<ControlAssistant> {
 public:
     enum class ControlMode {
         Regular,    ///< The rule gets the pointer.
-        Click,      ///< Taps go to `onClick`.
+        Click,      ///< Taps on the board go to `onClick`.
         Autopilot,  ///< Nobody gets it.
     };
 
@@ -30,24 +33,33 @@ public:
     /// Whether a level is being played and is not paused.
     static bool IsControl();
 
-    void ChangeMode(ControlMode mode) { currentMode_ = mode; }
-    ControlMode GetMode() const { return currentMode_; }
+    void ChangeMode(ControlMode mode) { currentMode = mode; }
+    ControlMode GetMode() const { return currentMode; }
 
     /// To be run by the rule for as long as it lives.
     Sequence ControlRoutine(Handle<LevelRule> rule);
-    /// In the world.
-    Vec2 GetPoint() const;
-    Slot* GetSlotFromTouch() const { return SlotAt(GetPoint()); }
+    /// In `Click` mode, once a frame: a tap that hits something on the board goes to `onClick`.
+    void ClickControl();
+    /// The cell under the pointer, or null; null too on a touch screen that nobody touches.
+    Slot* GetSlotFromTouch();
 
     Handle<Camera> controlCamera;
-    /// Null for a tap beside the board.
+    /// Touches, rather than a mouse.
+    bool isMobilePlatform = false;
+    std::function<bool()> isBegan;
+    std::function<bool()> isPress;
+    std::function<bool()> stoppedPressing;
+    /// Where the pointer is in the world.
+    std::function<Vec2()> getPoint;
+    ControlMode currentMode = ControlMode::Regular;
+    /// Null for a tap on something that is no cell.
     Event<Slot*> onClick;
+    /// What the last look under the pointer found.
+    Handle<Collider> hit;
 
 private:
-    void ClickControl();
-    void RegularControl(LevelRule& rule) const;
-
-    ControlMode currentMode_ = ControlMode::Regular;
+    /// The first thing in the world at that point, or null.
+    Collider* CastAt(Vec2 point);
 };
 
 }  // namespace lark

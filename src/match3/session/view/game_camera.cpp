@@ -2,7 +2,6 @@
 
 #include "app/pages/ui_assistant.h"
 #include "app/project.h"
-#include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "match3/session/flow/session_info.h"
@@ -11,86 +10,100 @@
 namespace lark {
 namespace {
 
-constexpr float kHideSeconds = 0.6f;
+/// The hide moves the camera this far to the left, in world units.
+constexpr float kHideShift = 5;
+/// How fast the hide runs through its course: slow at both ends, quickest halfway.
+constexpr float kHideRate = 6;
+constexpr float kHideLeastRate = 0.05f;
 
-/// In the world.
-Rect ActiveRect() {
-    const area& active = SessionInfo::current->activeArea();
-    const float cell = Project::main->slot_offset;
-    return {active.position.ToVector() * cell, (active.position + active.size).ToVector() * cell};
+/// Of the part of the window that the game uses.
+Vec2 ScreenPixels() {
+    return Screen::Size() * Screen::PixelsPerUnit();
 }
 
 }  // namespace
 
 void GameCamera::OnCreate() {
+    camera = Require<Camera>();
     UIAssistant::onScreenResize.Add(*this, &GameCamera::OnScreenResize);
+    OnScreenResize();
+}
+
+void GameCamera::OnDestroy() {
+    camera = nullptr;
 }
 
 void GameCamera::OnScreenResize() {
-    // After a frame, when the canvas has taken the screen's new shape.
-    StartSequence(After(0, [this] { Refit(); }, Timebase::Real));
-}
-
-void GameCamera::Refit() {
-    if (!isOnField_ || animate_) return;
-    camera().orthographicSize = GetTargetSize();
-    transform().position = GetTargetPosition();
-}
-
-Camera& GameCamera::camera() const {
-    return Require<Camera>();
+    if (FieldArea* area = FieldArea::Main()) area->UpdateParameters();
 }
 
 Vec2 GameCamera::WorldPointOf(const Object& object) const {
-    return camera().ScreenToWorld(ScreenPositionOf(object));
+    return camera->ScreenToWorld(ScreenPositionOf(object));
 }
 
 float GameCamera::GetTargetSize() const {
     if (!SessionInfo::current) return 0;
-    const Vec2 worldPerScreenUnit = ActiveRect().Size() / FieldArea::main->rect().Size();
-    return std::max(worldPerScreenUnit.x, worldPerScreenUnit.y) * Screen::Size().y / 2;
-}
-
-Vec2 GameCamera::GetTargetPosition() const {
-    const float worldPerScreenUnit = 2 * GetTargetSize() / Screen::Size().y;
-    return ActiveRect().Centre() - FieldArea::main->rect().Centre() * worldPerScreenUnit;
+    const area& active = SessionInfo::current->activeArea();
+    const float s = Project::main->slot_offset;
+    const Vec2 w = FieldArea::size;
+    const Vec2 sw = FieldArea::screen_size;
+    const Vec2 pixels = ScreenPixels();
+    const float byWidth = s * static_cast<float>(active.size.x) * (sw.x / w.x) * 0.5f * pixels.y / pixels.x;
+    const float byHeight = s * static_cast<float>(active.size.y) * (sw.y / w.y) * 0.5f;
+    return std::max(byWidth, byHeight);
 }
 
 void GameCamera::SetPosition(float y, float size) {
-    StopSequences();
-    animate_ = isOnField_ = false;
-    transform().position = {ActiveRect().Centre().x, y};
-    camera().orthographicSize = size;
+    const int width = SessionInfo::current ? SessionInfo::current->activeArea().size.x : 0;
+    transform().position = {static_cast<float>(width / 2), y};
+    camera->orthographicSize = size;
 }
 
 void GameCamera::ShowField(float speed) {
+    targetSize = GetTargetSize();
+
+    // Moves the board's centre onto that of the field area.
+    const Vec2 pixels = ScreenPixels();
+    const Vec2 sw = FieldArea::screen_size;
+    const Vec2 offset{(-2 * FieldArea::position.x / sw.x) * (targetSize * pixels.x / pixels.y),
+                      (-2 * FieldArea::position.y / sw.y) * targetSize};
+
+    const area& active = SessionInfo::current->activeArea();
+    const float s = Project::main->slot_offset;
+    const Vec2 centre{(static_cast<float>(active.position.x) + static_cast<float>(active.size.x) * 0.5f) * s,
+                      (static_cast<float>(active.position.y) + static_cast<float>(active.size.y) * 0.5f) * s};
+    targetPosition = centre + offset;
     StartSequence(ShowFieldRoutine(speed));
 }
 
 Sequence GameCamera::ShowFieldRoutine(float speed) {
-    co_await While([&] { return animate_; });
-    animate_ = isOnField_ = true;
+    co_await While([&] { return animate; });
+    animate = true;
 
-    const Vec2 start = transform().position;
-    const float startSize = camera().orthographicSize;
-    const float seconds = Distance(start, GetTargetPosition()) / (speed * Project::main->slot_offset);
-    co_await Tween({seconds, EasingFunctions::easeOutCubic, Timebase::Real}, [&](float t) {
-        transform().position = Lerp(start, GetTargetPosition(), t);
-        camera().orthographicSize = Lerp(startSize, GetTargetSize(), t);
-    });
-    animate_ = false;
+    co_await Until([] { return FieldArea::Main() != nullptr; });
+    FieldArea::Main()->UpdateParameters();
+    camera->orthographicSize = targetSize;
+
+    const float cell = Project::main->slot_offset;
+    while (transform().position != targetPosition) {
+        transform().position =
+            MoveTowards(transform().position, targetPosition, Time::Delta(Timebase::Real) * speed * cell);
+        co_await NextFrame();
+    }
+    animate = false;
 }
 
 Sequence GameCamera::HideFieldRoutine() {
-    co_await While([&] { return animate_; });
-    animate_ = true;
-    isOnField_ = false;
+    co_await While([&] { return animate; });
+    animate = true;
+    const Vec2 start = transform().position;
+    const Vec2 end = start - Vec2{kHideShift, 0};
 
-    const float start = transform().position.x;
-    const float end = -camera().View().Size().x / 2 - Project::main->slot_offset;
-    co_await Tween({kHideSeconds, EasingFunctions::easeInBack, Timebase::Real},
-                   [&](float t) { transform().position.x = Lerp(start, end, t); });
-    animate_ = false;
+    for (float t = 0; t < 1; co_await NextFrame()) {
+        t += ((0.5f - std::abs(0.5f - t)) + kHideLeastRate) * Time::Delta(Timebase::Real) * kHideRate;
+        transform().position = Lerp(start, end, std::clamp(t, 0.f, 1.f));
+    }
+    animate = false;
 }
 
 }  // namespace lark

@@ -1,5 +1,7 @@
 #include "match3/session/view/line.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 
@@ -41,10 +43,10 @@ Vec2 Mitre(Vec2 before, Vec2 corner, Vec2 after) {
     return LeftOf(ahead) / std::max(glm::dot(ahead, in), kSharpestMitre);
 }
 
-/// Adds the two vertices across the strip at a point.
-void AddRung(Mesh& mesh, Vec2 point, Vec2 toEdge, float along) {
-    mesh.vertices.push_back({.position = point + toEdge, .uv = {along, 1}});
-    mesh.vertices.push_back({.position = point - toEdge, .uv = {along, 0}});
+/// Adds the two vertices across the strip at a point: the one on its left, then the one on its right.
+void AddRung(Mesh& mesh, Vec2 point, Vec2 toLeft, float along) {
+    mesh.vertices.push_back({.position = point + toLeft, .uv = {0, along}});
+    mesh.vertices.push_back({.position = point - toLeft, .uv = {1, along}});
 }
 
 void JoinLastRungs(Mesh& mesh) {
@@ -52,99 +54,121 @@ void JoinLastRungs(Mesh& mesh) {
     mesh.triangles.insert(mesh.triangles.end(), {k, k + 1, k + 2, k + 3, k + 2, k + 1});
 }
 
+/// Moves of a point smaller than this are not worth a rebuild.
+constexpr float kLeastSquaredMove = 1e-10f;
+
 }  // namespace
 
 void Line::Describe(Description<Line>& type) {
-    type.Field("type", &Line::connection)
+    type.Field("type", &Line::type)
         .Field("smooth", &Line::smooth)
         .Field("smoothPower", &Line::smoothPower)
-        .Field("points", &Line::points_)
-        .Field("Thickness", &Line::thickness_)
-        .Field("loop", &Line::loop_);
+        .Field("points", &Line::points)
+        .Field("Thickness", &Line::Thickness)
+        .Field("loop", &Line::_loop);
+}
+
+void Line::OnCreate() {
+    _thickness = Thickness;
+}
+
+MeshRenderer& Line::filter() {
+    if (!_filter) _filter = Require<MeshRenderer>();
+    return *_filter;
+}
+
+Mesh& Line::mesh() {
+    if (!_mesh) {
+        _mesh = &filter().mesh;
+        _mesh->name = fmt::format("Line_{}", object().entityId().index);
+    }
+    return *_mesh;
+}
+
+void Line::thickness(float value) {
+    changed |= std::exchange(_thickness, value) != value;
+}
+
+void Line::loop(bool value) {
+    changed |= std::exchange(_loop, value) != value;
 }
 
 void Line::AddPoint(Vec2 point) {
-    points_.push_back(point);
-    changed_ = true;
+    points.push_back(point);
+    changed = true;
 }
 
 void Line::ChangePoint(int id, Vec2 point) {
-    if (id < 0 || id >= std::ssize(points_) || IsZero(points_[id] - point)) return;
-    points_[id] = point;
-    changed_ = true;
+    if (id < 0 || id >= std::ssize(points)) return;
+    const Vec2 move = points[id] - point;
+    if (glm::dot(move, move) < kLeastSquaredMove) return;
+    points[id] = point;
+    changed = true;
 }
 
 void Line::Clear() {
-    points_.clear();
-    changed_ = true;
-}
-
-void Line::SetThickness(float thickness) {
-    changed_ |= std::exchange(thickness_, thickness) != thickness;
-}
-
-void Line::SetLoop(bool loop) {
-    changed_ |= std::exchange(loop_, loop) != loop;
+    points.clear();
+    changed = true;
 }
 
 void Line::OnLateFrame() {
-    if (changed_) Refresh();
+    if (changed) Refresh();
 }
 
 void Line::Refresh() {
-    changed_ = false;
-    Mesh& mesh = Require<MeshRenderer>().mesh;
-    mesh.Clear();
-    if (points_.size() < 2) return;
+    changed = false;
+    Mesh& built = mesh();
+    built.Clear();
+    if (points.size() < 2) return;
 
-    if (connection == ConnectionType::Thread) {
-        BuildThread(mesh, SmoothedPoints());
+    if (type == ConnectionType::Thread) {
+        BuildThread(built, SmoothedPoints());
     } else {
-        BuildSegments(mesh);
+        BuildSegments(built);
     }
 }
 
 std::vector<Vec2> Line::SmoothedPoints() const {
-    if (smooth < 2 || points_.size() < 3) return points_;
+    if (smooth < 2 || points.size() < 3) return points;
 
     std::vector<Vec2> curve;
-    for (size_t i = 0; i + 1 < points_.size(); ++i) {
-        const Vec2 from = points_[i];
-        const Vec2 to = points_[i + 1];
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 from = points[i];
+        const Vec2 to = points[i + 1];
         const float reach = Distance(from, to) * smoothPower;
-        const Vec2 leaving = from + TangentAt(points_, i) * reach;
-        const Vec2 arriving = to - TangentAt(points_, i + 1) * reach;
+        const Vec2 leaving = from + TangentAt(points, i) * reach;
+        const Vec2 arriving = to - TangentAt(points, i + 1) * reach;
         for (int k = 0; k < smooth; ++k) {
             curve.push_back(Bezier(from, leaving, arriving, to, static_cast<float>(k) / static_cast<float>(smooth)));
         }
     }
-    curve.push_back(points_.back());
+    curve.push_back(points.back());
     return curve;
 }
 
 void Line::BuildThread(Mesh& mesh, const std::vector<Vec2>& points) const {
     const ptrdiff_t count = std::ssize(points);
     float length = 0;
-    for (ptrdiff_t rung = 0; rung < (loop_ ? count + 1 : count); ++rung) {
+    for (ptrdiff_t rung = 0; rung < (_loop ? count + 1 : count); ++rung) {
         const ptrdiff_t i = rung % count;
-        const Vec2 before = PointAt(points, i - 1, loop_);
+        const Vec2 before = PointAt(points, i - 1, _loop);
         if (rung > 0) length += Distance(before, points[i]);
-        AddRung(mesh, points[i], Mitre(before, points[i], PointAt(points, i + 1, loop_)) * (thickness_ / 2), length);
+        AddRung(mesh, points[i], Mitre(before, points[i], PointAt(points, i + 1, _loop)) * (_thickness / 2), length);
         if (rung > 0) JoinLastRungs(mesh);
     }
     if (length == 0) return;
-    for (MeshVertex& vertex : mesh.vertices) vertex.uv.x /= length;
+    for (MeshVertex& vertex : mesh.vertices) vertex.uv.y /= length;
 }
 
 void Line::BuildSegments(Mesh& mesh) const {
-    for (ptrdiff_t i = 0; i < std::ssize(points_); ++i) {
-        const bool isDrawn = connection == ConnectionType::Brick ? i % 2 == 1 : i > 0 || loop_;
+    for (ptrdiff_t i = 0; i < std::ssize(points); ++i) {
+        const bool isDrawn = type == ConnectionType::Brick ? i % 2 == 1 : i > 0 || _loop;
         if (!isDrawn) continue;
 
-        const Vec2 start = PointAt(points_, i - 1, loop_);
-        const Vec2 toEdge = LeftOf(Normalized(points_[i] - start)) * (thickness_ / 2);
-        AddRung(mesh, start, toEdge, 0);
-        AddRung(mesh, points_[i], toEdge, 1);
+        const Vec2 start = PointAt(points, i - 1, _loop);
+        const Vec2 toLeft = LeftOf(Normalized(points[i] - start)) * (_thickness / 2);
+        AddRung(mesh, start, toLeft, 0);
+        AddRung(mesh, points[i], toLeft, 1);
         JoinLastRungs(mesh);
     }
 }

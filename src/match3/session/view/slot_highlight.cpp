@@ -1,7 +1,6 @@
 #include "match3/session/view/slot_highlight.h"
 
 #include "engine/scene/description.h"
-#include "match3/pieces/visuals/content_animator.h"
 #include "match3/session/board/slot_renderer.h"
 #include "match3/session/flow/session_info.h"
 
@@ -11,19 +10,23 @@ void SlotHighlight::Describe(Description<SlotHighlight>& type) {
     type.Field("autohide", &SlotHighlight::autohide);
 }
 
+void SlotHighlight::Initialize() {
+    renderer = Require<SlotRenderer>();
+    animator = Require<ContentAnimator>();
+}
+
 Sequence SlotHighlight::Show(std::vector<int2> positions) {
-    Require<SlotRenderer>().Rebuild(std::move(positions));
-    hidden_ = false;
-    autohide_.Stop();
-    if (autohide) autohide_ = StartSequence(Autohide());
-    co_await Require<ContentAnimator>().PlayAndWait("Show");
+    renderer->Rebuild(std::move(positions));
+    hidden = false;
+    co_await animator->PlayAndWait("Show");
+    if (autohide) StartSequence(Autohide());
 }
 
 Sequence SlotHighlight::Hide(bool kill) {
-    if (!hidden_) {
-        co_await Require<ContentAnimator>().PlayAndWait("Hide");
-        Require<SlotRenderer>().Rebuild({});
-        hidden_ = true;
+    if (!hidden) {
+        co_await animator->PlayAndWait("Hide");
+        renderer->Rebuild({});
+        hidden = true;
     }
     if (kill) Kill();
 }
