@@ -13,7 +13,8 @@ done
 
 # Plays the script on standard input on the device of that name.
 on() {
-    { echo '#! story=seen'; cat; } | "$bin/larkhollow-tool" run - --data-dir "$work/$1" --set "device.id=$1" \
+    # Out of the season, whose news would stand in the way of the first taps in a house.
+    { echo '#! story=seen date=2027-12-28T12:00'; cat; } | "$bin/larkhollow-tool" run - --data-dir "$work/$1" --set "device.id=$1" \
         --set "sandbox.address=$address" 2>>"$work/$1.log" || { tail -5 "$work/$1.log"; exit 1; }
 }
 sign_in() {

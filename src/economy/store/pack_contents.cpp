@@ -14,12 +14,15 @@ void FeatureElementReferences::Describe(Description<FeatureElementReferences>& t
 
 void FeatureElementReferences::List(std::span<const ItemPack> packs, Object& container) const {
     Utils::DestroyChilds(container);
-    for (const auto [item, count] : packs) {
-        FeatureElementReferences& element = Instantiate(*this, &container);
-        element.object().name = fmt::format("item {}", EnumName(item));
-        element.icon->sprite = IconOf(item);
-        element.text->text = fmt::format("x {}", count);
-    }
+    for (const auto [item, count] : packs) Add(item, count, IconOf(item), container);
+}
+
+void FeatureElementReferences::Add(ItemID item, int count, Sprite picture, Object& container) const {
+    FeatureElementReferences& element = Instantiate(*this, &container);
+    element.object().name = fmt::format("item {}", EnumName(item));
+    element.object().transform().SetScale(1);
+    element.icon->sprite = picture;
+    element.text->text = fmt::format("x {}", count);
 }
 
 }  // namespace lark

@@ -49,7 +49,9 @@ TEST_P(Interruption, AtAnyMomentLeavesTheNextTaskAndALevelWithinReach) {
     std::string past;
     for (const Moment& moment : kFirstMinutes) {
         past += fmt::format("{}\n", moment.reachedBy);
-        std::ofstream(path) << fmt::format(R"({}{}
+        // Out of the season, whose announcement would come at a different moment in each.
+        std::ofstream(path) << fmt::format(R"(#! date=2027-12-28T12:00
+            {}{}
             tap Play
             until scene = HouseOne
             {}
