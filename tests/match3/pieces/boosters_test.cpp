@@ -179,6 +179,20 @@ TEST_F(BoostersTest, TheOverlayInvitesATapOnlyOnceTheBoardHasSettledForIt) {
     EXPECT_EQ(Prefab("Discoball").Count(), 1);
 }
 
+TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDecided) {
+    Play({.rows = kRows, .moves = 1, .generators = true});
+    user().Set(ItemID::extramoves, 3);
+    Drag({2, 1}, {3, 1});
+    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() == 0; }));
+    ASSERT_NE(rule().GetMode(), PlayingMode::Wait);
+    ASSERT_TRUE(runner().CanRun());
+    runner().StartSequence(runner().Run(Prefab("ExtraMoves")));
+    Finish();
+    EXPECT_EQ(user()[ItemID::extramoves], 2);
+    EXPECT_GT(session().GetMovesCount(), 0);
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+}
+
 TEST_F(BoostersTest, FourBlowsOpenASafeAndMeetItsGoal) {
     using Boosters = std::vector<const char*>;
     for (const Boosters& boosters : {Boosters{"Glove", "MagicHammer", "Glove", "Glove"}, Boosters{"AtomicBomb"}}) {
