@@ -7,8 +7,6 @@
 namespace lark {
 namespace {
 
-constexpr float kMaxImpuls = 6;
-constexpr float kMinImpuls = 0.5f;
 constexpr float kSpring = 90;
 constexpr float kDamping = 6;
 
@@ -97,14 +95,14 @@ void IChip::Arrive() {
 void IChip::Shake(float seconds) {
     Vec2& offset = transform().position;
     if (SquaredLength(offset) < RunningLevel::SlotOffset() / 2) slot->GravityReaction();
-    if (SquaredLength(impuls) > kMaxImpuls * kMaxImpuls) impuls = Normalized(impuls) * kMaxImpuls;
+    if (SquaredLength(impuls) > maxImpuls * maxImpuls) impuls = Normalized(impuls) * maxImpuls;
 
     offset += impuls * seconds;
     offset -= offset * seconds;
     impuls -= impuls * seconds + offset * kSpring * seconds;
     impuls *= std::max(0.f, 1 - kDamping * seconds);
 
-    if (SquaredLength(offset) < seconds && SquaredLength(impuls) < kMinImpuls * kMinImpuls) impuls = {};
+    if (SquaredLength(offset) < seconds && SquaredLength(impuls) < minImpuls * minImpuls) impuls = {};
 }
 
 void IChip::OnLand() {
