@@ -8,10 +8,6 @@
 namespace lark {
 
 std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& piece) {
-    if (std::ranges::count(shape, int2{0, 0}) == 0) {
-        throw LevelError(
-            fmt::format("The shape is not centered. It must contain a zero coordinate: {}", piece.object().name));
-    }
     piece.Setup(origin);
 
     std::vector<Handle<Slot>> covered;
@@ -19,14 +15,15 @@ std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector
     for (const int2 offset : shape) {
         Slot* slot = Slot::all.Find(origin.position + offset);
         if (!slot) {
-            throw LevelError(fmt::format("The big object is located in the place without slot: {} at {} covers {}",
-                                         piece.object().name, origin.position.ToString(),
-                                         (origin.position + offset).ToString()));
+            throw LevelError("The big object is located in the place without slot");
         }
         if (std::ranges::count(covered, Handle(slot)) > 0) continue;
         slot->AttachContent(piece);
         covered.emplace_back(slot);
         sum += slot->Center();
+    }
+    if (std::ranges::count(shape, int2{0, 0}) == 0) {
+        throw LevelError("The shape is not centered. It must contain a zero coordinate");
     }
     piece.transform().position = sum / static_cast<float>(covered.size()) - origin.Center();
     return covered;
