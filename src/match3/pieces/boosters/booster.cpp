@@ -27,11 +27,15 @@ bool IBooster::IsUnlocked() const {
 
 std::vector<std::string> IBooster::RequriedLocalizationKeys() const {
     if (!localized) return {FirstMessageLocalizedKey()};
-    return {FirstMessageLocalizedKey(), Key("title"), Key("description")};
+    return {FirstMessageLocalizedKey(), KeyOf(titleLocalizationKey), KeyOf(descriptionLocalizationKey)};
 }
 
 std::string IBooster::Key(std::string_view phrase) const {
-    return fmt::format("booster/item/{}/{}", EnumName(itemID), phrase);
+    return KeyOf(editLocalizationPattern) + std::string(phrase);
+}
+
+std::string IBooster::KeyOf(std::string_view format) const {
+    return fmt::format(fmt::runtime(format), EnumName(itemID));
 }
 
 void IBooster::Send(StrikeEffect& strike) {
