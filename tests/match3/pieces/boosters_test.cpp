@@ -1,7 +1,9 @@
 #include "app/ports.h"
+#include "app/project.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/boosters/aimed_booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/boosters/magic_hammer.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/pieces/chips/pearl.h"
@@ -123,12 +125,27 @@ TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcross
     Tap({2, 1});
     EXPECT_EQ(user()[ItemID::magichand], 1);
     runner().Cancel();  // Too late.
-    for (const int2 cell : {int2{2, 2}, {1, 1}, {0, 0}}) Tap(cell);
+    // The metal box can't hold a chip, and the last is no neighbour.
+    for (const int2 cell : {int2{2, 2}, {0, 0}}) Tap(cell);
     Tap({1, 2});
     Finish();
     EXPECT_EQ(At({1, 2}).color(), ItemColor::Orange);
     EXPECT_EQ(At({2, 1}).color(), ItemColor::Green);
     EXPECT_EQ(user()[ItemID::magichand], 1);
+}
+
+TEST_F(BoostersTest, TheHandSwapsWithAChipUnderIce) {
+    PlayPinned({.rows = R"(r g b y p
+                           b y p o g
+                           p o r g b
+                           y y b y o
+                           g g+IC r g p)"});
+    PickUp("MagicHand");
+    Tap({1, 1});
+    Tap({1, 0});
+    Finish();
+    EXPECT_EQ(At({1, 1}).color(), ItemColor::Green);
+    EXPECT_EQ(At({1, 0}).chip()->colored()->color(), ItemColor::Yellow);
 }
 
 TEST_F(BoostersTest, TheHandTakesNoChipThatHasNoneToBeSwappedWith) {
@@ -191,6 +208,21 @@ TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDe
     EXPECT_EQ(user()[ItemID::extramoves], 2);
     EXPECT_GT(session().GetMovesCount(), 0);
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+}
+
+TEST_F(BoostersTest, TheHammerAnnouncesItsWholeBlastBeforeItFallsAndHitsEachCellOnce) {
+    PlayPinned({.rows = kRows});
+    Content::GetPrefab<MagicHammer>("MagicHammer")->offset = 1;
+    std::vector<size_t> announced;
+    Project::onHitSolution.Add([&](const HitContext& context) { announced.push_back(context.group().size()); });
+    PickUp("MagicHammer");
+    Tap({0, 0});
+    RunScript("wait 0.3");
+    // The corner's two rows and two columns.
+    EXPECT_EQ(announced, std::vector<size_t>{16});
+    EXPECT_EQ(Gaps(), Rows(". . . . . \n . . . . . \n . . . . . \n . . . . . \n . . . . ."));
+    Finish();
+    EXPECT_EQ(Gaps(), Rows("x x . . . \n x x . . . \n x x . . . \n x x x x x \n x x x x x"));
 }
 
 TEST_F(BoostersTest, FourBlowsOpenASafeAndMeetItsGoal) {
