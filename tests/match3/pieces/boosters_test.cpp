@@ -1,5 +1,7 @@
 #include "app/ports.h"
 #include "app/project.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/boosters/aimed_booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
@@ -300,11 +302,41 @@ TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
 
     for (int left = 5; left >= 0; --left) {
         RunScript("tap FirstRow/Surprise \n until BoosterOverlay \n wait 0.6");
-        Tap({2, 2});
+        // The prize may be aimed: at whatever chip the board has left in play.
+        const auto chips =
+            Slot::allActive.Where([](const Slot& slot) { return ItemColorUtils::IsPhysicalColor(slot.color()); });
+        ASSERT_FALSE(chips.empty());
+        Tap(chips.front()->position);
         Finish();
         EXPECT_EQ(user()[ItemID::surprise], left);
         for (const ItemID prize : kPrizes) EXPECT_EQ(user()[prize], 0);
     }
+}
+
+TEST_F(BoostersTest, EachTickInTheMenuStoresBothSwitchesAndTheBoardsBombsFollowAtOnce) {
+    OpenMenu({.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true});
+    const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
+    const auto switches = [] {
+        return std::pair{platform::Store::Get().GetInt("CrissCross"), platform::Store::Get().GetInt("Kaboom")};
+    };
+    RunScript("tap Choices/CrissCross \n tap Choices/Kaboom");
+    EXPECT_EQ(switches(), std::pair(1, 1));
+    EXPECT_TRUE(hasCrosses());
+    RunScript("tap Choices/CrissCross");
+    EXPECT_EQ(switches(), std::pair(0, 1));
+    EXPECT_FALSE(hasCrosses());
+}
+
+TEST_F(BoostersTest, ATappedButtonRestsUntilItsBoosterIsDone) {
+    Play({.rows = kRows});
+    user().Set(ItemID::glove, 2);
+    const Button& glove = Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<Button>();
+    RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel");
+    EXPECT_FALSE(glove.interactable);
+    runner().Cancel();
+    Finish();
+    EXPECT_TRUE(glove.interactable);
+    EXPECT_EQ(user()[ItemID::glove], 2);
 }
 
 TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndForgetsThem) {

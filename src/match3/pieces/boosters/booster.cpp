@@ -11,7 +11,6 @@ namespace lark {
 void IBooster::Describe(Description<IBooster>& type) {
     type.Field("itemID", &IBooster::itemID)
         .Field("icon", &IBooster::icon)
-        .Field("unlockLevel", &IBooster::unlockLevel)
         .Field("localized", &IBooster::localized)
         .Field("title", &IBooster::title)
         .Field("description", &IBooster::description);
@@ -19,10 +18,6 @@ void IBooster::Describe(Description<IBooster>& type) {
 
 int IBooster::Count() const {
     return CurrentUser::main()[itemID];
-}
-
-bool IBooster::IsUnlocked() const {
-    return CurrentUser::main().currentLevel >= unlockLevel || Count() > 0;
 }
 
 std::vector<std::string> IBooster::RequriedLocalizationKeys() const {

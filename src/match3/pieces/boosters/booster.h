@@ -34,15 +34,12 @@ public:
 
     /// How many the player has.
     int Count() const;
-    /// One that the player has won or bought is open before its level.
-    bool IsUnlocked() const;
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::vector<std::string> GetAnimationNames() const override { return {std::string(kUse)}; }
 
     ItemID itemID{};
     Sprite icon;
-    int unlockLevel = 1;
     bool localized = true;
     // Shown unless it is `localized`.
     std::string title;
