@@ -40,7 +40,11 @@ protected:
 
 private:
     bool IsAtRest() const { return IsZero(transform().position) && IsZero(impuls); }
+
+    bool isApproaching_ = false;
     void Fall(float seconds);
+    /// Closes in on the middle of its cell, where nothing further lets it fall.
+    void Approach(float seconds);
     void Arrive();
     void Shake(float seconds);
 };
