@@ -10,7 +10,6 @@
 namespace lark {
 namespace {
 
-
 /// Destroys the picture of a layer, and leaves its effect behind.
 void Shed(Object& picture) {
     if (IEffect* effect = picture.GetInChildren<IEffect>()) {

@@ -29,12 +29,17 @@ std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector
     return covered;
 }
 
-bool BigObjectHelper::Borders(const Slot& slot, const std::vector<Handle<Slot>>& covered) {
-    const auto isCovered = [&](const Slot* cell) {
-        return cell && std::ranges::find(covered, cell, &Handle<Slot>::get) != covered.end();
-    };
-    return !isCovered(&slot) &&
-           std::ranges::any_of(Utils::straightSides, [&](Side side) { return isCovered(slot[side]); });
+std::vector<Handle<Slot>> BigObjectHelper::StraightNeighbours(const std::vector<Handle<Slot>>& covered) {
+    std::vector<Handle<Slot>> neighbours;
+    for (const Slot& cell : Alive(covered)) {
+        for (const Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom}) {
+            Slot* near = cell[side];
+            if (near && std::ranges::count(covered, Handle(near)) == 0 &&
+                std::ranges::count(neighbours, Handle(near)) == 0)
+                neighbours.emplace_back(near);
+        }
+    }
+    return neighbours;
 }
 
 }  // namespace lark
