@@ -40,6 +40,7 @@ Clip ContentAnimator::operator[](std::string_view name) const {
 }
 
 void ContentAnimator::Play(std::string_view name) {
+    current_clip = std::string(name);
     const lark::Clip clip = (*this)[name];
     if (!clip) return;
     anim->Play(clip);
@@ -59,6 +60,7 @@ void ContentAnimator::CompleteAndPlay(std::string_view name) {
 
 void ContentAnimator::Stop(std::string_view name) {
     if (IsPlaying(name)) anim->Stop();
+    current_clip.reset();
 }
 
 void ContentAnimator::Complete(std::string_view name) {
@@ -83,10 +85,11 @@ Sequence ContentAnimator::PlayWhenIdle(std::string name) {
 Sequence ContentAnimator::FinishCycle(lark::Clip clip) {
     co_await While([&] { return anim->IsPlaying(clip) && Repeat(anim->time(), clip.length()) > kCycleStart; });
     if (anim->IsPlaying(clip)) anim->Sample(clip, 0);
+    current_clip.reset();
 }
 
 Sequence ContentAnimator::AdvanceWhilePaused(lark::Clip clip) {
-    while (anim->IsPlaying(clip)) {
+    while (current_clip && anim->IsPlaying(clip)) {
         co_await NextFrame();
         if (Time::Scale() == 0) anim->Advance(Time::MotionDelta(Timebase::Real));
     }

@@ -48,6 +48,8 @@ public:
     std::vector<Clip> clips;
     /// Clips go on while the game's time stands still.
     bool ignoreTimeScale = false;
+    /// The event of the clip that it was last asked to play, until it is stopped or completed.
+    std::optional<std::string> current_clip;
 
 private:
     void OnPlace() override;
