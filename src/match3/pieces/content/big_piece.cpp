@@ -7,8 +7,8 @@
 
 namespace lark {
 
-std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& piece) {
-    piece.Setup(origin);
+std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& obj) {
+    obj.Setup(origin);
 
     std::vector<Handle<Slot>> covered;
     Vec2 sum{0, 0};
@@ -18,14 +18,14 @@ std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector
             throw LevelError("The big object is located in the place without slot");
         }
         if (std::ranges::count(covered, Handle(slot)) > 0) continue;
-        slot->AttachContent(piece);
+        slot->AttachContent(obj);
         covered.emplace_back(slot);
         sum += slot->Center();
     }
     if (std::ranges::count(shape, int2{0, 0}) == 0) {
         throw LevelError("The shape is not centered. It must contain a zero coordinate");
     }
-    piece.transform().position = sum / static_cast<float>(covered.size()) - origin.Center();
+    obj.transform().position = sum / static_cast<float>(covered.size()) - origin.Center();
     return covered;
 }
 

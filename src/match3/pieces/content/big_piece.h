@@ -12,7 +12,7 @@ struct BigObjectHelper {
 
     /// Makes a piece the content of every cell of a shape, puts it in their middle and answers them. Throws when the
     /// shape lies over a hole or lacks its origin.
-    static std::vector<Handle<Slot>> Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& piece);
+    static std::vector<Handle<Slot>> Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& obj);
 
     /// The cells beside these by an edge, each once, and none of these.
     static std::vector<Handle<Slot>> StraightNeighbours(const std::vector<Handle<Slot>>& covered);
