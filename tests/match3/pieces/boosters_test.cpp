@@ -212,7 +212,7 @@ TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDe
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
 }
 
-TEST_F(BoostersTest, TheHammerAnnouncesItsWholeBlastBeforeItFallsAndHitsEachCellOnce) {
+TEST_F(BoostersTest, TheHammerAnnouncesItsWholeBlastBeforeItsBlowLands) {
     PlayPinned({.rows = kRows});
     Content::GetPrefab<MagicHammer>("MagicHammer")->offset = 1;
     std::vector<size_t> announced;
