@@ -90,7 +90,7 @@ void SessionInfo::Bake() {
         const IDeepLevelGoal* goal = FirstDeepGoal(/*mustBeOpen=*/false);
         SetDepth(goal && goal->GetDirection() == 1 ? 0 : DeepestIndex());
     }
-    chipPhysic = IChipPhysic::Named(design_.chipPhysic);
+    chipPhysic = &IChipPhysic::Named(design_.chipPhysic);
 }
 
 void SessionInfo::EmitGoals() {

@@ -90,7 +90,7 @@ public:
     Handle<LevelRule> rule;
     std::vector<Handle<ILevelGoal>> goals;
     std::vector<std::unique_ptr<IReactionProvider>> reactions;
-    std::unique_ptr<IChipPhysic> chipPhysic;
+    IChipPhysic* chipPhysic = nullptr;
     ColorMask colorMask;
     Handle<IBooster> mBooster;  ///< The template of the booster that the player has just picked up.
 
