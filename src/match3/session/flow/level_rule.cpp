@@ -126,6 +126,7 @@ Sequence LevelRule::SessionRoutine() {
 Sequence LevelRule::DriveModes() {
     for (Sequence pipeline = Pipeline(mode_); pipeline.Step();) {
         const PlayingMode next = pipeline.Yielded<PlayingMode>().value_or(PlayingMode::NA);
+        Pace(next);
         co_await NextFrame();
         if (next == PlayingMode::NA) continue;
 

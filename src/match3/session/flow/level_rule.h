@@ -130,8 +130,8 @@ private:
     void QueueReactors(ReactionType type);
     /// The passes of move reactions that are yet to run, whole or in part, those not queued yet among them.
     int PendingMovePasses() const;
-    /// Sets the pace of the game for the mode just entered.
-    void Pace();
+    /// Sets the pace of the game for the present mode, and for the one that comes `next` when it is known.
+    void Pace(PlayingMode next = PlayingMode::NA);
     void PayForMovesLeft() const;
 
     PlayingMode mode_ = PlayingMode::NA;

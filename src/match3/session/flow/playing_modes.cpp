@@ -35,6 +35,9 @@ constexpr float kSettleSeconds = 0.1f;
 /// A player who has no move left, and made several in haste, waits about so long for the reactions to all of them
 /// but the last: the board hurries through them, up to `hurryUpTo` times as fast.
 constexpr double kHurriedWaitSeconds = 8;
+/// Once the player can change nothing, the board keeps its pace for so long, and then doubles it every so often.
+constexpr double kCalmSeconds = 1;
+constexpr double kDoublingSeconds = 1;
 /// Before any pass has run, how long one is taken to last.
 constexpr double kLeastPassSeconds = 0.5;
 /// Ice or jelly can leave a board that no shuffle and no bomb gives a move. It is shuffled so many times, this many
@@ -191,20 +194,35 @@ int LevelRule::PendingMovePasses() const {
 }
 
 // Once no move is left, nothing that the player does can change the board, so a faster pace gives the same board.
-void LevelRule::Pace() {
-    const int behind = PendingMovePasses() - 1;
+void LevelRule::Pace(PlayingMode next) {
     const bool isWorking = mode_ != PlayingMode::NA && mode_ != PlayingMode::YouWin && mode_ != PlayingMode::YouLose;
-    if (!isWorking || behind < 1 || !Session().OutOfLimit() || reactions_.empty()) {
+    if (!isWorking || !Session().OutOfLimit()) {
         hurry_.reset();
         return Engine::SetStepsPerFrame(1);
     }
+    const int behind = PendingMovePasses() - 1;
     if (!hurry_) hurry_ = Hurry{Time::RealNow(), Time::Now(), behind};
+    // A page opens at a whole frame, and runs on real time; the moves offer waits for the player. Around them the game
+    // keeps one step a frame.
+    const auto opensPages = [](PlayingMode mode) {
+        return mode == PlayingMode::TargetChecking || mode == PlayingMode::ResourceChecking ||
+               mode == PlayingMode::YouWin || mode == PlayingMode::YouLose;
+    };
+    if (CPanel::uiAnimation > 0 || opensPages(mode_) || opensPages(next)) return Engine::SetStepsPerFrame(1);
 
-    // As slow as will do: the passes behind, at the game time that those so far took, in the real time left.
-    const int done = hurry_->passesBehind - behind;
-    const double perPass = std::max((Time::Now() - hurry_->gameStart) / std::max(done, 1), kLeastPassSeconds);
-    const double realLeft = std::max(kHurriedWaitSeconds - (Time::RealNow() - hurry_->realStart), 1.0);
-    const int pace = static_cast<int>(std::ceil(behind * perPass / realLeft));
+    // The cascades and the bonus that are still to come cannot be counted: after a calm while, twice as fast each
+    // further while.
+    const double realSpent = Time::RealNow() - hurry_->realStart;
+    int pace = realSpent < kCalmSeconds
+                   ? 1
+                   : 1 << std::min(static_cast<int>((realSpent - kCalmSeconds) / kDoublingSeconds), 16);
+    if (behind >= 1 && !reactions_.empty()) {
+        // As slow as will do: the passes behind, at the game time that those so far took, in the real time left.
+        const int done = hurry_->passesBehind - behind;
+        const double perPass = std::max((Time::Now() - hurry_->gameStart) / std::max(done, 1), kLeastPassSeconds);
+        const double realLeft = std::max(kHurriedWaitSeconds - realSpent, 1.0);
+        pace = std::max(pace, static_cast<int>(std::ceil(behind * perPass / realLeft)));
+    }
     Engine::SetStepsPerFrame(std::clamp(pace, 1, std::max(hurryUpTo, 1)));
 }
 

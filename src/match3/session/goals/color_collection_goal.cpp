@@ -41,7 +41,15 @@ void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& sessio
 
 std::string ColorCollectionGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
     if (info[kCount].Int() > design.colorCount) return "asks for more colours than are in play";
-    return info[kCount].Int() < 1 ? "asks for nothing" : "";
+    if (info[kCount].Int() < 1) return "asks for nothing";
+    for (int i = 0; i < info[kCount].Int(); ++i) {
+        const LevelParameter& asked = info[CountKey(i)];
+        if (asked.Int() < 1) {
+            throw LevelError(fmt::format("asks for nothing: {}=\"{}\"", CountKey(i), asked.Int()),
+                             asked.line ? asked.line : info.line);
+        }
+    }
+    return "";
 }
 
 void ColorCollectionGoal::OnContentDestroy(ISlotContent& content) {
