@@ -291,6 +291,19 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
     EXPECT_FALSE(IsSessionSaved());
 }
 
+TEST_F(LevelFlow, HomeFromAResultPageLeavesWithoutAnEscape) {
+    for (const auto& [page, asked] : {std::pair{"YouWin", 3}, std::pair{"YouLose", 9}}) {
+        SCOPED_TRACE(page);
+        Play({.rows = kRows, .moves = 1, .goals = Collect({asked}), .generators = true});
+        rule().movesOfferCount = 0;
+        const User::LevelStatistic before = user().sessions[1];
+        TakeThreeRed();
+        RunScript(fmt::format("until {0}\n tap {0}/Home\n until scene = HouseOne", page));
+        EXPECT_EQ(user().sessions[1].totalCount, before.totalCount + 1);
+        EXPECT_EQ(user().sessions[1].escapedCount, before.escapedCount);
+    }
+}
+
 TEST_F(LevelFlow, TheScreenStaysOnOnlyWhileALevelIsOpen) {
     EXPECT_FALSE(display().IsKeptAwake());
     OpenScene();
