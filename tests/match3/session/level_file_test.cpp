@@ -148,7 +148,7 @@ const Fault kFaults[] = {
     {"MatchThreeSwapRule", "Chess", "type=\"Chess\"", "<level"},
     {"ColorCollectionGoal", "Wish", "its goal 'Wish' is unknown"},
     {"value=\"1\"", "value=\"5\"", "ColorCollectionGoal", "<goal"},
-    {"value=\"9\"", "value=\"-5\"", "ColorCollectionGoal asks for nothing: count_0=\"-5\""},
+    {"value=\"9\"", "value=\"-5\"", "ColorCollectionGoal asks for fewer than none: count_0=\"-5\""},
     {"value=\"9\"", "value=\"0.5\"", "count_0 must be a whole number, not 0.5"},
     {"value=\"9\"", "value=\"3e9\"", "count_0 must be a whole number, not 3000000000"},
     {"value=\"9\"", "value=\"1e30\"", "count_0 must be a whole number, not 1e+30"},

@@ -72,7 +72,7 @@ TEST_F(LevelFlow, EveryBonusSpendsTheMovesLeftWhichArePaidOnce) {
     }
 }
 
-TEST_F(LevelFlow, ALevelThatIsWonAgainPaysNoCoinsButItsGiftBoxStillGives) {
+TEST_F(LevelFlow, ALevelThatIsWonAgainPaysAsAFirstWinButLeavesTheLevelReached) {
     OpenScene();
     user().currentLevel = 2;
     Play({.rows = "r GBr g r b \n b y p o g \n y g b y o \n p p o p g",
@@ -84,10 +84,15 @@ TEST_F(LevelFlow, ALevelThatIsWonAgainPaysNoCoinsButItsGiftBoxStillGives) {
                user()[ItemID::magichand] + user()[ItemID::atomicbomb];
     };
     const int coins = user()[ItemID::coin];
+    const int stars = user().stars;
+    const int wins = user().consecutiveWins;
     const int before = boosters();
     TakeThreeRed();
-    RunScript("expect YouWin\n expect ReplayNote");
-    EXPECT_EQ(user()[ItemID::coin], coins);
+    RunScript("expect YouWin");
+    EXPECT_EQ(user()[ItemID::coin], coins + 19 * 2);
+    EXPECT_EQ(user().stars, stars + 1);
+    EXPECT_EQ(user().consecutiveWins, wins + 1);
+    EXPECT_EQ(user().currentLevel, 2);
     EXPECT_EQ(boosters(), before + 1);
 }
 

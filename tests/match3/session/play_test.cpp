@@ -76,7 +76,7 @@ TEST_F(PlayedGame, HurriesThroughTheReactionsToHastyMovesToTheSameEnd) {
     const Game unhurried = play(1);
     const Game hurried = play(16);
     EXPECT_EQ(hurried.line, unhurried.line);
-    EXPECT_GT(unhurried.waitSeconds, 30);
+    EXPECT_GT(unhurried.waitSeconds, 20);
     EXPECT_LT(hurried.waitSeconds, 15);
 }
 

@@ -61,7 +61,7 @@ Sequence LevelRule::NoMoreMoves() {
 
         SessionInfo& session = *SessionInfo::current;
         for (int i = 0; i < movesOfferCount; ++i) session.AddMove();
-        eachMoveReaction_ = session.GetMovesCount();
+        eachMoveReaction = session.GetMovesCount();
         co_return;
     }
 }

@@ -32,13 +32,13 @@ Sequence MatchThreeSwapRule::SessionModes(PlayingMode mode) {
         if (std::vector<Solution> found = FindSolutions(); !found.empty()) co_await MatchSolutions(std::move(found));
     } else if (mode == PlayingMode::Gravity) {
         co_await NextFrame();
-        if (std::exchange(mixTrick_, false)) Feedback::Play("Mix");
+        if (std::exchange(mixTrick, false)) Feedback::Play("Mix");
     }
 }
 
 void MatchThreeSwapRule::BeginWaiting() {
-    if (matchTrick_ >= kMultimatchGroups) Feedback::Play(matchTrick_ >= kMegamatchGroups ? "Megamatch" : "Multimatch");
-    matchTrick_ = 0;
+    if (matchTrick >= kMultimatchGroups) Feedback::Play(matchTrick >= kMegamatchGroups ? "Megamatch" : "Multimatch");
+    matchTrick = 0;
     cascadeDepth_ = 0;
     if (hint_delay > 0) StartSequence(ShowHint());
 }
