@@ -44,10 +44,11 @@ void MatchThreeSwapRule::BeginWaiting() {
 }
 
 Sequence MatchThreeSwapRule::ShowHint() {
+    // A dialogue that leads the player's hand, or turned hints off, has the board to itself until the next Wait.
+    if (Slot::interactive || !SessionInfo::current->settings.showHints) co_return;
     for (float waited = 0; waited < hint_delay; waited += Time::Delta()) {
         co_await NextFrame();
         if (GetMode() != PlayingMode::Wait) co_return;
-        if (Slot::interactive || !SessionInfo::current->settings.showHints) waited = -Time::Delta();
     }
 
     const std::vector<Move> moves = FindMoves();
