@@ -154,6 +154,7 @@ const Fault kFaults[] = {
     {"value=\"9\"", "value=\"1e30\"", "count_0 must be a whole number, not 1e+30"},
     {". . . r", ". . . GC", "charge=\"0;9\" of the generator at (3, 0) names no colour in play: 9", "symbol=\"GC\""},
     {"color=\"4\"", "color=\"7\"", "color=\"7\""},
+    {"color=\"4\"", "color=\"0\"", "it must have 2 to 6 colours, not color=\"0\""},
     {"path=", "mask=\"0,1,1,2\" path=", "mask=\"0,1,1,2\""},
     {"  </slots>", "  <slot position=\"(4, 0)\"/></slots>", "the cell (4, 0) is off the board"},
     {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice"},

@@ -28,9 +28,10 @@ public:
     explicit LevelCheck(const LevelDesign& level) : level_(level) {}
 
     std::vector<LevelProblem> Run() && {
+        // The colours first: the goals are judged by them.
+        CheckColors();
         CheckTemplates();
         CheckFigures();
-        CheckColors();
         for (const SlotSettings& slot : level_.slots) CheckCell(slot);
         for (const BigObjectSettings& big : level_.bigObjects) CheckBigObject(big);
         if (const auto cell = FindEndlessFall(level_)) {
