@@ -139,6 +139,8 @@ const Fault kFaults[] = {
     {". . . r", ". . . ZZ", "the legend has no symbol 'ZZ'"},
     {". . . r", ". . . Hx", "'Hx' is not a symbol"},
     {". . . r", ". . r", "row 4 (. . r) has 3 cells, not 4"},
+    {". . . .\n    . . . .\n    . . . .\n    . . . r\n", "<![CDATA[. . . .\n. . . .\n. . .\n. . . r]]>\n",
+     "row 3 (. . .)", ". . .\n. . . r"},
     {". . . r\n", "", "3 rows are drawn in <slots>, not 4", "<slots"},
     {". . . r", ". . . r+TP1", "one cell must be @1, for 'TP1'"},
     {". . . r", ". . . G7", "Glass at (3, 0) must have 1 to 3 layers"},
