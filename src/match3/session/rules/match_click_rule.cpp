@@ -121,8 +121,10 @@ Sequence MatchClickRule::Match(Handle<Slot> slot) {
         BeginMove();
         co_await SetOffBomb(slot);
     } else if (Slots area = Matcher({}, *slot); area.size() >= kSmallestArea) {
-        BeginMove();
+        // An area costs its move once its chips have gathered and its bomb is placed.
+        BeginMove(/*spendsMove=*/false);
         co_await ClearArea(slot, std::move(area));
+        SessionInfo::current->BurnMove();
     } else if (chip) {
         chip->Perform("Press");
     }
