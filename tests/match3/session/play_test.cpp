@@ -80,27 +80,36 @@ TEST_F(PlayedGame, HurriesThroughTheReactionsToHastyMovesToTheSameEnd) {
     EXPECT_LT(hurried.waitSeconds, 15);
 }
 
-// A dense board whose last moves, made in haste, and whose bonus set off cascades for well over a minute.
+// A dense board whose last moves, made in haste, and whose bonus set off cascades for well over a minute; with three
+// colours, for several minutes.
 TEST_F(PlayedGame, EndsADenseBoardSoonAfterTheLastMoveAndTheSameAsUnhurried) {
     OpenScene();
     const LevelDesign dense = tool::ReadLevelFile("fixtures/boards/slow-end.xml");
-    const auto play = [&](int hurryUpTo) {
-        std::optional<double> lastMove;
-        Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
-        driver_.afterFrame = [&] {
-            if (SessionInfo::IsPlaying() && session().OutOfLimit()) lastMove = lastMove.value_or(Time::RealNow());
-        };
-        const GameRecord game = tool::PlayGame(driver_, dense, 9, PlayerKind::Monkey, /*stuckSeconds=*/1000);
-        driver_.afterFrame = nullptr;
-        return std::pair{game, Time::RealNow() - lastMove.value_or(Time::RealNow())};
-    };
+    LevelDesign denser = dense;
+    denser.colorCount = 3;
+    denser.movesCount = 30;
+    denser.goals.at(0)["count_0"].SetInt(80);
 
-    const auto [unhurried, slowWait] = play(1);
-    const auto [hurried, wait] = play(16);
-    EXPECT_EQ(hurried.ToLine(), unhurried.ToLine());
-    EXPECT_EQ(hurried.result, GameRecord::Result::Win);
-    EXPECT_GT(slowWait, 60);
-    EXPECT_LT(wait, 15);
+    for (const LevelDesign* level : {&dense, static_cast<const LevelDesign*>(&denser)}) {
+        SCOPED_TRACE(level->colorCount);
+        const auto play = [&](int hurryUpTo) {
+            std::optional<double> lastMove;
+            Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
+            driver_.afterFrame = [&] {
+                if (SessionInfo::IsPlaying() && session().OutOfLimit()) lastMove = lastMove.value_or(Time::RealNow());
+            };
+            const GameRecord game = tool::PlayGame(driver_, *level, 9, PlayerKind::Monkey, /*stuckSeconds=*/1000);
+            driver_.afterFrame = nullptr;
+            return std::pair{game, Time::RealNow() - lastMove.value_or(Time::RealNow())};
+        };
+
+        const auto [unhurried, slowWait] = play(1);
+        const auto [hurried, wait] = play(64);
+        EXPECT_EQ(hurried.ToLine(), unhurried.ToLine());
+        EXPECT_EQ(hurried.result, GameRecord::Result::Win);
+        EXPECT_GT(slowWait, 60);
+        EXPECT_LT(wait, 15);
+    }
 }
 
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {

@@ -82,9 +82,8 @@ public:
     int movesOfferCount = 5;        ///< 0 for no offer.
     int coinsRewardMultiplier = 2;  ///< Coins for each move left.
     int maxLevelBonus = 10;         ///< Rounds of matching after which the end-of-level bonus is cut short.
-    /// How many times as fast, at most, the board runs through the reactions to hasty moves once none is left; 1 for
-    /// never faster.
-    int hurryUpTo = 16;
+    /// How many times as fast, at most, the board runs once no move is left; 1 for never faster.
+    int hurryUpTo = 64;
     std::vector<ScoreBonus> scoreBonus;
     Handle<SlotRenderer> slotRenderer;
     std::string soundTrack = "None";
