@@ -370,6 +370,7 @@ TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray)
     Play({.rows = kRows});
     PickUp("Glove");
     SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = false;
     Settle();
     EXPECT_EQ(user()[ItemID::glove], 2);
     EXPECT_TRUE(runner().CanRun());

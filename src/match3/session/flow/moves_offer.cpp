@@ -62,7 +62,7 @@ Sequence LevelRule::NoMoreMoves() {
 
         SessionInfo& session = *SessionInfo::current;
         PluginExtension::Times(movesOfferCount, [&session] { session.AddMove(); });
-        eachMoveReaction_ = session.GetMovesCount();
+        eachMoveReaction = session.GetMovesCount();
         co_return;
     }
 }
