@@ -1,5 +1,7 @@
 #include "profile/timed_tasks/life_system_task.h"
 
+#include <algorithm>
+
 #include "profile/current_user.h"
 #include "profile/ports.h"
 #include "profile/time/true_time.h"
@@ -9,13 +11,16 @@ namespace {
 
 constexpr int kDefaultRefillMinutes = 30;
 constexpr std::chrono::seconds kRecheckDelay{1};
+/// More than any grant; a stored count beyond it is damaged, and would overflow the clock's ticks.
+constexpr int64_t kLongestGrantHours = 24 * 366 * 100;
 
 }  // namespace
 
 std::optional<ScheduledTask::NextCall> LifeSystemTask::OnStart(DateTime now) {
     cooldownTime_ = std::chrono::minutes(profile_ports::minutesToRefillLife().value_or(kDefaultRefillMinutes));
     if (unlimitedLivesEnd && unlimitedHours_) {
-        unlimitedLivesEnd = std::min(*unlimitedLivesEnd, now + std::chrono::hours(*unlimitedHours_));
+        const int64_t hours = std::clamp<int64_t>(*unlimitedHours_, 0, kLongestGrantHours);
+        unlimitedLivesEnd = std::min(*unlimitedLivesEnd, now + std::chrono::hours(hours));
     }
     if (!LacksLives()) return CallAt(now + kRecheckDelay);
     if (unlimitedLivesEnd) return CallAt(*unlimitedLivesEnd);
