@@ -159,12 +159,15 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
     The<LoginUser>().LoginAs("me@x", "mine");
     The<CreateUser>().RegisterNewUser();
     Settle();
+    // A token reply without an error counts, even one without a token: each asks for the user record at once.
     const std::string grant = "POST /oauth/token [form] grant_type=password&client_id=2&client_secret=S&";
+    const std::string user = "GET /api/user [form] [Bearer] [json]";
     EXPECT_THAT(
         server_.TakeCalls(),
         ElementsAre(grant + "username=me%40x&password=mine",
                     "POST /api/users [form] name=Wren&email=w%40x&password=pw&completeName=Wren%20Alder&sector=Spain",
-                    grant + "username=game%40x&password=P", grant + "username=game%40x&password=P"));
+                    user, grant + "username=game%40x&password=P", grant + "username=game%40x&password=P", user, user));
+    EXPECT_EQ(The<LoginUser>().AccesToken, "");
 }
 
 TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
@@ -189,13 +192,18 @@ TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
         Settle();
         EXPECT_EQ(std::exchange(refusals, 0), 2);
     }
-    server_.Reply(R"({"email": ["taken"]})");
+    EXPECT_EQ(The<LoginUser>().AccesToken, "T");
+    EXPECT_EQ(JsonUtilities::ReadUserData(), keyChain);
+
+    // Neither a token nor an error: the registration is refused, but the token reply is kept, and it has no token.
+    const std::string noToken = R"({"email": ["taken"]})";
+    server_.Reply(noToken);
     The<LoginUser>().Login();
     The<CreateUser>().RegisterNewUser();
     Settle();
-    EXPECT_EQ(refusals, 2);
-    EXPECT_EQ(The<LoginUser>().AccesToken, "T");
-    EXPECT_EQ(JsonUtilities::ReadUserData(), keyChain);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(The<LoginUser>().AccesToken, "");
+    EXPECT_EQ(JsonUtilities::ReadUserData(), noToken);
     EXPECT_EQ(File("UserCredentials.txt"), "(missing)");
 }
 
@@ -271,10 +279,12 @@ TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneI
     EXPECT_EQ(Games().TargetDynamicMinigame.dynamic_minigames_id, "");
 }
 
-TEST_F(RestEndpoints, ALoginWithNobodyRegisteredKeepsTheStoredCredentials) {
+TEST_F(RestEndpoints, ALoginWithNobodyRegisteredStoresEmptyCredentials) {
+    platform::Credentials::Get().Set("User", "old@x");
     platform::Credentials::Get().Set("Pass", "old");
     Restart();
-    EXPECT_EQ(platform::Credentials::Get().Known("Pass"), "old");
+    EXPECT_EQ(platform::Credentials::Get().Known("User"), "");
+    EXPECT_EQ(platform::Credentials::Get().Known("Pass"), "");
 }
 
 TEST_F(RestEndpoints, WithoutATokenHolderNothingIsSentOrRaised) {

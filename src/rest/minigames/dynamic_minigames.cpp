@@ -47,13 +47,15 @@ Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view minigameID) {
-    return Sync({"IERetrieveUserDynamicMinigameByID", EntryAddress(_URI_UserDynamicMinigames, minigameID)},
+    return Sync({.label = "IERetrieveUserDynamicMinigameByID",
+                 .url = EntryAddress(_URI_UserDynamicMinigames, minigameID),
+                 .waitsForToken = true},
                 &DynamicMinigames::GetUserDynamicMinigameByID);
 }
 
 Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
     const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
-    return Sync({"IETargetDynamicMinigame", _URI_TargetDynamicMinigame, form},
+    return Sync({.label = "IETargetDynamicMinigame", .url = _URI_TargetDynamicMinigame, .form = form, .waitsForToken = true},
                 &DynamicMinigames::GetTargetDynamicMinigame);
 }
 
