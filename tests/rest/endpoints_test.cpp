@@ -172,7 +172,7 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
 
 TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
     const std::string withMarkers =
-        R"({"error": "no user_id, refresh_token or catalogType", "message": "maturityDate"})";
+        R"({"error": "no user_id or refresh_token", "message": "maturityDate"})";
     const std::string keyChain = *JsonUtilities::ReadUserData();
     int refusals = 0;
     const Listening loginRefused(LoginUser::LoginError, [&] { ++refusals; });
@@ -277,6 +277,36 @@ TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneI
     Games().GetTargetDynamicMinigame(R"({"target": {"id": 4, "dynamic_minigames_id": 5}})");
     EXPECT_EQ(Games().TargetDynamicMinigame.id, "");
     EXPECT_EQ(Games().TargetDynamicMinigame.dynamic_minigames_id, "");
+}
+
+TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
+    Videos& videos = The<Videos>();
+    struct Case {
+        const char* reply;
+        bool good;
+        size_t listed;  ///< After it.
+    };
+    for (const auto& [reply, good, listed] : std::initializer_list<Case>{
+             {R"({"catalogType": 1, "data": [{"id": 1}, {"id": 2}], "error": "ignored"})", true, 2},
+             {R"({"data": [{"id": 3}]})", true, 2},
+             {R"({"error": "no"})", false, 2},
+             {R"({"catalogType": 1, "data": []})", true, 0},
+         }) {
+        SCOPED_TRACE(reply);
+        platform::Files::Get().Replace(JsonUtilities::VideosFile, "before");
+        EXPECT_EQ(videos.GetVideos(reply), good);
+        EXPECT_EQ(videos.videos.size(), listed);
+        EXPECT_EQ(File(JsonUtilities::VideosFile), good ? reply : "before");
+    }
+    EXPECT_EQ(videos.errorVideos.error, "");
+
+    // The news say nothing of a reply that they cannot read.
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line); });
+    EXPECT_FALSE(The<Blog>().GetPosts("<html>"));
+    EXPECT_FALSE(videos.GetVideos("<html>"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("GetBlogPosts")));
+    EXPECT_THAT(logged, testing::HasSubstr("*** Exception at GetVideos :: "));
 }
 
 TEST_F(RestEndpoints, ALoginWithNobodyRegisteredStoresEmptyCredentials) {

@@ -18,15 +18,16 @@ bool ReplyReader::Accept(std::string_view json, const std::function<void(const J
         const JsonTree reply = JsonTree::Parse(json);
         if (reply.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
 
-        if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty()) {
+        const bool hasMarker = !marker.empty() && json.find(marker) != std::string_view::npos;
+        if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty() && !hasMarker) {
             if (error) *error = {refusal, reply["message"].text};
             DebugLog("*** Error at {} : {}", errorLabel, logsMessage ? reply["message"].text : refusal);
             return false;
         }
-        take(reply);
+        if (marker.empty() || hasMarker) take(reply);
         return true;
     } catch (const JsonError& failure) {
-        Log::Error("*** Exception at {} :: {}", name, failure.what());
+        if (logsException) Log::Error("*** Exception at {} :: {}", name, failure.what());
         return false;
     }
 }

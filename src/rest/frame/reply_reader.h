@@ -28,6 +28,10 @@ struct ReplyReader {
     std::string_view replyLabel = name;
     /// Of an error reply, in place of its code.
     bool logsMessage = false;
+    /// When set, only a reply that holds it anywhere is taken, whatever else it says; one without it is read for an
+    /// error alone, and counts as good without one.
+    std::string_view marker;
+    bool logsException = true;
 };
 
 }  // namespace lark::Pelmo

@@ -26,15 +26,14 @@ Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
 }
 
 bool Videos::GetVideos(std::string_view json) {
-    const ReplyReader reader{.name = "GetVideos", .error = &errorVideos, .logsReply = true};
+    const ReplyReader reader{.name = "GetVideos", .error = &errorVideos, .logsReply = true, .marker = "catalogType"};
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], videos); };
     return reader.Accept(json, take) && JsonUtilities::WriteVideos(json);
 }
 
 bool Videos::GetVideo(std::string_view json) {
-    const ReplyReader reader{.name = "GetVideo", .error = &errorVideo, .logsReply = true};
+    const ReplyReader reader{.name = "GetVideo", .error = &errorVideo, .logsReply = true, .marker = "catalogType"};
     const auto take = [&](const JsonTree& reply) {
-        if (!reply.Has("catalogType")) return;
         const auto report = Read<JsonResponse_Videos>(reply);
         const auto about = Read<JsonResponse_Videos>(reply["data"]);
         video = {report.id, report.catalogType, report.user_id, about.title, about.description};
