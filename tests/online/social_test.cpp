@@ -48,8 +48,17 @@ TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
                  expect text FriendRow[1] "Legendary Designer"
                  expect text FriendRow[2] "Intern Designer"
                  expect text FriendRow[3] "Your Can"
-                 expect text FriendRow[4] "Noob Designer"
-                 tap Friends/SignOut
+                 expect text FriendRow[4] "Noob Designer")");
+    // Forgetting an entry leaves its row.
+    auto& panel = *Scenes::Find<FriendsManager>();
+    panel.RemoveFriend(bo_.id);
+    panel.RemoveFriend(0);
+    panel.RemoveFriend(7);
+    std::vector<std::string> left;
+    for (const Friend& entry : panel.GetFriends()) left.push_back(entry.name);
+    EXPECT_THAT(left, testing::ElementsAre("Ed", "Di"));
+    EXPECT_EQ(Rows("FriendRows"), 4);
+    RunScript(R"(tap Friends/SignOut
                  until Friends/SignIn
                  until hidden PlayerCard)");
     EXPECT_EQ(Rows("FriendRows"), 0);

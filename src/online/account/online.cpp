@@ -139,7 +139,7 @@ Sequence Online::AvatarDownloader() {
         avatar.pixels = std::move(pixels);
         if (avatar.pixels) {
             avatar.picture = avatar.pixels.sprite();
-            onAvatarDownloaded.Invoke();
+            onAvatarDownloaded.Invoke(id, avatar.picture);
         } else if (++avatar.tries < kAvatarTries) {
             avatarOrders.push_back(id);
         }
