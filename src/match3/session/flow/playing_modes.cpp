@@ -269,8 +269,7 @@ Sequence LevelRule::BeforeResourceChecking() {
 Sequence LevelRule::BeforeBonus() {
     Session().Save();
     if (Session().IsCompleteTarget() && !std::exchange(levelFinished_, true)) {
-        const SessionInfo::Figures figures = Session().SessionEventsDictionary();
-        analytics::LevelCompleted(Session().GetMovesCount(), figures.at("failed_count"), figures.at("escaped_count"));
+        analytics::LevelCompleted(Session().SessionEventsDictionary());
     }
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
