@@ -35,6 +35,8 @@ public:
         if (!picture && !id.empty()) onAvatarDownloaded.Add(owner, callback);
         return picture;
     }
+    /// The generated players wait for the list of levels.
+    bool IsGeneratingPlayers() const { return generating_.IsRunning(); }
     /// Queues the picture of this id, unless it is here, waits already, or failed for good.
     void OrderAvatar(const std::string& id);
 
@@ -62,6 +64,7 @@ private:
     Sequence GeneratePlayers();
     Sequence AvatarDownloader();
 
+    Running generating_;
     std::map<std::string, Avatar> avatars_;  ///< Of every id that was asked for.
     std::deque<std::string> avatarOrders;
 };
