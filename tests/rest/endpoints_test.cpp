@@ -171,8 +171,7 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
 }
 
 TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
-    const std::string withMarkers =
-        R"({"error": "no user_id or refresh_token", "message": "maturityDate"})";
+    const std::string withMarkers = R"({"error": "no user_id or refresh_token", "message": "maturityDate"})";
     const std::string keyChain = *JsonUtilities::ReadUserData();
     int refusals = 0;
     const Listening loginRefused(LoginUser::LoginError, [&] { ++refusals; });

@@ -51,8 +51,9 @@ TEST_F(RestScreens, AWrongPasswordLeadsBackToItsPageAndAGuestIsAskedInASystemBox
     // Kept at the press, as typed.
     EXPECT_EQ(platform::Credentials::Get().Known("Username"), "a@b");
     EXPECT_EQ(platform::Credentials::Get().Known("Password"), "wrong");
-    RunScript("until ErrorBanner\nuntil hidden ErrorBanner\nexpect visible Returning\ntap Returning/Close\ntap Guest\n"
-              "until scene = _CutScene");
+    RunScript(
+        "until ErrorBanner\nuntil hidden ErrorBanner\nexpect visible Returning\ntap Returning/Close\ntap Guest\n"
+        "until scene = _CutScene");
     const auto& alert = platform::HeadlessDevice::Get().alerts.back();
     EXPECT_EQ(alert.title, "Free Game");
     EXPECT_THAT(alert.buttons, ElementsAre("OK", "Cancel"));

@@ -56,8 +56,7 @@ void LeaderboardItem::Set(const User& user, int place) {
 }
 
 void Leaderboard::Describe(Description<Leaderboard>& type) {
-    type.Field("inviteTemplate", &Leaderboard::inviteTemplate)
-        .Field("itemTemplate", &Leaderboard::itemTemplate);
+    type.Field("inviteTemplate", &Leaderboard::inviteTemplate).Field("itemTemplate", &Leaderboard::itemTemplate);
 }
 
 void Leaderboard::OnEnable() {

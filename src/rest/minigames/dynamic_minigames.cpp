@@ -55,8 +55,9 @@ Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view mi
 
 Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
     const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
-    return Sync({.label = "IETargetDynamicMinigame", .url = _URI_TargetDynamicMinigame, .form = form, .waitsForToken = true},
-                &DynamicMinigames::GetTargetDynamicMinigame);
+    return Sync(
+        {.label = "IETargetDynamicMinigame", .url = _URI_TargetDynamicMinigame, .form = form, .waitsForToken = true},
+        &DynamicMinigames::GetTargetDynamicMinigame);
 }
 
 bool DynamicMinigames::GetMinigamesCatalogue(std::string_view json) {

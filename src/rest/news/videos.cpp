@@ -16,13 +16,15 @@ void Videos::POST_Video(int idVideo, CATALOG_TYPE tipoCatalogo) {
 }
 
 Sequence Videos::IERetrieveVideos() {
-    return Sync({.label = "IERetrieveVideos", .url = ApiAddress("/api/videos"), .waitsForToken = true}, &Videos::GetVideos);
+    return Sync({.label = "IERetrieveVideos", .url = ApiAddress("/api/videos"), .waitsForToken = true},
+                &Videos::GetVideos);
 }
 
 Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
     if (idVideo < 0) Log::Warning("*** la variable idVIdeo no puede ser menor a 0 ");
     const platform::Fields form{{"catalogType", FieldOf(tipoCatalogo)}, {"idVideo", std::to_string(idVideo)}};
-    return Sync({.label = "IEVideo", .url = ApiAddress("/api/videos"), .form = form, .waitsForToken = true}, &Videos::GetVideo);
+    return Sync({.label = "IEVideo", .url = ApiAddress("/api/videos"), .form = form, .waitsForToken = true},
+                &Videos::GetVideo);
 }
 
 bool Videos::GetVideos(std::string_view json) {

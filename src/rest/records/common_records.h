@@ -11,9 +11,9 @@ struct ErrorReply {
 };
 
 /// An error record that holds the error alone.
-#define LARK_ERROR_RECORD(Name) \
-    struct Name {               \
-        std::string error;      \
+#define LARK_ERROR_RECORD(Name)  \
+    struct Name {                \
+        std::string error;       \
         LARK_JSON_MEMBERS(error) \
     }
 
