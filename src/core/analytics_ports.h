@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,10 @@ inline Port<void()> OpenedStore{"analytics::OpenedStore"};
 inline Port<void(std::string_view rateValue)> Rate{"analytics::Rate"};
 
 inline Port<void()> LevelStarted{"analytics::LevelStarted"};
-inline Port<void(int remainingMoves, int failedCount, int escapedCount)> LevelCompleted{"analytics::LevelCompleted"};
+/// With the running session's counts of its level: "failed_count", "escaped_count" and the rest.
+inline Port<void(const std::map<std::string, int>& eventsDictionary)> LevelCompleted{"analytics::LevelCompleted"};
 inline Port<void(float goalsCompletition)> LevelFailed{"analytics::LevelFailed"};
-inline Port<void(int remainingMoves)> LevelQuit{"analytics::LevelQuit"};
+inline Port<void()> LevelQuit{"analytics::LevelQuit"};
 inline Port<void()> Shuffled{"analytics::Shuffled"};
 inline Port<void(std::string_view powerupName)> StartedPowerUP{"analytics::StartedPowerUP"};
 inline Port<void(std::string_view powerupName)> CompletedPowerUP{"analytics::CompletedPowerUP"};

@@ -39,7 +39,7 @@ public:
         const auto kind = std::ranges::find(allTypes, parameters.typeName, &Kind::typeName);
         if (kind == allTypes.end()) return nullptr;
         try {
-            auto integration = kind->create();
+            auto integration = Create(*kind);
             static_cast<Integration&>(*integration).ReadSettings(parameters.json);
             return integration;
         } catch (const std::exception& error) {
@@ -53,15 +53,27 @@ public:
         std::vector<std::unique_ptr<Interface>> all;
         for (const Kind& kind : allTypes) {
             const auto stored = std::ranges::find(parameters, kind.typeName, &Parameters::typeName);
-            auto integration = stored == parameters.end() ? kind.create() : Deserialize(*stored);
+            auto integration = stored == parameters.end() ? Create(kind) : Deserialize(*stored);
             if (integration) all.push_back(std::move(integration));
         }
         return all;
     }
 
+    /// Its kind and its settings, as a scene stores them.
+    Parameters Serialize() const { return {typeName_, WriteSettings()}; }
+
 private:
+    static std::unique_ptr<Interface> Create(const Kind& kind) {
+        auto integration = kind.create();
+        static_cast<Integration&>(*integration).typeName_ = kind.typeName;
+        return integration;
+    }
+
     /// Throws when it cannot read them.
     virtual void ReadSettings(std::string_view /*json*/) {}
+    virtual std::string WriteSettings() const { return "{}"; }
+
+    std::string typeName_;
 };
 
 }  // namespace lark

@@ -155,6 +155,24 @@ TEST_F(Account, AnUnreadableOrRefusedCloudCopyIsNeverOverwritten) {
     EXPECT_EQ(ada_.Download(), RemotePlayer::ProfileAt(9));
 }
 
+Sequence LoadThenSave(std::vector<std::string>& heard) {
+    co_await LoadUser([&heard](const LoadedUser& loaded) { heard.push_back(loaded.error); });
+    SaveUser([&heard](const Result<>& saved) { heard.push_back(saved.error); });
+}
+
+TEST_F(Account, ALoadAndASaveTellTheirOutcomeToWhoeverAsks) {
+    SignIn();
+    std::vector<std::string> heard;
+    AccountLayer::current->StartSequence(LoadThenSave(heard));
+    RunSeconds(1);
+    EXPECT_THAT(heard, testing::ElementsAre("", ""));
+
+    ada_.Upload({{"stars", "many"}});
+    AccountLayer::current->StartSequence(LoadThenSave(heard = {}));
+    RunSeconds(1);
+    EXPECT_THAT(heard, testing::ElementsAre("The cloud profile cannot be read", ""));
+}
+
 TEST_F(Account, ANewSceneAsksOnlyIfAnotherDeviceHasSaved) {
     SignIn();
     const auto stamp = user().lastSave;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/locator.h"
 #include "online/analytics/analytics_manager.h"
 #include "online/analytics/tamber_analytics.h"
 #include "profile/current_user.h"
@@ -58,6 +59,9 @@ TEST_F(Reports, TheHubHandsEventsAndErrorsToEachSoundIntegration) {
     analytics::Event("Dropped");
     EXPECT_THAT(heard,
                 ElementsAre("Spin Time=12:30 Bare=", StartsWith("Error Condition=Disk: full Stack Trace= Version=")));
+    // Only the sound one was built, and it tells its kind.
+    ASSERT_EQ(TamberAnalytics::main->integrations.size(), 1u);
+    EXPECT_EQ(TamberAnalytics::main->integrations[0]->Serialize().typeName, "Sound");
 }
 
 TEST_F(Reports, OneReporterCountsEachSceneAlone) {
@@ -67,16 +71,18 @@ TEST_F(Reports, OneReporterCountsEachSceneAlone) {
     analytics::Shuffled();
     analytics::Shuffled();
     analytics::CompletedPowerUP("glove");
-    analytics::LevelCompleted(4, 1, 0);
+    analytics::LevelCompleted({{"failed_count", 1}, {"escaped_count", 0}, {"success_count", 3}});
     Scenes::LoadNow("HouseTwo");
+    // It is found where the callers look for it.
+    EXPECT_EQ(Locator::Get<AnalyticsManager>(), AnalyticsManager::instance.get());
     CurrentUser::main().currentLevel = 7;
-    analytics::LevelQuit(9);
+    analytics::LevelQuit();
 
     EXPECT_THAT(heard, ElementsAre("Completed PowerUp PowerUp=glove",
-                                   "level_complete remaining_moves=4 failed_count=1 escaped_count=0 fireworks=0 "
+                                   "level_complete remaining_moves=0 failed_count=1 escaped_count=0 fireworks=0 "
                                    "tornados=0 gloves=1 extraMoves=0 shuffle=2",
                                    "DesignSceneStarted Room_id:=HouseTwo",
-                                   "level_quit level_index=7 remaining_moves=9 fireworks=0 tornados=0 gloves=0 "
+                                   "level_quit level_index=7 remaining_moves=0 fireworks=0 tornados=0 gloves=0 "
                                    "extraMoves=0 shuffle=0"));
 }
 

@@ -48,8 +48,17 @@ TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
                  expect text FriendRow[1] "Legendary Designer"
                  expect text FriendRow[2] "Intern Designer"
                  expect text FriendRow[3] "Your Can"
-                 expect text FriendRow[4] "Noob Designer"
-                 tap Friends/SignOut
+                 expect text FriendRow[4] "Noob Designer")");
+    // Forgetting an entry leaves its row.
+    auto& panel = *Scenes::Find<FriendsManager>();
+    panel.RemoveFriend(bo_.id);
+    panel.RemoveFriend(0);
+    panel.RemoveFriend(7);
+    std::vector<std::string> left;
+    for (const Friend& entry : panel.GetFriends()) left.push_back(entry.name);
+    EXPECT_THAT(left, testing::ElementsAre("Ed", "Di"));
+    EXPECT_EQ(Rows("FriendRows"), 4);
+    RunScript(R"(tap Friends/SignOut
                  until Friends/SignIn
                  until hidden PlayerCard)");
     EXPECT_EQ(Rows("FriendRows"), 0);
@@ -110,18 +119,29 @@ TEST_F(Social, TheLeaderboardRanksGeneratedPlayersAndAnInviteSignsInAndAddsTheFr
     RunScript(
         "scene Level\n until LevelSelectedPopup\n wait 1\n expect RankItem[3]/Bronze\n expect text RankItem[4] 4");
     EXPECT_EQ(Named("Ranks").FindChild("Items")->children().size(), 6);
+    // The first place keeps its crown alone; the others are gone, as is its number.
+    for (const char* gone : {"Silver", "Bronze", "Place"}) EXPECT_FALSE(Named("RankItem").FindDescendant(gone)) << gone;
     for (const FriendUser& fake : Online::main->GetFakeUsers()) {
         EXPECT_GE(fake.level(), 4);
         EXPECT_LE(fake.level(), std::ssize(LevelAssistant::main->designs) + 1);
     }
 
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line); });
     RunScript(R"(tap Invite
                  tap Answer0
                  tap AccountRow
-                 until text "invitation was sent" within 2
-                 until text RankItem[1] 999999 within 1
-                 wait 1)");
-    EXPECT_EQ(Named("Ranks").FindChild("Items")->children().size(), 7);
+                 wait 2)");
+    // The request goes out, and its outcome is only logged.
+    EXPECT_THAT(logged, testing::HasSubstr(R"({"request":)"));
+    RunScript("expect hidden Toast");
+    // The friends join the list when it is shown again.
+    EXPECT_EQ(Named("Ranks").FindChild("Items")->children().size(), 6);
+    Object& list = *Named("Ranks").FindChild("Items");
+    list.SetActive(false);
+    list.SetActive(true);
+    RunScript("until text RankItem[1] 999999 within 1\n wait 1");
+    EXPECT_EQ(list.children().size(), 7);
     EXPECT_EQ(Named("RankItem").FindDescendant("Picture")->Require<Image>().sprite,
               Online::main->GetOrOrderAvatar(bo_.id));
 }

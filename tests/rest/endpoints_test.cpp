@@ -159,17 +159,19 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
     The<LoginUser>().LoginAs("me@x", "mine");
     The<CreateUser>().RegisterNewUser();
     Settle();
+    // A token reply without an error counts, even one without a token: each asks for the user record at once.
     const std::string grant = "POST /oauth/token [form] grant_type=password&client_id=2&client_secret=S&";
+    const std::string user = "GET /api/user [form] [Bearer] [json]";
     EXPECT_THAT(
         server_.TakeCalls(),
         ElementsAre(grant + "username=me%40x&password=mine",
                     "POST /api/users [form] name=Wren&email=w%40x&password=pw&completeName=Wren%20Alder&sector=Spain",
-                    grant + "username=game%40x&password=P", grant + "username=game%40x&password=P"));
+                    user, grant + "username=game%40x&password=P", grant + "username=game%40x&password=P", user, user));
+    EXPECT_EQ(The<LoginUser>().AccesToken, "");
 }
 
 TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
-    const std::string withMarkers =
-        R"({"error": "no user_id, refresh_token or catalogType", "message": "maturityDate"})";
+    const std::string withMarkers = R"({"error": "no user_id or refresh_token", "message": "maturityDate"})";
     const std::string keyChain = *JsonUtilities::ReadUserData();
     int refusals = 0;
     const Listening loginRefused(LoginUser::LoginError, [&] { ++refusals; });
@@ -189,13 +191,18 @@ TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
         Settle();
         EXPECT_EQ(std::exchange(refusals, 0), 2);
     }
-    server_.Reply(R"({"email": ["taken"]})");
+    EXPECT_EQ(The<LoginUser>().AccesToken, "T");
+    EXPECT_EQ(JsonUtilities::ReadUserData(), keyChain);
+
+    // Neither a token nor an error: the registration is refused, but the token reply is kept, and it has no token.
+    const std::string noToken = R"({"email": ["taken"]})";
+    server_.Reply(noToken);
     The<LoginUser>().Login();
     The<CreateUser>().RegisterNewUser();
     Settle();
-    EXPECT_EQ(refusals, 2);
-    EXPECT_EQ(The<LoginUser>().AccesToken, "T");
-    EXPECT_EQ(JsonUtilities::ReadUserData(), keyChain);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(The<LoginUser>().AccesToken, "");
+    EXPECT_EQ(JsonUtilities::ReadUserData(), noToken);
     EXPECT_EQ(File("UserCredentials.txt"), "(missing)");
 }
 
@@ -271,10 +278,42 @@ TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneI
     EXPECT_EQ(Games().TargetDynamicMinigame.dynamic_minigames_id, "");
 }
 
-TEST_F(RestEndpoints, ALoginWithNobodyRegisteredKeepsTheStoredCredentials) {
+TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
+    Videos& videos = The<Videos>();
+    struct Case {
+        const char* reply;
+        bool good;
+        size_t listed;  ///< After it.
+    };
+    for (const auto& [reply, good, listed] : std::initializer_list<Case>{
+             {R"({"catalogType": 1, "data": [{"id": 1}, {"id": 2}], "error": "ignored"})", true, 2},
+             {R"({"data": [{"id": 3}]})", true, 2},
+             {R"({"error": "no"})", false, 2},
+             {R"({"catalogType": 1, "data": []})", true, 0},
+         }) {
+        SCOPED_TRACE(reply);
+        platform::Files::Get().Replace(JsonUtilities::VideosFile, "before");
+        EXPECT_EQ(videos.GetVideos(reply), good);
+        EXPECT_EQ(videos.videos.size(), listed);
+        EXPECT_EQ(File(JsonUtilities::VideosFile), good ? reply : "before");
+    }
+    EXPECT_EQ(videos.errorVideos.error, "");
+
+    // The news say nothing of a reply that they cannot read.
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line); });
+    EXPECT_FALSE(The<Blog>().GetPosts("<html>"));
+    EXPECT_FALSE(videos.GetVideos("<html>"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("GetBlogPosts")));
+    EXPECT_THAT(logged, testing::HasSubstr("*** Exception at GetVideos :: "));
+}
+
+TEST_F(RestEndpoints, ALoginWithNobodyRegisteredStoresEmptyCredentials) {
+    platform::Credentials::Get().Set("User", "old@x");
     platform::Credentials::Get().Set("Pass", "old");
     Restart();
-    EXPECT_EQ(platform::Credentials::Get().Known("Pass"), "old");
+    EXPECT_EQ(platform::Credentials::Get().Known("User"), "");
+    EXPECT_EQ(platform::Credentials::Get().Known("Pass"), "");
 }
 
 TEST_F(RestEndpoints, WithoutATokenHolderNothingIsSentOrRaised) {

@@ -19,9 +19,21 @@ TEST_F(RestFiles, SlotFilesHaveTheirFixedForm) {
     EXPECT_THAT(File("UserAnswers.txt"),
                 StartsWith(R"({"answers":[{"idQuestion":"1","answer":"-1"},{"idQuestion":"2","answer":"1"},)"));
 
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line).append("\n"); });
     for (const char* id : {"5", "9", "5"}) EXPECT_TRUE(JsonUtilities::WriteWonMinigame({id}));
     EXPECT_THAT(File("UserMinigames.txt"),
                 StartsWith(R"({"data":[{"idMinigame":"5"},{"idMinigame":"9"},{"idMinigame":"-1"},)"));
+    // The new table is logged as it is first written.
+    EXPECT_THAT(logged, StartsWith(R"({"data":[{"idMinigame":"-1"},)"));
+
+    // A full table drops the id, and is written back all the same.
+    std::string full = R"({ "data": [ )";
+    for (int id = 1; id <= JsonUtilities::MAX_MINIGAMES; ++id) full += fmt::format(R"({{"idMinigame": "{}"}}, )", id);
+    full.resize(full.size() - 2);
+    Files::Get().Replace("UserMinigames.txt", full + "]}");
+    EXPECT_FALSE(JsonUtilities::WriteWonMinigame({"9"}));
+    EXPECT_THAT(File("UserMinigames.txt"), StartsWith(R"({"data":[{"idMinigame":"1"},{"idMinigame":"2"},)"));
 }
 
 TEST_F(RestFiles, ADamagedTableIsSetAsideAndAFailedWriteKeepsTheOldOne) {

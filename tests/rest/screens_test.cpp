@@ -1,5 +1,6 @@
 #include "core/localization_assistant.h"
 #include "platform/credentials.h"
+#include "platform/device.h"
 #include "rest/account/retrieve_user.h"
 #include "rest/account/user_personal_info.h"
 #include "rest/achievements/answers.h"
@@ -10,6 +11,7 @@
 #include "rest/minigames/dynamic_minigames.h"
 #include "rest/news/blog.h"
 #include "rest/news/blogtest.h"
+#include "rest/news/videos.h"
 #include "rest/rest_fixture.h"
 #include "rest/screens/login_manager.h"
 #include "support/fetch.h"
@@ -43,36 +45,55 @@ protected:
     }
 };
 
-TEST_F(RestScreens, AWrongPasswordIsNotStoredAndAGuestGetsInWithoutOne) {
+TEST_F(RestScreens, AWrongPasswordLeadsBackToItsPageAndAGuestIsAskedInASystemBox) {
     StartGame("Login");
-    RunScript("tap HaveAccount\ntap LoginMail\ntype a@b\ntap LoginPass\ntype wrong\ntap LogIn\nuntil ErrorBanner");
-    EXPECT_FALSE(platform::Credentials::Get().Known("Password"));
+    RunScript("tap HaveAccount\ntap LoginMail\ntype a@b\ntap LoginPass\ntype wrong\ntap LogIn");
+    // Kept at the press, as typed.
+    EXPECT_EQ(platform::Credentials::Get().Known("Username"), "a@b");
+    EXPECT_EQ(platform::Credentials::Get().Known("Password"), "wrong");
     RunScript(
-        "until hidden ErrorBanner\ntap Returning/Close\ntap Guest\ntap Answer1\nwait 1\nexpect scene = Login\n"
-        "tap Guest\ntap Answer0\nuntil scene = _CutScene");
+        "until ErrorBanner\nuntil hidden ErrorBanner\nexpect visible Returning\ntap Returning/Close\ntap Guest\n"
+        "until scene = _CutScene");
+    const auto& alert = platform::HeadlessDevice::Get().alerts.back();
+    EXPECT_EQ(alert.title, "Free Game");
+    EXPECT_THAT(alert.buttons, ElementsAre("OK", "Cancel"));
 }
 
-TEST_F(RestScreens, AQuickSecondTryIsNotUndoneByTheFirstFailure) {
+TEST_F(RestScreens, ARegistrationKeepsItsAccountAndTwoErrorsBothOpenTheirPages) {
     StartGame("Login");
-    The<LoginManager>().OpenPages(5);
-    RunScript("tap Spain\nuntil ErrorBanner");
-    The<LoginManager>().UserName->text = "Wren";
-    The<LoginManager>().email->text = "w@x";
-    The<LoginManager>().Password->text = "pw";
-    RunScript("tap Spain\nwait 4\nexpect tappable Offline");
+    LoginManager& screen = The<LoginManager>();
+    screen.ErrorPanel(3);
+    RunSeconds(1);
+    screen.ErrorPanel(4);
+    RunSeconds(2.1f);
+    RunScript("expect visible Account\nexpect visible ErrorBanner");
+    RunScript("until hidden Account\nexpect visible Returning\nuntil hidden ErrorBanner");
+
+    screen.OpenPages(5);
+    screen.UserName->text = "Wren";
+    screen.email->text = "w@x";
+    screen.Password->text = "pw";
+    RunScript("tap Spain\nuntil visible GameType");
+    EXPECT_EQ(platform::Credentials::Get().Known("Username"), "w@x");
+    EXPECT_EQ(platform::Credentials::Get().Known("Password"), "pw");
+    EXPECT_FALSE(Scenes::FindObject("LoadingCanvas")->IsActiveSelf());
+    RunScript("tap Offline\nuntil scene = _CutScene");
     EXPECT_EQ(platform::Credentials::Get().Known("Pass"), "pw");
 }
 
-TEST_F(RestScreens, TheWaitForATokenEndsAndTheMenuCanTryAgain) {
+TEST_F(RestScreens, OnlyTheVideosAndTheNoticeWaitForATokenAndTheMenuCanTryAgain) {
     Break("/rest/oauth", "stall");
-    Watch<RetrieveTopTen>();
+    Watch<RetrieveTopTen, Videos>();
     OpenMenu();
+    // The top ten goes at once, without a token, and is refused.
+    EXPECT_EQ(SettledEvents(), "-");
     RunSeconds(LoginUser::kTokenWait - 2);
     EXPECT_EQ(SettledEvents(), "");
     RunSeconds(2);
     EXPECT_EQ(SettledEvents(), "-");
+    RunScript("expect visible OfflineBanner");
     Heal();
-    RunScript("tap Retry\nuntil text Row1/Player Veskra\nexpect hidden OfflineBanner");
+    RunScript("tap Retry\nuntil text Row1/Player Veskra\nuntil hidden OfflineBanner");
 }
 
 TEST_F(RestScreens, TheTableTakesALongTopTenAndAShortOneLeavesTheRowsBelowIt) {

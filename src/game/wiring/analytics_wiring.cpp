@@ -11,7 +11,7 @@ namespace {
 template <class... Args>
 void ToReporter(Port<void(Args...)>& port, void (AnalyticsManager::*report)(Args...)) {
     port.Connect([report](Args... args) {
-        if (AnalyticsManager::instance) std::invoke(report, *AnalyticsManager::instance, args...);
+        if (auto* reporter = Locator::Get<AnalyticsManager>()) std::invoke(report, *reporter, args...);
     });
 }
 

@@ -198,7 +198,6 @@ Sequence AccountLayer::LoadFriends() {
     if (!error.empty()) Log::Error("{}", error);
     friends_ = std::move(friends);
     OnFriendsLoaded();
-    onPlayersChanged.Invoke();
     ItemCounter::RefreshAll();
 }
 
@@ -215,9 +214,8 @@ void AccountLayer::SignOut(FacebookMode ending) {
     platform::GameBackEnd::Get().Reset();
     CurrentUser::main().facebookID.clear();
     loadingFriends_.Stop();
-    const bool hadFriends = !std::exchange(friends_, {}).empty();
+    friends_.clear();
     SetMode(ending);
-    if (hadFriends) onPlayersChanged.Invoke();
 }
 
 void AccountLayer::OnConnectionFailed(const std::string& error) {

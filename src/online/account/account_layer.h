@@ -42,8 +42,6 @@ public:
     static inline Handle<AccountLayer> current;
     /// Those asked to read when the player signs in.
     std::vector<std::string> permissions{"public_profile", "email", "user_friends"};
-    /// The friends or the generated players have changed.
-    Event<> onPlayersChanged;
 
 protected:
     /// Without `force` it only resumes a sign-in. It does nothing while a connection or a sign-out runs.

@@ -1,8 +1,7 @@
 #include "online/account/cloud_save.h"
 
 #include "online/account/device_copy.h"
-#include "platform/game_back_end.h"
-#include "platform/log.h"
+#include "online/account/service_calls.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/time/true_time.h"
@@ -10,7 +9,6 @@
 namespace lark {
 namespace {
 
-using platform::GameBackEnd;
 using platform::Store;
 
 constexpr std::string_view kCloudFingerprintKey = "CloudFingerprint";
@@ -64,17 +62,13 @@ void CloudSave::SaveUser() {
     uploading_ = true;
     toldNow_ = std::exchange(toldNext_, {});
     ancestors_.push_back(device_copy::Fingerprint());
-    const auto done = [userID = user.userID, fingerprint = ancestors_.back()](const GameBackEnd::Response& response) {
+    const auto done = [userID = user.userID, fingerprint = ancestors_.back()](const Result<>& result) {
         uploading_ = false;
-        if (response.HasErrors()) {
-            Log::Error("{}", response.errors);
-        } else {
-            OnAccepted(userID, fingerprint);
-        }
-        for (const auto& told : std::exchange(toldNow_, {})) told(!response.HasErrors());
+        if (result.IsSuccess()) OnAccepted(userID, fingerprint);
+        for (const auto& told : std::exchange(toldNow_, {})) told(result.IsSuccess());
         SaveUser();
     };
-    GameBackEnd::Get().LogEvent("SaveUser", {{"Data", user.SerializeJSON()}}, done);
+    lark::SaveUser(done);
 }
 
 void CloudSave::OnAccepted(const std::string& userID, const std::string& fingerprint) {

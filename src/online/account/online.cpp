@@ -62,7 +62,7 @@ void Online::OnPlace() {
 }
 
 void Online::OnCreate() {
-    if (LevelAssistant::main) StartSequence(GeneratePlayers());
+    if (LevelAssistant::main) generating_ = StartSequence(GeneratePlayers());
     StartSequence(AvatarDownloader());
     StartConnecting(false);
 }
@@ -94,7 +94,6 @@ Sequence Online::LoggingOut() {
 Sequence Online::GeneratePlayers() {
     co_await While([] { return LevelAssistant::main->designs.empty(); });
     generated_ = GetFakeUsers();
-    onPlayersChanged.Invoke();
     ItemCounter::RefreshAll();
 }
 
@@ -139,7 +138,7 @@ Sequence Online::AvatarDownloader() {
         avatar.pixels = std::move(pixels);
         if (avatar.pixels) {
             avatar.picture = avatar.pixels.sprite();
-            onAvatarDownloaded.Invoke();
+            onAvatarDownloaded.Invoke(id, avatar.picture);
         } else if (++avatar.tries < kAvatarTries) {
             avatarOrders.push_back(id);
         }

@@ -28,6 +28,15 @@ public:
     std::vector<FriendUser> GetFakeUsers() const;
     /// Empty until the picture is here, which `onAvatarDownloaded` announces.
     Sprite GetOrOrderAvatar(const std::string& id);
+    /// The same, and `callback` of `owner` hears of every picture that arrives from now on, until it removes itself.
+    template <std::derived_from<Entity> Owner, class Callback>
+    Sprite GetOrOrderAvatar(const std::string& id, Owner& owner, Callback callback) {
+        const Sprite picture = GetOrOrderAvatar(id);
+        if (!picture && !id.empty()) onAvatarDownloaded.Add(owner, callback);
+        return picture;
+    }
+    /// The generated players wait for the list of levels.
+    bool IsGeneratingPlayers() const { return generating_.IsRunning(); }
     /// Queues the picture of this id, unless it is here, waits already, or failed for good.
     void OrderAvatar(const std::string& id);
 
@@ -36,7 +45,8 @@ public:
     void OnCreate() override;
 
     static inline Handle<Online> main;
-    Event<> onAvatarDownloaded;
+    /// With the id and its picture.
+    Event<const std::string&, Sprite> onAvatarDownloaded;
     FakeUser me;
     std::vector<FakeUser> fakeUsers;
 
@@ -54,6 +64,7 @@ private:
     Sequence GeneratePlayers();
     Sequence AvatarDownloader();
 
+    Running generating_;
     std::map<std::string, Avatar> avatars_;  ///< Of every id that was asked for.
     std::deque<std::string> avatarOrders;
 };

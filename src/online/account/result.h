@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 namespace lark {
 
 /// The outcome of an online operation.
-template <class T>
+template <class T = std::monostate>
 struct Result {
     bool IsSuccess() const { return error.empty(); }
 

@@ -32,6 +32,16 @@ std::optional<DateTime> LastSaveIn(Json& data) {
     return ServerTimeParse(milliseconds);
 }
 
+LoadedUser LoadedUserIn(Json& data) {
+    const auto user = data.contains("profile") ? CurrentUser::DeserializeJSON(JsonText(data["profile"]))
+                                               : std::make_shared<CurrentUser>();
+    // Without its owner's id, a reply that has no profile proves nothing about the account.
+    if (!user || TextAt(data, "userID").empty()) return {.error = "The cloud profile cannot be read"};
+    user->userID = TextAt(data, "userID");
+    user->lastSave = LastSaveIn(data);
+    return {.result = user};
+}
+
 }  // namespace
 
 SequenceOf<SocialNetwork::Reply> AskGraph(std::string path) {
@@ -66,17 +76,19 @@ SequenceOf<Result<std::string>> Authenticate(std::string accessToken) {
     co_return {.result = response.userId};
 }
 
-SequenceOf<Result<std::shared_ptr<CurrentUser>>> LoadUser() {
+SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete) {
     auto [error, data] = co_await RunScript("LoadUser");
-    if (!error.empty()) co_return {.error = error};
+    const LoadedUser result = error.empty() ? LoadedUserIn(data) : LoadedUser{.error = error};
+    if (onComplete) onComplete(result);
+    co_return result;
+}
 
-    const auto user = data.contains("profile") ? CurrentUser::DeserializeJSON(JsonText(data["profile"]))
-                                               : std::make_shared<CurrentUser>();
-    // Without its owner's id, a reply that has no profile proves nothing about the account.
-    if (!user || TextAt(data, "userID").empty()) co_return {.error = "The cloud profile cannot be read"};
-    user->userID = TextAt(data, "userID");
-    user->lastSave = LastSaveIn(data);
-    co_return {.result = user};
+void SaveUser(std::function<void(const Result<>&)> onComplete) {
+    const auto done = [onComplete = std::move(onComplete)](const GameBackEnd::Response& response) {
+        if (response.HasErrors()) Log::Error("{}", response.errors);
+        if (onComplete) onComplete({.error = response.errors});
+    };
+    GameBackEnd::Get().LogEvent("SaveUser", {{"Data", CurrentUser::main().SerializeJSON()}}, done);
 }
 
 SequenceOf<Result<std::vector<FriendUser>>> GetFriends() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,12 @@ SequenceOf<Result<std::string>> AskFirstName();
 
 /// Opens a session of the back end, and gives the player's id there.
 SequenceOf<Result<std::string>> Authenticate(std::string accessToken);
-/// An account that has never saved gives a fresh profile. One that cannot be read is an error.
-SequenceOf<Result<std::shared_ptr<CurrentUser>>> LoadUser();
+using LoadedUser = Result<std::shared_ptr<CurrentUser>>;
+/// An account that has never saved gives a fresh profile. One that cannot be read is an error. `onComplete`, when
+/// given, hears the outcome too.
+SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete = {});
+/// Uploads the current profile. An error is logged, and `onComplete`, when given, hears the outcome.
+void SaveUser(std::function<void(const Result<>&)> onComplete = {});
 SequenceOf<Result<std::vector<FriendUser>>> GetFriends();
 
 DateTime ServerTimeParse(int64_t milliseconds);

@@ -81,13 +81,18 @@ std::string UserAvatar::id() const {
 }
 
 void UserAvatar::Refresh() {
-    const Sprite picture = Online::main ? Online::main->GetOrOrderAvatar(id()) : Sprite();
+    const Sprite picture = Online::main ? Online::main->GetOrOrderAvatar(id(), *this, &UserAvatar::Callback) : Sprite();
     Require<Image>().sprite = picture ? picture : defaultPicture;
+}
+
+void UserAvatar::Callback(const std::string& arrived, Sprite picture) {
+    if (arrived != id()) return;
+    if (Online::main) Online::main->onAvatarDownloaded.Remove(*this, &UserAvatar::Callback);
+    Require<Image>().sprite = picture;
 }
 
 void UserAvatar::OnCreate() {
     ItemCounter::refresh.Add(*this, &UserAvatar::Refresh);
-    if (Online::main) Online::main->onAvatarDownloaded.Add(*this, &UserAvatar::Refresh);
 }
 
 }  // namespace lark

@@ -18,6 +18,8 @@ public:
     static void Describe(Description<FacebookModeMask>& type);
 
     void Refresh();
+    /// Shows the picture of its own id when it arrives, and then stops listening.
+    void Callback(const std::string& arrived, Sprite picture);
     void OnEnable() override { Refresh(); }
     void OnStart() override;
 
@@ -63,6 +65,8 @@ public:
     void Show(std::string_view facebookID);
     std::string id() const;
     void Refresh();
+    /// Shows the picture of its own id when it arrives, and then stops listening.
+    void Callback(const std::string& arrived, Sprite picture);
 
     void OnCreate() override;
     void OnEnable() override { Refresh(); }

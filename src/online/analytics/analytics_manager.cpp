@@ -4,6 +4,7 @@
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "match3/session/flow/session_info.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -17,6 +18,16 @@ void Send(std::string name, Analytics::Parameters parameters = {}) {
 
 int CurrentLevel() {
     return CurrentUser::main().currentLevel;
+}
+
+/// Of the running session.
+int RemainingMoves() {
+    return SessionInfo::current ? SessionInfo::current->GetMovesCount() : 0;
+}
+
+int CountIn(const std::map<std::string, int>& eventsDictionary, const std::string& name) {
+    const auto count = eventsDictionary.find(name);
+    return count == eventsDictionary.end() ? 0 : count->second;
 }
 
 }  // namespace
@@ -71,11 +82,12 @@ void AnalyticsManager::LevelStarted() {
     Analytics::Get().LevelStart(CurrentLevel());
 }
 
-void AnalyticsManager::LevelCompleted(int remainingMoves, int failedCount, int escapedCount) {
-    Analytics::Get().LevelComplete(CurrentLevel(), WithCounts({{"remaining_moves", remainingMoves},
-                                                               {"seconds_elapsed", secondsElapsed},
-                                                               {"failed_count", failedCount},
-                                                               {"escaped_count", escapedCount}}));
+void AnalyticsManager::LevelCompleted(const std::map<std::string, int>& eventsDictionary) {
+    Analytics::Get().LevelComplete(CurrentLevel(),
+                                   WithCounts({{"remaining_moves", RemainingMoves()},
+                                               {"seconds_elapsed", secondsElapsed},
+                                               {"failed_count", CountIn(eventsDictionary, "failed_count")},
+                                               {"escaped_count", CountIn(eventsDictionary, "escaped_count")}}));
 }
 
 void AnalyticsManager::LevelFailed(float goalsCompletition) {
@@ -84,9 +96,9 @@ void AnalyticsManager::LevelFailed(float goalsCompletition) {
                                                            {"goals_completed", goalsCompletition}}));
 }
 
-void AnalyticsManager::LevelQuit(int remainingMoves) {
+void AnalyticsManager::LevelQuit() {
     Send("level_quit", WithCounts({{"level_index", CurrentLevel()},
-                                   {"remaining_moves", remainingMoves},
+                                   {"remaining_moves", RemainingMoves()},
                                    {"seconds_elapsed", secondsElapsed}}));
 }
 
@@ -107,11 +119,18 @@ void AnalyticsManager::OnCreate() {
     if (instance) return object().Destroy();
     instance = *this;
     object().KeepAcrossScenes();
-    Locator::Add(*this);
+}
+
+void AnalyticsManager::OnEnable() {
     Scenes::onLoaded.Add(*this, &AnalyticsManager::OnSceneLoaded);
 }
 
+void AnalyticsManager::OnDisable() {
+    Scenes::onLoaded.Remove(*this, &AnalyticsManager::OnSceneLoaded);
+}
+
 void AnalyticsManager::OnSceneLoaded() {
+    if (!Locator::Get<AnalyticsManager>()) Locator::Add(*this);
     powerupsUsed = {{"extramoves", 0}, {"glove", 0}, {"firework", 0}, {"tornado", 0}, {"surprise", 0}};
     shuffled = 0;
     const int index = Scenes::ActiveIndex();

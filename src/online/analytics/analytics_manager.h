@@ -28,9 +28,9 @@ public:
 
     // These are of the profile's current level.
     void LevelStarted();
-    void LevelCompleted(int remainingMoves, int failedCount, int escapedCount);
+    void LevelCompleted(const std::map<std::string, int>& eventsDictionary);
     void LevelFailed(float goalsCompletition);
-    void LevelQuit(int remainingMoves);
+    void LevelQuit();
     void LevelRated(bool liked);
     void StartedPowerUP(std::string_view powerupName);
     void CompletedPowerUP(std::string_view powerupName);
@@ -39,6 +39,8 @@ public:
     static inline Handle<AnalyticsManager> instance;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override { secondsElapsed += Time::Delta(); }
 
 private:

@@ -22,8 +22,8 @@ void TamberAnalytics::Describe(Description<TamberAnalytics>& type) {
 
 void TamberAnalytics::OnCreate() {
     subscription_.emplace(ReportLogLine);
-    integrations_ = IAnalyticsIntegration::CreateAll(parameters);
-    for (const auto& integration : integrations_) integration->Initialize();
+    integrations = IAnalyticsIntegration::CreateAll(parameters);
+    for (const auto& integration : integrations) integration->Initialize();
 }
 
 }  // namespace lark

@@ -17,18 +17,19 @@ public:
     /// Takes the arguments of any `IAnalyticsIntegration::Event`.
     static void Event(std::string_view name, const auto&... details) {
         if (!main || !main->log) return;
-        for (const auto& integration : main->integrations_) integration->Event(name, details...);
+        for (const auto& integration : main->integrations) integration->Event(name, details...);
     }
 
     /// When off, every event is dropped.
     bool log = true;
     std::vector<IAnalyticsIntegration::Parameters> parameters;
+    /// Built when it is created.
+    std::vector<std::unique_ptr<IAnalyticsIntegration>> integrations;
 
     void OnCreate() override;
     void OnDestroy() override { subscription_.reset(); }
 
 private:
-    std::vector<std::unique_ptr<IAnalyticsIntegration>> integrations_;
     std::optional<Log::Subscription> subscription_;
 };
 

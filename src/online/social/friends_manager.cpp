@@ -23,10 +23,12 @@ void FriendsManager::Describe(Description<FriendsManager>& type) {
         .Field("GiftsTemplate", &FriendsManager::GiftsTemplate)
         .Field("RequestTemplate", &FriendsManager::RequestTemplate)
         .Field("friendsContainer", &FriendsManager::friendsContainer)
+        .Field("randomSprite", &FriendsManager::randomSprite)
         .Field("requestsContainer", &FriendsManager::requestsContainer)
         .Field("cont", &FriendsManager::cont)
         .Field("emptyNotice", &FriendsManager::emptyNotice)
-        .Action("RemoveAllFriends", &FriendsManager::RemoveAllFriends);
+        .Action("RemoveAllFriends", &FriendsManager::RemoveAllFriends)
+        .Action("RemoveFriend", static_cast<void (FriendsManager::*)(int)>(&FriendsManager::RemoveFriend));
 }
 
 // The friends arrive while the panel is still closed.
@@ -62,6 +64,15 @@ void FriendsManager::RemoveAllFriends() {
     Utils::DestroyChilds(*requestsContainer);
     friends_.clear();
     ShowFriends();
+}
+
+void FriendsManager::RemoveFriend(int index) {
+    if (index < 0 || index >= std::ssize(friends_)) return;
+    friends_.erase(friends_.begin() + index);
+}
+
+void FriendsManager::RemoveFriend(const std::string& id) {
+    std::erase_if(friends_, [&](const Friend& entry) { return entry.id == id; });
 }
 
 void FriendsManager::ShowFriends() {

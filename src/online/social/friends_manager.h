@@ -28,6 +28,10 @@ public:
 
     void AddFriend(Friend entry);
     void RemoveAllFriends();
+    /// Forgets the entry at that place; its row stays.
+    void RemoveFriend(int index);
+    /// Forgets every entry of that id; their rows stay.
+    void RemoveFriend(const std::string& id);
     const std::vector<Friend>& GetFriends() const { return friends_; }
 
     std::vector<std::string> RequriedLocalizationKeys() const override { return {}; }
@@ -38,6 +42,7 @@ public:
     Handle<ReceiveLife> GiftsTemplate;
     Handle<ReceiveLife> RequestTemplate;
     Handle<Object> friendsContainer;
+    std::vector<Sprite> randomSprite;  ///< Pictures that no row uses.
     Handle<Object> requestsContainer;
     Handle<FriendsContainer> cont;
     Handle<Object> emptyNotice;

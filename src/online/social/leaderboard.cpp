@@ -3,8 +3,8 @@
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
-#include "house/rooms/header/hud_element.h"
 #include "match3/session/level/level_design.h"
+#include "online/account/online.h"
 #include "online/account/widgets.h"
 #include "profile/current_user.h"
 
@@ -13,15 +13,18 @@ namespace {
 
 constexpr float kSecondsBetweenRows = 0.1f;
 
-std::vector<LeaderboardItem::Entry> Ranking() {
-    std::vector<LeaderboardItem::Entry> entries;
-    if (!LevelDesign::selected) return entries;
+int SelectedLevel() {
+    return LevelDesign::selected ? LevelDesign::selected->number : 0;
+}
+
+std::vector<const User*> Ranking() {
+    std::vector<const User*> players;
+    if (!LevelDesign::selected) return players;
     for (const User* user : AccountLayer::current->players()) {
-        const int score = user->GetScore(LevelDesign::selected->number);
-        if (score > 0) entries.push_back({user->facebookID, user->name, score, user == &CurrentUser::main()});
+        if (user->GetScore(SelectedLevel()) > 0) players.push_back(user);
     }
-    std::ranges::stable_sort(entries, std::greater{}, &LeaderboardItem::Entry::score);
-    return entries;
+    std::ranges::stable_sort(players, std::greater{}, [](const User* user) { return user->GetScore(SelectedLevel()); });
+    return players;
 }
 
 }  // namespace
@@ -31,44 +34,48 @@ void LeaderboardItem::Describe(Description<LeaderboardItem>& type) {
         .Field("placeLabel", &LeaderboardItem::placeLabel)
         .Field("avatar", &LeaderboardItem::avatar)
         .Field("scoreLabel", &LeaderboardItem::scoreLabel)
-        .Field("nameLabel", &LeaderboardItem::nameLabel)
-        .Field("ownMark", &LeaderboardItem::ownMark);
+        .Field("nameLabel", &LeaderboardItem::nameLabel);
 }
 
-void LeaderboardItem::Set(const Entry& entry, int place) {
-    for (int i = 0; i < std::ssize(crowns); ++i) crowns[i]->SetActive(i == place);
-    placeLabel->object().SetActive(place >= std::ssize(crowns));
-    placeLabel->text = std::to_string(place + 1);
-    avatar->Show(entry.facebookID);
-    nameLabel->text = entry.isCurrentUser && entry.name.empty() ? Phrase("leaderboard/you") : entry.name;
-    scoreLabel->text = std::to_string(entry.score);
-    ownMark->SetActive(entry.isCurrentUser);
+void LeaderboardItem::Set(const User& user, int place) {
+    if (place < std::ssize(crowns)) {
+        crowns[place]->SetActive(true);
+        for (int i = 0; i < std::ssize(crowns); ++i) {
+            if (i != place) crowns[i]->Destroy();
+        }
+        placeLabel->object().Destroy();
+    } else {
+        for (const Handle<Object>& crown : crowns) crown->Destroy();
+        placeLabel->object().SetActive(true);
+        placeLabel->text = std::to_string(place + 1);
+    }
+    avatar->facebookUserID = user.facebookID;
+    avatar->Refresh();
+    nameLabel->text = user.name;
+    scoreLabel->text = std::to_string(user.GetScore(SelectedLevel()));
 }
 
 void Leaderboard::Describe(Description<Leaderboard>& type) {
-    type.Field("inviteTemplate", &Leaderboard::inviteTemplate)
-        .Field("itemTemplate", &Leaderboard::itemTemplate)
-        .Field("backing", &Leaderboard::backing);
+    type.Field("inviteTemplate", &Leaderboard::inviteTemplate).Field("itemTemplate", &Leaderboard::itemTemplate);
 }
 
-void Leaderboard::OnCreate() {
-    AccountLayer::current->onPlayersChanged.Add(*this, &Leaderboard::Rebuild);
-}
-
-void Leaderboard::Rebuild() {
+void Leaderboard::OnEnable() {
     StopSequences();
-    if (object().IsActive()) StartSequence(Loading());
+    StartSequence(Loading());
 }
 
 Sequence Leaderboard::Loading() {
     Utils::DestroyChilds(object());
-    const std::vector<LeaderboardItem::Entry> entries = Ranking();
-    HudElement::SetShown(backing, !entries.empty());
-    if (entries.empty()) co_return;
+    // A level scene opens on this list while its levels, and so the generated players, are still being made.
+    co_await While([] { return Online::main && Online::main->IsGeneratingPlayers(); });
+    const std::vector<const User*> players = Ranking();
+    if (players.empty()) co_return;
 
-    inviteTemplate->Instantiate(&object());
-    for (int place = 0; const auto& entry : entries) {
-        Instantiate(*itemTemplate, &object()).Set(entry, place++);
+    Utils::Reset(inviteTemplate->Instantiate(&object()).transform());
+    for (int place = 0; const User* player : players) {
+        LeaderboardItem& row = Instantiate(*itemTemplate, &object());
+        Utils::Reset(row.transform());
+        row.Set(*player, place++);
         co_await RealSeconds(kSecondsBetweenRows);
     }
 }

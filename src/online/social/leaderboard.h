@@ -6,22 +6,15 @@
 namespace lark {
 
 class Text;
+class User;
 class UserAvatar;
 
-class LeaderboardItem final : public Component, public ILocalized {
+class LeaderboardItem final : public Component {
 public:
-    struct Entry {
-        std::string facebookID;
-        std::string name;
-        int score = 0;
-        bool isCurrentUser = false;
-    };
-
     static void Describe(Description<LeaderboardItem>& type);
 
-    /// `place` counts from 0.
-    void Set(const Entry& entry, int place);
-    std::vector<std::string> RequriedLocalizationKeys() const override { return {"leaderboard/you"}; }
+    /// With the score on the selected level. `place` counts from 0.
+    void Set(const User& user, int place);
 
     /// For the first places, which show no number.
     std::vector<Handle<Object>> crowns;
@@ -29,7 +22,6 @@ public:
     Handle<UserAvatar> avatar;
     Handle<Text> scoreLabel;
     Handle<Text> nameLabel;
-    Handle<Object> ownMark;
 };
 
 /// Fills its object with everyone who has a score on the selected level, best first, after a row that invites more.
@@ -37,16 +29,12 @@ class Leaderboard final : public Component {
 public:
     static void Describe(Description<Leaderboard>& type);
 
-    void OnCreate() override;
-    void OnEnable() override { Rebuild(); }
+    void OnEnable() override;
 
     Handle<Object> inviteTemplate;
     Handle<LeaderboardItem> itemTemplate;
-    /// Shown only while the list has rows.
-    Handle<Object> backing;
 
 private:
-    void Rebuild();
     Sequence Loading();
 };
 

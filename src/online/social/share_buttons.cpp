@@ -18,10 +18,14 @@ namespace {
 constexpr size_t kLongestInviteMessage = 60;
 constexpr size_t kLongestInviteTitle = 50;
 
+void LogResult(const SocialNetwork::Reply& reply) {
+    Log::Info("{}{}", reply.raw, reply.error);
+    TamberAnalytics::Event("Share Result", reply.Values());
+}
+
 SocialNetwork::Callback Report(const char* sentPhrase, const char* failedPhrase = "social/failed") {
     return [sentPhrase, failedPhrase](const SocialNetwork::Reply& reply) {
-        Log::Info("{}{}", reply.raw, reply.error);
-        TamberAnalytics::Event("Share Result", reply.Values());
+        LogResult(reply);
         Toast::Show(reply.error.empty() ? sentPhrase : failedPhrase);
     };
 }
@@ -31,7 +35,7 @@ Sequence Invite() {
     if (!co_await AccountLayer::current->OfflineQuestion()) co_return;
     SocialNetwork::Get().Send({.message = Shorten(Phrase("invite/message"), kLongestInviteMessage),
                                .title = Shorten(Phrase("invite/title"), kLongestInviteTitle)},
-                              Report("invite/sent"));
+                              LogResult);
 }
 
 Sequence Share(int level, int score) {
@@ -67,14 +71,14 @@ std::string Shorten(std::string_view text, size_t limit) {
     return units <= limit ? std::string(text) : std::string(text.substr(0, cut)).append(kEllipsis);
 }
 
-// The account layer runs both sequences: a sign-in rebuilds the leaderboard, and its invite row with it.
+// The account layer runs both sequences, which outlast the page of the button.
 
 void LeaderboardInvite::OnClick() {
     AccountLayer::current->StartSequence(Invite());
 }
 
 std::vector<std::string> LeaderboardInvite::RequriedLocalizationKeys() const {
-    return {"invite/message", "invite/title", "invite/sent"};
+    return {"invite/message", "invite/title"};
 }
 
 void LeaderboardInvite::OnCreate() {

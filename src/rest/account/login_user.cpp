@@ -29,22 +29,17 @@ void LoginUser::Describe(Description<LoginUser>& type) {
 }
 
 void LoginUser::Login() {
-    latestLogin_ = StartSequence(
+    StartSequence(
         IELoginUser(Account::Service, serverCredentials::ServiceUser(), serverCredentials::ServicePassword()));
 }
 
 void LoginUser::LoginAs(std::string name, std::string password) {
-    latestLogin_ = StartSequence(IELoginUser(Account::Player, std::move(name), std::move(password)));
-}
-
-void LoginUser::LoginUnlessAsked() {
-    if (AccesToken.empty() && !latestLogin_.IsRunning()) Login();
+    StartSequence(IELoginUser(Account::Player, std::move(name), std::move(password)));
 }
 
 SequenceOf<std::string> LoginUser::AwaitToken(Handle<LoginUser> holder) {
-    holder->LoginUnlessAsked();
-    const auto isOnItsWay = [&] { return holder && holder->AccesToken.empty() && holder->latestLogin_.IsRunning(); };
-    for (float waited = 0; isOnItsWay() && waited < kTokenWait; waited += Time::Delta(Timebase::Real)) {
+    const auto isAwaited = [&] { return holder && holder->AccesToken.empty(); };
+    for (float waited = 0; isAwaited() && waited < kTokenWait; waited += Time::Delta(Timebase::Real)) {
         co_await NextFrame();
     }
     co_return holder ? holder->AccesToken : "";
@@ -63,11 +58,15 @@ Sequence LoginUser::IELoginUser(Account account, std::string name, std::string p
         .replyIsSecret = true,
     });
     const bool granted = reply.text && GetLoginUserData(*reply.text);
-    if (granted) KeepCredentials("User", userName, "Pass", userPassword);
+    if (reply.text) {
+        platform::Credentials::Get().Set("User", userName);
+        platform::Credentials::Get().Set("Pass", userPassword);
+    }
     if (granted && platform::Device::IsDevelopmentBuild()) RutinaLogin();
 
+    // Only a token proves a player's password right.
     LoginManager* screen = account == Account::Player ? Scenes::Find<LoginManager>() : nullptr;
-    if (screen) screen->validarLogin(granted);
+    if (screen) screen->validarLogin(granted && !AccesToken.empty());
     (granted ? LoginSuccessfull : LoginError).Invoke();
 }
 
@@ -75,7 +74,6 @@ bool LoginUser::GetLoginUserData(std::string_view json) {
     const ReplyReader reader{.name = "GetLoginUserData", .errorLabel = "login user", .logsMessage = true};
     return reader.Accept(json, [&](const JsonTree& reply) {
         const auto grant = Read<JsonResponse_LoginSuccessful>(reply);
-        if (grant.access_token.empty()) throw JsonError("it holds no token");
         JsonUtilities::WriteUserData(json);
         AccesToken = grant.access_token;
     });
@@ -88,13 +86,6 @@ void LoginUser::RutinaLogin() {
 
 void LoginUser::GetUserInfo() {
     if (auto* user = Scenes::Find<RetrieveUser>()) user->RetrieveUserData();
-}
-
-void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey,
-                     const std::string& password) {
-    if (name.empty() || password.empty()) return;
-    platform::Credentials::Get().Set(nameKey, name);
-    platform::Credentials::Get().Set(passwordKey, password);
 }
 
 }  // namespace lark::Pelmo

@@ -18,14 +18,14 @@ public:
     void Login();
     /// Asks for a token with a player's own name and password, and tells the `LoginManager` whether they are right.
     void LoginAs(std::string name, std::string password);
-    /// The token, after asking for one if none is there or on its way. Empty when that fails or takes too long.
+    /// The token, once there is one. Empty after `kTokenWait` without one, or when the holder is gone.
     static SequenceOf<std::string> AwaitToken(Handle<LoginUser> holder);
 
     bool GetLoginUserData(std::string_view json);
     void GetUserInfo();
 
     void OnEnable() override { LoginSuccessfull.Add(*this, &LoginUser::GetUserInfo); }
-    void OnStart() override { LoginUnlessAsked(); }
+    void OnStart() override { Login(); }
     void OnDisable() override { LoginSuccessfull.Remove(*this); }
 
     std::string AccesToken;
@@ -40,16 +40,9 @@ public:
 private:
     enum class Account { Service, Player };
 
-    void LoginUnlessAsked();
     /// A development build tries each new token out.
     void RutinaLogin();
     Sequence IELoginUser(Account account, std::string name, std::string password);
-
-    Running latestLogin_;
 };
-
-/// Puts a name and its password into the credential store, unless either is empty.
-void KeepCredentials(const char* nameKey, const std::string& name, const char* passwordKey,
-                     const std::string& password);
 
 }  // namespace lark::Pelmo

@@ -14,11 +14,13 @@ void Notifications::Describe(Description<Notifications>& type) {
 
 void Notifications::OnStart() {
     TEST_NOTIFICATION = JsonUtilities::ReadNotification().value_or("");
-    if (!TEST_NOTIFICATION.empty()) TakeMessage(TEST_NOTIFICATION);
+    if (!TEST_NOTIFICATION.empty()) GetNotification(TEST_NOTIFICATION);
 }
 
 Sequence Notifications::IENotification() {
-    return Sync({"IENotification", serverCredentials::NotificationHost() + "/api/notifications/game-over"},
+    return Sync({.label = "IENotification",
+                 .url = serverCredentials::NotificationHost() + "/api/notifications/game-over",
+                 .waitsForToken = true},
                 &Notifications::ReadReply);
 }
 

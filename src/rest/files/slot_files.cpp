@@ -25,13 +25,27 @@ bool Save(const char* file, const Table& table) {
     return Files::Get().Replace(file, ToTree(table).Write());
 }
 
-JsonFormat_SaveAnswers LoadAnswers(const char* file) {
+/// A table that is written to is first made, and logged.
+template <class Table>
+void MakeIfMissing(const char* file, const Table& blank) {
+    if (Files::Get().Exists(file)) return;
+    const std::string text = ToTree(blank).Write();
+    Log::Info("{}", text);
+    Files::Get().Replace(file, text);
+}
+
+JsonFormat_SaveAnswers BlankAnswers() {
     JsonFormat_SaveAnswers blank;
     for (int id = 1; id <= JsonUtilities::MAX_QUESTIONS; ++id) blank.answers.push_back({std::to_string(id)});
-    return Load(file, std::move(blank));
+    return blank;
+}
+
+JsonFormat_SaveAnswers LoadAnswers(const char* file) {
+    return Load(file, BlankAnswers());
 }
 
 bool SetAnswer(const char* file, const JsonFormat_Answer& answer) {
+    MakeIfMissing(file, BlankAnswers());
     JsonFormat_SaveAnswers table = LoadAnswers(file);
     const auto slot = std::ranges::find(table.answers, answer.idQuestion, &JsonFormat_Answer::idQuestion);
     const bool hasSlot = slot != table.answers.end();
@@ -45,15 +59,21 @@ bool SetAnswer(const char* file, const JsonFormat_Answer& answer) {
 /// A file that holds a set of ids.
 template <class Entry, std::string Entry::* kId, int kSlots>
 struct IdTable {
-    static DataList<Entry> From(const char* file) { return Load(file, DataList<Entry>{std::vector<Entry>(kSlots)}); }
+    static DataList<Entry> Blank() { return {std::vector<Entry>(kSlots)}; }
+    static DataList<Entry> From(const char* file) { return Load(file, Blank()); }
 
+    /// False, with the table written back as it was, when it has no free slot.
     static bool Insert(const char* file, const Entry& entry) {
+        MakeIfMissing(file, Blank());
+        if (file == std::string_view(JsonUtilities::LocalBurstedBubblesFile)) {
+            Log::Info("{}", Files::Get().Read(file).value_or(""));
+        }
         DataList<Entry> table = From(file);
         auto slot = std::ranges::find(table.data, entry.*kId, kId);
         if (slot == table.data.end()) slot = std::ranges::find(table.data, kFreeSlot, kId);
-        if (slot == table.data.end()) return false;
-        *slot = entry;
-        return Save(file, table);
+        const bool hasSlot = slot != table.data.end();
+        if (hasSlot) *slot = entry;
+        return Save(file, table) && hasSlot;
     }
 
     /// The others move up, so that a queue keeps its order.

@@ -40,21 +40,20 @@ std::string ApiAddress(std::string_view path) {
 }
 
 SequenceOf<Endpoint::Reply> Endpoint::Exchange(Request request) {
-    std::string token;
-    if (request.headers != Request::Headers::Public) {
-        const Handle<LoginUser> holder = Scenes::Find<LoginUser>();
-        if (!holder) co_return Reply{.withdrawn = true};
-        token = co_await LoginUser::AwaitToken(holder);
-        if (token.empty()) {
-            LogOutcome(request, {.error = "No token"});
-            co_return Reply{};
-        }
-    }
+    const bool sendsToken = request.headers != Request::Headers::Public;
+    const Handle<LoginUser> holder = sendsToken ? Scenes::Find<LoginUser>() : nullptr;
+    if (sendsToken && !holder) co_return Reply{.withdrawn = true};
 
     HttpResponse response;
     do {
+        // Each try takes the token that is there by then.
+        if (request.waitsForToken && (co_await LoginUser::AwaitToken(holder)).empty()) {
+            LogOutcome(request, {.error = "No token"});
+            co_return Reply{};
+        }
+        if (sendsToken && !holder) co_return Reply{.withdrawn = true};
         Pending<HttpResponse> answer;
-        platform::Http::Get().Send(Build(request, token), answer.Callback());
+        platform::Http::Get().Send(Build(request, sendsToken ? holder->AccesToken : ""), answer.Callback());
         response = co_await answer;
     } while (!response.Ok() && ++errorCount < MAX_ERROR_COUNT);
 

@@ -22,6 +22,8 @@ struct Request {
     Headers headers = Headers::TokenAndAccept;
     std::string_view failureLabel;  ///< In place of "LABEL incorrecto".
     bool replyIsSecret = false;
+    /// Held back until the scene's `LoginUser` has a token. Any other is sent at once with the token there is.
+    bool waitsForToken = false;
 };
 
 /// The address of a path of the back end.
@@ -44,13 +46,13 @@ public:
 
 protected:
     struct Reply {
-        /// Empty when there was no token in time, or when the last try failed.
+        /// Empty when a request that waits for the token had none in time, or when the last try failed.
         std::optional<std::string> text;
         /// The scene has no `LoginUser`, so there is nothing to report.
         bool withdrawn = false;
     };
 
-    /// Waits for the token if the request needs one, sends it, and tries again at once for as long as it may.
+    /// Waits for the token if the request is one that waits, sends it, and tries again at once for as long as it may.
     SequenceOf<Reply> Exchange(Request request);
 };
 

@@ -13,20 +13,25 @@ std::string ErrorText(const JsonTree& error) {
 
 bool ReplyReader::Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const {
     if (logsReply) DebugLog("*** {} JSON {}", replyLabel, json);
-    if (error) *error = {};
+    const auto keep = [&](std::string refusal, std::string explanation) {
+        if (error.error) *error.error = std::move(refusal);
+        if (error.message) *error.message = std::move(explanation);
+    };
+    keep({}, {});
     try {
         const JsonTree reply = JsonTree::Parse(json);
         if (reply.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
 
-        if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty()) {
-            if (error) *error = {refusal, reply["message"].text};
+        const bool hasMarker = !marker.empty() && json.find(marker) != std::string_view::npos;
+        if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty() && !hasMarker) {
+            keep(refusal, reply["message"].text);
             DebugLog("*** Error at {} : {}", errorLabel, logsMessage ? reply["message"].text : refusal);
             return false;
         }
-        take(reply);
+        if (marker.empty() || hasMarker) take(reply);
         return true;
     } catch (const JsonError& failure) {
-        Log::Error("*** Exception at {} :: {}", name, failure.what());
+        if (logsException) Log::Error("*** Exception at {} :: {}", name, failure.what());
         return false;
     }
 }

@@ -13,8 +13,8 @@ std::string EntryAddress(const std::string& address, std::string_view id) {
 /// Only a reply that holds `marker` replaces `result`: an empty list, say, is kept in the file but leaves the last
 /// one that had something in it.
 template <class Result>
-bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader, ErrorReply& error, Result& result) {
-    reader.error = &error;
+bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader, ErrorTarget error, Result& result) {
+    reader.error = error;
     reader.logsReply = true;
     return reader.Accept(json, [&](const JsonTree& reply) {
         if (json.find(marker) != std::string_view::npos) ReadIfPresent(reply["data"], result);
@@ -47,36 +47,39 @@ Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view minigameID) {
-    return Sync({"IERetrieveUserDynamicMinigameByID", EntryAddress(_URI_UserDynamicMinigames, minigameID)},
+    return Sync({.label = "IERetrieveUserDynamicMinigameByID",
+                 .url = EntryAddress(_URI_UserDynamicMinigames, minigameID),
+                 .waitsForToken = true},
                 &DynamicMinigames::GetUserDynamicMinigameByID);
 }
 
 Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
     const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
-    return Sync({"IETargetDynamicMinigame", _URI_TargetDynamicMinigame, form},
-                &DynamicMinigames::GetTargetDynamicMinigame);
+    return Sync(
+        {.label = "IETargetDynamicMinigame", .url = _URI_TargetDynamicMinigame, .form = form, .waitsForToken = true},
+        &DynamicMinigames::GetTargetDynamicMinigame);
 }
 
 bool DynamicMinigames::GetMinigamesCatalogue(std::string_view json) {
-    return TakeData(json, "maturityDate", {"GetMinigamesCatalogue"}, errorCatalogoMinijuegos, CatalogoMinijuegos) &&
+    return TakeData(json, "maturityDate", {"GetMinigamesCatalogue"}, &errorCatalogoMinijuegos, CatalogoMinijuegos) &&
            JsonUtilities::WriteUserMinigamesCatalogue(json);
 }
 
 bool DynamicMinigames::GetMinigameCatalogueByID(std::string_view json) {
     return TakeData(json, "maturityDate", {.name = "GetMinigameByID", .replyLabel = "GetMinigameCatalogueByID"},
-                    errorMinijuegoByID, MinijuegoByID) &&
+                    &errorMinijuegoByID, MinijuegoByID) &&
            JsonUtilities::WriteUserMinigamesCatalogueByID(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigames(std::string_view json) {
     return TakeData(json, "unitTypeName",
                     {.name = "RetrieveUserDynamicMinigames", .replyLabel = "GetUserDynamicMinigames"},
-                    errorUserDynamicMinigames, CatalogoUserDynamicMinigames) &&
+                    &errorUserDynamicMinigames, CatalogoUserDynamicMinigames) &&
            JsonUtilities::WriteUserDynamicMinigames(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigameByID(std::string_view json) {
-    return TakeData(json, "nameGameType", {"GetUserDynamicMinigameByID"}, errorUserDynamicMinigameByID,
+    return TakeData(json, "nameGameType", {"GetUserDynamicMinigameByID"}, &errorUserDynamicMinigameByID,
                     UserDynamicMinigameByID) &&
            JsonUtilities::WriteUserDynamicMiniGameByID(json);
 }

@@ -23,7 +23,9 @@ Sequence Blog::IERetrieveBlog() {
 
 bool Blog::GetPosts(std::string_view json) {
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], blog); };
-    if (!ReplyReader{.name = "GetBlogPosts", .error = &errorBlog}.Accept(json, take)) return false;
+    const ReplyReader reader{
+        .name = "GetBlogPosts", .error = &errorBlog, .marker = "catalogType", .logsException = false};
+    if (!reader.Accept(json, take)) return false;
     if (!JsonUtilities::WriteBlog(json)) return false;
     if (auto* posts = Get<RetrievePublicData>()) posts->Blog();
     return true;

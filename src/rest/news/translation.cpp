@@ -10,15 +10,16 @@
 namespace lark::Pelmo {
 namespace {
 
-/// Empty where there is nothing to ask for.
-std::string_view TargetCode() {
-    if (!LocalizationAssistant::main) return {};
+/// None in English, which needs no translation; empty for a language that the service is not asked for by name.
+std::optional<std::string_view> TargetCode() {
+    if (!LocalizationAssistant::main) return std::nullopt;
     switch (LocalizationAssistant::main->current_language()) {
+        case SystemLanguage::English: return std::nullopt;
         case SystemLanguage::German: return "de";
         case SystemLanguage::Portuguese: return "pt";
         case SystemLanguage::Russian: return "ru";
         case SystemLanguage::Spanish: return "es";
-        default: return {};
+        default: return "";
     }
 }
 
@@ -53,8 +54,9 @@ std::string TranslationIn(const platform::HttpResponse& response) {
 
 void ShowTranslated(Text& label, TextKind kind, const std::string& english) {
     label.text = english;
-    const std::string code(TargetCode());
-    if (code.empty() || english.empty()) return;
+    const std::optional<std::string_view> target = TargetCode();
+    if (!target || english.empty()) return;
+    const std::string code(*target);
 
     const std::string file = CacheFile(code, kind);
     if (const std::string cached = LoadCache(file)[english].text; !cached.empty()) {
@@ -69,7 +71,8 @@ void ShowTranslated(Text& label, TextKind kind, const std::string& english) {
         if (translation.empty()) return;
         JsonTree cache = LoadCache(file);
         cache.Add(english, JsonTree::Of(translation));
-        platform::Files::Get().Replace(file, cache.Write());
+        // Without its cache the label stays as it is. An empty language code names no folder, so it has none.
+        if (!platform::Files::Get().Replace(file, cache.Write())) return;
         Log::Info("LOCALIZATION_CHANGED");
         if (label && label->text == english) label->text = translation;
     };

@@ -16,25 +16,26 @@ void Videos::POST_Video(int idVideo, CATALOG_TYPE tipoCatalogo) {
 }
 
 Sequence Videos::IERetrieveVideos() {
-    return Sync({"IERetrieveVideos", ApiAddress("/api/videos")}, &Videos::GetVideos);
+    return Sync({.label = "IERetrieveVideos", .url = ApiAddress("/api/videos"), .waitsForToken = true},
+                &Videos::GetVideos);
 }
 
 Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
     if (idVideo < 0) Log::Warning("*** la variable idVIdeo no puede ser menor a 0 ");
     const platform::Fields form{{"catalogType", FieldOf(tipoCatalogo)}, {"idVideo", std::to_string(idVideo)}};
-    return Sync({"IEVideo", ApiAddress("/api/videos"), form}, &Videos::GetVideo);
+    return Sync({.label = "IEVideo", .url = ApiAddress("/api/videos"), .form = form, .waitsForToken = true},
+                &Videos::GetVideo);
 }
 
 bool Videos::GetVideos(std::string_view json) {
-    const ReplyReader reader{.name = "GetVideos", .error = &errorVideos, .logsReply = true};
+    const ReplyReader reader{.name = "GetVideos", .error = &errorVideos, .logsReply = true, .marker = "catalogType"};
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], videos); };
     return reader.Accept(json, take) && JsonUtilities::WriteVideos(json);
 }
 
 bool Videos::GetVideo(std::string_view json) {
-    const ReplyReader reader{.name = "GetVideo", .error = &errorVideo, .logsReply = true};
+    const ReplyReader reader{.name = "GetVideo", .error = &errorVideo, .logsReply = true, .marker = "catalogType"};
     const auto take = [&](const JsonTree& reply) {
-        if (!reply.Has("catalogType")) return;
         const auto report = Read<JsonResponse_Videos>(reply);
         const auto about = Read<JsonResponse_Videos>(reply["data"]);
         video = {report.id, report.catalogType, report.user_id, about.title, about.description};

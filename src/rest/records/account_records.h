@@ -53,7 +53,7 @@ struct JsonResponse_TopTen {
 };
 
 using JsonResponse_Top = DataList<JsonResponse_TopTen>;
-using JsonResponse_ErrorOnLogin = ErrorReply;
-using JsonResponse_ErrorOnRetrieveUser = ErrorReply;
+struct JsonResponse_ErrorOnLogin : ErrorReply {};
+LARK_ERROR_RECORD(JsonResponse_ErrorOnRetrieveUser);
 
 }  // namespace lark::Pelmo

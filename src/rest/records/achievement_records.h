@@ -47,8 +47,8 @@ using JsonFormat_AnsweredQuestions = DataList<JsonFormat_Answer>;
 using JsonFormat_BurstedBubble = DataList<JsonFormat_Bubble>;
 using JsonFormat_WonMinigame = DataList<JsonFormat_Minigame>;
 
-using JsonResponse_ErrorOnAnswerQuestion = ErrorReply;
-using JsonResponse_ErrorOnBurstBubble = ErrorReply;
-using JsonResponse_ErrorOnWinMinigame = ErrorReply;
+LARK_ERROR_RECORD(JsonResponse_ErrorOnAnswerQuestion);
+LARK_ERROR_RECORD(JsonResponse_ErrorOnBurstBubble);
+LARK_ERROR_RECORD(JsonResponse_ErrorOnWinMinigame);
 
 }  // namespace lark::Pelmo

@@ -50,6 +50,6 @@ struct JsonResponse_TargetDynamicMinigame {
     LARK_JSON_MEMBERS(id, targetId, wasAchieved, dynamic_minigames_id, created_at, updated_at)
 };
 
-using JsonResponse_ErrorOnRetrieveMinigamesCatalogue = ErrorReply;
+struct JsonResponse_ErrorOnRetrieveMinigamesCatalogue : ErrorReply {};
 
 }  // namespace lark::Pelmo

@@ -22,8 +22,8 @@ struct JsonResponse_Notification {
 };
 
 using JsonResponse_BlogArray = DataList<JsonResponse_Blog>;
-using JsonResponse_ErrorBlog = ErrorReply;
-using JsonResponse_ErrorVideos = ErrorReply;
-using JsonResponse_ErrorNotification = ErrorReply;
+LARK_ERROR_RECORD(JsonResponse_ErrorBlog);
+LARK_ERROR_RECORD(JsonResponse_ErrorVideos);
+LARK_ERROR_RECORD(JsonResponse_ErrorNotification);
 
 }  // namespace lark::Pelmo

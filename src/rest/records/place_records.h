@@ -37,10 +37,10 @@ using JsonResponse_ToursArray = DataList<JsonResponse_Tours>;
 using JsonResponse_TourLocationsArray = DataList<JsonResponse_TourLocations>;
 using JsonResponse_LandmarksArray = DataList<JsonResponse_Landmarks>;
 
-using JsonResponse_ErrorVendors = ErrorReply;
-using JsonResponse_ErrorLocations = ErrorReply;
-using JsonResponse_ErrorTours = ErrorReply;
-using JsonResponse_ErrorTourLocations = ErrorReply;
-using JsonResponse_ErrorLandmarks = ErrorReply;
+LARK_ERROR_RECORD(JsonResponse_ErrorVendors);
+LARK_ERROR_RECORD(JsonResponse_ErrorLocations);
+LARK_ERROR_RECORD(JsonResponse_ErrorTours);
+LARK_ERROR_RECORD(JsonResponse_ErrorTourLocations);
+LARK_ERROR_RECORD(JsonResponse_ErrorLandmarks);
 
 }  // namespace lark::Pelmo

@@ -1,12 +1,13 @@
 #include "rest/screens/login_manager.h"
 
-#include "app/pages/question.h"
 #include "app/scenes/scene_change_manager.h"
 #include "core/localization_assistant.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/waits.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "rest/account/create_user.h"
@@ -22,6 +23,8 @@ constexpr int kLoginPage = 4;
 constexpr int kGameTypePage = 6;
 
 constexpr std::string_view kCutScene = "_CutScene";
+/// What a story player of an earlier scene may leave behind, kept across scenes.
+constexpr std::string_view kLeftoverStage = "StoryStage";
 constexpr std::string_view kUserMenuScene = "UserMenuOff";
 
 /// The object named "LoadingCanvas", with the scene loader. Only the first one of the run stays.
@@ -52,11 +55,13 @@ void LoginManager::Describe(Description<LoginManager>& type) {
         .Action("OpenPages", &LoginManager::OpenPages)
         .Action("ErrorPanel", &LoginManager::ErrorPanel)
         .Action("LoginUser", &LoginManager::LoginUser)
+        .Action("validarLogin", &LoginManager::validarLogin)
         .Action("TipoDeJuego", &LoginManager::TipoDeJuego)
         .Action("OnButtonShowNativeWindow", &LoginManager::OnButtonShowNativeWindow);
 }
 
 void LoginManager::OnStart() {
+    if (Object* leftover = Scenes::FindObject(kLeftoverStage)) leftover->Destroy();
     loadingCanvas = FindLoadingCanvas();
     OpenPages(kWelcomePage);
 }
@@ -70,8 +75,7 @@ void LoginManager::OpenPages(int pagenumber) {
 }
 
 void LoginManager::ErrorPanel(int panel) {
-    error_.Stop();
-    error_ = StartSequence(TiempoErrorPanel(panel));
+    StartSequence(TiempoErrorPanel(panel));
 }
 
 Sequence LoginManager::TiempoErrorPanel(int panel) {
@@ -82,7 +86,6 @@ Sequence LoginManager::TiempoErrorPanel(int panel) {
 }
 
 void LoginManager::RegistrarUsuario() {
-    BeginAttempt({email->text, Password->text});
     CreateUser::userName = UserName->text;
     CreateUser::completeName = CompleteName->text;
     CreateUser::userEmail = email->text;
@@ -91,52 +94,48 @@ void LoginManager::RegistrarUsuario() {
 }
 
 void LoginManager::ValidarUsuario(bool ok) {
-    LoaderOn(loadingCanvas).LoadingPanel(false);
-    if (!ok) return ErrorPanel(kRegistrationPage);
-    KeepAttempt();
-    Log::Info("Usuario {} guardado", attempt_.name);
+    if (!ok) {
+        LoaderOn(loadingCanvas).LoadingPanel(false);
+        return ErrorPanel(kRegistrationPage);
+    }
+    KeepCredentials(email->text, Password->text);
+    Log::Info("Usuario {} guardado", email->text);
     OpenPages(kGameTypePage);
+    loadingCanvas->SetActive(false);
 }
 
 void LoginManager::LoginUser() {
+    KeepCredentials(loginMail->text, LoginPass->text);
     isReturining = true;
-    BeginAttempt({loginMail->text, LoginPass->text});
-    JSON->Require<Pelmo::LoginUser>().LoginAs(attempt_.name, attempt_.password);
+    JSON->Require<Pelmo::LoginUser>().LoginAs(loginMail->text, LoginPass->text);
 }
 
 void LoginManager::validarLogin(bool ok) {
-    if (!ok) {
-        LoaderOn(loadingCanvas).LoadingPanel(false);
-        return ErrorPanel(kLoginPage);
-    }
-    KeepAttempt();
+    if (!ok) return ErrorPanel(kLoginPage);
     LoaderOn(loadingCanvas).ChangeScene(kUserMenuScene);
 }
 
-void LoginManager::BeginAttempt(Attempt attempt) {
-    attempt_ = std::move(attempt);
-    // The last failure must not lead back to its page once this attempt has succeeded.
-    error_.Stop();
-    Show(panelError, false);
-    LoaderOn(loadingCanvas).LoadingPanel(true);
-}
-
-void LoginManager::KeepAttempt() {
-    KeepCredentials("Username", attempt_.name, "Password", attempt_.password);
+void LoginManager::KeepCredentials(const std::string& name, const std::string& password) {
+    platform::Credentials::Get().Set("Username", name);
+    platform::Credentials::Get().Set("Password", password);
 }
 
 void LoginManager::TipoDeJuego(bool online) {
+    loadingCanvas->SetActive(true);
     platform::Store::Get().SetString("Location", online ? "Varnholm" : "Outside");
     platform::Store::Get().Flush();
     LoaderOn(loadingCanvas).ChangeScene(kCutScene);
     JSON->Require<Pelmo::LoginUser>().Login();
 }
 
-Sequence LoginManager::OfferFreeGame(std::string content) {
-    const int choice = co_await Question::Answer(Phrase("login/free-game"), Phrase(content),
-                                                 {Phrase("login/ok"), Phrase("login/cancel")});
-    Log::Info("{}", choice == 0 ? "Ok handler" : "Cancel handler");
-    if (choice == 0) LoaderOn(loadingCanvas).ChangeScene(kCutScene);
+void LoginManager::OnButtonShowNativeWindow(const std::string& content) {
+    const std::optional<int> choice = platform::Device::Get().Alert("Free Game", content, {"OK", "Cancel"});
+    if (choice == 0) {
+        Log::Info("Ok handler");
+        LoaderOn(loadingCanvas).ChangeScene(kCutScene);
+    } else if (choice == 1) {
+        Log::Info("Cancel handler");
+    }
 }
 
 void CountryButton::Describe(Description<CountryButton>& type) {

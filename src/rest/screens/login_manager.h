@@ -24,8 +24,8 @@ public:
     /// What the back end said to them.
     void validarLogin(bool ok);
     void TipoDeJuego(bool online);
-    /// Offers to play without an account. `content` is a phrase key, or the words themselves.
-    void OnButtonShowNativeWindow(const std::string& content) { StartSequence(OfferFreeGame(content)); }
+    /// Offers to play without an account, in a box of the system's own.
+    void OnButtonShowNativeWindow(const std::string& content);
 
     void OnStart() override;
     void OnLateFrame() override;
@@ -43,19 +43,9 @@ public:
     static inline bool isReturining = false;
 
 private:
-    struct Attempt {
-        std::string name;
-        std::string password;
-    };
-
     Sequence TiempoErrorPanel(int panel);
-    Sequence OfferFreeGame(std::string content);
-    void BeginAttempt(Attempt attempt);
-    /// Keeps what was sent to the back end, which the fields may no longer hold.
-    void KeepAttempt();
-
-    Attempt attempt_;
-    Running error_;
+    /// In the credential store, never in the settings.
+    static void KeepCredentials(const std::string& name, const std::string& password);
 };
 
 /// Ends the registration form: it picks the player's country, and sends the form.

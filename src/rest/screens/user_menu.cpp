@@ -3,6 +3,8 @@
 #include "core/localization_assistant.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "rest/account/login_user.h"
 #include "rest/community/notifications.h"
 #include "rest/community/retrieve_top_ten.h"
 #include "rest/community/send_feedback.h"
@@ -34,6 +36,7 @@ void UserMenu::OnStart() {
          {&RetrieveTopTen::SyncError, &Blog::SyncError, &Videos::SyncError, &Notifications::SyncError}) {
         failure->Add(*this, &UserMenu::ShowOffline);
     }
+    LoginUser::LoginSuccessfull.Add(*this, &UserMenu::OnToken);
     ShowNotice();
     Require<Notifications>().POST_Notification();
 }
@@ -47,6 +50,10 @@ void UserMenu::OnFrame() {
 
 void UserMenu::Retry() {
     Show(offlineBanner, false);
+    // What goes out without a token is refused: ask for one, and try again once it is here.
+    offline_ = true;
+    if (auto* holder = Scenes::Find<LoginUser>(); holder && holder->AccesToken.empty()) return holder->Login();
+    offline_ = false;
     Require<RetrieveTopTen>().SyncTopTenFromDB();
     Require<Blog>().GET_POSTS();
     Require<Videos>().GET_Videos();
@@ -73,7 +80,12 @@ void UserMenu::ShowStoredNews() {
     Require<blogtest>().PopulateNews();
 }
 
+void UserMenu::OnToken() {
+    if (offline_) Retry();
+}
+
 void UserMenu::ShowOffline() {
+    offline_ = true;
     Show(offlineBanner, true);
 }
 

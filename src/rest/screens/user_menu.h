@@ -28,7 +28,10 @@ private:
     void ShowNotice();
     void ShowStoredNews();
     void ShowOffline();
+    /// A failure that came before the token is tried again.
+    void OnToken();
 
+    bool offline_ = false;
     std::string shownVideos_;  ///< As JSON. Reporting one video must not rebuild the list under the finger.
 };
 

@@ -95,7 +95,7 @@ void EscapeLevel() {
 
     if (std::exchange(session.isPlaying, false)) Player().lifeSystem.BurnLife();
     CountSession(&Statistic::escapedCount, "Level Session Escaped");
-    analytics::LevelQuit(session.GetMovesCount());
+    analytics::LevelQuit();
     profile_ports::saveOnlineFromHouse();
     ItemCounter::RefreshAll();
 }

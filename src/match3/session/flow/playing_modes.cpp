@@ -301,8 +301,7 @@ Sequence LevelRule::BeforeBonus() {
     Session().Save();
     if (Session().IsCompleteTarget()) levelFinished = true;
     if (levelFinished && !std::exchange(levelCompletedAnalyticSent, true)) {
-        const SessionInfo::Figures figures = Session().SessionEventsDictionary();
-        analytics::LevelCompleted(Session().GetMovesCount(), figures.at("failed_count"), figures.at("escaped_count"));
+        analytics::LevelCompleted(Session().SessionEventsDictionary());
     }
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
