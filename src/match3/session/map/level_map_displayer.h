@@ -45,6 +45,7 @@ public:
     Vec2 ScreenToWorldDelta(Vec2 delta) const;
 
     bool WantsDrag(Vec2) const override { return control; }
+    bool LooksIntoWorld() const override { return control; }
     void OnDragBegin(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent&) override { drag = false; }
