@@ -30,6 +30,8 @@ inline Port<void(std::string_view name)> offerTutorial{"app_ports::offerTutorial
 inline Port<void(bool open)> setDialogueOpen{"app_ports::setDialogueOpen"};
 /// Makes the house header read the profile's coins, stars and lives again.
 inline Port<void()> refreshHouseHeader{"app_ports::refreshHouseHeader"};
+/// Whether the analytics reporter has registered.
+inline Port<bool()> analyticsReporterRegistered{"app_ports::analyticsReporterRegistered"};
 /// Raises `OnlineSave` on the task system's event bus.
 inline Port<void()> raiseOnlineSave{"app_ports::raiseOnlineSave"};
 

@@ -5,6 +5,7 @@
 #include "app/labels/item_counter.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
+#include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/random.h"
 
@@ -65,6 +66,10 @@ std::string Project::internalAppLink() const {
 
 void Project::OnCreate() {
     randomSeed = Random().Range(9, 999);
+    platform::Credentials::Get().Load("Project.permamentFacebookToken",
+                                      [self = Handle(*this)](const platform::Credentials::Secret& token) {
+                                          if (self && token) self->permamentFacebookToken = *token;
+                                      });
 }
 
 void Project::OnDestroy() {

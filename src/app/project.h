@@ -41,6 +41,9 @@ public:
     float music_volume_max = 0.4f;
     std::string iosAppID;
     std::string fbAppLink;
+    /// A secret: never in the scene's text, a log or a file. It comes from the system's credential store, under
+    /// "Project.permamentFacebookToken", and is empty when that holds none.
+    std::string permamentFacebookToken;
     std::string invitePictureURL;
 
     /// Called once a frame.

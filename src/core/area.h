@@ -34,7 +34,12 @@ struct area {
     }
 
     std::string ToString() const { return "position:" + position.ToString() + " size:" + size.ToString(); }
-    bool operator==(const area&) const = default;
+    constexpr bool Equals(const area& other) const {
+        return position.Equals(other.position) && size.Equals(other.size);
+    }
+    constexpr bool operator==(const area& other) const { return Equals(other); }
+    size_t GetHashCode() const { return position.GetHashCode() + size.GetHashCode(); }
+    constexpr area GetClone() const { return *this; }
 
     int2 position;  ///< The lower left place.
     int2 size = int2::one;

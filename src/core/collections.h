@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/ranges.h>
@@ -36,11 +37,69 @@ std::string Join(const List& list, std::string_view separator) {
     return fmt::to_string(fmt::join(list, separator));
 }
 
+/// Missing, or holding nothing: a null pointer, an empty text or an empty list.
+template <class List>
+bool IsNullOrEmpty(const List* list) {
+    return !list || std::empty(*list);
+}
+
+template <class List>
+bool IsNullOrEmpty(const List& list) {
+    return std::empty(list);
+}
+
+inline bool IsNullOrEmpty(const char* text) {
+    return !text || !*text;
+}
+
+template <class List, class Test>
+bool Contains(const List& list, Test test) {
+    return std::ranges::any_of(list, test);
+}
+
+template <class List, class Test>
+int Count(const List& list, Test test) {
+    return static_cast<int>(std::ranges::count_if(list, test));
+}
+
+/// In order.
+template <class List, class Action>
+void ForEach(List&& list, Action action) {
+    for (auto&& element : list) action(element);
+}
+
+template <class List>
+std::vector<detail::ElementOf<List>> ToList(const List& list) {
+    return {std::begin(list), std::end(list)};
+}
+
 /// A default value for a key that is absent.
 template <class Map, class Key>
 typename Map::mapped_type Get(const Map& map, const Key& key) {
     const auto found = map.find(key);
     return found == map.end() ? typename Map::mapped_type{} : found->second;
+}
+
+/// Replaces or adds.
+template <class Map, class Key, class Value>
+void Set(Map& map, const Key& key, Value&& value) {
+    map.insert_or_assign(key, std::forward<Value>(value));
+}
+
+/// The value, stored first as a default value when the key is absent.
+template <class Map, class Key>
+typename Map::mapped_type& GetAndAdd(Map& map, const Key& key) {
+    return map.try_emplace(key).first->second;
+}
+
+/// A new map of the entries that fail the test; `map` stays as it was.
+template <class Map, class Test>
+Map RemoveAll(const Map& map, Test test) {
+    Map kept;
+    for (const auto& entry : map) {
+        if (!test(entry)) kept.insert(entry);
+    }
+    return kept;
 }
 
 /// The first of equal maxima; a default value for an empty list.

@@ -1,6 +1,8 @@
 #include "core/content.h"
 
 #include <algorithm>
+#include <clocale>
+#include <locale>
 
 #include <fmt/format.h>
 
@@ -18,6 +20,11 @@ void Content::Describe(Description<Content>& type) {
         .Field("folders", &Content::folders)
         .Field("categories", &Content::categories)
         .Field("SDSymbols", &Content::SDSymbols);
+}
+
+void Content::StartRuntime() {
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
 }
 
 void Content::OnCreate() {

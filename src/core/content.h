@@ -25,6 +25,9 @@ public:
 
     static void Describe(Description<Content>& type);
 
+    /// Once the first scene stands: every number and date is written and read the same on any device.
+    static void StartRuntime();
+
     /// Throws when two templates have one name.
     void Initialize();
     bool IsInitialized() const { return initialized_; }

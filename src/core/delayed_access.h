@@ -9,25 +9,24 @@ class DelayedAccess {
 public:
     /// With `fromThisMoment` it starts closed.
     explicit DelayedAccess(float seconds, bool fromThisMoment = false)
-        : timeSpan_(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(seconds))) {
+        : timeSpan(std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(seconds))) {
         if (fromThisMoment) ResetTimer();
     }
 
     bool GetAccess() {
-        if (platform::Clock::Get().UtcNow() < nextTime_) return false;
+        if (platform::Clock::Get().UtcNow() < nextTime) return false;
         ResetTimer();
         return true;
     }
 
-    void ResetTimer() { nextTime_ = platform::Clock::Get().UtcNow() + timeSpan_; }
+    void ResetTimer() { nextTime = platform::Clock::Get().UtcNow() + timeSpan; }
     /// Opens at once.
-    void Break() { nextTime_ = kOpen; }
+    void Break() { nextTime = kOpen; }
 
-private:
     static constexpr auto kOpen = platform::Clock::UtcTime::min();
 
-    std::chrono::milliseconds timeSpan_;
-    platform::Clock::UtcTime nextTime_ = kOpen;
+    std::chrono::milliseconds timeSpan;
+    platform::Clock::UtcTime nextTime = kOpen;
 };
 
 }  // namespace lark

@@ -13,22 +13,27 @@ public:
     explicit ExecutionTimer(std::string title);
     ExecutionTimer(const ExecutionTimer&) = delete;
     ExecutionTimer& operator=(const ExecutionTimer&) = delete;
+    /// `Dispose`, unless that was done.
     ~ExecutionTimer();
 
     /// Ends a step, which gets a line of its own.
     void Flash(std::string name = {});
+    /// Logs the total and the steps, once.
+    void Dispose();
 
-private:
     struct Checkpoint {
         double time;  ///< Milliseconds since the start.
         std::string name;
     };
 
+    const platform::Clock::Duration start;
+    const std::string title;
+    std::vector<Checkpoint> checkpoints;
+
+private:
     double Milliseconds() const;
 
-    std::string title_;
-    platform::Clock::Duration start_;
-    std::vector<Checkpoint> checkpoints_;
+    bool disposed_ = false;
 };
 
 }  // namespace lark

@@ -1,18 +1,36 @@
 #include "core/int2.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include "engine/scene/tuple_text.h"
 
 namespace lark {
 
+const Regex& int2::parser() {
+    static const Regex pattern(R"(\((?<x>-?\d+)\,\s*(?<y>-?\d+)\))");
+    return pattern;
+}
+
 int2 int2::Parse(std::string_view text) {
-    const auto [x, y] = RequireTuple<int, 2>(text, TupleSyntax::Signed, "int2", "(int,int)");
-    return {x, y};
+    if (const auto match = parser().Search(text)) {
+        const auto x = ReadGroup<int>(*match, "x"), y = ReadGroup<int>(*match, "y");
+        if (x && y) return {*x, *y};
+    }
+    ThrowFormatError(text, " to int2 format. It must have next format: (int,int)");
 }
 
 std::string int2::ToString() const {
     return fmt::format("({0}, {1})", x, y);
+}
+
+size_t int2::GetHashCode() const {
+    char text[24];
+    char* end = std::to_chars(text, text + sizeof text, x).ptr;
+    *end++ = ',';
+    end = std::to_chars(end, text + sizeof text, y).ptr;
+    return std::hash<std::string_view>()({text, end});
 }
 
 bool ParseValue(std::string_view text, int2& value) {

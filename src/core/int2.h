@@ -10,13 +10,26 @@
 
 namespace lark {
 
+class Regex;
+
+enum class Asix { X = 0, Y = 1, Z = 2 };
+/// A plane of two axes.
+enum class Asix2 { XY = 0, XZ = 1, YZ = 2 };
+
 /// A place on the grid: x runs to the right, y upwards. Ordered by x, then y, so that it can key a sorted map.
 struct int2 {
     static const int2 zero, right, up, left, down, one;
 
-    /// Finds "(x, y)" anywhere in the text. Throws `std::invalid_argument`.
+    /// "(x, y)", found anywhere in a text: a minus sign is allowed, blanks only after the comma.
+    static const Regex& parser();
+    /// Throws `std::invalid_argument` when the text holds no such pair.
     static int2 Parse(std::string_view text);
     std::string ToString() const;
+
+    constexpr bool Equals(const int2& other) const { return x == other.x && y == other.y; }
+    /// The hash of the text "x,y", as the maps keyed by places use it.
+    size_t GetHashCode() const;
+    constexpr int2 GetClone() const { return *this; }
 
     constexpr int2 operator+(int2 other) const { return {x + other.x, y + other.y}; }
     constexpr int2 operator-(int2 other) const { return {x - other.x, y - other.y}; }
@@ -32,7 +45,17 @@ struct int2 {
         return x >= minX && x <= maxX && y >= minY && y <= maxY;
     }
     constexpr int2 XtoY() const { return {y, x}; }
-    Vec2 ToVector() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+    /// In the plane `XY` or `XZ`, the two swapped when `inverted`; the zero vector for any other plane.
+    Vec3 ToVector(Asix2 plane, bool inverted) const {
+        const float first = static_cast<float>(inverted ? y : x), second = static_cast<float>(inverted ? x : y);
+        switch (plane) {
+            case Asix2::XY: return {first, second, 0};
+            case Asix2::XZ: return {first, 0, second};
+            default: return {};
+        }
+    }
+    /// On the engine's own plane.
+    Vec2 ToVector() const { return Vec2(ToVector(Asix2::XY, false)); }
 
     int x = 0;
     int y = 0;
@@ -52,7 +75,5 @@ bool ParseValue(std::string_view text, int2& value);
 
 template <>
 struct std::hash<lark::int2> {
-    size_t operator()(lark::int2 point) const noexcept {
-        return static_cast<size_t>(point.x) * 65'599 + static_cast<size_t>(point.y);
-    }
+    size_t operator()(lark::int2 point) const noexcept { return point.GetHashCode(); }
 };

@@ -4,15 +4,26 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 namespace lark {
+
+class Regex;
 
 /// `int2` with a depth.
 struct int3 {
     static const int3 zero, right, up, left, down, forward, back, one;
 
-    /// Finds "(x, y, z)" anywhere in the text. Throws `std::invalid_argument`.
+    /// "(x, y, z)", found anywhere in a text: minus signs are allowed, blanks only after the commas.
+    static const Regex& parser();
+    /// Throws `std::invalid_argument` when the text holds no such triple.
     static int3 Parse(std::string_view text);
     std::string ToString() const;
+
+    constexpr bool Equals(const int3& other) const { return x == other.x && y == other.y && z == other.z; }
+    /// The hash of the text "x,y,z".
+    size_t GetHashCode() const { return std::hash<std::string>()(fmt::format("{},{},{}", x, y, z)); }
+    constexpr int3 GetClone() const { return *this; }
 
     constexpr int3 operator+(int3 other) const { return {x + other.x, y + other.y, z + other.z}; }
     constexpr int3 operator-(int3 other) const { return *this + other * -1; }

@@ -17,12 +17,12 @@ bool ILiveContent::EqualContent(const ILiveContent* other) const {
     return other->original() == &object() || original() == &other->object();
 }
 
-void ILiveContent::Add(ILiveContent& content) {
-    content.Initialize();
-    if (content.isKilled_ || content.isListed_) return;
-    content.isListed_ = true;
-    content.serial_ = ++lastSerial_;
-    all_.emplace_back(content);
+void ILiveContent::Add(ILiveContent& obj) {
+    obj.Initialize();
+    if (obj.isKilled_ || obj.isListed_) return;
+    obj.isListed_ = true;
+    obj.serial_ = ++lastSerial_;
+    all_.emplace_back(obj);
 }
 
 void ILiveContent::Kill() {

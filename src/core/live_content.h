@@ -25,7 +25,7 @@ public:
     /// When it is killed: no longer listed, not yet destroyed.
     virtual void OnKill() {}
 
-    static void Add(ILiveContent& content);
+    static void Add(ILiveContent& obj);
     /// Destroys its object. Killing twice does no harm.
     void Kill();
     static void KillEverything();

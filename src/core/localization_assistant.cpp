@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collections.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "platform/device.h"
@@ -47,7 +48,7 @@ void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
     current_language_ = language;
     platform::Store::Get().SetString(kLanguageKey, std::string(EnumName(language)));
     platform::Store::Get().Flush();
-    phrases_ = Load(language);
+    phrases = Load(language);
     onLanguageChanged.Invoke();
 }
 
@@ -55,13 +56,13 @@ LocalizationAssistant::Phrases LocalizationAssistant::Load(SystemLanguage langua
     const std::string path = fmt::format("Languages/{}.xml", EnumName(language));
     if (!platform::Resources::Get().Exists(path)) return {};
     try {
-        Phrases phrases;
+        Phrases loaded;
         for (Markup& element : Markup::Load(path).children) {
             if (element.name != "phrase") continue;
             if (element.attributes.size() < 2) throw DataError(element.where, "a phrase needs a key and a text");
-            phrases[std::move(element.attributes[0].value)] = std::move(element.attributes[1].value);
+            Utils::Set(loaded, std::move(element.attributes[0].value), std::move(element.attributes[1].value));
         }
-        return phrases;
+        return loaded;
     } catch (const DataError& error) {
         Log::Error("{}", error.what());
         return {};
@@ -69,8 +70,8 @@ LocalizationAssistant::Phrases LocalizationAssistant::Load(SystemLanguage langua
 }
 
 std::string& LocalizationAssistant::operator[](std::string_view key) {
-    const auto found = phrases_.find(key);
-    return found != phrases_.end() ? found->second : phrases_.emplace(key, key).first->second;
+    const auto found = phrases.find(key);
+    return found != phrases.end() ? found->second : phrases.emplace(key, key).first->second;
 }
 
 std::string Phrase(std::string_view key) {

@@ -47,7 +47,7 @@ private:
     SystemLanguage ChooseLanguage() const;
 
     SystemLanguage current_language_ = SystemLanguage::English;
-    Phrases phrases_;
+    Phrases phrases;
 };
 
 /// The phrase in the player's language; the key itself when there is none, or no `LocalizationAssistant`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections.h"
 #include "engine/scene/type_info.h"
 #include "platform/log.h"
 
@@ -52,7 +53,7 @@ int Locator::IndexOf(const std::type_info& type) {
 }
 
 bool Locator::ContainsTypeOf(const std::type_info& type) {
-    return std::ranges::any_of(Service(), [&](const Entry& entry) { return *entry.type == type; });
+    return Utils::Contains(Service(), [&](const Entry& entry) { return *entry.type == type; });
 }
 
 void Locator::PrintAllServices(std::string_view requestedBy) {

@@ -27,7 +27,7 @@ void ObjectTag::Describe(Description<ObjectTag>& type) {
 }
 
 void ObjectTag::OnPlace() {
-    auto& tagged = objects[tag];
+    auto& tagged = Utils::GetAndAdd(objects, tag);
     EraseDead(tagged);
     tagged.emplace_back(*this);
 }

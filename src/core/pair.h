@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace lark {
@@ -7,9 +8,10 @@ namespace lark {
 /// Two values in no order: (a, b) equals (b, a).
 template <class T = std::string>
 struct Pair {
-    bool operator==(const Pair& other) const {
-        return (a == other.a && b == other.b) || (a == other.b && b == other.a);
-    }
+    bool Equals(const Pair& other) const { return (a == other.a && b == other.b) || (a == other.b && b == other.a); }
+    bool operator==(const Pair& other) const { return Equals(other); }
+    /// The same in either order.
+    size_t GetHashCode() const { return std::hash<T>{}(a) + std::hash<T>{}(b); }
 
     T a{};
     T b{};
@@ -19,5 +21,5 @@ struct Pair {
 
 template <class T>
 struct std::hash<lark::Pair<T>> {
-    size_t operator()(const lark::Pair<T>& pair) const { return std::hash<T>{}(pair.a) + std::hash<T>{}(pair.b); }
+    size_t operator()(const lark::Pair<T>& pair) const { return pair.GetHashCode(); }
 };

@@ -3,9 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "engine/render/drawable.h"
 #include "engine/scene/transform.h"
 #include "platform/random.h"
 
+// The engine draws on a plane: its transforms have an x and a y, and no depth to set or move.
 namespace lark::PluginExtension {
 
 /// In the world.
@@ -17,9 +19,60 @@ inline void SetY(Transform& transform, float y) {
     transform.SetWorldPosition({transform.WorldPosition().x, y});
 }
 
+/// The target's place in the world.
+inline void SetPosition2D(Transform& transform, Vec2 target) {
+    transform.SetWorldPosition(target);
+}
+
+inline void SetPosition2D(Transform& transform, const Transform& target) {
+    SetPosition2D(transform, target.WorldPosition());
+}
+
+inline void SetLocalX(Transform& transform, float x) {
+    transform.position.x = x;
+}
+
+inline void SetLocalY(Transform& transform, float y) {
+    transform.position.y = y;
+}
+
+inline void MoveLocalX(Transform& transform, float x) {
+    transform.position.x += x;
+}
+
+inline void MoveLocalY(Transform& transform, float y) {
+    transform.position.y += y;
+}
+
+/// Along every axis that the transform has.
+inline void MoveLocalXYZ(Transform& transform, Vec2 delta) {
+    transform.position += delta;
+}
+
+inline void SetLocalScaleX(Transform& transform, float x) {
+    transform.scale.x = x;
+}
+
+inline void SetLocalScaleY(Transform& transform, float y) {
+    transform.scale.y = y;
+}
+
+template <class Action>
+void Times(int count, Action action) {
+    for (int i = 0; i < count; ++i) action();
+}
+
+inline void SetColorAlpha(Drawable& graphic, float a) {
+    graphic.color = graphic.color.WithAlpha(a);
+}
+
 /// Turns the object's top towards a point of the world, and then by `angle` more.
 inline void LookAt2D(Transform& transform, Vec2 target, float angle = 0) {
     transform.SetWorldRotation(AngleOf(target - transform.WorldPosition()) + angle - 90);
+}
+
+inline void LookAt2D(Transform& transform, const Transform& target, float angle = 0) {
+    LookAt2D(transform, target.WorldPosition(), angle);
 }
 
 inline float Delta(float number, float delta) {

@@ -8,13 +8,21 @@
 
 namespace lark {
 
+const Regex& IntRange::parser() {
+    static const Regex pattern(R"(\((?<min>\d+)\,(?<max>\d+)\))");
+    return pattern;
+}
+
 IntRange IntRange::Parse(std::string_view text) {
-    const auto [min, max] = RequireTuple<int, 2>(text, TupleSyntax::Unsigned, "IntRange", "(int,int)");
-    return {min, max};
+    if (const auto match = parser().Search(text)) {
+        const auto min = ReadGroup<int>(*match, "min"), max = ReadGroup<int>(*match, "max");
+        if (min && max) return {*min, *max};
+    }
+    ThrowFormatError(text, " to IntRange format. It must have next format: (int,int)");
 }
 
 std::string IntRange::ToString() const {
-    return fmt::format("({0},{1})", min, max);
+    return fmt::format(fmt::runtime(format), min, max);
 }
 
 int IntRange::Lerp(float t) const {

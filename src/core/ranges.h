@@ -8,6 +8,8 @@
 
 namespace lark {
 
+class Regex;
+
 /// Both ends are included, and either may be the greater.
 struct IntRange {
     struct Iterator {
@@ -21,9 +23,13 @@ struct IntRange {
     constexpr IntRange(int only = 0) : min(only), max(only) {}
     constexpr IntRange(int min, int max) : min(min), max(max) {}
 
-    /// Finds "(2,5)" anywhere in the text: no signs, no blanks. Throws `std::invalid_argument`.
+    /// "(2,5)", found anywhere in a text: no signs, no blanks.
+    static const Regex& parser();
+    static constexpr const char* format = "({0},{1})";
+    /// Throws `std::invalid_argument` when the text holds no such pair.
     static IntRange Parse(std::string_view text);
     std::string ToString() const;
+    constexpr IntRange GetClone() const { return *this; }
 
     constexpr int Min() const { return std::min(min, max); }
     constexpr int Max() const { return std::max(min, max); }

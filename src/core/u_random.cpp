@@ -11,14 +11,11 @@
 namespace lark {
 namespace {
 
-constexpr uint64_t kMultiplier = 1'664'525;
-constexpr int64_t kAddend = 1'013'904'223;
-constexpr int64_t kModulus = int64_t{1} << 32;
-
 /// The products wrap, so they are taken unsigned; the remainder keeps the sign of what they wrapped to.
 int64_t Step(int64_t value, int64_t factor) {
-    const uint64_t product = static_cast<uint64_t>(value) * static_cast<uint64_t>(factor) * kMultiplier;
-    return static_cast<int64_t>(product + kAddend) % kModulus;
+    const uint64_t product =
+        static_cast<uint64_t>(value) * static_cast<uint64_t>(factor) * static_cast<uint64_t>(URandom::a);
+    return static_cast<int64_t>(product + URandom::c) % URandom::m;
 }
 
 // Each run draws its own seeds from its own random source, so that one seed gives one game.
@@ -31,7 +28,11 @@ const RunReset kForgetStreams{[] {
 
 }  // namespace
 
-URandom::URandom() : URandom(Random().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {}
+URandom::URandom() : URandom(genericRandom().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {}
+
+RandomSource& URandom::genericRandom() {
+    return Random();
+}
 
 URandom& URandom::main() {
     if (!mainStream) mainStream.emplace();
@@ -44,7 +45,7 @@ URandom& URandom::staticMain() {
 }
 
 int64_t URandom::GetCode(std::string_view key) {
-    int64_t code = kAddend;
+    int64_t code = c;
     ForEachUtf16Unit(key, [&](char16_t unit) { code = Step(code, unit == 0 ? -1 : unit); });
     return code;
 }

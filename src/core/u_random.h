@@ -12,6 +12,8 @@
 
 namespace lark {
 
+class RandomSource;
+
 /// A repeatable random stream. A draw with a key depends on the seed and the key alone and leaves the stream where
 /// it was. Levels are seeded with it, so its arithmetic must never change.
 class URandom {
@@ -33,6 +35,13 @@ public:
     explicit URandom(int64_t seed) : URandom(seed, seed) {}
     URandom(int64_t seed, int64_t last) : last(last), seed_(seed) {}
 
+    // The stream's step: (x * a + c) rem m.
+    static constexpr int64_t a = 1'664'525;
+    static constexpr int64_t c = 1'013'904'223;
+    static constexpr int64_t m = int64_t{1} << 32;
+
+    /// The game's own source, which one seed sets for the whole run: new streams draw their seeds from it.
+    static RandomSource& genericRandom();
     static URandom& main();
     /// Starts the same in every run.
     static URandom& staticMain();

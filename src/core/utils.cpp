@@ -1,6 +1,8 @@
 #include "core/utils.h"
 
+#include "engine/render/canvas.h"
 #include "engine/scene/value_text.h"
+#include "platform/regex.h"
 
 namespace lark::Utils {
 namespace {
@@ -26,6 +28,27 @@ void CollectChildren(const Object& parent, bool all, std::vector<Handle<Object>>
 }
 
 }  // namespace
+
+Vec2 To2D(Vec3 vector, Asix2 plane, bool inverted) {
+    Vec2 pair;
+    switch (plane) {
+        case Asix2::XY: pair = {vector.x, vector.y}; break;
+        case Asix2::XZ: pair = {vector.x, vector.z}; break;
+        case Asix2::YZ: pair = {vector.y, vector.z}; break;
+        default: return {};
+    }
+    return inverted ? Vec2{pair.y, pair.x} : pair;
+}
+
+Vec3 To3D(Vec2 vector, float depth, Asix2 plane, bool inverted) {
+    const Vec2 pair = inverted ? Vec2{vector.y, vector.x} : vector;
+    switch (plane) {
+        case Asix2::XY: return {pair.x, pair.y, depth};
+        case Asix2::XZ: return {pair.x, depth, pair.y};
+        case Asix2::YZ: return {depth, pair.x, pair.y};
+        default: return {};
+    }
+}
 
 Vec2 Rotate(Vec2 vector, float degrees) {
     const Vec2 turn = Direction(degrees);
@@ -61,15 +84,19 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
+const Regex& addSpacesRegex() {
+    static const Regex pattern("(?<=.)(?=[A-Z])");
+    return pattern;
+}
+
 std::string NameFormat(std::string_view text, std::string_view prefix, std::string_view suffix, bool addSpaces) {
     if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
     if (text.ends_with(suffix)) text.remove_suffix(suffix.size());
-    std::string name;
-    for (const char letter : text) {
-        if (addSpaces && !name.empty() && letter >= 'A' && letter <= 'Z') name += ' ';
-        name += letter;
-    }
-    return name;
+    return addSpaces ? NameFormat(text) : std::string(text);
+}
+
+std::string NameFormat(std::string_view text) {
+    return addSpacesRegex().Replace(text, " ");
 }
 
 std::string GenerateKey(int length) {
@@ -99,6 +126,14 @@ std::vector<Handle<Object>> AndAllChild(Object& parent, bool all) {
     std::vector found{Handle<Object>(parent)};
     CollectChildren(parent, all, found);
     return found;
+}
+
+void DestroyChilds(Object& parent) {
+    parent.DestroyChildren();
+}
+
+Transform* rect(const Component& component) {
+    return component.object().GetInParents<Canvas>() ? &component.transform() : nullptr;
 }
 
 void Reset(Transform& transform) {

@@ -7,9 +7,14 @@
 #include <fmt/core.h>
 
 #include "core/collections.h"
+#include "core/int2.h"
 #include "core/side.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
+
+namespace lark {
+class Regex;
+}  // namespace lark
 
 namespace lark::Utils {
 
@@ -19,6 +24,15 @@ constexpr bool DistanceIsLessThen(float dx, float dy, float distance) {
 
 constexpr bool DistanceIsMoreThen(float dx, float dy, float distance) {
     return !DistanceIsLessThen(dx, dy, distance);
+}
+
+/// The plane's two axes, swapped when `inverted`; the zero vector for any other plane.
+Vec2 To2D(Vec3 vector, Asix2 plane, bool inverted = false);
+/// The other way, with `depth` on the third axis.
+Vec3 To3D(Vec2 vector, float depth, Asix2 plane, bool inverted = false);
+/// Axis by axis.
+inline Vec3 Scale(Vec3 a, Vec3 b) {
+    return a * b;
 }
 
 /// Counter-clockwise.
@@ -38,9 +52,13 @@ std::string FormatText(std::string_view format, const Args&... args) {
 /// What `to` brings in is not searched again.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
+/// Before every capital but a first letter: where `NameFormat` puts its blanks.
+const Regex& addSpacesRegex();
 /// Cuts the prefix and the suffix where they are present; `addSpaces` parts "BigRedBomb" into words.
-std::string NameFormat(std::string_view text, std::string_view prefix = {}, std::string_view suffix = {},
+std::string NameFormat(std::string_view text, std::string_view prefix, std::string_view suffix = {},
                        bool addSpaces = true);
+/// "BigRedBomb" parted into words.
+std::string NameFormat(std::string_view text);
 /// Random letters and digits. Not for secrets.
 std::string GenerateKey(int length);
 
@@ -51,6 +69,10 @@ std::vector<Handle<Object>> AllChild(const Object& parent, bool all = true);
 std::vector<Handle<Object>> AndAllChild(Object& parent, bool all = true);
 /// Back to its parent's place, rotation and scale.
 void Reset(Transform& transform);
+/// The engine destroys an object at once, and frees it as the frame ends.
+void DestroyChilds(Object& parent);
+/// The object's rectangle on an interface; null when it stands in the world.
+Transform* rect(const Component& component);
 
 /// The registered component types that derive from `T`, in the order of their names.
 template <class T>

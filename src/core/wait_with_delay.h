@@ -8,21 +8,21 @@ namespace lark {
 template <class Predicate>
 class WaitWithDelay : public Wait<WaitWithDelay<Predicate>> {
 public:
-    WaitWithDelay(float delay, Predicate predicate) : predicate_(std::move(predicate)), delay_(delay) {}
+    WaitWithDelay(float delay, Predicate predicate) : predicate(std::move(predicate)), delay(delay) {}
 
     bool IsOver() {
-        if (!predicate_()) {
-            heldSeconds_.reset();
+        if (!predicate()) {
+            lastTrue.reset();
             return false;
         }
-        heldSeconds_ = heldSeconds_ ? *heldSeconds_ + Time::Delta() : 0;
-        return *heldSeconds_ > delay_;
+        if (!lastTrue) lastTrue = Time::Now();
+        return *lastTrue + delay < Time::Now();
     }
 
-private:
-    Predicate predicate_;
-    float delay_;
-    std::optional<float> heldSeconds_;
+    Predicate predicate;
+    float delay;
+    /// The game time at which the predicate was first found true in this run of trues.
+    std::optional<double> lastTrue;
 };
 
 }  // namespace lark

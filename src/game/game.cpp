@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/content.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/project_file.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,7 @@ void Game::Assemble() {
 void Game::Start(std::string_view scene) {
     RunStartHooks();
     Scenes::LoadNow(scene.empty() ? ProjectFile::Get().scenes.at(0) : scene);
+    Content::StartRuntime();
 }
 
 void Game::Run() {

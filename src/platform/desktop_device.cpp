@@ -58,6 +58,20 @@ void DesktopDevice::Alert(const std::string& title, const std::string& message) 
     }
 }
 
+std::optional<int> DesktopDevice::Alert(const std::string& title, const std::string& message,
+                                        const std::vector<std::string>& buttons) {
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (int place = 0; place < std::ssize(buttons); ++place) data.push_back({0, place, buttons[place].c_str()});
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,    nullptr,     title.c_str(), message.c_str(),
+                                 static_cast<int>(data.size()), data.data(), nullptr};
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
+        Log::Warning("{}: {}", title, message);
+        return std::nullopt;
+    }
+    return pressed;
+}
+
 bool DesktopDevice::Launch(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Error("Cannot open {}: {}", url, SDL_GetError());

@@ -10,6 +10,8 @@ public:
     std::string SystemLanguage() const override;
     /// Returns when the player has closed it.
     void Alert(const std::string& title, const std::string& message) override;
+    std::optional<int> Alert(const std::string& title, const std::string& message,
+                             const std::vector<std::string>& buttons) override;
     /// A desktop has nothing to shake.
     void Vibrate(std::chrono::milliseconds /*duration*/) override {}
 

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "platform/store.h"
 
 namespace lark::platform {
 
@@ -16,6 +17,24 @@ std::string_view Device::Version() {
 bool Device::IsDevelopmentBuild() {
     constexpr bool kDebugBuild = LARKHOLLOW_DEBUG_BUILD;
     return kDebugBuild || Settings::Get().Flag("debug");
+}
+
+namespace {
+
+std::string PermissionKey(const std::string& name) {
+    return "permission." + name;
+}
+
+}  // namespace
+
+bool Device::HasPermission(const std::string& name) const {
+    return Store::Get().GetInt(PermissionKey(name)) == 1;
+}
+
+void Device::RequestPermission(const std::string& name) {
+    Log::Info("Asking for {}", name);
+    Store::Get().SetInt(PermissionKey(name), 1);
+    Store::Get().Flush();
 }
 
 bool Device::OpenUrl(const std::string& url) {

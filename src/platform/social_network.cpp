@@ -44,6 +44,11 @@ void HttpSocialNetwork::Initialize() {
 void HttpSocialNetwork::TakeToken(std::string_view json) {
     const Json fields = ParseReply(json);
     AccessToken token{TextAt(fields, "access_token"), TextAt(fields, "user_id")};
+    if (fields.contains("permissions") && fields.at("permissions").is_array()) {
+        for (const Json& granted : fields.at("permissions")) {
+            if (granted.is_string()) token.permissions.push_back(granted.get<std::string>());
+        }
+    }
     if (!token.text.empty() && !token.userId.empty()) token_ = std::move(token);
 }
 
@@ -61,11 +66,17 @@ void HttpSocialNetwork::LogIn(const std::string& account, const std::vector<std:
     Call("/login", body, [this, done = std::move(done)](const Reply& reply) {
         TakeToken(reply.raw);
         if (token_) {
-            Credentials::Get().Set(kTokenKey, JsonText({{"access_token", token_->text}, {"user_id", token_->userId}}));
+            Credentials::Get().Set(kTokenKey, JsonText({{"access_token", token_->text},
+                                                        {"user_id", token_->userId},
+                                                        {"permissions", token_->permissions}}));
             Store::Get().SetInt(kHasTokenKey, 1);
         }
         done({.error = reply.error});
     });
+}
+
+void HttpSocialNetwork::LogInWithPublishPermissions(const std::vector<std::string>& permissions) {
+    if (token_) Call("/login/publish", JsonText({{"permissions", permissions}}), [](const Reply&) {});
 }
 
 void HttpSocialNetwork::LogOut() {

@@ -17,6 +17,8 @@ public:
     struct AccessToken {
         std::string text;
         std::string userId;
+        /// Those the player granted.
+        std::vector<std::string> permissions;
     };
 
     struct Reply {
@@ -56,6 +58,8 @@ public:
     /// A name that is new makes an account. The reply holds an error or nothing: the token goes to `token`.
     virtual void LogIn(const std::string& account, const std::vector<std::string>& permissions, Callback done) = 0;
     virtual void LogOut() = 0;
+    /// Asks the signed-in player to let the game publish too. Nothing answers.
+    virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions) = 0;
 
     /// A GET of a Graph path such as "/me/apprequests". An id in it must have passed through `EncodeUrlSegment`.
     virtual void Graph(const std::string& path, Callback done) = 0;
@@ -72,6 +76,7 @@ public:
     void ListAccounts(std::function<void(std::vector<std::string>)> done) override;
     void LogIn(const std::string& account, const std::vector<std::string>& permissions, Callback done) override;
     void LogOut() override;
+    void LogInWithPublishPermissions(const std::vector<std::string>& permissions) override;
     void Graph(const std::string& path, Callback done) override;
     void Send(const AppRequest& request, Callback done) override;
     void Share(const FeedPost& post, Callback done) override;

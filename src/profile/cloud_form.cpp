@@ -55,13 +55,10 @@ std::string AsText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-/// One too large for an int is refused, as the device form refuses it, rather than wrapped into another count.
+/// A count is an integer, cut to its low 32 bits.
 int Integer(const Json& value) {
-    const bool fits = value.is_number_unsigned()
-                          ? std::in_range<int>(value.get<uint64_t>())
-                          : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-    if (!fits) throw std::runtime_error(fmt::format("{} is not an integer that fits", value.dump()));
-    return static_cast<int>(value.get<int64_t>());
+    if (!value.is_number_integer()) throw std::runtime_error(fmt::format("{} is not an integer", value.dump()));
+    return static_cast<int>(static_cast<uint32_t>(value.get<uint64_t>()));
 }
 
 /// A back end may hand large numbers back in floating point.

@@ -53,7 +53,7 @@ platform::UdpQuery SntpQuery(const std::string& server) {
 void TakeSntpReply(const platform::UdpReply& reply) {
     if (!reply.error.empty()) {
         Log::Warning("No time from the time server: {}", reply.error);
-        return NetworkTime::FetchWebDate(Conclude);
+        return NetworkTime::FetchWebDate([](std::optional<UtcTime> date, bool) { Conclude(date); });
     }
     Conclude(*ParseSntpReply(reply.bytes) + std::chrono::floor<UtcTime::duration>(reply.roundTrip / 2));
 }
@@ -65,7 +65,7 @@ void NetworkTime::Start() {
     if (state.concludedAt && Clock::Get().Elapsed() < *state.concludedAt + kRetryPause) return;
     state.pending = true;
     const std::string server = Settings::Get().Text("time.server", kPublicTimeServer);
-    if (server.empty()) return FetchWebDate(Conclude);
+    if (server.empty()) return FetchWebDate([](std::optional<UtcTime> date, bool) { Conclude(date); });
     platform::Udp::Get().Ask(SntpQuery(server), TakeSntpReply);
 }
 
@@ -84,9 +84,9 @@ UtcTime NetworkTime::Now() {
     return *state.answer + std::chrono::floor<UtcTime::duration>(clock.Elapsed() - *state.concludedAt);
 }
 
-void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime>)> done) {
+void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime> date, bool answered)> done) {
     auto request = platform::HttpRequest::Get(Settings::Get().Text("time.page", kPublicWebPage));
-    if (request.url.empty()) return done(std::nullopt);
+    if (request.url.empty()) return done(std::nullopt, false);
     request.headers = {
         {"Accept", "text/html, application/xhtml+xml, */*"},
         {"User-Agent", "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.1; Trident/6.0)"},
@@ -94,9 +94,10 @@ void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime>)> done)
         {"Cache-Control", "no-cache, no-store"},
     };
     platform::Http::Get().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& page) {
-        const auto date = page.status == 200 ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt;
+        const bool answered = page.Ok() && page.status == 200;
+        const auto date = answered ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt;
         if (!date) Log::Warning("No time from the web page: {}", page.Ok() ? "it gives no date" : page.error);
-        done(date);
+        done(date, answered);
     });
 }
 

@@ -24,8 +24,9 @@ public:
     /// That instant moved on to the present. Without one: the device's clock, and the network is asked again.
     static UtcTime Now();
 
-    /// Asks the web page alone, and keeps nothing. `done` is called once: at once when no page is set.
-    static void FetchWebDate(std::function<void(std::optional<UtcTime>)> done);
+    /// Asks the web page alone, and keeps nothing. `done` is called once: at once when no page is set. `answered` is
+    /// false for a network error or a status other than 200; a page that answered may still give no date it can read.
+    static void FetchWebDate(std::function<void(std::optional<UtcTime> date, bool answered)> done);
 
     /// Forgets everything, as a new run would.
     static void Reset();

@@ -31,8 +31,6 @@ inline Port<std::vector<int>()> levelNumbers{"profile_ports::levelNumbers"};
 inline Port<std::optional<std::vector<Corvale::GameData::TaskData>>()> taskStates{"profile_ports::taskStates"};
 /// The list of tasks that a new profile starts with, from the task save service; empty without one.
 inline Port<std::vector<Task>()> beginningTasks{"profile_ports::beginningTasks"};
-/// Empties the task file.
-inline Port<void()> forgetTasks{"profile_ports::forgetTasks"};
 
 struct LivesFacts {
     bool hasInfiniteLives = false;
@@ -44,8 +42,6 @@ struct LivesFacts {
 inline Port<std::optional<LivesFacts>()> lives{"profile_ports::lives"};
 inline Port<void()> consumeLife{"profile_ports::consumeLife"};
 inline Port<void()> fillLives{"profile_ports::fillLives"};
-/// Drops the stored lives, and starts again from the profile's counts.
-inline Port<void()> forgetLives{"profile_ports::forgetLives"};
 
 /// Through the account layer of the menu and the level, and through the house's: each does nothing elsewhere.
 inline Port<void()> saveOnline{"profile_ports::saveOnline"};

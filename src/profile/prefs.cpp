@@ -33,10 +33,6 @@ std::string MonthAndDay(DateTime day) {
     return day.ToString("MMMM dd");
 }
 
-void LogDecision(const std::string& decision) {
-    Log::Info("<color=orange><b>{}</b></color>", decision);
-}
-
 }  // namespace
 
 bool GetRateUs() {
@@ -85,23 +81,31 @@ bool CanShowWelcomePack(DateTime day) {
 
 bool CanShowPromoPopUp() {
     const DateTime today = DateTime::Today();
-    LogDecision(fmt::format("day of the year{0}", today.DayOfYear()));
+    Log::Info("<color=orange><b>day of the year{0}</b></color>", today.DayOfYear());
 
-    const std::string_view pack = IsWeekendDay(today) ? kWeekendPack : kWeekdayPack;
-    const int bought = GetPurchasePromoPack(pack);
-    const std::string state =
-        fmt::format("It's not weekend day {} and {} purchased{}", today.ToString("dddd"), pack, bought);
-    if (bought != 0) {
-        LogDecision(state);
+    const std::string weekday = today.ToString("dddd");
+    const bool weekend = IsWeekendDay(today);
+    const int weekdayPack = GetPurchasePromoPack(kWeekdayPack);
+    if (!weekend && weekdayPack == 0 && CanShowWelcomePack(today)) {
+        Log::Info(
+            "<color=orange><b>It's not weekend day {0} and promo1 purchased{1} dayOfYear % 2 == 0 {2}</b></color>",
+            weekday, weekdayPack, "True");
+        return true;
+    }
+    if (!weekend && weekdayPack != 0) {
+        Log::Info("<color=orange><b>It's not weekend day {0} and promo1 purchased{1}</b></color>", weekday,
+                  weekdayPack);
         return false;
     }
-    if (!IsWeekendDay(today) && CanShowWelcomePack(today)) {
-        LogDecision(state + " dayOfYear % 2 == 0 True");
-        return true;
+    if (const int weekendPack = GetPurchasePromoPack(kWeekendPack); weekend && weekendPack != 0) {
+        Log::Info("<color=orange><b>It's not weekend day {0} and promo2 purchased{1}</b></color>", weekday,
+                  weekendPack);
+        return false;
     }
 
     const std::string viewed = Store::Get().GetString(kPromoViewedKey);
-    LogDecision(fmt::format("CanShowWeekendPromo - today:{} lastdayviewed:{}", MonthAndDay(today), viewed));
+    Log::Info("{}", "<color=orange><b>CanShowWeekendPromo - today:" + MonthAndDay(today) + " lastdayviewed:" + viewed +
+                        "</b></color>");
     return viewed != MonthAndDay(today);
 }
 

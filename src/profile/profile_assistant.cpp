@@ -79,16 +79,14 @@ void ProfileAssistant::AddDebugActions() {
 void ProfileAssistant::TryToSaveProfile(bool pageIsTaggedSave) {
     if (isConnecting) return;
     if (CurrentUser::HasMain()) CurrentUser::main().Save();
-    if (pageIsTaggedSave && TrueTime::IsKnown() && saveAccess_.GetAccess()) profile_ports::saveOnline();
+    if (pageIsTaggedSave && TrueTime::IsKnown() && saveAccess.GetAccess()) profile_ports::saveOnline();
 }
 
 void ProfileAssistant::ClearData() {
     profile_ports::removeSavedSession();
     UserUtils::RemoveProfileFromDevice();
+    // Nothing is written: the new profile reaches the device at the next save.
     CurrentUser::SetMain(std::make_shared<CurrentUser>());
-    // The tasks first: the lives save the profile, which takes a copy of them.
-    profile_ports::forgetTasks();
-    profile_ports::forgetLives();
     profile_ports::refreshLevelMap();
     profile_ports::refreshItemCounters();
 }

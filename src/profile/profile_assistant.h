@@ -45,8 +45,8 @@ public:
 private:
     void AddDebugActions();
 
-    static inline DelayedAccess saveAccess_{3};
-    static inline const RunReset openSaveAccess_{[] { saveAccess_.Break(); }};
+    static inline DelayedAccess saveAccess{3};
+    static inline const RunReset openSaveAccess_{[] { saveAccess.Break(); }};
 };
 
 }  // namespace lark

@@ -1,7 +1,9 @@
 #include "app/animators/basic_tween.h"
+#include "app/animators/parallax.h"
 #include "app/animators/set_sprite_color.h"
 #include "app/animators/sprite_components.h"
 #include "app/real_colors.h"
+#include "app/utils/canvas_extensions.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -14,8 +16,8 @@ namespace {
 using Animators = ShellFixture;
 
 TEST_F(Animators, PaintingKeepsTheAlphaOrSwapsTheSprite) {
-    LoadInterface(R"(<Object name="Glow"><Image color="#FFFFFF80"/><SetSpriteColor/></Object>
-        <Object name="Chip"><Image sprite="ui/coin"/><SetSpriteColor action="ChangeSprite" sprites="Red=ui/heart"/></Object>)");
+    LoadInterface(R"(<Object name="Glow"><Image color="#FFFFFF80"/><SetSpriteColor target="Image"/></Object>
+        <Object name="Chip"><Image sprite="ui/coin"/><SetSpriteColor target="Image" action="ChangeSprite" sprites="Red=ui/heart"/></Object>)");
     Named("Glow").Require<SetSpriteColor>().SetColor(ItemColor::Blue);
     EXPECT_EQ(Named("Glow").Require<Image>().color, RealColors::Get(ItemColor::Blue).WithAlpha(128.f / 255));
 
@@ -39,7 +41,7 @@ TEST_F(Animators, AWindowThatIsClosedWhileOpeningTurnsBackFromWhereItIs) {
 
 TEST_F(Animators, SwingsAndTimersRunOnRealTimeAndParallaxHoldsItsEnds) {
     LoadInterface(R"(
-        <Object name="Buoy" position="5 100"><LinearAnimatior localTime="true" posY="10 1.5708" rotZvelocity="30"/></Object>
+        <Object name="Buoy" position="5 100"><LinearAnimatior localTime="true" posY="true" posYampl="10" posYfreq="1.5708" rotZ="true" rotZvelocity="30"/></Object>
         <Object name="Toast"><AutoDisabler timeToDisable="0.5"/></Object>
         <Object name="Cloud"><ParallaxTweenAnimator start="0.25" end="0.75" scale="true" endScale="3"/></Object>)");
     Time::SetScale(0);
@@ -53,6 +55,51 @@ TEST_F(Animators, SwingsAndTimersRunOnRealTimeAndParallaxHoldsItsEnds) {
         RunFrames();
         EXPECT_FLOAT_EQ(Named("Cloud").transform().scale.x, scale);
     }
+}
+
+TEST_F(Animators, AParallaxTweenFollowsItsCurveAndTakesItsEndsFromThePose) {
+    LoadInterface(R"(<Object name="Cloud" y="0">
+        <ParallaxTweenAnimator scale="true" endScale="3" linear="false" curve="easeInQuad"/></Object>)");
+    Object& cloud = Named("Cloud");
+    auto& tween = cloud.Require<ParallaxTweenAnimator>();
+    RunFrames();
+    EXPECT_FLOAT_EQ(cloud.transform().scale.x, 1.5f);  // Halfway up the screen, a quarter of the way by the curve.
+
+    cloud.transform().scale = {4, 4};
+    tween.GetEndFromCurrent();
+    tween.Inverse();
+    tween.SetStart();
+    EXPECT_FLOAT_EQ(cloud.transform().scale.y, 4);
+    cloud.transform().position.y = 5000;
+    RunFrames();
+    EXPECT_FLOAT_EQ(cloud.transform().scale.y, 1);
+}
+
+TEST_F(Animators, APictureIsFittedInsideItsParentInItsOwnShape) {
+    LoadInterface(
+        R"(<Object name="Frame" size="400 100"><Object name="Picture"><Image sprite="ui/button-green"/></Object></Object>)");
+    Image& picture = Named("Picture").Require<Image>();
+    const Vec2 shape = picture.sprite.box().Size();
+    const float aspect = shape.x / shape.y;
+    const struct {
+        Vec2 frame;
+        float rotation;
+        Vec2 size;
+    } kCases[] = {
+        {{400, 100}, 0, {90 * aspect, 90}},  // As tall as the frame allows.
+        {{50, 400}, 0, {45, 45 / aspect}},   // As wide.
+        {{50, 400}, 90, {45 * aspect, 45}},  // Turned a quarter, the frame's sides swap.
+        {{50, 400}, 180, {45, 45 / aspect}},
+    };
+    for (const auto& [frame, rotation, size] : kCases) {
+        Named("Frame").transform().size = frame;
+        picture.transform().rotation = rotation;
+        const Vec2 fitted = CanvasExtensions::SizeToParent(picture, 0.1f);
+        EXPECT_NEAR(Distance(fitted, size), 0, 1e-3f) << frame.x << " " << rotation;
+        EXPECT_NEAR(Distance(picture.transform().LocalRect().Size(), size), 0, 1e-3f);
+    }
+    picture.sprite = {};
+    EXPECT_EQ(CanvasExtensions::SizeToParent(picture), Vec2(0, 0));
 }
 
 TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
@@ -71,7 +118,7 @@ TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
 
 TEST_F(Animators, SpritesArePickedSortedStretchedAndTurnedIntoImages) {
     LoadScene(R"(<Object name="Camera"><Camera/></Object>
-        <Object name="Picked"><SpriteRenderer/><SetRandomSprite sprites="ui/heart"/><SetSortingLayer sorting="Effects 3"/></Object>
+        <Object name="Picked"><SpriteRenderer/><SetRandomSprite sprites="ui/heart"/><SetSortingLayer type="Sprite" sorting="Effects 3"/></Object>
         <Object name="Kept"><SpriteRenderer sprite="ui/coin"/><SetRandomSprite/><SpriteToUI objects="Kept"/></Object>
         <Object name="Exact"><SpriteRenderer sprite="ui/coin"/><SpriteStretch/></Object>
         <Object name="Even"><SpriteRenderer sprite="ui/coin"/><SpriteStretch KeepAspectRatio="true"/></Object>)");

@@ -47,7 +47,7 @@ TEST_F(SceneRouting, PlayLeadsToTheIntroThenToTheHouseThatIsUnfinished) {
     EXPECT_EQ(Scenes::FindAll<ScreenFader>().size(), 1u);
 }
 
-TEST_F(SceneRouting, APausedGameCanLeaveAndALateUncoveringSparesTheNextCover) {
+TEST_F(SceneRouting, APausedGameCanLeaveAndAnUncoveringWaitsOnlyForItsDelay) {
     Time::SetScale(0);
     CUtils::LoadScene(SceneIndex::kHouseOne);
     RunSeconds(0.5f);
@@ -60,9 +60,12 @@ TEST_F(SceneRouting, APausedGameCanLeaveAndALateUncoveringSparesTheNextCover) {
     fader().FadeOut();
     RunSeconds(0.3f);
     EXPECT_EQ(fader().status(), Status::Clear);
+    fader().FadeOut();
     fader().FadeIn(SceneIndex::kNone);
-    RunSeconds(2);
+    RunSeconds(0.3f);
     EXPECT_EQ(fader().status(), Status::Covered);
+    RunSeconds(1);
+    EXPECT_EQ(fader().status(), Status::Clear) << "the first uncovering, once its second has passed";
 }
 
 TEST_F(SceneRouting, ALoadByNameShowsItsPanelUntilTheSceneIsThere) {

@@ -1,7 +1,9 @@
 #include <atomic>
+#include <set>
 
 #include <gmock/gmock.h>
 
+#include "app/utils/device.h"
 #include "app/utils/lists.h"
 #include "app/utils/objects.h"
 #include "app/utils/web.h"
@@ -30,6 +32,22 @@ TEST(ListUtils, SplitsRunsAndLinesAndNeverChoosesAWeightOfZero) {
     EXPECT_EQ(chosen[1], 0);
     EXPECT_NEAR(chosen[0], 250, 60);
     EXPECT_EQ(ChooseRandomWithProbs(std::array{0.f, 0.f}), 1);
+}
+
+TEST(ListUtils, ShufflesKeepEveryElementAndPicksComeFromTheList) {
+    std::vector<int> cards{1, 2, 3, 4, 5};
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 50; ++i) {
+        Shuffle(cards);
+        orders.insert(cards);
+        EXPECT_THAT(cards, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+        EXPECT_THAT(cards, testing::Contains(GetRandom(cards)));
+    }
+    EXPECT_GT(orders.size(), 10u);
+    EXPECT_EQ(GetRandom(std::vector<int>{}), 0);
+    EXPECT_THAT(ToList(7), ElementsAre(7));
+    EXPECT_TRUE(EqualVector3({1, 2, 3}, CopyVector3({1, 2, 3.0003f})));
+    EXPECT_FALSE(EqualVector3({1, 2, 3}, {1, 2, 3.001f}));
 }
 
 class WebUtils : public EngineFixture {
@@ -75,6 +93,24 @@ TEST_F(WebUtils, PicturesComeFromTheCacheWhenAskedOrWhenTheWebFails) {
     EXPECT_EQ(requests_, 3);
 }
 
+TEST_F(WebUtils, ASpriteIsCutFromTheTopLeftOfItsPicture) {
+    platform::Bitmap picture({4, 3});
+    *picture.At(1, 1) = 200;
+    const OwnedSprite part = CreateSprite(picture, 2, 2);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part.sprite().box(), Rect::Around({}, {2, 2}));
+    EXPECT_FALSE(CreateSprite(picture, 5, 1));
+    EXPECT_FALSE(CreateSprite(picture, 0, 1));
+}
+
+TEST_F(WebUtils, TheClockCountsLocalTimeSince1970) {
+    clock().SetUtcNow(std::chrono::sys_days{std::chrono::year{1970} / 1 / 3});
+    clock().SetUtcOffset(std::chrono::hours{12});
+    EXPECT_DOUBLE_EQ(GetCurrentTimeInDays(), 2.5);
+    EXPECT_DOUBLE_EQ(GetCurrentTime(), 2.5 * 86'400);
+    EXPECT_DOUBLE_EQ(GetCurrentTimeInMills(), 2.5 * 86'400'000);
+}
+
 TEST_F(WebUtils, OneFailedRequestIsNoDisconnection) {
     platform::Settings::Get().Set("connectivity.page", server_.Url("probe"));
     for (const int failures : {0, 1, 2}) {
@@ -93,6 +129,9 @@ TEST_F(ObjectUtils, ReachWholeTreesAndKnowWhatTheCameraSees) {
         </Object>)");
     const Object& tree = Named("Tree");
     EXPECT_THAT(GetActiveChildren(tree), ElementsAre(Handle(Named("Bough"))));
+    EXPECT_THAT(GetChildren(tree), ElementsAre(Handle(Named("Hidden")), Handle(Named("Bough"))));
+    EXPECT_EQ(GetSprite("ui", "heart"), Sprite::Find("ui/heart"));
+    EXPECT_FALSE(GetSprite("ui", "no-such-sprite"));
     ChangeSortingLayerRecursively(tree, {}, 5);
     ChangeRendererColorRecursively(tree, Color::Black());
     EXPECT_EQ(Named("Leaf").Require<SpriteRenderer>().order, 7);

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "core/plugin_extension.h"
 #include "core/tree_folder.h"
 #include "core/utils.h"
+#include "platform/regex.h"
 
 namespace lark {
 namespace {
@@ -51,6 +53,52 @@ TEST(GridTypes, ParseTheirStoredForms) {
         EXPECT_THROW(int2::Parse(text), std::invalid_argument) << text;
     }
     for (const char* text : {"(-1,2)", "(1, 2)", "(1.5,2)"}) EXPECT_THROW(IntRange::Parse(text), std::invalid_argument);
+}
+
+TEST(GridTypes, SayWhatFormAFaultyTextMustHave) {
+    const auto messageOf = [](auto parse) {
+        try {
+            parse("(a)");
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(messageOf(int2::Parse), R"x(Can't to parse "(a)" to int2 format. It must have next format: (int,int))x");
+    EXPECT_EQ(messageOf(int3::Parse),
+              R"x(Can't to parse "(a)" to int3 format. It must have next format: (int,int,int))x");
+    EXPECT_EQ(messageOf(IntRange::Parse),
+              R"x(Can't to parse "(a)" to IntRange format. It must have next format: (int,int))x");
+    EXPECT_EQ(messageOf(FloatRange::Parse),
+              R"x(Can't to parse "(a)" to FloatRange format. It must have next format: (float,float))x");
+    EXPECT_THROW(Regex("(?<x"), std::invalid_argument);
+}
+
+TEST(GridTypes, PlanesPutTheTwoAxesWhereTheySay) {
+    const struct {
+        Asix2 plane;
+        bool inverted;
+        Vec3 vector;
+    } kCases[] = {
+        {Asix2::XY, false, {2, 3, 0}}, {Asix2::XY, true, {3, 2, 0}},  {Asix2::XZ, false, {2, 0, 3}},
+        {Asix2::XZ, true, {3, 0, 2}},  {Asix2::YZ, false, {0, 0, 0}}, {static_cast<Asix2>(7), false, {0, 0, 0}},
+    };
+    for (const auto& [plane, inverted, vector] : kCases) {
+        EXPECT_EQ(int2(2, 3).ToVector(plane, inverted), vector) << static_cast<int>(plane) << inverted;
+    }
+    for (const Asix2 plane : {Asix2::XY, Asix2::XZ, Asix2::YZ}) {
+        for (const bool inverted : {false, true}) {
+            const Vec3 placed = Utils::To3D({2, 3}, 9, plane, inverted);
+            EXPECT_EQ(Utils::To2D(placed, plane, inverted), Vec2(2, 3)) << static_cast<int>(plane) << inverted;
+            EXPECT_EQ(Utils::Scale(placed, {1, 1, 0}) + Utils::Scale(placed, {0, 0, 1}), placed);
+        }
+    }
+    EXPECT_EQ(Utils::To3D({2, 3}, 9, Asix2::YZ, false), Vec3(9, 2, 3));
+    EXPECT_EQ(Utils::To2D({1, 2, 3}, static_cast<Asix2>(-1)), Vec2(0, 0));
+
+    EXPECT_EQ(int2(2, 3).GetHashCode(), std::hash<std::string_view>()("2,3"));
+    EXPECT_TRUE(area({1, 2}, {3, 4}).Equals(area({1, 2}, {3, 4}).GetClone()));
+    EXPECT_EQ((Pair<int>{1, 2}.GetHashCode()), (Pair<int>{2, 1}.GetHashCode()));
 }
 
 TEST(GridTypes, AreasRangesAndSides) {
@@ -99,8 +147,23 @@ TEST(Utils, AKeyedChoiceDependsOnTheSeedAndTheKeyAlone) {
 TEST(Utils, FormatsTextsAndLeavesOtherBraces) {
     EXPECT_EQ(Utils::FormatText("{1:00}:{0} {Level} {2} {", "go", 7), "07:go {Level} {2} {");
     EXPECT_EQ(Utils::NameFormat("ActionBigRedBomb", "Action"), "Big Red Bomb");
+    EXPECT_EQ(Utils::NameFormat("ActionBigRedBomb", "Action", "Bomb", false), "BigRed");
+    EXPECT_EQ(Utils::NameFormat("OK theUFO"), "O K the U F O");
     EXPECT_EQ(Utils::Join(std::vector{3, 1, 4}, ", "), "3, 1, 4");
     EXPECT_EQ(Utils::Join(std::vector<std::string>{}, ","), "");
+}
+
+TEST(Utils, MapsAreAddedToOnlyWhenAsked) {
+    std::map<std::string, int> counts{{"a", 1}, {"b", 2}};
+    ++Utils::GetAndAdd(counts, "c");
+    Utils::Set(counts, "a", 5);
+    EXPECT_EQ(Utils::Get(counts, "d"), 0);
+    const auto odd = Utils::RemoveAll(counts, [](const auto& entry) { return entry.second % 2 == 0; });
+    EXPECT_THAT(odd, ElementsAre(std::pair{"a", 5}, std::pair{"c", 1}));
+    EXPECT_EQ(counts.size(), 3);
+    EXPECT_EQ(Utils::Count(counts, [](const auto& entry) { return entry.second > 1; }), 2);
+    EXPECT_TRUE(Utils::IsNullOrEmpty(static_cast<const std::string*>(nullptr)));
+    EXPECT_TRUE(Utils::IsNullOrEmpty(std::string()));
 }
 
 TEST(TreeFolder, PartsItsFullPathAtTheLastSlash) {

@@ -52,7 +52,7 @@ TEST_F(LifeDisplays, HeartsAndSpritesFollowTheLivesComponent) {
         for (const Object& dot : Named("Dots").children()) shown += dot.IsActive() ? dot.name[0] : '-';
         return shown;
     };
-    EXPECT_EQ(dots(), "LLL--");
+    EXPECT_EQ(dots(), "--LLL");  // Each life that goes hides the first one shown.
     lives.SetLifeSlots(6, true);
     EXPECT_EQ(dots(), "LLLLLL");
     EXPECT_TRUE(Named("Heart6").IsActive());

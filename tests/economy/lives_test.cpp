@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/description.h"
+#include "engine/ui/button.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "support/game_fixture.h"
@@ -15,12 +18,14 @@ class Lives : public GameFixture {
 protected:
     static LivesManager& lives() { return *Locator::Get<LivesManager>(); }
 
-    static void Enter(const std::string& settings = {}) {
+    /// Up to the first frame, at which the lives that came back meanwhile are counted.
+    void Enter(const std::string& settings = {}) {
         LoadScene(R"(<Use template="shell/services"><Edit path="LivesKeeper"><LivesManager><AdvancedSettings )" +
                   settings + "/></LivesManager></Edit></Use>");
+        engine().Update();
     }
 
-    static void StayAway(std::chrono::seconds span) {
+    void StayAway(std::chrono::seconds span) {
         LoadScene("");
         clock().Advance(span);
         Enter();
@@ -138,7 +143,7 @@ TEST_F(Lives, AnAbsenceCountsOnceHoweverItComesAbout) {
     EXPECT_EQ(Shown(), "5/5 Full");
 }
 
-TEST_F(Lives, TheCountdownRunsOnIntoTheNextSceneAfterAnAbsenceOrAGift) {
+TEST_F(Lives, TheCountdownRunsOnIntoTheNextSceneAfterAnAbsenceButAGiftStartsItAgainThere) {
     Enter();
     Lose(3);
     StayAway(70min);
@@ -148,8 +153,9 @@ TEST_F(Lives, TheCountdownRunsOnIntoTheNextSceneAfterAnAbsenceOrAGift) {
 
     Lose(1);
     lives().GiveOneLife();
+    EXPECT_EQ(Shown(), "4/5 19:00");
     StayAway(1min);
-    EXPECT_EQ(Shown(), "4/5 18:00");
+    EXPECT_EQ(Shown(), "4/5 29:00");
 }
 
 TEST_F(Lives, UnlimitedPeriodsAddUpAndAnOldOneLeavesNothingBehind) {
@@ -160,7 +166,9 @@ TEST_F(Lives, UnlimitedPeriodsAddUpAndAnOldOneLeavesNothingBehind) {
     EXPECT_TRUE(lives().ConsumeLife());
     EXPECT_EQ(Shown(), "5/5 25:00:00");
     StayAway(24h);
-    EXPECT_EQ(Shown(), "5/5 01:00:00");
+    EXPECT_EQ(Shown(), "5/5 00:00");  // An hour or less shows only its minutes and seconds.
+    Play(1s);
+    EXPECT_EQ(Shown(), "5/5 59:59");
 
     StayAway(2h);
     lives().GiveInifinite(90);
@@ -204,6 +212,35 @@ TEST_F(Lives, BadStoredValuesAndTwinsDoNoHarm) {
     twin.object().Destroy();
     lives().SetLives(-1, 5);
     EXPECT_EQ(Store::Get().GetInt("Brisolt.Common.Lives"), 2);
+}
+
+TEST_F(Lives, SceneButtonsSetTheLivesAndNoSchedulerIssuesANotice) {
+    LoadScene(R"scene(<Use template="shell/services"/>
+                 <Object name="Cheat"><Button onClick="LivesKeeper:LivesManager.SetLives(2 7)"/></Object>)scene");
+    engine().Update();
+    Named("Cheat").Require<Button>().onClick.Invoke();
+    EXPECT_EQ(Shown(), "2/7 30:00");
+
+    using namespace Brisolt::Common::Quillmoor::LocalNotifications;
+    std::vector<std::string> lines;
+    const Log::Subscription listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const NotificationSettingsStruct settings{.ConsoleDebugging = false};
+    AndroidNotificationScheduler(&settings).ScheduleNotification(60);
+    IosNotificationScheduler ios(&settings);
+    ios.ScheduleNotification(60);
+    UnknownPlatformNotificationScheduler(&settings).ScheduleNotification(60);
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::StartsWith("Cannot use AndroidNotificationScheduler to schedule "
+                                                         "notifications because the symbol ANDROID_NOTIFICATIONS "
+                                                         "is not defined. "),
+                                     testing::StartsWith("Cannot use AndroidNotificationScheduler"),
+                                     testing::EndsWith("the target platform is not iOS."),
+                                     testing::EndsWith("the target platform is not iOS."),
+                                     testing::EndsWith("the target platform is not iOS"),
+                                     "Notification won't be scheduled because the target platform is not "
+                                     "supported."));
+    EXPECT_EQ(IosNotificationScheduler::notificationOptions.at("Brisolt.Quillmoor"), "");
+    EXPECT_THROW(UnknownPlatformNotificationScheduler(nullptr), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/grant.h"
+#include "economy/rewards/instanciateanimation.h"
 #include "economy/rewards/pig_in_a_poke_rewarder.h"
 #include "economy/rewards/xp_manager.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/text.h"
 #include "house/tasks/experience.h"
 #include "house/tasks/task_reward_elements.h"
+#include "match3/pieces/boosters/booster.h"
+#include "match3/session/flow/level_rule.h"
 #include "profile/current_user.h"
 #include "profile/user_utils.h"
 #include "support/game_fixture.h"
@@ -30,40 +36,124 @@ TEST_F(Rewards, GrantsAreStoredAtOnceAndLivesOutlastTheScene) {
     RunScript("expect text Lives_Text 3\n scene Menu\n expect items.life = 3\n expect items.lifeslot = 6");
 }
 
-TEST_F(Rewards, EachXpRewardIsPaidOnceAtAnyFrameRateHoweverOftenTheBarIsClosed) {
-    // Items that nothing else gives. The last entry serves levels 2 and 3.
-    Scenes::Find<XPManager>()->ListOfLevels = {{{ItemID::test, ItemID::surveys}},
-                                               {{ItemID::proggress, ItemID::percentage}}};
-    const auto paid = [] {
-        return std::array{Stored(ItemID::test), Stored(ItemID::surveys), Stored(ItemID::proggress),
-                          Stored(ItemID::percentage)};
-    };
-    const auto show = [&](int frames, int fps) {
-        Named("TaskWindow").SetActive(true);
-        for (int frame = 0; frame < frames; ++frame) {
-            clock().Advance(std::chrono::microseconds(1'000'000 / fps));
-            engine().Update();
+class XpBar : public Rewards {
+protected:
+    XpBar() {
+        // Boosters that nothing else gives in these tests: glove and firework at level 1, tornado and kaboom at 2.
+        const auto booster = [](std::string_view name) -> Handle<IBooster> {
+            return Templates::Get(fmt::format("content/boosters/{}", name)).Require<IBooster>();
+        };
+        bar().ListOfLevels.Level = {{{booster("Glove"), booster("Firework")}},
+                                    {{booster("Tornado"), booster("Kaboom")}}};
+        for (const ItemID item : {ItemID::glove, ItemID::firework, ItemID::tornado, ItemID::kaboom}) {
+            CurrentUser::main().Set(item, 0);
         }
-        Named("TaskWindow").SetActive(false);
-    };
-
-    int rounds = 0;
-    for (const int fps : {3, 60, 500}) {
-        for (const char* key : {"CurrentXP", "CurrentXPLevel", "XPMiddleRewardLevel"}) Store::Get().DeleteKey(key);
-        show(1, fps);
-        experience::Earn(60);
-        for (int frames = 1; frames < 4 * fps; frames *= 2) show(frames, fps);
-        experience::Earn(220);
-        for (int frames = 1; frames < 32 * fps; frames *= 2) show(frames, fps);
-
-        ++rounds;
-        EXPECT_EQ(paid(), (std::array{rounds, rounds, 2 * rounds, rounds})) << fps;
-        EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 80);
-        EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel"), 3);
-        EXPECT_EQ(Store::Get().GetInt("ShownUpgrade"), 1);
     }
-    RunScript("scene HouseOne\n tap TasksButton\n wait 2\n expect text XPBar 80%\n expect hidden MiddleReward");
-    EXPECT_EQ(paid(), (std::array{3, 3, 6, 3}));
+
+    static XPManager& bar() { return *Scenes::Find<XPManager>(); }
+    static std::array<int, 4> Paid() {
+        CurrentUser& user = CurrentUser::main();
+        return {user[ItemID::glove], user[ItemID::firework], user[ItemID::tornado], user[ItemID::kaboom]};
+    }
+    static void Stored(float points, float level, std::optional<int> shown) {
+        Store::Get().SetFloat("CurrentXP", points);
+        Store::Get().SetFloat("CurrentXPLevel", level);
+        if (shown)
+            Store::Get().SetInt("ShownUpgrade", *shown);
+        else
+            Store::Get().DeleteKey("ShownUpgrade");
+    }
+    /// Opens the task window for that long, then shuts it.
+    void Show(float seconds) {
+        Named("TaskWindow").SetActive(true);
+        RunSeconds(seconds);
+        Named("TaskWindow").SetActive(false);
+    }
+};
+
+TEST_F(XpBar, FreshSettingsAreStoredAndShowNothing) {
+    for (const char* key : {"CurrentXP", "CurrentXPLevel", "ShownUpgrade"}) Store::Get().DeleteKey(key);
+    Show(2);
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXP", -1), 0);
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel", -1), 1);
+    EXPECT_FALSE(Store::Get().HasKey("ShownUpgrade"));
+    EXPECT_EQ(Paid(), (std::array{0, 0, 0, 0}));
+}
+
+TEST_F(XpBar, TheMiddleRewardIsPaidOncePassingTheMiddleEvenWhenTheBarIsShutThere) {
+    Stored(40, 1, 1);
+    Show(0.1f);
+    experience::Earn(30);
+    // Shut at once when it is past the middle, then shown again: the bar goes on from there.
+    Named("TaskWindow").SetActive(true);
+    while (bar().SliderBar->value <= 50) RunSeconds(0.02f);
+    Named("TaskWindow").SetActive(false);
+    EXPECT_EQ(Paid(), (std::array{1, 0, 0, 0}));
+    Show(2);
+    EXPECT_EQ(Paid(), (std::array{1, 0, 0, 0}));
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel"), 1);
+    EXPECT_EQ(Store::Get().GetInt("ShownUpgrade"), 1);
+}
+
+TEST_F(XpBar, AFullBarLevelsUpAndKeepsTheRestAndTheNewLevelsMiddleIsPaidInTheSameShowing) {
+    Stored(90, 1, 1);
+    Show(0.1f);
+    experience::Earn(30);  // From above the middle: no middle reward.
+    Show(2);
+    EXPECT_EQ(Paid(), (std::array{0, 1, 0, 0}));
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 20);
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel"), 2);
+
+    Stored(40, 1, 1);
+    Show(0.1f);
+    experience::Earn(130);
+    Show(2);
+    EXPECT_EQ(Paid(), (std::array{1, 2, 1, 0}));
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 70);
+}
+
+TEST_F(XpBar, AShownBarHidesTheSlotsOfTheRewardsItHasPassed) {
+    constexpr struct {
+        float points;
+        const char* text;
+        bool middle, end;
+    } kBars[]{{50, "50%", true, true}, {51, "51%", false, true}, {99, "99%", false, true}, {100, "100%", false, false}};
+    for (const auto& bar : kBars) {
+        Stored(bar.points, 1, 1);
+        Show(0.1f);
+        RunScript(
+            fmt::format("tap TasksButton\n wait 1\n expect text XPBar/Percentage {}\n expect {} MiddleReward\n "
+                        "expect {} LevelReward",
+                        bar.text, bar.middle ? "visible" : "hidden", bar.end ? "visible" : "hidden"));
+        RunScript("back\n wait 1");
+    }
+    Stored(30, 1, std::nullopt);  // Neither shown nor run.
+    Show(1);
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 30);
+}
+
+TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
+    LoadScene(R"(<Use template="shell/services"/>
+                 <Object name="Earned"><Object name="Count"><Text/></Object></Object>
+                 <Object name="Total"><Text/></Object>
+                 <Object name="Payout" active="false">
+                   <Instanciateanimation CoinsEnd="Total" Coins_txt="Earned/Count" Total_Coins_txt="Total"
+                                         collectionEffectCoins="@rewards/flight" icon="Earned" CoinIcon="ui/coin"/>
+                 </Object>)");
+    CurrentUser::main().Set(ItemID::coin, 100);
+    LevelRule::lastCoinsReward = 3;
+    Named("Count").Require<Text>().text = "3";
+    Named("Payout").SetActive(true);
+    const auto shown = [] { return Named("Count").Require<Text>().text + " " + Named("Total").Require<Text>().text; };
+    EXPECT_EQ(shown(), "3 97");
+    // A coin counts 0.6 s after it leaves, and the others leave meanwhile.
+    const auto total = [] { return Named("Total").Require<Text>().text; };
+    ASSERT_TRUE(RunUntil([&] { return shown() == "+2 97"; }, 3));
+    RunSeconds(0.5f);
+    EXPECT_EQ(shown(), "+1 97");
+    ASSERT_TRUE(RunUntil([&] { return total() == "98"; }, 0.2f));
+    RunSeconds(1);
+    EXPECT_EQ(shown(), "+0 100");
 }
 
 TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {

@@ -123,7 +123,7 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
     for (const char* key : {"refuel", "life6", "life7"}) {
         auto& entry = Named(key).Require<SoftPurchaseItem>();
         EXPECT_FALSE(entry.button->interactable) << key;
-        EXPECT_FALSE(entry.ProcessPurchase()) << key;
+        EXPECT_FALSE(entry.ProcessPurchase(entry.pricecoins)) << key;
     }
 
     // The last life comes back while the player is making up their mind.
@@ -166,8 +166,10 @@ TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {
     RunScript("set level 4\n scene HouseOne");
     for (const auto& day : kDays) {
         SCOPED_TRACE(day.utc);
+        // Each offer is chosen when its scene is made.
         RunScript(fmt::format(R"(clock 2027-{}
                                  zone {}
+                                 scene HouseOne
                                  tap OfferButton
                                  wait 2
                                  expect text "{}"
@@ -179,9 +181,12 @@ TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {
                               day.utc, day.zone, day.popup, day.left, day.featured));
     }
 
+    // A day that comes while it is shown changes nothing, and the countdown counts on past the end.
     RunScript(R"(tap OfferButton
                  clock +4d
-                 expect text "0d 00:00:00"
+                 wait 0.1
+                 expect text "Welcome pack"
+                 expect text "0d 04:00:0"
                  clock -4d
                  tap SpecialOfferPopup/Buy
                  tap Pay

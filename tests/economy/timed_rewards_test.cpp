@@ -7,6 +7,7 @@
 #include "economy/rewards/season/christmas_gift_system.h"
 #include "economy/rewards/timed/timer_item_giver_manager.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/text.h"
 #include "house/rooms/room.h"
 #include "house/rooms/room_manager.h"
 #include "house/rooms/tappable.h"
@@ -36,13 +37,12 @@ protected:
     static ChristmasGiftSystem& Season() { return *Scenes::Find<ChristmasGiftSystem>(); }
 };
 
-/// On 10 December: past the season's news, the living room's gift is found, and pays three spins.
-constexpr const char* kFindTheGiftOfTheTenth = R"(tap SeasonNews/Okay
+/// Past the season's news, the living room's gift is found, and pays what the day's entry says.
+constexpr const char* kFindTheGift = R"(tap SeasonNews/Okay
                  set items.spin 0
                  wait 1
                  tap LivingRoom/Wiggle
-                 until text "15 / 25 Gifts Left" within 1
-                 expect items.spin = 3)";
+                 until page = SeasonGift within 1)";
 
 TEST_F(TimedRewards, TheCalendarAndTheFreeSpinFollowTheDaysOverAMonthsEndAndChangesOfZone) {
     using enum ItemID;
@@ -88,14 +88,12 @@ TEST_F(TimedRewards, AnOpenCalendarTurnsAtMidnightAndCanBeReset) {
 }
 
 TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
-    Visit("11-30T23:00");
-    RunScript("wait 4\n expect page = House\n expect hidden SeasonButton");
-    EXPECT_FALSE(Season().selectedGO);
-
     Visit("12-10T12:00");
     RunScript("tap StoreButton\n wait 4\n expect page = Store");
     Visit("12-10T13:00");
-    RunScript(kFindTheGiftOfTheTenth);
+    Season()._ChristmasRewards = {{"12/10/2027", {{ItemID::spin, 3}}}};
+    RunScript(kFindTheGift);
+    RunScript("expect text GiftsLeft \"15 / 25 Gifts Left\"\n expect items.spin = 3");
     EXPECT_TRUE(GameManager::onSelection);
     RunScript("tap SeasonGift/Okay\n until page = House within 1\n wait 0.2");
     EXPECT_FALSE(GameManager::onSelection);
@@ -103,46 +101,63 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
     RunScript("wait 4\n expect page = House");
     EXPECT_FALSE(Season().selectedGO);
 
-    Visit("12-25T20:00", "+0h", "HouseTwo");
+    Visit("12-24T20:00");
+    Season()._ChristmasRewards = {{"12/24/2027", {{ItemID::coin, 500}}, true}};
     Season().GiveGift();
     Season().GiveGift();
-    RunScript("until text \"0 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Lives_Text ∞");
+    RunScript(
+        "until text GiftsLeft \"1 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Lives_Text ∞");
     EXPECT_NEAR(Locator::Get<LivesManager>()->RemainingTimeSpan().count(), 24 * 3600, 5);
     RunScript("clock +1d\n until text Lives_Text 5 within 2");
-
-    Visit("12-26T00:00");
-    EXPECT_FALSE(Season().selectedGO);
 }
 
-TEST_F(TimedRewards, TheSeasonComesBackEveryYearWithNewGifts) {
+TEST_F(TimedRewards, TheSeasonRunsFromTheEleventhOfJanuaryToChristmasMidnightEveryYear) {
     platform::Store::Get().SetInt("xmas12/10/2027", 1);
     const auto visit = [&](std::string_view utc) { RunScript(fmt::format("clock {}\n scene HouseOne\n wait 1", utc)); };
     visit("2028-12-10T12:00");
-    RunScript(kFindTheGiftOfTheTenth);
+    RunScript(kFindTheGift);
     EXPECT_EQ(platform::Store::Get().GetInt("xmas12/10/2028"), 1);
-    EXPECT_EQ(platform::Store::Get().GetInt("xmas12/10/2027"), 1);
     visit("2028-12-10T18:00");
     EXPECT_FALSE(Season().selectedGO);
 
-    for (const auto [utc, inSeason] : {std::pair{"2031-11-30T23:59", false},
-                                       {"2031-12-01T00:00", true},
-                                       {"2031-12-25T23:59", true},
-                                       {"2031-12-26T00:00", false}}) {
+    // Christmas itself counts only at its first moment, which a scene that starts is already past.
+    for (const auto [utc, inSeason] : {std::pair{"2029-01-10T23:59", false},
+                                       {"2029-01-11T00:00", true},
+                                       {"2029-12-24T23:59", true},
+                                       {"2029-12-25T00:00", false},
+                                       {"2030-12-31T12:00", false}}) {
         visit(utc);
         EXPECT_EQ(bool(Season().selectedGO), inSeason) << utc;
     }
 }
 
-TEST_F(TimedRewards, AGiftNeedsAnOpenRoomAndAnEntryAndNeverCountsBelowZero) {
+TEST_F(TimedRewards, EveryDayOfTheSeasonHasAGiftAndTheLeftCountGoesOnBelowZero) {
+    const auto& days = Season()._ChristmasRewards;
+    for (int year = 2026; year <= 2030; ++year) {
+        for (DateTime day = DateTime::From(std::chrono::year(year) / 1 / 11);
+             day <= DateTime::From(std::chrono::year(year) / 12 / 25); day = day + std::chrono::days(1)) {
+            const std::string date = day.ToShortDateString();
+            const auto entry = std::ranges::find(days, date, &Corvale::GiftGiver::ChristmasRewards::rewardDate);
+            ASSERT_NE(entry, days.end()) << date;
+            EXPECT_FALSE(entry->rewards.empty() && !entry->giveFreeHealthHr && !entry->giveFreeHealthDay) << date;
+        }
+    }
+
     Visit("03-30T12:00");
-    Season().GiveGift();
-    RunScript("wait 1\n expect page = House");
+    Season()._ChristmasRewards = {{"03/31/2027", {{ItemID::coin, 1}}}};
+    Season().GiveGift();  // No entry for the day: nothing, and the day is spent.
+    RunScript("wait 1\n expect page = House\n expect items.coin = 500");
     EXPECT_TRUE(platform::Store::Get().HasKey("xmas03/30/2027"));
 
-    Visit("03-31T12:00");
-    Season().christmasRewards.push_back({"03/31/2027", {{ItemID::coin, 1}}});
+    Visit("03-30T18:00");
+    EXPECT_FALSE(Season().selectedGO);
+    platform::Store::Get().DeleteKey("xmas03/30/2027");
+    RunScript("set items.glove 0");
+    Season()._ChristmasRewards = {{"03/30/2027", {{ItemID::glove, 2}}, false, true}};
     Season().GiveGift();
-    RunScript("until text GiftsLeft \"0 / 25 Gifts Left\" within 1");
+    RunScript("until text GiftsLeft \"-5 / 25 Gifts Left\" within 1\n expect items.glove = 2");
+    EXPECT_EQ(Named("GiftContents").Require<Text>().text,
+              "<sprite name=\"IL_Hammer_1\"> x2 <sprite name=\"IL_InfiniteLifes_1\"> 1 Hr");
 
     RoomManager& house = *Locator::Get<RoomManager>();
     for (const Rooms& room : house.rooms) house.lockRoom(room.roomIndex);
@@ -164,7 +179,7 @@ TEST_F(TimedRewards, GiftsReachTheRoomsThatWereEarnedAndLieInFrontOfTheirFurnitu
     }
     EXPECT_GT(rooms.size(), 1u);
 
-    for (const auto& room : Season().giftRooms) {
+    for (const auto& room : Season()._GiftRooms) {
         for (Object& gift : Alive(room.Gifts)) {
             gift.SetActive(true);
             RunSeconds(0.3f);

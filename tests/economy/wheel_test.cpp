@@ -4,6 +4,8 @@
 #include "economy/rewards/wheel/spin_wheel.h"
 #include "economy/rewards/wheel/spin_wheel_dot.h"
 #include "economy/rewards/wheel/spin_whell_item.h"
+#include "house/rooms/header/hud_element.h"
+#include "platform/store.h"
 #include "profile/current_user.h"
 #include "support/game_fixture.h"
 
@@ -94,6 +96,31 @@ TEST_F(Wheel, LivesGoThroughTheLivesComponentAtFullLivesTooAndAnEmptyDrawCostsNo
     EXPECT_EQ(Count(ItemID::spin), 1);
 }
 
+TEST_F(Wheel, TheNoticeToComeBackLaterShowsOnlyOnceTheDaysOffersAreSpent) {
+    Open(2);
+    constexpr struct {
+        int offers, spins;
+        bool before, after;
+    } kCases[]{
+        {1, 2, true, true},    // Offers left: the notice stays as it was.
+        {1, 2, false, false},  //
+        {3, 2, false, true},   // A spin held and the day's offers spent.
+        {3, 0, true, true},    // No spin and no offer left: it stays.
+        {3, 0, false, false},  //
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(fmt::format("{} offers, {} spins", c.offers, c.spins));
+        CurrentUser::main().Set(ItemID::spin, c.spins);
+        HudElement::SetShown(Named("ComeBackLater"), c.before);
+        RunScript("wait 1");
+        platform::Store::Get().SetInt("DateTimeCountsSpinWheel", c.offers);
+        Page().AdButtonStatus();
+        RunScript(fmt::format("wait 1\n expect {} ComeBackLater", c.after ? "visible" : "hidden"));
+        if (c.spins > 0) RunScript("expect hidden SpinVideo");
+    }
+}
+
+// A fourth opening with no spin leaves both the offer and the notice as they were: hidden in a new scene.
 TEST_F(Wheel, ThreeVideosADayPayASpinEach) {
     Open(0);
     Rig(2);
@@ -106,7 +133,8 @@ TEST_F(Wheel, ThreeVideosADayPayASpinEach) {
                  expect items.spin = 0
                  scene HouseTwo
                  tap WheelButton
-                 until ComeBackLater within 1
+                 wait 1
+                 expect hidden ComeBackLater
                  expect hidden SpinVideo
                  expect hidden RewardedSpin
                  tap SpinWheel/Close

@@ -51,6 +51,7 @@ const std::set<std::string_view> kNotPlaced = {
     // Lives and money: older life givers, spare displays, a debug overlay and a keyboard gift for testing.
     "CurrencyBalance",
     "DailyReward",
+    "DailyRewardsManager",
     "GiveDailyItem",
     "LifeDebugger",
     "LivesHideButton",

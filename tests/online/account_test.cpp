@@ -1,4 +1,3 @@
-#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +15,7 @@
 #include "profile/ports.h"
 #include "profile/prefs.h"
 #include "support/account_fixture.h"
+#include "support/source_files.h"
 
 namespace lark {
 namespace {
@@ -24,7 +24,7 @@ using Json = nlohmann::json;
 using platform::Files;
 using platform::Store;
 
-constexpr const char* kBuySofa = "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 1";
+constexpr const char* kBuySofa = "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 1\n follow";
 
 class Account : public AccountFixture {
 protected:
@@ -41,10 +41,7 @@ protected:
             {"taskNumber", 0}, {"active", true}, {"completed", completed}, {"selectedDesign", design}};
         return profile;
     }
-    static void PlaceOldestSave() {
-        std::ifstream file("fixtures/saves/gamesave.save", std::ios::binary);
-        Files::Get().Replace(Save::kFileName, std::string(std::istreambuf_iterator<char>(file), {}));
-    }
+    static void PlaceOldestSave() { Files::Get().Replace(Save::kFileName, SaveFixture("gamesave.save")); }
 };
 
 TEST_F(Account, TheCopiesAreToldApartWithoutAskingOnlyWhenNothingCanBeLost) {
@@ -107,9 +104,21 @@ TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseIt
     SignIn();
     RunScript("tap Answer0\n until SignOut\n scene HouseOne\n wait 1\n expect items.life = 8");
     EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4, .failedCount = 3}));
+    EXPECT_EQ(user().sessionCount, 4);
     EXPECT_EQ(DesignOfTask(0), 3);
     EXPECT_EQ(user().name, "Ada");
     EXPECT_TRUE(user().lastSave);
+}
+
+TEST_F(Account, ATakenCopyCountsTheTriesOfEveryLevelItHolds) {
+    RunScript("scene HouseOne");
+    user().UpdateLevelStatistic(1, [](auto& level) { level = {.bestScore = 900, .totalCount = 4}; });
+    auto taken = std::make_shared<CurrentUser>();
+    taken->sessions[1].bestScore = 100;
+    taken->sessions[2] = {.bestScore = 50, .totalCount = 6};
+    device_copy::Adopt(taken, {});
+    EXPECT_EQ(user().sessionCount, 10);
+    EXPECT_EQ(user().sessions[1], (User::LevelStatistic{.bestScore = 100, .totalCount = 4}));
 }
 
 TEST_F(Account, ACloudHouseWithLessInItReplacesTheDevicesAndCanBeFurnished) {
@@ -251,6 +260,17 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     SignIn();
     RunScript("tap Answer2\n until SignIn\n expect hidden Toast");
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
+}
+
+TEST_F(Account, OnlyAHouseSignInAsksToPublishOnceForEachRightToReadButTheFriends) {
+    const auto asks = [&] { return ada_.Graph("/me/permissions")["data"].size(); };
+    SignIn();
+    RunScript("tap SignOut\n until SignIn");
+    EXPECT_EQ(asks(), 0u);
+    RunScript(
+        "scene HouseOne\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n until Friends/SignOut\n wait 1");
+    // Two asks, "public_profile" and "email", each for all three rights.
+    EXPECT_EQ(asks(), 6u);
 }
 
 TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {

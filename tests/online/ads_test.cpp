@@ -132,7 +132,7 @@ TEST_F(Adverts, InterstitialsWaitForTheLevelAndTheDelayAndSpareThoseWhoPaid) {
     EXPECT_FALSE(PageShowsAdvert());
 }
 
-TEST_F(Adverts, AnInterstitialNeitherErasesNorPaysAPendingReward) {
+TEST_F(Adverts, AnInterstitialRequestDropsThePendingRewardAndItsEndPaysNothing) {
     EXPECT_EQ(Advertising::main->CountOfReadyAds(AdType::Rewarded), 1);
     const auto paid = std::make_shared<int>(0);
     Advertising::main->ShowAds([paid] { ++*paid; });
@@ -140,9 +140,11 @@ TEST_F(Adverts, AnInterstitialNeitherErasesNorPaysAPendingReward) {
     ASSERT_EQ(TestNetwork::shown.size(), 2u);
 
     TestNetwork::shown[1]();
+    TestNetwork::shown[0]();
     EXPECT_EQ(*paid, 0);
-    TestNetwork::shown[0]();
-    TestNetwork::shown[0]();
+    Advertising::main->ShowAds([paid] { ++*paid; });
+    TestNetwork::shown[2]();
+    TestNetwork::shown[2]();
     EXPECT_EQ(*paid, 1);
 }
 

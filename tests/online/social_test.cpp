@@ -12,6 +12,7 @@
 #include "online/social/rate_level.h"
 #include "online/social/screenshot_manager.h"
 #include "online/social/share_buttons.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "support/account_fixture.h"
 #include "support/fetch.h"
@@ -160,9 +161,11 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
 }
 
 TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
-    const std::string snap = "tap PhotoButton\n tap NoQuote\n wait 0.5\n tap SharePhoto\n tap Snapshot/Close\n";
-    RunScript("scene HouseOne\n" + snap + "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n" +
-              snap);
+    const std::string snap = "tap PhotoButton\n wait 0.5\n tap NoQuote\n tap SharePhoto\n tap Snapshot/Close\n";
+    // The first tap only asks to use the storage.
+    RunScript("scene HouseOne\n tap PhotoButton\n wait 0.5\n expect hidden Snapshot");
+    EXPECT_TRUE(platform::Device::Get().HasPermission("android.permission.READ_EXTERNAL_STORAGE"));
+    RunScript(snap + "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n follow\n" + snap);
     EXPECT_EQ(std::ranges::count_if(Locator::Get<RoomManager>()->rooms, &Rooms::isRoomLocked), 5);
     RunScript("until tappable Hud/Play within 2");
 
@@ -174,7 +177,7 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
 
     // A quote that was offered and not shared is gone with the panel.
     const QuorvLabel& quote = Named("Quote").Require<QuorvLabel>();
-    RunScript("tap PhotoButton\n wait 0.5");
+    RunScript("tap PhotoButton\n wait 0.5\n tap NewQuote");
     EXPECT_NE(quote.key, "MotivationalQuotes/null");
     RunScript("tap Snapshot/Close");
     EXPECT_EQ(quote.key, "MotivationalQuotes/null");

@@ -13,7 +13,8 @@ done
 
 # Plays the script on standard input on the device of that name.
 on() {
-    { echo '#! story=seen'; cat; } | "$bin/larkhollow-tool" run - --data-dir "$work/$1" --set "device.id=$1" \
+    # Out of the season, whose news would stand in the way of the first taps in a house.
+    { echo '#! story=seen date=2027-12-28T12:00'; cat; } | "$bin/larkhollow-tool" run - --data-dir "$work/$1" --set "device.id=$1" \
         --set "sandbox.address=$address" 2>>"$work/$1.log" || { tail -5 "$work/$1.log"; exit 1; }
 }
 sign_in() {
@@ -21,7 +22,7 @@ sign_in() {
 }
 enter_house=$'tap Play\nuntil scene = HouseOne'
 expect_sofa() {
-    printf '%s\n' 'wait 2' 'tap LivingSofa' "until Design$1/Tick within 1" 'tap Cancel'
+    printf '%s\n' 'wait 2' 'follow' 'tap LivingSofa' "until Design$1/Tick within 1" 'tap Cancel'
 }
 
 on a <<END
@@ -68,6 +69,7 @@ END
 # The second has another sofa meanwhile. In the house it first thinks better of it, and then takes the cloud's.
 on b <<END
 $enter_house
+follow
 tap LivingSofa
 tap Design1
 tap Accept

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/settings.h"
 #include "platform/store.h"
+#include "profile/network_time.h"
 #include "profile/time/online_time_manager.h"
 #include "profile/time/time_manager.h"
+#include "profile/time/timer_manager.h"
 #include "support/profile_fixture.h"
+#include "support/stub_server.h"
 
 namespace lark::RealTimerSystem {
 namespace {
@@ -52,16 +56,33 @@ TEST_F(RealTimer, DayTimersTickOnceOnEachNewDayOfTheirKind) {
     RestartAfter(11h, TimerType::Daily);
     EXPECT_THAT(ticks_, ElementsAre());
     RestartAfter(31 * 24h, TimerType::Daily);
-    EXPECT_THAT(ticks_, ElementsAre(1)) << "the same day of another month";
+    EXPECT_THAT(ticks_, ElementsAre()) << "only the day of the month is compared";
+    RestartAfter(24h, TimerType::Daily);
+    EXPECT_THAT(ticks_, ElementsAre(1));
     Pass(1h);
     RunFrames(3);
-    EXPECT_THAT(ticks_, ElementsAre(1, 1));
+    EXPECT_THAT(ticks_, ElementsAre(1, 1)) << "at midnight";
 
-    RestartAfter(6 * 24h, TimerType::Weekday);
+    RestartAfter(6 * 24h - 1h, TimerType::Weekday);
     EXPECT_THAT(ticks_, ElementsAre()) << "a Saturday";
-    EXPECT_EQ(std::chrono::round<std::chrono::hours>(timer_->TimeToNextTick()), 48h);
+    EXPECT_EQ(std::chrono::round<std::chrono::hours>(timer_->TimeToNextTick()), 25h) << "to Monday";
     RestartAfter(24h, TimerType::Weekend);
     EXPECT_THAT(ticks_, ElementsAre(1));
+}
+
+// The device says 2027 and the web page 2030; the page's answer comes a few frames later.
+TEST_F(RealTimer, ATimerStartedWhileTheNetworkIsAskedWaitsForTheAnswer) {
+    const StubServer web([](const sandbox::Request&) -> sandbox::Response {
+        return {.status = 200, .headers{{"Date", "Tue, 01 Jan 2030 00:00:00 GMT"}}};
+    });
+    platform::Settings::Get().Set("time.page", web.Url());
+    NetworkTime::Reset();
+    NetworkTime::Start();
+    Start(TimerType::Time);
+    EXPECT_FALSE(timer_->IsTicking());
+    ASSERT_TRUE(RunUntil([&] { return timer_->IsTicking(); }));
+    EXPECT_EQ(TimerManager::GetNetworkTime().ToUtc().ToString(), "01/01/2030 00:00:00");
+    EXPECT_EQ(platform::Store::Get().GetString("tictactoe_gift"), R"({"value":135379296000000000})");
 }
 
 TEST_F(RealTimer, AStoredTickThatDoesNotParseCountsAsNone) {
@@ -84,6 +105,25 @@ TEST_F(RealTimer, TheDateHelpersReadLocalTime) {
     EXPECT_EQ(TimeManager::sharedInstance->getCurrentDateNow(), 11032027);
     EXPECT_EQ(TimeManager::sharedInstance->getCurrentTimeNow(), "01:00:00");
     EXPECT_EQ(OnlineTimeManager::OnlyDate, "03/11/2027");
+}
+
+TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotRead) {
+    RegisterTypes<OnlineTimeManager>();
+    std::string date;
+    std::atomic<int> asked = 0;
+    const StubServer web([&](const sandbox::Request&) -> sandbox::Response {
+        ++asked;
+        return {.status = 200, .headers{{"Date", date}}};
+    });
+    platform::Settings::Get().Set("time.page", web.Url());
+    for (const char* next : {"Tue, 01 Jan 2030 00:00:00 GMT", "soon"}) {
+        date = next;
+        const int before = asked;
+        LoadScene(R"(<Object name="Today"><OnlineTimeManager/></Object>)");
+        ASSERT_TRUE(RunUntil([&] { return asked > before; }));
+        RunFrames(5);
+        EXPECT_EQ(OnlineTimeManager::OnlyDate, "01/01/2030") << next;
+    }
 }
 
 }  // namespace

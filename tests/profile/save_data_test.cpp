@@ -1,7 +1,5 @@
 #include "profile/save_data.h"
 
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
@@ -10,6 +8,7 @@
 #include "profile/legacy_save.h"
 #include "profile/nrbf/reader.h"
 #include "profile/task_list.h"
+#include "support/source_files.h"
 
 namespace lark {
 namespace {
@@ -22,12 +21,6 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr const char* kTaskFile = "saves/TaskData.vantor";
-
-std::string Fixture(const std::string& name) {
-    std::ifstream file("fixtures/saves/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 TaskList ThreeTasks() {
     return {{{"sofa-0", {"sofa-0", 1000, true, true, 2, 0}},
@@ -46,7 +39,7 @@ TEST_F(SaveFiles, TaskFilesAreReadAndWrittenAsAnotherSerializerDoes) {
     EXPECT_EQ(SaveData::Load<TaskList>("TaskData"), std::nullopt);
     for (const auto& [name, list] : {std::pair{"tasks-three.vantor", ThreeTasks()}, {"tasks-empty.vantor", {}}}) {
         ASSERT_TRUE(SaveData::Save(list, "TaskData"));
-        EXPECT_EQ(Files::Get().Read(kTaskFile), Fixture(name));
+        EXPECT_EQ(Files::Get().Read(kTaskFile), SaveFixture(name));
         EXPECT_EQ(SaveData::Load<TaskList>("TaskData"), list);
     }
     EXPECT_TRUE(log_.empty());
@@ -60,7 +53,7 @@ TEST_F(SaveFiles, ALongListKeepsItsOrderAndItsMovedIds) {
 }
 
 TEST_F(SaveFiles, TheOldestSaveIsRead) {
-    Files::Get().Replace(Save::kFileName, Fixture("gamesave.save"));
+    Files::Get().Replace(Save::kFileName, SaveFixture("gamesave.save"));
     const auto save = SaveData::LoadFromFile<Save>(Save::kFileName);
     ASSERT_TRUE(save);
     std::vector<std::string> entries;
@@ -73,7 +66,8 @@ TEST_F(SaveFiles, TheOldestSaveIsRead) {
 
 TEST_F(SaveFiles, ACutOrForeignFileIsKeptAside) {
     int number = 0;
-    for (const std::string& bytes : {Fixture("tasks-three.vantor").substr(0, 900), Fixture("gamesave.save"), ""s}) {
+    for (const std::string& bytes :
+         {SaveFixture("tasks-three.vantor").substr(0, 900), SaveFixture("gamesave.save"), ""s}) {
         log_.clear();
         Files::Get().Replace(kTaskFile, bytes);
         EXPECT_EQ(SaveData::Load<TaskList>("TaskData"), std::nullopt);
@@ -109,8 +103,8 @@ void DamageEveryByte(const std::string& sound) {
 }
 
 TEST(Nrbf, DamageAnywhereGivesAValueOrAnError) {
-    DamageEveryByte<TaskList>(Fixture("tasks-three.vantor"));
-    DamageEveryByte<Save>(Fixture("gamesave.save"));
+    DamageEveryByte<TaskList>(SaveFixture("tasks-three.vantor"));
+    DamageEveryByte<Save>(SaveFixture("gamesave.save"));
 }
 
 TEST(Nrbf, HostileStreamsMeetTheLimits) {

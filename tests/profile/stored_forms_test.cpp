@@ -107,13 +107,19 @@ TEST_F(StoredForms, TicksThatMakeNoSenseCountAsNone) {
     EXPECT_EQ(cloud("1e300"), std::nullopt);
 }
 
+TEST_F(StoredForms, ACloudCountTooLargeForAnIntKeepsItsLow32Bits) {
+    const auto read =
+        CurrentUser::DeserializeJSON(Replaced(Replaced(kCloudForm, ":70", ":4294967366"), ":900", ":-2147483649"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->inventory[ItemID::coin], 70);
+    EXPECT_EQ(read->sessions[1].bestScore, 2147483647);
+}
+
 TEST_F(StoredForms, AFaultyCloudTextGivesNoProfile) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text :
-         {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
-          Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
-          Replaced(kCloudForm, ":70", ":4294967366"), Replaced(kCloudForm, ":900", ":-2147483649"),
-          Replaced(kCloudForm, R"("d1")", deep)}) {
+    for (const std::string& text : {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
+                                    Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
+                                    Replaced(kCloudForm, ":70", ":70.5"), Replaced(kCloudForm, R"("d1")", deep)}) {
         EXPECT_FALSE(CurrentUser::DeserializeJSON(text)) << text.substr(0, 300);
     }
 }

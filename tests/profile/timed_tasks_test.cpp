@@ -113,6 +113,18 @@ TEST_F(TimedTasks, UnlimitedHoursOpenTheGateUntilTheyEnd) {
     EXPECT_FALSE(UserUtils::ReadProfileFromDevice()->lifeSystem.unlimitedLivesEnd);
 }
 
+TEST_F(TimedTasks, ADeviceClockSetBackDoesNotLengthenUnlimitedHours) {
+    EnterScene();
+    user().Set(ItemID::life, 0);
+    user().lifeSystem.SetUnlimitedLives(1);
+    LoadScene("");
+    clock().SetUtcNow(clock().UtcNow() - 30 * 24h);
+    EnterScene();
+    EXPECT_EQ(user().lifeSystem.GetTimer(), "01:00:00");
+    Pass(2h);
+    EXPECT_FALSE(user().lifeSystem.HasLife());
+}
+
 TEST_F(TimedTasks, TheLifeTimerFollowsTheLivesComponentWhereThereIsOne) {
     EnterScene();
     user().Set(ItemID::life, 3);

@@ -199,6 +199,35 @@ TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
     EXPECT_EQ(File("UserCredentials.txt"), "(missing)");
 }
 
+TEST_F(RestEndpoints, ADevelopmentBuildReadsTheStoredNotificationInPlaceOfTheReply) {
+    platform::Files::Get().Replace("Notification.txt", R"({"message": "Stored"})");
+    for (const auto& [debug, read] : {std::pair{"false", "Served"}, {"true", "Stored"}}) {
+        SCOPED_TRACE(debug);
+        platform::Settings::Get().Set("debug", debug);
+        server_.Reply(R"({"access_token": "T"})");
+        Restart();
+        server_.Reply(R"({"message": "Served"})");
+        The<Notifications>().POST_Notification();
+        Settle();
+        EXPECT_EQ(The<Notifications>().notification.message, read);
+        platform::Files::Get().Replace("Notification.txt", R"({"message": "Stored"})");
+    }
+}
+
+TEST_F(RestEndpoints, ADevelopmentBuildMarksItsTestValuesAsAccepted) {
+    platform::Settings::Get().Set("debug", "true");
+    server_.Reply(R"({"user_id": 1})");
+    BurstBubble::idBubble = WinMinigame::idMinigame = AnswerQuestion::idQuestion = 12;
+    The<BurstBubble>().SyncNewBubble();
+    The<WinMinigame>().SyncNewMinigame();
+    The<AnswerQuestion>().SyncNewAnswer();
+    Settle();
+    EXPECT_EQ(JsonUtilities::ReadBubbles().data[0].idBubble, "5");
+    EXPECT_EQ(JsonUtilities::ReadMinigames().data[0].idMinigame, "1");
+    EXPECT_EQ(JsonUtilities::ReadAnswers().answers[0].answer, "1");
+    EXPECT_EQ(JsonUtilities::ReadAnswers().answers[11].answer, "-1");
+}
+
 TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
     server_.Reply("", 503);
     for (const size_t userTries : {5, 1}) {
@@ -255,7 +284,10 @@ TEST_F(RestEndpoints, WithoutATokenHolderNothingIsSentOrRaised) {
 }
 
 TEST_F(RestEndpoints, SendsMadeWhileTheServerIsDownArriveOnceWhenItIsBack) {
+    // Each endpoint keeps the address it was built with.
     platform::Settings::Get().Set("rest.address", "http://127.0.0.1:1");
+    LoadScene(kEveryEndpoint);
+    SettledEvents();
     for (const int id : {12, 7}) {
         BurstBubble::idBubble = WinMinigame::idMinigame = AnswerQuestion::idQuestion = id;
         AnswerQuestion::answer = id == 7;

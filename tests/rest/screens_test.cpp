@@ -100,12 +100,13 @@ TEST_F(RestScreens, TheTableTakesALongTopTenAndAShortOneLeavesTheRowsBelowIt) {
     RunScript("expect visible OfflineBanner");
 }
 
-TEST_F(RestScreens, FeedbackStaysInItsFieldUntilItHasArrived) {
+TEST_F(RestScreens, FeedbackLeavesOneBlankInItsFieldOnceSentAndStaysWhenItFailed) {
     OpenMenu();
     Break("/rest/api/feedbacks");
     RunScript("tap FeedbackTab\ntap Message\ntype Lovely\ntap Send\nuntil NotSentBanner\nwait 5\nexpect text Lovely");
     Heal();
-    RunScript("tap Send\nuntil SentBanner\nexpect not text Lovely");
+    RunScript("tap Send\nuntil SentBanner\nwait 4.5");
+    EXPECT_EQ(The<SendFeedback>().texto->text, " ");
 
     clock().SetUtcNow(std::chrono::sys_days{std::chrono::year{2021} / 3 / 25} + std::chrono::seconds{12 * 3600 + 309});
     clock().SetUtcOffset(std::chrono::hours{2});

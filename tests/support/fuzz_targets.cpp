@@ -1,6 +1,5 @@
 #include "support/fuzz_targets.h"
 
-#include <fstream>
 #include <mutex>
 
 #include "engine/text/text_layout.h"
@@ -20,6 +19,7 @@
 #include "profile/task_list.h"
 #include "profile/time_formats.h"
 #include "rest/records/minigame_records.h"
+#include "support/source_files.h"
 #include "support/stub_server.h"
 
 namespace lark {
@@ -35,8 +35,7 @@ void Require(bool holds, const char* rule) {
 Seeds SaveSeeds() {
     Seeds seeds;
     for (const char* name : {"gamesave.save", "tasks-empty.vantor", "tasks-three.vantor"}) {
-        std::ifstream file(std::filesystem::path("fixtures/saves") / name, std::ios::binary);
-        seeds.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        seeds.push_back(SaveFixture(name));
     }
     return seeds;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "match3/session/level/level_check.h"
 #include "support/game_fixture.h"
+#include "support/source_files.h"
 #include "tool/campaign/campaign_rules.h"
 #include "tool/campaign/composer.h"
 #include "tool/campaign/difficulty.h"
@@ -22,7 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-const std::filesystem::path kDrawings = "../tools/campaign";
+const std::filesystem::path kDrawings = SourcePath("tools/campaign");
 
 class Campaign : public GameFixture {
 protected:
@@ -85,7 +86,7 @@ TEST(Shape, KnowsWhereChipsEnterAndWhereTheyRest) {
 
 TEST(Tuning, TheMovesNeededWithPlentyAreJustEnough) {
     LevelStage stage;
-    LevelDesign level = LevelDesign::Parse(ReadTextFile("../assets/Levels/012.xml"));
+    LevelDesign level = LevelDesign::Parse(ReadTextFile(SourcePath("assets/Levels/012.xml")));
     constexpr uint64_t kSeed = 3;
     const int needed = MeasureMovesNeeded(stage.driver, level, kSeed, 1).front();
     ASSERT_LE(needed, kMostMoves);

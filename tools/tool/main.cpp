@@ -2,6 +2,7 @@
 #include "game/command_line.h"
 #include "tool/campaign/campaign.h"
 #include "tool/check.h"
+#include "tool/content.h"
 #include "tool/crash.h"
 #include "tool/modules.h"
 #include "tool/play/play.h"
@@ -97,6 +98,26 @@ void AddRandomLevel(CLI::App& app, Job& job) {
     command.callback([&job, number] { job = [number] { return PrintRandomLevel(*number); }; });
 }
 
+void AddContent(CLI::App& app, Job& job) {
+    CLI::App& command = *app.add_subcommand("content", "Work on a copy of a content file (see docs/tool.md)");
+    struct Options {
+        std::string source;
+        std::string copy;
+        ContentJobs jobs;
+    };
+    const auto options = std::make_shared<Options>();
+    command.add_option("source", options->source, "The file to read; it is left as it is")->required();
+    command.add_option("copy", options->copy, "The file to write")->required();
+    command.add_flag("--update-conversations", options->jobs.updateConversations,
+                     "Turn conversations of the older form into today's");
+    command.add_flag("--number-tasks", options->jobs.numberTasks,
+                     "Number the tasks from 0 and name them after their art");
+    command.add_flag("--neutral-poses", options->jobs.neutralPoses,
+                     "Give every line of every conversation the neutral pose");
+    command.callback(
+        [&job, options] { job = [options] { return FixContent(options->source, options->copy, options->jobs); }; });
+}
+
 void AddRun(CLI::App& app, Job& job) {
     CLI::App& command = *app.add_subcommand("run", "Play a script against the game (see docs/tool.md)");
     const auto options = std::make_shared<RunOptions>();
@@ -119,6 +140,7 @@ int main(int argc, char** argv) {
     AddBench(app, job);
     AddCampaign(app, job);
     AddCheck(app, job);
+    AddContent(app, job);
     AddCrash(app, job);
     AddModules(app, job);
     AddPlay(app, job);

@@ -1,6 +1,7 @@
 #include "tool/story.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/scene/markup.h"
 #include "engine/scene/scenes.h"
@@ -51,7 +52,7 @@ void TapThrough(Driver& driver) {
     }
 }
 
-/// A dialogue begins once its level is being played.
+/// A dialogue is followed once its level can be played.
 void FollowLevelDialogue(Driver& driver) {
     if (Scenes::ActiveName() != "Level") return;
     if (!driver.WaitUntil(SessionInfo::IsPlaying, kSecondsToStartLevel) || !IsDialogueRunning()) return;
@@ -63,20 +64,39 @@ void FollowLevelDialogue(Driver& driver) {
 }
 
 void CheckChain(std::string_view sceneName, const Object& scene, Findings& findings) {
-    std::map<uint64_t, int> holders;
-    for (const IndividualTask& task :
-         scene.GetInChildren<Corvale::GamePlay::TaskConfigurator>()->taskLevelConfiguration->m_taskList) {
-        holders[task.UserProgression.ID] = 1;
+    const auto& configurator = *scene.GetInChildren<Corvale::GamePlay::TaskConfigurator>();
+    if (!configurator.m_levelIndentifier.empty() && configurator.m_levelIndentifier != sceneName) {
+        findings.Add(
+            fmt::format("{}: its tasks were placed for the scene {}", sceneName, configurator.m_levelIndentifier));
     }
+    std::vector<const IUPSortable*> records;
+    for (const IndividualTask& task : configurator.taskLevelConfiguration->m_taskList) records.push_back(&task);
     for (const Conversation& conversation :
          scene.GetInChildren<ConversationManager>()->houseConversations->conversations) {
-        if (++holders[conversation.userProgression.ID] == 1) continue;
-        findings.Add(fmt::format("{}: the conversation \"{}\" needs step {} to itself", sceneName,
-                                 conversation.conversationName, conversation.userProgression.ID));
+        records.push_back(&conversation);
     }
-    for (const auto& [step, count] : holders) {
-        if (step > 0 && !holders.contains(step - 1))
+    std::ranges::stable_sort(records, {}, &IUPSortable::GetID);
+
+    const auto nameOf = [](const IUPSortable& record) {
+        return dynamic_cast<const Conversation*>(&record.GetSelf())->conversationName;
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        const IUPSortable& record = records[i]->GetSelf();
+        const bool isConversation = dynamic_cast<const Conversation*>(&record);
+        const uint64_t step = record.GetID();
+        if (isConversation && record.GetCalls() == 0) {
+            findings.Add(fmt::format("{}: the conversation \"{}\" waits for no call of step {}, so it never starts",
+                                     sceneName, nameOf(record), step));
+        }
+        if (i > 0 && records[i - 1]->GetID() == step) {
+            const IUPSortable& other = *records[i - 1];
+            if (isConversation || dynamic_cast<const Conversation*>(&other.GetSelf())) {
+                findings.Add(fmt::format("{}: the conversation \"{}\" needs step {} to itself", sceneName,
+                                         nameOf(isConversation ? record : other), step));
+            }
+        } else if (step > 0 && (i == 0 || records[i - 1]->GetID() != step - 1)) {
             findings.Add(fmt::format("{}: nothing leads to step {}", sceneName, step));
+        }
     }
 }
 

@@ -50,8 +50,33 @@ Response LogIn(const Request& request, Database& database) {
     database.Run("INSERT OR IGNORE INTO social_accounts SELECT IFNULL(MAX(id) + 1, ?), ? FROM social_accounts",
                  {kFirstAccount, name});
     const auto account = std::get<int64_t>(database.Run("SELECT id FROM social_accounts WHERE name = ?", {name})[0][0]);
+    // The player grants whatever the game asks to read.
+    Json granted = Json::array();
+    for (const Json& permission : request.JsonBody().value("permissions", Json::array())) {
+        if (permission.is_string()) granted.push_back(permission);
+    }
     return Response::Of({{"access_token", IssueToken(database, Audience::SocialNetwork, account)},
-                         {"user_id", std::to_string(account)}});
+                         {"user_id", std::to_string(account)},
+                         {"permissions", std::move(granted)}});
+}
+
+/// Each ask to publish is kept, so that one can see how often the game asked.
+Response LogInToPublish(const Request& request, Database& database) {
+    const int64_t account = Caller(request, database);
+    const Json body = request.JsonBody();
+    for (const Json& permission : body.at("permissions")) {
+        database.Run("INSERT INTO social_publish VALUES (?, ?)", {account, permission.get<std::string>()});
+    }
+    return Response::Of({{"success", true}});
+}
+
+Response ListPublishAsks(const Request& request, Database& database) {
+    Json asks = Json::array();
+    for (const auto& row : database.Run("SELECT permission FROM social_publish WHERE account = ? ORDER BY rowid",
+                                        {Caller(request, database)})) {
+        asks.push_back({{"permission", Text(row[0])}, {"status", "granted"}});
+    }
+    return Response::Of({{"data", std::move(asks)}});
 }
 
 Response LogOut(const Request& request, Database& database) {
@@ -135,6 +160,7 @@ Response ListPosts(const Request& request, Database& database) {
 void AddSocialNetwork(Backend& backend) {
     AddTokenSchema(backend);
     backend.Schema("CREATE TABLE IF NOT EXISTS social_accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
+    backend.Schema("CREATE TABLE IF NOT EXISTS social_publish (account INTEGER, permission TEXT)");
     backend.Schema(
         "CREATE TABLE IF NOT EXISTS social_requests "
         "(id TEXT UNIQUE, sender INTEGER, recipient INTEGER, message TEXT, data TEXT)");
@@ -142,12 +168,14 @@ void AddSocialNetwork(Backend& backend) {
 
     backend.Route("GET", "/social/accounts", ListAccounts);
     backend.Route("POST", "/social/login", LogIn);
+    backend.Route("POST", "/social/login/publish", LogInToPublish);
     backend.Route("POST", "/social/logout", LogOut);
     backend.Route("POST", "/social/apprequests", SendRequest);
     backend.Route("POST", "/social/feed", Post);
     backend.Route("GET", "/social/graph/me", Me);
     backend.Route("GET", "/social/graph/me/apprequests", ListRequests);
     backend.Route("GET", "/social/graph/me/feed", ListPosts);
+    backend.Route("GET", "/social/graph/me/permissions", ListPublishAsks);
     backend.Route("GET", "/social/graph/:id/picture", Picture);
     backend.Route("GET", "/social/share.png", SharePicture);
     backend.Route("GET", "/social/graph/:id", DeleteRequest);

@@ -13,15 +13,16 @@ void Parallax::Describe(Description<Parallax>& type) {
         .Field("pivot", &Parallax::pivot)
         .Field("start", &Parallax::start)
         .Field("end", &Parallax::end)
+        .Field("linear", &Parallax::linear)
         .Field("curve", &Parallax::curve);
 }
 
-void Parallax::OnLateFrame() {
-    const Object& followed = pivot ? *pivot : object();
+float Parallax::Progress() const {
+    const Object& followed = Followed();
     const Vec2 onScreen = parallaxCamera ? parallaxCamera->WorldToScreen(followed.transform().WorldPosition())
                                          : ScreenPositionOf(followed);
-    const float progress = InverseLerp(start, end, onScreen.y / Screen::Size().y + 0.5f);
-    if (std::exchange(posedAt_, progress) != progress) Pose(curve.easing ? curve.easing(progress) : progress);
+    const float progress = (onScreen.y / Screen::Size().y + 0.5f - start) / (end - start);
+    return linear ? progress : curve.easing(progress);
 }
 
 bool ParseValue(std::string_view text, Parallax::Curve& curve) {
@@ -29,9 +30,9 @@ bool ParseValue(std::string_view text, Parallax::Curve& curve) {
     return curve.easing != nullptr;
 }
 
-void ParallaxAnimator::Pose(float progress) {
+void ParallaxAnimator::OnFrame() {
     ClipPlayer& player = Require<ClipPlayer>();
-    player.Sample(player.defaultClip, progress * player.defaultClip.length());
+    player.Sample(player.defaultClip, Progress() * player.defaultClip.length());
 }
 
 void ParallaxTweenAnimator::Describe(Description<ParallaxTweenAnimator>& type) {
@@ -47,14 +48,52 @@ void ParallaxTweenAnimator::Describe(Description<ParallaxTweenAnimator>& type) {
         .Field("startScale", &ParallaxTweenAnimator::startScale)
         .Field("endScale", &ParallaxTweenAnimator::endScale)
         .Field("startColor", &ParallaxTweenAnimator::startColor)
-        .Field("endColor", &ParallaxTweenAnimator::endColor);
+        .Field("endColor", &ParallaxTweenAnimator::endColor)
+        .Action("SetStart", &ParallaxTweenAnimator::SetStart)
+        .Action("SetEnd", &ParallaxTweenAnimator::SetEnd)
+        .Action("GetStartFromCurrent", &ParallaxTweenAnimator::GetStartFromCurrent)
+        .Action("GetEndFromCurrent", &ParallaxTweenAnimator::GetEndFromCurrent)
+        .Action("Inverse", &ParallaxTweenAnimator::Inverse);
 }
 
-void ParallaxTweenAnimator::Pose(float progress) {
-    if (position) transform().position = Lerp(startPosition, endPosition, progress);
-    if (rotation) transform().rotation = LerpAngle(startRotation, endRotation, progress);
-    if (scale) transform().scale = Lerp(startScale, endScale, progress);
-    if (color) Require<Drawable>().color = Lerp(startColor, endColor, progress);
+void ParallaxTweenAnimator::GetStartFromCurrent() {
+    startPosition = transform().position;
+    startRotation = transform().rotation;
+    startScale = transform().scale;
+    if (const Drawable* drawn = Get<Drawable>()) startColor = drawn->color;
+}
+
+void ParallaxTweenAnimator::GetEndFromCurrent() {
+    endPosition = transform().position;
+    endRotation = transform().rotation;
+    endScale = transform().scale;
+    if (const Drawable* drawn = Get<Drawable>()) endColor = drawn->color;
+}
+
+void ParallaxTweenAnimator::Inverse() {
+    std::swap(startPosition, endPosition);
+    std::swap(startRotation, endRotation);
+    std::swap(startScale, endScale);
+}
+
+void ParallaxTweenAnimator::OnLateFrame() {
+    const Vec2 pivotPosition = Followed().transform().WorldPosition();
+    if (pivotPosition == lastPivotPosition_) return;
+    const float progress = Progress();
+    if (progress == lastProgress_) return;
+    Apply(progress);
+    lastProgress_ = progress;
+    lastPivotPosition_ = pivotPosition;
+}
+
+void ParallaxTweenAnimator::Apply(float progress) {
+    const float t = Clamp01(progress);
+    if (position) transform().position = Lerp(startPosition, endPosition, t);
+    if (rotation) transform().rotation = LerpAngle(startRotation, endRotation, t);
+    if (scale) transform().scale = Lerp(startScale, endScale, t);
+    if (color) {
+        if (Drawable* drawn = Get<Drawable>()) drawn->color = Lerp(startColor, endColor, t);
+    }
 }
 
 }  // namespace lark

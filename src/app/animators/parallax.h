@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/animation/easing_functions.h"
@@ -14,44 +13,52 @@ class Camera;
 /// Poses its object by how high a pivot stands on the screen.
 class Parallax : public Component {
 public:
-    /// An easing by name. Without one, the pose follows the height evenly.
+    /// An easing by name, used when `linear` is off.
     struct Curve {
-        Easing easing = nullptr;
+        Easing easing = EasingFunctions::linear;
     };
 
     static void Describe(Description<Parallax>& type);
 
     void SetCamera(Handle<Camera> camera) { parallaxCamera = camera; }
 
-    /// When empty, the main camera, or the screen itself for a part of the interface.
+    /// When empty, the main camera, or the screen itself for a part of the interface, which has no camera.
     Handle<Camera> parallaxCamera;
     /// When empty, the object itself.
     Handle<Object> pivot;
     // The heights at which the animation begins and ends: 0 is the bottom of the screen and 1 its top.
     float start = 0;
     float end = 1;
+    /// Follows the height evenly; else by `curve`.
+    bool linear = true;
     Curve curve;
 
-    void OnLateFrame() final;
-
-private:
-    /// `progress` is in [0, 1] before the curve.
-    virtual void Pose(float progress) = 0;
-
-    std::optional<float> posedAt_;
+protected:
+    const Object& Followed() const { return pivot ? *pivot : object(); }
+    /// 0 at `start` and 1 at `end`, beyond them outside; then shaped by the curve.
+    float Progress() const;
 };
 
 bool ParseValue(std::string_view text, Parallax::Curve& curve);
 
 /// Scrubs the default clip of its object's `ClipPlayer`.
 class ParallaxAnimator final : public Parallax {
-    void Pose(float progress) override;
+public:
+    void OnFrame() override;
 };
 
-/// Blends each property whose flag is set.
+/// Blends each property whose flag is set, between its start and end values.
 class ParallaxTweenAnimator final : public Parallax {
 public:
     static void Describe(Description<ParallaxTweenAnimator>& type);
+
+    // For whoever lays the scene out: pose it at one end, or take the present pose as that end.
+    void SetStart() { Apply(0); }
+    void SetEnd() { Apply(1); }
+    void GetStartFromCurrent();
+    void GetEndFromCurrent();
+    /// Swaps the ends of the position, the rotation and the scale.
+    void Inverse();
 
     bool position = false;
     bool rotation = false;
@@ -59,15 +66,21 @@ public:
     bool color = false;
     Vec2 startPosition{};
     Vec2 endPosition{};
-    float startRotation = 0;
+    float startRotation = 0;  ///< Degrees.
     float endRotation = 0;
     Vec2 startScale{1, 1};
     Vec2 endScale{1, 1};
     Color startColor;
     Color endColor;
 
+    void OnLateFrame() override;
+
 private:
-    void Pose(float progress) override;
+    /// `progress` is clamped to [0, 1].
+    void Apply(float progress);
+
+    float lastProgress_ = -1000;
+    std::optional<Vec2> lastPivotPosition_;
 };
 
 }  // namespace lark

@@ -1,23 +1,43 @@
 #include "app/animators/set_sprite_color.h"
 
-#include "app/animators/sprite_components.h"
 #include "app/real_colors.h"
 #include "app/tables.h"
-#include "engine/render/drawable.h"
+#include "engine/effects/particle_system.h"
+#include "engine/effects/trail.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace lark {
 
 void SetSpriteColor::Describe(Description<SetSpriteColor>& type) {
-    type.Field("action", &SetSpriteColor::action).Field("sprites", &SetSpriteColor::sprites);
+    type.Field("target", &SetSpriteColor::target)
+        .Field("action", &SetSpriteColor::action)
+        .Field("sprites", &SetSpriteColor::sprites);
+}
+
+Drawable& SetSpriteColor::Painted() {
+    if (!painted_) {
+        switch (target) {
+            case Target::Sprite: painted_ = &Require<SpriteRenderer>(); break;
+            case Target::Image: painted_ = &Require<Image>(); break;
+            case Target::Text: painted_ = &Require<Text>(); break;
+            case Target::ParticleSystem: painted_ = &Require<ParticleSystem>(); break;
+            case Target::TrailRenderer: painted_ = &Require<Trail>(); break;
+        }
+    }
+    return *painted_;
 }
 
 void SetSpriteColor::SetColor(ItemColor color, bool withAlpha) {
     if (action == Action::ChangeColor) {
-        Color& tint = Require<Drawable>().color;
+        // A particle system's tint is the colour its particles start in; a trail's is both of its ends.
+        Color& tint = Painted().color;
         tint = withAlpha ? RealColors::Get(color) : RealColors::Get(color).WithAlpha(tint.a);
     } else if (const Sprite sprite = GetSprite(color)) {
-        ShowSprite(object(), sprite);
+        if (target == Target::Sprite) static_cast<SpriteRenderer&>(Painted()).sprite = sprite;
+        if (target == Target::Image) static_cast<Image&>(Painted()).sprite = sprite;
     }
 }
 

@@ -8,11 +8,15 @@
 
 namespace lark {
 
-/// Paints whatever its object draws in a chip's colour, by a tint or by another sprite.
+class Drawable;
+
+/// Paints what its object draws of the `target` kind in a chip's colour, by a tint or by another sprite.
 ///
 ///     <SetSpriteColor action="ChangeSprite" sprites="Red=board/chip-red, Green=board/chip-green"/>
+///     <SetSpriteColor target="ParticleSystem"/>
 class SetSpriteColor final : public Component {
 public:
+    enum class Target { Sprite, Image, Text, ParticleSystem, TrailRenderer };
     enum class Action { ChangeColor, ChangeSprite };
 
     struct SpriteInfo {
@@ -26,8 +30,15 @@ public:
     /// None unless it changes sprites and has one for that colour.
     Sprite GetSprite(ItemColor color) const;
 
+    Target target = Target::Sprite;
     Action action = Action::ChangeColor;
     std::vector<SpriteInfo> sprites;
+
+private:
+    /// Looked up at the first painting, and kept.
+    Drawable& Painted();
+
+    Handle<Drawable> painted_;
 };
 
 bool ParseValue(std::string_view text, SetSpriteColor::SpriteInfo& info);

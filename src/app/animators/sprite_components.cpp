@@ -1,32 +1,36 @@
 #include "app/animators/sprite_components.h"
 
+#include "app/utils/lists.h"
+#include "engine/effects/particle_system.h"
+#include "engine/effects/trail.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
-#include "platform/random.h"
 
 namespace lark {
 
-void ShowSprite(const Object& object, Sprite sprite) {
-    if (auto* renderer = object.Get<SpriteRenderer>()) renderer->sprite = sprite;
-    if (auto* image = object.Get<Image>()) image->sprite = sprite;
-}
-
 void SetRandomSprite::Describe(Description<SetRandomSprite>& type) {
-    type.Field("sprites", &SetRandomSprite::sprites);
+    type.Field("target", &SetRandomSprite::target).Field("sprites", &SetRandomSprite::sprites);
 }
 
 void SetRandomSprite::OnStart() {
-    if (!sprites.empty()) ShowSprite(object(), CosmeticRandom().Pick(sprites));
+    if (sprites.empty()) return;
+    const Sprite sprite = CUtils::GetRandom(sprites);
+    if (target == Target::Sprite) Require<SpriteRenderer>().sprite = sprite;
+    if (target == Target::Image) Require<Image>().sprite = sprite;
 }
 
 void SetSortingLayer::Describe(Description<SetSortingLayer>& type) {
-    type.Field("sorting", &SetSortingLayer::sorting);
+    type.Field("type", &SetSortingLayer::type).Field("sorting", &SetSortingLayer::sorting);
 }
 
 void SetSortingLayer::OnStart() {
-    Drawable& drawable = Require<Drawable>();
+    Drawable& drawable = type == SortingLayerType::Mesh       ? static_cast<Drawable&>(Require<MeshRenderer>())
+                         : type == SortingLayerType::Particle ? static_cast<Drawable&>(Require<ParticleSystem>())
+                         : type == SortingLayerType::Trail    ? static_cast<Drawable&>(Require<Trail>())
+                                                              : static_cast<Drawable&>(Require<SpriteRenderer>());
     drawable.sortingLayer = sorting.layerID;
     drawable.order = sorting.order;
 }

@@ -8,22 +8,27 @@
 
 namespace lark {
 
-/// Gives the sprite to the object's `SpriteRenderer` or `Image`, whichever it has.
-void ShowSprite(const Object& object, Sprite sprite);
-
+/// Shows one of its sprites, drawn at random, on its object's `SpriteRenderer` or `Image`.
 class SetRandomSprite final : public Component {
 public:
+    enum class Target { Sprite, Image };
+
     static void Describe(Description<SetRandomSprite>& type);
 
+    Target target = Target::Sprite;
     std::vector<Sprite> sprites;
 
     void OnStart() override;
 };
 
+/// Puts its object's renderer of one kind on a sorting layer, at an order.
 class SetSortingLayer final : public Component {
 public:
+    enum class SortingLayerType { Mesh, Particle, Trail, Sprite };
+
     static void Describe(Description<SetSortingLayer>& type);
 
+    SortingLayerType type = SortingLayerType::Mesh;
     SortingLayerAndOrder sorting;
 
     void OnStart() override;

@@ -42,7 +42,8 @@ void AddSpins::Describe(Description<AddSpins>& type) {
 
 void AddSpins::AddSpinsInfo() {
     CurrentUser::main().Add(ItemID::spin, spinsToAdd);
-    SaveAndShow();
+    CurrentUser::main().Save();
+    ItemCounter::RefreshAll();
 }
 
 void AddStars::Describe(Description<AddStars>& type) {
@@ -50,8 +51,9 @@ void AddStars::Describe(Description<AddStars>& type) {
 }
 
 void AddStars::AddStarsAndUpdateUI() {
+    // Written by the next save.
     CurrentUser::main().stars += starsToAdd;
-    SaveAndShow();
+    app_ports::refreshHouseHeader();
 }
 
 void RestockAllPowerups::Describe(Description<RestockAllPowerups>& type) {
@@ -59,8 +61,8 @@ void RestockAllPowerups::Describe(Description<RestockAllPowerups>& type) {
 }
 
 void RestockAllPowerups::Restock() {
+    // Written by the next save.
     for (const ItemID item : listToRestock) CurrentUser::main().Add(item, kRestockCount);
-    SaveAndShow();
 }
 
 void RemoveLives::Describe(Description<RemoveLives>& type) {
@@ -86,7 +88,6 @@ void AddInfiniteLives::Describe(Description<AddInfiniteLives>& type) {
 void AddInfiniteLives::AddInfiniteLivesHours(int hours) {
     Log::Info("<b>Adding Infinite lives for {0} hour</b>", hours);
     CurrentUser::main().lifeSystem.SetUnlimitedLives(hours);
-    SaveAndShow();
 }
 
 void LevelSetter::Describe(Description<LevelSetter>& type) {
@@ -98,7 +99,6 @@ void LevelSetter::SetLevelByInput() {
     if (!ParseValue(Trim(input->text), levelToLoad)) return;
     Log::Info("<b>Setting level to {0}</b>", levelToLoad);
     CurrentUser::main().currentLevel = levelToLoad;
-    SaveAndShow();
 }
 
 void UserTasksTesting::Describe(Description<UserTasksTesting>& type) {

@@ -11,15 +11,10 @@
 namespace lark {
 namespace {
 
-constexpr std::string_view kDelegatesCategory = "Delegates";
-constexpr Color kSystemColor{0.4f, 1, 0.6f};
-constexpr Color kWarningColor{0.9f, 0.9f, 0.4f};
-constexpr Color kErrorColor{1, 0.4f, 0.4f};
-
 Color ColorOf(std::string_view category) {
-    if (category == "System") return kSystemColor;
-    if (category == "Warning") return kWarningColor;
-    if (category == "Error") return kErrorColor;
+    if (category == "System") return DebugPanel::systemColor;
+    if (category == "Warning") return DebugPanel::warningColor;
+    if (category == "Error") return DebugPanel::errorColor;
     return Color::White();
 }
 
@@ -50,35 +45,37 @@ void DebugPanel::Describe(Description<DebugPanel>& type) {
         .Field("categoryContent", &DebugPanel::categoryContent)
         .Field("controlPanel", &DebugPanel::controlPanel)
         .Field("unlockPanel", &DebugPanel::unlockPanel)
+        .Field("lockButton", &DebugPanel::lockButton)
+        .Field("unlockButton", &DebugPanel::unlockButton)
+        .Field("clearButton", &DebugPanel::clearButton)
         .Field("deflogButton", &DebugPanel::deflogButton)
-        .Field("group", &DebugPanel::group)
-        .Action("SetLocked", &DebugPanel::SetLocked)
-        .Action("ShowAllCategories", &DebugPanel::ShowAllCategories)
-        .Action("ToggleDefaultLog", &DebugPanel::ToggleDefaultLog)
-        .Action("Clear", [](DebugPanel&) { Clear(); });
+        .Field("showAllButton", &DebugPanel::showAllButton)
+        .Field("hideAllButton", &DebugPanel::hideAllButton)
+        .Field("closeButton", &DebugPanel::closeButton)
+        .Field("group", &DebugPanel::group);
 }
 
 void DebugPanel::AddDelegate(std::string_view name, std::function<void()> action) {
     if (!main) return;
-    Handle<Button>& button = main->buttons_[std::string(name)];
+    Handle<Button>& button = buttons[std::string(name)];
     if (!button) button = AddButton(*main->buttonItemPrefab, *main->logContent, name);
     button->onClick.Add(std::move(action));
-    main->CategoryNamed(kDelegatesCategory);
+    main->CategoryNamed(delegatesCategory);
     main->ShowState();
 }
 
 void DebugPanel::Clear() {
     if (!main) return;
-    for (const auto& [key, message] : std::exchange(main->messages_, {})) message.display->object().Destroy();
+    for (const auto& [key, message] : std::exchange(messages, {})) message.display->object().Destroy();
 }
 
-void DebugPanel::SetLocked(bool locked) {
-    locked_ = locked;
+void DebugPanel::SetLocked(bool lock) {
+    locked = lock;
     ShowState();
 }
 
 void DebugPanel::ShowAllCategories(bool shown) {
-    for (auto& [name, category] : categories_) category.state = shown;
+    for (auto& [name, category] : categories) category.state = shown;
     ShowState();
 }
 
@@ -93,7 +90,14 @@ void DebugPanel::OnPlace() {
 }
 
 void DebugPanel::OnCreate() {
-    fpsTime_ = Time::RealNow();
+    fpsTime = Time::RealNow();
+    lockButton->onClick.Add(*this, [](DebugPanel& self) { self.SetLocked(true); });
+    unlockButton->onClick.Add(*this, [](DebugPanel& self) { self.SetLocked(false); });
+    clearButton->onClick.Add(*this, [](DebugPanel&) { Clear(); });
+    deflogButton->onClick.Add(*this, &DebugPanel::ToggleDefaultLog);
+    showAllButton->onClick.Add(*this, [](DebugPanel& self) { self.ShowAllCategories(true); });
+    hideAllButton->onClick.Add(*this, [](DebugPanel& self) { self.ShowAllCategories(false); });
+    closeButton->onClick.Add(*this, [](DebugPanel& self) { self.object().SetActive(false); });
     SetLocked(lockOnStart);
     subscription_.emplace([self = Handle(*this)](lark::Log::Level level, std::string_view line) {
         if (self && self->IsActiveAndEnabled() && !self->ignoreDefLog) self->heard_.emplace_back(level, line);
@@ -105,22 +109,30 @@ void DebugPanel::OnFrame() {
     CountFrame();
 }
 
+void DebugPanel::OnDestroy() {
+    subscription_.reset();
+    buttons.clear();
+    messages.clear();
+    categories.clear();
+}
+
 void DebugPanel::SetLine(std::string_view name, std::string_view category, std::string_view text) {
-    Message& message = messages_[fmt::format("{}_{}", name, category)];
+    Message& message = messages[fmt::format("{}_{}", name, category)];
     if (!message.display) {
-        message = {std::string(category), Instantiate(*textItemPrefab, logContent.get())};
+        message = {std::string(name), std::string(category), {}, Instantiate(*textItemPrefab, logContent.get())};
         message.display->color = ColorOf(category);
     }
+    message.text = text;
     message.display->text = EscapeTags(fmt::format("{} : {}", name, text));
     message.display->object().SetActive(CategoryNamed(category).state);
 }
 
 DebugPanel::Category& DebugPanel::CategoryNamed(std::string_view name) {
-    const auto [entry, isNew] = categories_.try_emplace(std::string(name));
+    const auto [entry, isNew] = categories.try_emplace(std::string(name));
     Category& category = entry->second;
     if (!isNew) return category;
 
-    category = {!hideNewCategories, AddButton(*categoryItemPrefab, *categoryContent, name)};
+    category = {std::string(name), !hideNewCategories, AddButton(*categoryItemPrefab, *categoryContent, name)};
     category.button->onClick.Add(*this, [name = entry->first](DebugPanel& self) {
         self.CategoryNamed(name).state ^= true;
         self.ShowState();
@@ -130,40 +142,45 @@ DebugPanel::Category& DebugPanel::CategoryNamed(std::string_view name) {
 }
 
 void DebugPanel::ShowState() {
-    controlPanel->SetActive(!locked_);
-    categoryContent->SetActive(!locked_);
-    unlockPanel->SetActive(locked_);
-    group->alpha = locked_ ? 0.5f : 1;
-    group->blocksRaycasts = !locked_;
-    deflogButton->color = ignoreDefLog ? Color{0, 1, 0} : Color::White();
+    controlPanel->SetActive(!locked);
+    categoryContent->SetActive(!locked);
+    unlockPanel->SetActive(locked);
+    group->alpha = locked ? 0.5f : 1;
+    group->blocksRaycasts = !locked;
+    deflogButton->Require<Image>().color = ignoreDefLog ? Color{0, 1, 0} : Color::White();
 
-    for (const auto& [name, category] : categories_) {
+    for (const auto& [name, category] : categories) {
         category.button->Require<Image>().color = ColorOf(name).WithAlpha(category.state ? 1 : 0.5f);
     }
-    for (const auto& [key, message] : messages_) {
-        if (const auto category = categories_.find(message.category); category != categories_.end()) {
+    for (const auto& [key, message] : messages) {
+        if (const auto category = categories.find(message.category); category != categories.end()) {
             message.display->object().SetActive(category->second.state);
         }
     }
-    for (const auto& [name, button] : buttons_) {
-        button->object().SetActive(!locked_ && categories_.find(kDelegatesCategory)->second.state);
+    for (const auto& [name, button] : buttons) {
+        button->object().SetActive(!locked && categories.find(delegatesCategory)->second.state);
     }
 }
 
+// Named by the hash of where it was logged, followed by the line, so that a line which repeats takes one place. The
+// game's log carries no stack trace, so that part is the same for every line.
 void DebugPanel::MirrorLog() {
+    const std::string stackTrace;
+    const auto hash = static_cast<uint32_t>(std::hash<std::string>{}(stackTrace));
     for (const auto& [level, line] : std::exchange(heard_, {})) {
-        // Named by its content, so that a line which repeats takes one place.
-        SetLine(std::to_string(static_cast<uint32_t>(std::hash<std::string>{}(line))), CategoryOf(level), line);
+        const std::string name = fmt::format("{}{}", hash, line);
+        const std::string_view category = CategoryOf(level);
+        SetLine(name, category, category == "Log" ? line : fmt::format("{}\n{}", line, stackTrace));
     }
 }
 
 void DebugPanel::CountFrame() {
-    ++frames_;
-    const double seconds = Time::RealNow() - fpsTime_;
+    ++FPSCounter;
+    const double seconds = Time::RealNow() - fpsTime;
     if (seconds <= fpsUpdateDelay) return;
-    Log("FPS", "System", std::lround(std::exchange(frames_, 0) / seconds));
+    Log("FPS", "System", std::lround(std::exchange(FPSCounter, 0) / seconds));
     Log("DeviceID", "System", platform::Device::Get().UniqueId());
-    fpsTime_ = Time::RealNow();
+    fpsTime = Time::RealNow();
 }
 
 }  // namespace lark

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/main_instance.h"
+#include "engine/math/color.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -42,7 +43,10 @@ public:
     bool onlyInDebugMode = true;
     /// Whether the game's own log is left out.
     bool ignoreDefLog = false;
+    bool locked = false;
     float fpsUpdateDelay = 0.5f;  ///< Real seconds.
+    double fpsTime = 0;           ///< When the frames began to be counted.
+    int FPSCounter = 0;           ///< Frames since then.
 
     Handle<Text> textItemPrefab;
     Handle<Button> buttonItemPrefab;
@@ -50,21 +54,36 @@ public:
     Handle<Object> logContent;
     Handle<Object> categoryContent;
     Handle<Object> controlPanel;
+    Handle<Button> lockButton;
+    Handle<Button> unlockButton;
+    Handle<Button> clearButton;
+    Handle<Button> deflogButton;
+    Handle<Button> showAllButton;
+    Handle<Button> hideAllButton;
+    Handle<Button> closeButton;
     Handle<Object> unlockPanel;
-    Handle<Image> deflogButton;
     Handle<CanvasGroup> group;
+
+    static constexpr std::string_view delegatesCategory = "Delegates";
+    static constexpr Color systemColor{0.4f, 1, 0.6f, 1};
+    static constexpr Color warningColor{0.9f, 0.9f, 0.4f, 1};
+    static constexpr Color errorColor{1, 0.4f, 0.4f, 1};
 
     void OnPlace() override;
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     struct Message {
+        std::string name;
         std::string category;
+        std::string text;
         Handle<Text> display;
     };
 
     struct Category {
+        std::string name;
         bool state = false;
         Handle<Button> button;
     };
@@ -79,12 +98,9 @@ private:
     void MirrorLog();
     void CountFrame();
 
-    ByName<Message> messages_;
-    ByName<Category> categories_;
-    ByName<Handle<Button>> buttons_;
-    bool locked_ = false;
-    double fpsTime_ = 0;
-    int frames_ = 0;
+    static inline ByName<Message> messages;
+    static inline ByName<Category> categories;
+    static inline ByName<Handle<Button>> buttons;
     /// A line may be logged in the middle of anything, so its object is only made in the panel's own turn.
     std::vector<std::pair<lark::Log::Level, std::string>> heard_;
     std::optional<lark::Log::Subscription> subscription_;

@@ -42,9 +42,9 @@ void QuorvLabel::OnCreate() {
 
 void QuorvLabel::OnFrame() {
     if (!hasPlaceholders_) return;
-    lastTime_ += Time::Delta();
-    if (lastTime_ < delay) return;
-    lastTime_ = 0;
+    lastTime += Time::Delta();
+    if (lastTime < delay) return;
+    lastTime = 0;
     Refresh();
 }
 

@@ -27,7 +27,7 @@ public:
     void OnFrame() override;
 
 private:
-    float lastTime_ = 0;
+    float lastTime = 0;
     bool hasPlaceholders_ = false;
 };
 

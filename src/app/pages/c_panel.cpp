@@ -25,7 +25,7 @@ void CPanel::Describe(Description<CPanel>& type) {
 }
 
 void CPanel::SetVisible(bool visible, bool immediate) {
-    const bool cutsShort = immediate && isPlaying_;
+    const bool cutsShort = immediate && _isPlaying;
     if (visible == IsVisible() && !cutsShort) return;
 
     StopClip();
@@ -44,7 +44,7 @@ void CPanel::Play(Clip clip) {
 }
 
 void CPanel::PlayClip(Clip clip) {
-    if (!isPlaying_) Play(clip);
+    if (!_isPlaying) Play(clip);
 }
 
 void CPanel::OnEnable() {
@@ -57,7 +57,7 @@ void CPanel::OnDisable() {
 }
 
 Sequence CPanel::PlayClipRoutine(Clip clip) {
-    currentClip_ = clip;
+    currentClip = clip;
     SetPlaying(true);
 
     const auto targets = clip.FindTargets(object());
@@ -78,7 +78,7 @@ void CPanel::StopClip() {
 }
 
 void CPanel::SetPlaying(bool playing) {
-    if (std::exchange(isPlaying_, playing) == playing) return;
+    if (std::exchange(_isPlaying, playing) == playing) return;
     uiAnimation += playing ? 1 : -1;
     // A button pressed now would act but find its page switch refused, or act twice in a window that is closing.
     if (auto* group = Get<CanvasGroup>()) group->interactable = !playing;

@@ -25,7 +25,7 @@ public:
     void Play(Clip clip);
     /// Only when no clip is running.
     void PlayClip(Clip clip);
-    bool isPlaying() const { return isPlaying_; }
+    bool isPlaying() const { return _isPlaying; }
 
     /// How many panels are playing a clip.
     static inline int uiAnimation = 0;
@@ -44,11 +44,11 @@ private:
     Sequence PlayClipRoutine(Clip clip);
     void StopClip();
     void SetPlaying(bool playing);
-    bool IsHiding() const { return isPlaying_ && currentClip_ == hide; }
+    bool IsHiding() const { return _isPlaying && currentClip == hide; }
 
-    Clip currentClip_;
+    Clip currentClip;
     Running routine_;
-    bool isPlaying_ = false;
+    bool _isPlaying = false;
 };
 
 }  // namespace lark

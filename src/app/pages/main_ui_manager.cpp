@@ -24,12 +24,12 @@ void MainUIButton::Describe(Description<MainUIButton>& type) {
 
 void MainUIButton::BecomeActive() {
     transform().SetScale(1);
-    if (Text* text = object().GetInChildren<Text>()) text->color = Color::White();
+    if (text) text->color = Color::White();
 }
 
 void MainUIButton::BecomeInactive() {
     transform().SetScale(kInactiveScale);
-    if (Text* text = object().GetInChildren<Text>()) text->color = mainColor_;
+    if (text) text->color = mainColor;
 }
 
 void MainUIButton::OrderByInt(int place) {
@@ -39,8 +39,17 @@ void MainUIButton::OrderByInt(int place) {
     }
 }
 
+void MainUIButton::NewActiveButtons() {
+    OrderByInt(-1);
+    if (buttonState) buttonState->sprite = active_sprite;
+}
+
 void MainUIButton::OnPlace() {
-    if (const Text* text = object().GetInChildren<Text>()) mainColor_ = text->color;
+    if (Image* image = Get<Image>()) buttonState = *image;
+    if (Text* label = object().GetInChildren<Text>()) {
+        text = *label;
+        mainColor = label->color;
+    }
 }
 
 void MainUIManager::Describe(Description<MainUIManager>& type) {
@@ -67,8 +76,10 @@ void MainUIManager::CloseAllPanels() {
 }
 
 void MainUIManager::OnStart() {
+    mainCanvas = object().children()[0];
+    mainCanvas->SetActive(true);
     ShowOnly(0);
-    object().children()[0].SetActive(false);
+    mainCanvas->SetActive(false);
     if (prompt) prompt->SetActive(false);
 }
 

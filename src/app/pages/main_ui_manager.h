@@ -8,6 +8,9 @@
 
 namespace lark {
 
+class Image;
+class Text;
+
 /// One tab of a row, with an `Image` on its object and a `Text` under it.
 class MainUIButton final : public Component {
 public:
@@ -19,15 +22,17 @@ public:
     // Each gives one tab of the row the active sprite, and the others the inactive one.
     void ResetOrder() { OrderByInt(0); }
     void OrderByInt(int place);
-    void NewActiveButtons() { OrderByInt(object().SiblingIndex()); }
+    void NewActiveButtons();
 
     Sprite active_sprite;
     Sprite inactive_sprite;
 
-    void OnPlace() override;
+    // Taken when the button is placed.
+    Handle<Image> buttonState;
+    Handle<Text> text;  ///< Under its first child.
+    Color mainColor;    ///< Of that text, which an inactive tab takes again.
 
-private:
-    Color mainColor_;
+    void OnPlace() override;
 };
 
 /// A window of tabs, exactly one of which is open. The window is its first child, and starts closed.
@@ -44,6 +49,7 @@ public:
     std::vector<Handle<Object>> Panels;
     std::vector<Handle<MainUIButton>> Buttons;
     Handle<Object> prompt;
+    Handle<Object> mainCanvas;  ///< The first child, taken when it starts.
 
     void OnStart() override;
 

@@ -25,7 +25,7 @@ SequenceOf<int> Question::Answer(std::string title, std::string description, std
 void Question::Ask(std::string_view titleText, std::string_view description, const std::vector<std::string>& answers) {
     if (answers.empty()) return Log::Error("Question without answers!");
 
-    wainting_ = true;
+    wainting = true;
     title->text = titleText;
     descritpion->text = description;
     for (size_t i = 0; i < answerButtons.size(); ++i) {
@@ -41,9 +41,8 @@ void Question::Ask(std::string_view titleText, std::string_view description, con
 }
 
 void Question::SetResult(int index) {
-    // A second press, while the dialog is on its way out, must not change the answer.
-    if (!std::exchange(wainting_, false)) return;
-    result_ = index;
+    wainting = false;
+    Result = index;
     Require<CPanel>().SetVisible(false);
     app_ports::setDialogueOpen(UIAssistant::main && UIAssistant::main->ActivePages());
 }

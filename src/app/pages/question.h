@@ -22,17 +22,17 @@ public:
     /// Replaces a question that is open. Answers for which there is no button are dropped.
     void Ask(std::string_view titleText, std::string_view description, const std::vector<std::string>& answers);
     /// Whether it is still waiting for the player.
-    bool Wait() const { return wainting_; }
-    int GetResult() const { return result_; }
+    bool Wait() const { return wainting; }
+    int GetResult() const { return Result; }
     void SetResult(int index);
 
     Handle<Text> title;
     Handle<Text> descritpion;
     std::vector<Handle<Button>> answerButtons;
-
-private:
-    bool wainting_ = false;
-    int result_ = 0;
+    /// From `Ask` until an answer is chosen.
+    bool wainting = false;
+    /// The index of the chosen answer.
+    int Result = 0;
 };
 
 }  // namespace lark

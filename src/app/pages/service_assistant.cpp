@@ -9,7 +9,6 @@
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/date_time.h"
-#include "profile/prefs.h"
 
 namespace lark {
 namespace {
@@ -25,8 +24,13 @@ constexpr double kQuietSecondsAfterLaunch = 15;
 /// In the order of the buttons.
 enum class RateAnswer { Yes, Later, No };
 
+std::string_view ResultText(int answer) {
+    return answer >= 0 && answer <= static_cast<int>(RateAnswer::No) ? EnumName(static_cast<RateAnswer>(answer)) : "";
+}
+
 void Postpone(std::chrono::days delay) {
     Store::Get().SetString(kNextShowKey, std::to_string((DateTime::Now() + delay).ticks));
+    Store::Get().Flush();
 }
 
 bool IsPostponed() {
@@ -53,7 +57,7 @@ std::vector<std::string> ServiceAssistant::RequriedLocalizationKeys() const {
 
 void ServiceAssistant::OnCreate() {
     UIAssistant::onShowPage.Add(*this, &ServiceAssistant::LevelMapPopup);
-    rate_it_showen_ = Store::Get().GetInt("Rated") == 1;
+    rate_it_showen = Store::Get().GetInt("Rated") == 1;
 }
 
 void ServiceAssistant::LevelMapPopup(const UIAssistant::Page& page) {
@@ -67,21 +71,19 @@ Sequence ServiceAssistant::CheckPopups(std::string pageName) {
     co_await NextFrame();
     // Asking over another question would hand this answer to its caller too.
     if (!IsRatingDue() || Question::IsOpen()) co_return;
-    rate_it_showen_ = true;
     co_await RateIt();
+    rate_it_showen = true;
 }
 
 bool ServiceAssistant::IsRatingDue() const {
-    if (Prefs::GetSkipRateUs() == 1) return false;  // The player has answered the house's own prompt for good.
-    return !rate_it_showen_ && Store::Get().GetInt(kRatedKey) != 1 && !IsPostponed() &&
+    return !rate_it_showen && Store::Get().GetInt(kRatedKey) != 1 && !IsPostponed() &&
            CurrentUser::main().level() >= kFirstLevelToAsk && Time::RealNow() >= kQuietSecondsAfterLaunch;
 }
 
 Sequence ServiceAssistant::RateIt() {
-    const auto answer = static_cast<RateAnswer>(
-        co_await Question::Answer(Phrase("rateit/title"), Phrase("rateit/description"),
-                                  {Phrase("rateit/yes"), Phrase("rateit/later"), Phrase("rateit/no")}));
-    switch (answer) {
+    const int answer = co_await Question::Answer(Phrase("rateit/title"), Phrase("rateit/description"),
+                                                 {Phrase("rateit/yes"), Phrase("rateit/later"), Phrase("rateit/no")});
+    switch (static_cast<RateAnswer>(answer)) {
         case RateAnswer::Yes:
             OpenAppStore();
             Store::Get().SetInt(kRatedKey, 1);
@@ -89,10 +91,9 @@ Sequence ServiceAssistant::RateIt() {
         case RateAnswer::Later: Postpone(std::chrono::days(1)); break;
         case RateAnswer::No: Postpone(std::chrono::days(3)); break;
     }
-    Store::Get().Flush();
 
-    analytics::Event("Rate It", {fmt::format("Result:{}", EnumName(answer))});
-    analytics::Rate(EnumName(answer));
+    analytics::Event("Rate It", {fmt::format("Result:{}", ResultText(answer))});
+    analytics::Rate(ResultText(answer));
 }
 
 }  // namespace lark

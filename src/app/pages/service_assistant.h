@@ -22,7 +22,8 @@ private:
     bool IsRatingDue() const;
     Sequence RateIt();
 
-    bool rate_it_showen_ = false;
+    /// It has asked in this scene, or "Rated" says the game was rated elsewhere.
+    bool rate_it_showen = false;
 };
 
 }  // namespace lark

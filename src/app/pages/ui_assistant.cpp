@@ -76,10 +76,10 @@ void UIAssistant::ShowPage(std::string_view name, bool immediate) {
 }
 
 void UIAssistant::ShowPage(const Page& page, bool immediate) {
-    if (CPanel::uiAnimation > 0 || (!history_.empty() && history_.back() == &page)) return;
+    if (CPanel::uiAnimation > 0 || (!history.empty() && history.back() == &page)) return;
 
-    history_.push_back(&page);
-    if (history_.size() > kHistoryLength) history_.pop_front();
+    history.push_back(&page);
+    if (history.size() > kHistoryLength) history.pop_front();
 
     ShowPanelsOf(page, immediate);
     if (ProfileAssistant::main) ProfileAssistant::main->TryToSaveProfile(page.HasTag("SAVE"));
@@ -90,14 +90,14 @@ void UIAssistant::ShowPage(const Page& page, bool immediate) {
 }
 
 void UIAssistant::ShowPreviousPage() {
-    if (CPanel::uiAnimation > 0 || history_.size() < 2) return;
-    const Page& previous = *history_.end()[-2];
-    history_.resize(history_.size() - 2);
+    if (CPanel::uiAnimation > 0 || history.size() < 2) return;
+    const Page& previous = *history.end()[-2];
+    history.resize(history.size() - 2);
     ShowPage(previous);
 }
 
 const Page* UIAssistant::GetCurrentPage() const {
-    return history_.empty() ? GetDefaultPage() : history_.back();
+    return history.empty() ? GetDefaultPage() : history.back();
 }
 
 const Page* UIAssistant::GetDefaultPage() const {
@@ -133,18 +133,18 @@ bool UIAssistant::ActivePages() const {
 // Before anything is created, so that any component may show a page from its first hook on.
 void UIAssistant::OnPlace() {
     MainInstance::OnPlace();
-    screenSize_ = Screen::Size();
+    screenSize = Screen::Size();
     Adopt(object());
     for (const Object& module : Alive(UImodules)) Adopt(module);
 }
 
 void UIAssistant::OnStart() {
-    if (showDefaultPage && history_.empty() && GetDefaultPage()) ShowPage(*GetDefaultPage(), true);
+    if (showDefaultPage && history.empty() && GetDefaultPage()) ShowPage(*GetDefaultPage(), true);
 }
 
 void UIAssistant::OnFrame() {
     const Vec2 size = Screen::Size();
-    if (!IsZero(std::exchange(screenSize_, size) - size)) onScreenResize.Invoke();
+    if (!IsZero(std::exchange(screenSize, size) - size)) onScreenResize.Invoke();
 }
 
 void UIAssistant::OnDestroy() {

@@ -77,8 +77,8 @@ private:
     void ShowPanelsOf(const Page& page, bool immediate);
 
     std::vector<Handle<CPanel>> panels_;
-    std::deque<const Page*> history_;
-    Vec2 screenSize_{};
+    std::deque<const Page*> history;
+    Vec2 screenSize{};
 };
 
 /// Lets a panel bring a page of its own, named after its object, to whichever scene it is used in.

@@ -4,10 +4,13 @@
 
 #include "app/c_utils.h"
 #include "app/pages/ui_assistant.h"
+#include "app/ports.h"
+#include "app/scenes/game_manager.h"
 #include "app/scenes/house_route.h"
 #include "app/scenes/scene_buttons.h"
 #include "app/scenes/scene_index.h"
 #include "app/sound/audio_assistant.h"
+#include "core/locator.h"
 #include "engine/engine.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -32,6 +35,8 @@ int AdvanceRoute() {
 
 void GameMasterController::Describe(Description<GameMasterController>& type) {
     type.Field("playButton", &GameMasterController::playButton)
+        .Field("gameMaster", &GameMasterController::gameMaster)
+        .Field("analyticsManager", &GameMasterController::analyticsManager)
         .Action("LoadDesignScene", &GameMasterController::LoadDesignScene)
         .Action("CloseGame", &GameMasterController::CloseGame);
 }
@@ -46,10 +51,19 @@ void GameMasterController::CloseGame() {
 }
 
 void GameMasterController::OnCreate() {
+    if (!Locator::Get<GameManager>() && gameMaster) newMaster = gameMaster->Instantiate();
+    if (!app_ports::analyticsReporterRegistered() && analyticsManager) {
+        newAnalyticsManager = analyticsManager->Instantiate();
+    }
+
     if (!AudioAssistant::main) return;
     const std::string_view track = CosmeticRandom().Pick(kMenuTracks);
     AudioAssistant::main->PlayMusicNoFade(track);
-    if (auto* page = UIAssistant::main ? UIAssistant::main->FindPage("UI_Canvas") : nullptr) page->soundtrack = track;
+    UIAssistant* pages = Get<UIAssistant>();
+    if (!pages) return;
+    const auto page =
+        std::ranges::find(pages->pages.rbegin(), pages->pages.rend(), "UI_Canvas", &UIAssistant::Page::name);
+    if (page != pages->pages.rend()) page->soundtrack = track;
 }
 
 }  // namespace lark

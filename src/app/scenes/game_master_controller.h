@@ -16,6 +16,11 @@ public:
     void CloseGame();
 
     Handle<PlayButtonReferences> playButton;
+    /// Made when the menu finds no such service running.
+    Handle<Object> gameMaster;
+    Handle<Object> analyticsManager;
+    Handle<Object> newMaster;
+    Handle<Object> newAnalyticsManager;
 
     void OnCreate() override;
 };

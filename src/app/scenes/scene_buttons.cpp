@@ -19,7 +19,7 @@ void PlayButtonReferences::Describe(Description<PlayButtonReferences>& type) {
 }
 
 void PlayButton::Describe(Description<PlayButton>& type) {
-    type.Action("OnClick", &PlayButton::OnClick);
+    type.Action("OnClick", static_cast<void (PlayButton::*)(int)>(&PlayButton::OnClick));
 }
 
 void PlayButton::OnClick(int sceneIndex) {
@@ -29,8 +29,8 @@ void PlayButton::OnClick(int sceneIndex) {
     app_ports::raiseOnlineSave();
 }
 
-void PlayButton::OnCreate() {
-    Require<Button>().onClick.Add(*this, [](PlayButton& self) { self.OnClick(SceneIndex::kLevel); });
+void PlayButton::OnPointerDown(const PointerEvent& /*event*/) {
+    OnClick(SceneIndex::kLevel);
 }
 
 void PlayButtonLevelText::Describe(Description<PlayButtonLevelText>& type) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/pointer_listener.h"
 
 namespace lark {
 
@@ -18,14 +19,16 @@ public:
     Handle<Text> buttonText;
 };
 
-/// The house's way into a level. It works once, and has the profile saved online on the way out.
-class PlayButton final : public Component {
+/// The house's way into a level. It works once, as the finger goes down, and has the profile saved online on the way
+/// out.
+class PlayButton final : public Component, public PressListener {
 public:
     static void Describe(Description<PlayButton>& type);
 
+    using PressListener::OnClick;
     void OnClick(int sceneIndex);
-
-    void OnCreate() override;
+    /// Into the level.
+    void OnPointerDown(const PointerEvent& event) override;
 };
 
 /// Shows the level that the player plays next.

@@ -18,31 +18,34 @@ void SceneChangeManager::ChangeScene(std::string_view sceneName) {
 }
 
 void SceneChangeManager::LoadingPanel(bool shown) {
-    if (CPanel* panel = loadingpanel_->Get<CPanel>()) return panel->SetVisible(shown);
-    loadingpanel_->SetActive(shown);
+    if (CPanel* panel = loadingpanel->Get<CPanel>()) return panel->SetVisible(shown);
+    loadingpanel->SetActive(shown);
 }
 
 void SceneChangeManager::OnButtonShowNativeWindow(const std::string& title, const std::string& content) {
-    platform::Device::Get().Alert(title, content);
+    const std::optional<int> pressed = platform::Device::Get().Alert(title, content, {"OK", "Cancel"});
+    if (pressed == 0) Log::Info("OK pressed");
+    if (pressed == 1) Log::Info("Cancel pressed");
 }
 
 void SceneChangeManager::OnCreate() {
-    if (instance) return object().Destroy();
+    if (Scenes::FindTagged("SceneManager").size() > 1) return object().Destroy();
     instance = *this;
     object().KeepAcrossScenes();
-    loadingpanel_ = object().children()[0];
+    loadingpanel = object().children()[0];
 }
 
+// A load that is done at once shows no panel.
 Sequence SceneChangeManager::Load(std::string sceneName) {
-    LoadingPanel(true);
-    co_await CPanel::Settled();  // The panel covers the old scene before that goes.
     const auto progress = Scenes::LoadGradually(sceneName);
+    bool waited = false;
     while (!progress->isDone) {
         LoadingPanel(true);
         Log::Info("Loading {}: {}", sceneName, progress->fraction);
         co_await NextFrame();
+        waited = true;
     }
-    LoadingPanel(false);
+    if (waited) LoadingPanel(false);
 }
 
 }  // namespace lark

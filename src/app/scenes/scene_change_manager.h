@@ -22,7 +22,7 @@ public:
 private:
     Sequence Load(std::string sceneName);
 
-    Handle<Object> loadingpanel_;
+    Handle<Object> loadingpanel;
 };
 
 }  // namespace lark

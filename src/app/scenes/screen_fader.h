@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace lark {
@@ -8,7 +9,8 @@ class Drawable;
 class Image;
 
 /// Hides every change of scene. The start menu and the intro are uncovered as soon as they have loaded; any other
-/// scene calls `FadeOut` when it is ready. It runs on real time, since a scene may be left while it is paused.
+/// scene calls `FadeOut` when it is ready. It runs on real time: a scene may be left while it is paused, and on game
+/// time a fade would never end.
 class ScreenFader final : public Component {
 public:
     /// `Covered` lasts until the uncovering has ended.
@@ -19,7 +21,8 @@ public:
     void GotoScene(int index) { FadeIn(index); }
     /// Covers the screen, then loads that scene unless the index is negative. Ignored while the screen is covered.
     void FadeIn(int index, float delay = 0);
-    /// Ignored unless the screen is covered.
+    /// Ignored unless the screen is covered, which it stays until the uncovering ends: a second call during one
+    /// starts a second.
     void FadeOut(float delay = 0);
     Status status() const { return status_; }
 
@@ -31,6 +34,7 @@ public:
     Handle<Image> uieffect;
     Handle<Drawable> logo;
     Handle<Drawable> loadingText;
+    Color transparent = Color::Clear();  ///< Of the logo and the text while the screen is clear.
 
     void OnCreate() override;
 
@@ -41,7 +45,6 @@ private:
     Sequence FadeTo(float amount);
 
     Status status_ = Status::Clear;
-    bool uncovering_ = false;
     float amount_ = 0;
 };
 

@@ -20,13 +20,27 @@ constexpr std::string_view kMuteKey = "Mute";
 constexpr float kFadeOutSeconds = 0.1f;
 constexpr float kFadeInSeconds = 0.3f;
 
+std::string FullName(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "/" + name;
+}
+
 const RunReset kForgetListeners{[] { AudioAssistant::onVolumeChanged.RemoveAll(); }};
 
 }  // namespace
 
+void AudioAssistant::MusicTrack::Describe(Description<MusicTrack>& type) {
+    type.Field("name", &MusicTrack::name).Field("path", &MusicTrack::path).Field("track", &MusicTrack::track);
+}
+
+void AudioAssistant::Sound::Describe(Description<Sound>& type) {
+    type.Field("name", &Sound::name).Field("path", &Sound::path).Field("clips", &Sound::clips);
+}
+
 void AudioAssistant::Describe(Description<AudioAssistant>& type) {
     type.Field("music", &AudioAssistant::music)
         .Field("sfx", &AudioAssistant::sfx)
+        .Field("tracks", &AudioAssistant::tracks)
+        .Field("sounds", &AudioAssistant::sounds)
         .Action("PlayShot", &AudioAssistant::PlayShot)
         .Action("PlayMusic", &AudioAssistant::PlayMusic)
         .Action("PlayMusicNoFade", &AudioAssistant::PlayMusicNoFade)
@@ -43,9 +57,9 @@ void AudioAssistant::Shot(std::string_view name) {
 }
 
 void AudioAssistant::PlayShot(std::string_view name) {
-    const SoundLibrary::Sound* sound = SoundLibrary::Get().FindSound(name);
-    if (!sound || std::ranges::count(mixBuffer_, sound) > 0) return;
-    mixBuffer_.push_back(sound);
+    const auto sound = std::ranges::find(sounds, name, &Sound::fullName);
+    if (sound == sounds.end() || std::ranges::count(mixBuffer, name) > 0 || sound->clips.empty()) return;
+    mixBuffer.emplace_back(name);
     sfx->PlayOneShot(CosmeticRandom().Pick(sound->clips));
 }
 
@@ -56,16 +70,14 @@ void AudioAssistant::PlayMusic(std::string_view name) {
 }
 
 void AudioAssistant::PlayMusicNoFade(std::string_view name) {
-    if (!SoundLibrary::Get().HasTrack(name)) return;
+    const MusicTrack* track = FindTrack(name);
+    if (!track) return;
     currentTrack_ = name;
-    fade_.Stop();
-    SetFadeLevel(1);
-    SwitchTrack(currentTrack_);
+    SwitchTrack(track->track);
 }
 
 void AudioAssistant::PlayMusicNoFadeRandom() {
-    const auto& tracks = SoundLibrary::Get().tracks();
-    if (!tracks.empty()) PlayMusicNoFade(CosmeticRandom().Pick(tracks));
+    if (!tracks.empty()) PlayMusicNoFade(CosmeticRandom().Pick(tracks).fullName);
 }
 
 float AudioAssistant::musicVolume() {
@@ -99,33 +111,48 @@ void AudioAssistant::MuteButton() {
 void AudioAssistant::OnPlace() {
     MainInstance::OnPlace();
     mute_ = Store::Get().GetInt(kMuteKey) == 1;
+    for (MusicTrack& track : tracks) track.fullName = FullName(track.path, track.name);
+    for (Sound& sound : sounds) sound.fullName = FullName(sound.path, sound.name);
     ChangeMusicVolume(musicVolume());
     ChangeSFXVolume(sfxVolume());
 }
 
 void AudioAssistant::OnFrame() {
+    if (mixSeconds_ >= mixBufferClearDelay) {
+        mixBuffer.clear();
+        mixSeconds_ = 0;
+    }
     mixSeconds_ += Time::RealDelta();
-    if (mixSeconds_ < kMixBufferClearDelay) return;
-    mixSeconds_ = 0;
-    mixBuffer_.clear();
+}
+
+// One that is running goes on, and the two set the volume in turn until both end.
+const AudioAssistant::MusicTrack* AudioAssistant::FindTrack(std::string_view name) const {
+    const auto found = std::ranges::find(tracks.rbegin(), tracks.rend(), name, &MusicTrack::fullName);
+    return found == tracks.rend() ? nullptr : &*found;
 }
 
 void AudioAssistant::StartCrossFade(std::string_view name) {
-    fade_.Stop();
-    fade_ = StartSequence(CrossFade(SoundLibrary::Get().HasTrack(name) ? std::string(name) : std::string()));
+    const MusicTrack* track = FindTrack(name);
+    StartSequence(CrossFade(track ? track->track : std::string()));
 }
 
 Sequence AudioAssistant::CrossFade(std::string track) {
-    if (music->IsPlaying()) co_await FadeTo(0, kFadeOutSeconds);
-    SetFadeLevel(0);
+    if (!music->clip.empty()) {
+        for (float left = kFadeOutSeconds; left > 0; left -= Time::RealDelta()) {
+            SetFadeLevel(left / kFadeOutSeconds);
+            co_await NextFrame();
+        }
+    }
+    if (track.empty() || mute_) {
+        music->clip = std::move(track);
+        co_return music->Stop();
+    }
     SwitchTrack(std::move(track));
-    if (music->IsPlaying()) co_await FadeTo(1, kFadeInSeconds);
-}
-
-Sequence AudioAssistant::FadeTo(float level, float seconds) {
-    const float from = fadeLevel_;
-    co_await Tween({.seconds = seconds, .timebase = Timebase::Real},
-                   [&](float t) { SetFadeLevel(Lerp(from, level, t)); });
+    for (float elapsed = 0; elapsed < kFadeInSeconds; elapsed += Time::RealDelta()) {
+        SetFadeLevel(elapsed / kFadeInSeconds);
+        co_await NextFrame();
+    }
+    SetFadeLevel(1);
 }
 
 void AudioAssistant::SetFadeLevel(float level) {

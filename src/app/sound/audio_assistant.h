@@ -14,6 +14,27 @@ class AudioChannel;
 /// Plays a scene's music and effects at the volumes that the player chose. It runs on real time.
 class AudioAssistant final : public MainInstance<AudioAssistant> {
 public:
+    /// A tune, and an effect with the files it picks from. Both go by their full name: "path/name", or the name
+    /// alone without a path.
+    struct MusicTrack {
+        static void Describe(Description<MusicTrack>& type);
+
+        std::string name;
+        std::string path;
+        std::string fullName;
+        std::string track;  ///< A file of sound/music.
+        int id = 0;         ///< Of no use to the game.
+    };
+    struct Sound {
+        static void Describe(Description<Sound>& type);
+
+        std::string name;
+        std::string path;
+        std::string fullName;
+        std::vector<std::string> clips;  ///< Files of sound/effects.
+        int id = 0;
+    };
+
     static void Describe(Description<AudioAssistant>& type);
 
     /// Plays an effect of the `SoundLibrary`. An unknown name, or a scene without a player, gives silence.
@@ -42,25 +63,28 @@ public:
 
     Handle<AudioChannel> music;
     Handle<AudioChannel> sfx;
+    std::vector<MusicTrack> tracks;
+    std::vector<Sound> sounds;
+
+    /// The effects played in the present window of `mixBufferClearDelay` seconds. A board that loses twenty chips at
+    /// once asks for one pop twenty times, and hears it once.
+    static inline std::vector<std::string> mixBuffer;
+    static inline float mixBufferClearDelay = 0.02f;
 
     void OnPlace() override;
     void OnFrame() override;
 
 private:
-    /// A board that loses twenty chips at once asks for one pop twenty times: within this many seconds it plays once.
-    static constexpr float kMixBufferClearDelay = 0.02f;
-
+    /// The last of that full name.
+    const MusicTrack* FindTrack(std::string_view name) const;
     void StartCrossFade(std::string_view name);
     Sequence CrossFade(std::string track);
-    Sequence FadeTo(float level, float seconds);
     void SetFadeLevel(float level);
     void SwitchTrack(std::string track);
 
     std::string currentTrack_;
     bool mute_ = false;
-    Running fade_;
     float fadeLevel_ = 1;
-    std::vector<const SoundLibrary::Sound*> mixBuffer_;
     float mixSeconds_ = 0;
 };
 

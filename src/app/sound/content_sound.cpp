@@ -16,14 +16,18 @@ void ContentSound::Describe(Description<ContentSound>& type) {
         .Action<std::string>("Play", [](ContentSound& self, const std::string& name) { self.Play(name); });
 }
 
+void ContentSound::OnCreate() {
+    for (const Sound& sound : clips) _clips.emplace(sound.name, sound.clip);
+}
+
 void ContentSound::Play(std::string_view name) const {
-    const Sound* sound = FindNamed(clips, name);
-    if (!sound) return;
+    const auto sound = _clips.find(name);
+    if (sound == _clips.end()) return;
     if (onlyDuringSession) {
         const auto session = app_ports::runningSession();
         if (!session || !session->isPlaying) return;
     }
-    AudioAssistant::Shot(sound->clip);
+    AudioAssistant::Shot(sound->second);
     if (const auto* vibration = Get<ContentVibration>()) vibration->Shot(name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
 
     std::vector<Sound> clips;
     bool onlyDuringSession = true;
+
+    void OnCreate() override;
+
+private:
+    std::map<std::string, EffectName, std::less<>> _clips;  ///< From `clips`.
 };
 
 /// "Event=Effect"

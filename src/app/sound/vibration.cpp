@@ -7,20 +7,24 @@
 namespace lark {
 
 void Vibration::Vibrate(std::chrono::milliseconds duration) {
-    vibrationTime_ = std::max(vibrationTime_.value_or(duration), duration);
+    vibrationTime = std::max(vibrationTime.value_or(duration), duration);
 }
 
 void Vibration::OnLateFrame() {
-    if (const auto duration = std::exchange(vibrationTime_, std::nullopt)) platform::Device::Get().Vibrate(*duration);
+    if (const auto duration = std::exchange(vibrationTime, std::nullopt)) platform::Device::Get().Vibrate(*duration);
 }
 
 void ContentVibration::Describe(Description<ContentVibration>& type) {
     type.Field("clips", &ContentVibration::clips);
 }
 
+void ContentVibration::OnCreate() {
+    for (const VibroClip& clip : clips) _clips.emplace(clip.name, clip.duration);
+}
+
 void ContentVibration::Shot(std::string_view name) const {
-    const VibroClip* clip = FindNamed(clips, name);
-    if (clip && Vibration::main) Vibration::main->Vibrate(std::chrono::milliseconds(clip->duration));
+    const auto clip = _clips.find(name);
+    if (clip != _clips.end() && Vibration::main) Vibration::main->Vibrate(std::chrono::milliseconds(clip->second));
 }
 
 bool ParseValue(std::string_view text, ContentVibration::VibroClip& clip) {

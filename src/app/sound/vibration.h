@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ public:
     void OnLateFrame() override;
 
 private:
-    std::optional<std::chrono::milliseconds> vibrationTime_;
+    std::optional<std::chrono::milliseconds> vibrationTime;
 };
 
 /// Lets the events of a `ContentSound` be felt: `<ContentVibration clips="Destroying=40"/>`.
@@ -33,6 +34,11 @@ public:
     void Shot(std::string_view name) const;
 
     std::vector<VibroClip> clips;
+
+    void OnCreate() override;
+
+private:
+    std::map<std::string, int64_t, std::less<>> _clips;  ///< From `clips`.
 };
 
 bool ParseValue(std::string_view text, ContentVibration::VibroClip& clip);

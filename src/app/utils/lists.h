@@ -3,6 +3,7 @@
 #include <numeric>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/collections.h"
@@ -18,6 +19,31 @@ inline int ChooseRandomWithProbs(std::span<const float> weights) {
     int index = 0;
     for (; index + 1 < std::ssize(weights) && left >= weights[index]; ++index) left -= weights[index];
     return index;
+}
+
+/// Each as likely as the others; for what is only seen or heard. A default value for an empty list.
+template <class List>
+auto GetRandom(const List& list) -> std::remove_cvref_t<decltype(list[0])> {
+    if (std::empty(list)) return {};
+    return list[static_cast<size_t>(CosmeticRandom().Range(0, static_cast<int>(std::size(list))))];
+}
+
+/// Swaps each place in turn with one drawn from the whole list, so that an order may come up more often than
+/// another: for looks, never for play.
+template <class List>
+void Shuffle(List& list) {
+    const int count = static_cast<int>(std::size(list));
+    for (int i = 0; i < count; ++i) std::swap(list[i], list[CosmeticRandom().Range(0, count)]);
+}
+
+template <class T>
+void Swap(T& a, T& b) {
+    std::swap(a, b);
+}
+
+template <class T>
+std::vector<T> ToList(T item) {
+    return {std::move(item)};
 }
 
 /// The runs of neighbouring elements that pass the test.

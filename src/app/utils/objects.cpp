@@ -1,18 +1,44 @@
 #include "app/utils/objects.h"
 
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
 #include "core/utils.h"
+#include "engine/animation/clip_player.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 
 namespace lark::CUtils {
 
+std::vector<Handle<Object>> GetChildren(const Object& parent) {
+    return parent.children().Handles();
+}
+
 std::vector<Handle<Object>> GetActiveChildren(const Object& parent) {
-    auto children = parent.children().Handles();
+    auto children = GetChildren(parent);
     std::erase_if(children, [](Handle<Object> child) { return !child->IsActiveSelf(); });
     return children;
+}
+
+Sprite GetSprite(std::string_view sheet, std::string_view name) {
+    return Sprite::Find(fmt::format("{}/{}", sheet, name));
+}
+
+Clip GetAnimationClip(const ClipPlayer& animator, std::string_view name) {
+    return animator.Find(name);
+}
+
+bool IsPointerOverUIObject() {
+    return !Pointer::Raycast(Input::PointerPosition()).empty();
+}
+
+bool IsPointerOverUIObject(const Object& object) {
+    return Pointer::IsOver(object);
 }
 
 void ChangeSortingLayerRecursively(const Object& root, SortingLayer layer, int orderOffset) {
@@ -59,6 +85,11 @@ Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float offset) {
 int GetSign(Vec2 a, Vec2 b, Vec2 point) {
     const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
     return (cross > 0) - (cross < 0);
+}
+
+bool EqualVector3(Vec3 a, Vec3 b) {
+    const Vec3 apart = a - b;
+    return glm::dot(apart, apart) <= 1e-7f;
 }
 
 Vec2 RotatePointAroundPivot(Vec2 point, Vec2 pivot, float degrees) {

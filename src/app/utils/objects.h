@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/animation/clip.h"
 #include "engine/math/color.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/sprite.h"
 
 namespace lark {
 class Camera;
+class ClipPlayer;
 class ScrollView;
 }  // namespace lark
 
@@ -24,7 +27,15 @@ std::vector<Handle<T>> GetObjectInRange(Vec2 centre, float radius, uint32_t laye
     return found;
 }
 
+std::vector<Handle<Object>> GetChildren(const Object& parent);
 std::vector<Handle<Object>> GetActiveChildren(const Object& parent);
+/// The sprite `name` of the sheet (an atlas folder such as "ui"); none when it has no such sprite.
+Sprite GetSprite(std::string_view sheet, std::string_view name);
+/// The first of the player's clips by that name; none when it has none.
+Clip GetAnimationClip(const ClipPlayer& animator, std::string_view name);
+/// Whether a target of the interface lies under the pointer: any, or this object or one inside it.
+bool IsPointerOverUIObject();
+bool IsPointerOverUIObject(const Object& object);
 
 void ChangeSortingLayerRecursively(const Object& root, SortingLayer layer, int orderOffset = 0);
 void ChangeRendererColorRecursively(const Object& root, Color color);
@@ -42,5 +53,10 @@ Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float offset = 0);
 /// 1 when `point` lies left of the line from `a` to `b`, -1 when right, 0 on it.
 int GetSign(Vec2 a, Vec2 b, Vec2 point);
 Vec2 RotatePointAroundPivot(Vec2 point, Vec2 pivot, float degrees);
+/// Within a squared distance of 1e-7.
+bool EqualVector3(Vec3 a, Vec3 b);
+inline Vec3 CopyVector3(Vec3 v) {
+    return v;
+}
 
 }  // namespace lark::CUtils

@@ -1,9 +1,12 @@
 #include "app/utils/web.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/sequence/pending.h"
 #include "engine/sequence/waits.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/settings.h"
@@ -23,10 +26,16 @@ SequenceOf<HttpResponse> Fetch(std::string url) {
     co_return co_await reply;
 }
 
+/// The whole of a PNG or JPEG file's picture; empty for anything else.
+OwnedSprite Decode(std::string_view file) {
+    const auto pixels = platform::DecodeImage(file);
+    return pixels ? CreateSprite(*pixels, pixels->size.x, pixels->size.y) : OwnedSprite();
+}
+
 /// Caches only what is a picture, so that an error page never replaces one.
 SequenceOf<OwnedSprite> Download(std::string url) {
     const HttpResponse response = co_await Fetch(url);
-    const OwnedSprite picture = response.Ok() ? OwnedSprite::Decode(response.body) : OwnedSprite();
+    const OwnedSprite picture = response.Ok() ? Decode(response.body) : OwnedSprite();
     if (picture) Files::Get().Replace(GetLocalPath(url), response.body);
     co_return picture;
 }
@@ -45,9 +54,17 @@ bool IsCacheExists(std::string_view url) {
     return Files::Get().Exists(GetLocalPath(url));
 }
 
+OwnedSprite CreateSprite(const platform::Bitmap& texture, int width, int height) {
+    if (width <= 0 || height <= 0 || width > texture.size.x || height > texture.size.y) return {};
+    platform::Bitmap part({width, height}, texture.format);
+    const size_t row = static_cast<size_t>(width) * static_cast<size_t>(texture.format);
+    for (int y = 0; y < height; ++y) std::copy_n(texture.At(0, y), row, part.At(0, y));
+    return OwnedSprite(std::move(part));
+}
+
 OwnedSprite LoadFromLocal(std::string_view localPath) {
     const auto file = Files::Get().Read(localPath);
-    return file ? OwnedSprite::Decode(*file) : OwnedSprite();
+    return file ? Decode(*file) : OwnedSprite();
 }
 
 SequenceOf<OwnedSprite> LoadPicture(std::string url, bool useCached) {

@@ -14,6 +14,9 @@ namespace lark::CUtils {
 /// path, and always lies directly in the cache's own folder.
 std::string GetLocalPath(std::string_view url);
 bool IsCacheExists(std::string_view url);
+/// The rectangle (0, 0, width, height) of the picture, counted from its top left, with the pivot at its centre and
+/// one art unit a pixel. Empty when the rectangle does not fit the picture.
+OwnedSprite CreateSprite(const platform::Bitmap& texture, int width, int height);
 /// Empty when there is no such file, or it is no picture.
 OwnedSprite LoadFromLocal(std::string_view localPath);
 /// Downloads a picture and caches it. When that fails it gives the cached one, or none.

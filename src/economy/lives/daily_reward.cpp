@@ -54,22 +54,32 @@ void DailyReward::Describe(Description<DailyReward>& type) {
 void DailyReward::OnStart() {
     if (Store::Get().GetString(kTimerKey).empty()) {
         Log::Info("==> Enabling button");
-        ActivateButton(0);
+        ActivateButton();
     }
     CheckTime();
 }
 
+void DailyReward::OnFocus(bool focused) {
+    isPaused = !focused;
+    CheckTime();
+}
+
 void DailyReward::OnFrame() {
-    const bool isfull = profile_lives::Count() >= profile_lives::kFull;
+    isfull = profile_lives::Count() >= profile_lives::kFull;
     livesText->text = std::to_string(profile_lives::Count());
     fullText->object().SetActive(isfull);
     timeLabel->object().SetActive(!isfull);
-    if (!remaining_) return;
+    if (!_timerIsReady || _timerComplete) return;
 
-    *remaining_ -= FromSeconds(Time::RealDelta());
-    timeLabel->text = FormatCountdown(*remaining_);
-    _progress->fillAmount = isfull ? 0 : static_cast<float>(TotalSeconds(*remaining_) / TotalSeconds(Cycle()));
-    if (*remaining_ > TimeSpan::zero()) return;
+    _remainingTime -= FromSeconds(Time::RealDelta());
+    timer = TotalSeconds(_remainingTime) * 1000;
+    const std::chrono::hh_mm_ss left(std::chrono::duration_cast<std::chrono::seconds>(std::max(_remainingTime, {})));
+    timeLabel->text =
+        fmt::format(fmt::runtime(Timeformat), left.hours().count(), left.minutes().count(), left.seconds().count());
+    _value = static_cast<float>(TotalSeconds(_remainingTime) / TotalSeconds(_endTime));
+    _progress->fillAmount = isfull ? 0 : _value;
+    if (_remainingTime > TimeSpan::zero()) return;
+    _timerComplete = true;
     Log::Info("==> Validating time to make sure no speed hack!");
     CheckTime();
 }
@@ -79,7 +89,7 @@ TimeSpan DailyReward::Cycle() const {
 }
 
 void DailyReward::CheckTime() {
-    remaining_.reset();
+    _timerIsReady = false;
     check_.Stop();
     check_ = StartSequence(ReadClock());
 }
@@ -106,7 +116,8 @@ void DailyReward::UpdateTime(DateTime now) {
     }
     if (isNewDay) {
         Log::Info("Day has passed");
-        ActivateButton(0);
+        ciclesPassed = 0;
+        ActivateButton();
         profile_lives::Set(std::max(profile_lives::Count(), profile_lives::kFull));
     }
     Configure(now);
@@ -114,16 +125,22 @@ void DailyReward::UpdateTime(DateTime now) {
 
 void DailyReward::Configure(DateTime now) {
     Log::Info("trying to parse {}", Store::Get().GetString(kTimerKey));
-    const TimeSpan elapsed = now.TimeOfDay() - *StoredStart();
-    if (elapsed >= Cycle()) return ActivateButton(static_cast<int>(elapsed / Cycle()));
+    _startTime = *StoredStart();
+    _endTime = Cycle();
+    const TimeSpan elapsed = now.TimeOfDay() - _startTime;
+    _remainingTime = _endTime - elapsed;
+    timer = TotalSeconds(_remainingTime) * 1000;
+    ciclesPassed = static_cast<int>(elapsed / _endTime);
+    _timerComplete = elapsed >= _endTime;
+    if (_timerComplete) return ActivateButton();
     timeLabel->text = Phrase("NOT READY");
-    remaining_ = Cycle() - elapsed;
+    _timerIsReady = true;
 }
 
-void DailyReward::ActivateButton(int ciclesPassed) {
+void DailyReward::ActivateButton() {
     timerButton->interactable = true;
     timeLabel->text = Phrase("CLAIM REWARD");
-    if (ciclesPassed > 0) Claim(ciclesPassed);
+    if (ciclesPassed > 0) Claim(std::exchange(ciclesPassed, 0));
 }
 
 void DailyReward::Claim(int lives) {

@@ -23,7 +23,8 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
-    void OnFocus(bool /*focused*/) override { CheckTime(); }
+    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override { isPaused = paused; }
 
     Handle<Text> timeLabel;
     Handle<Text> livesText;
@@ -35,6 +36,8 @@ public:
     int minutes = 30;
     int seconds = 0;
     int RewardToEarn = 1;  ///< Only logged.
+    /// How the label shows the time left: hours, minutes, seconds.
+    std::string Timeformat = "{:02}:{:02}:{:02}";
 
 private:
     TimeSpan Cycle() const;
@@ -42,12 +45,27 @@ private:
     Sequence ReadClock();
     void UpdateTime(DateTime now);
     void Configure(DateTime now);
-    void ActivateButton(int ciclesPassed);
+    void ActivateButton();
     void Claim(int lives);
 
     Running check_;
-    /// Of the running cycle; none while the time is being checked and while a reward waits.
-    std::optional<TimeSpan> remaining_;
+    bool _timerComplete = false;
+    /// A cycle is counting down: not while the time is being checked, nor while a reward waits.
+    bool _timerIsReady = false;
+    bool isfull = false;
+    bool isPaused = false;
+    /// Times of day: when the cycle began, its length, and what is left of it.
+    TimeSpan _startTime{};
+    TimeSpan _endTime{};
+    TimeSpan _remainingTime{};
+    /// Milliseconds left.
+    double timer = 0;
+    /// The fill of `_progress`.
+    float _value = 1;
+    int ciclesPassed = 0;
 };
+
+/// Stands beside the daily reward in a scene, and does nothing.
+class DailyRewardsManager final : public Component {};
 
 }  // namespace lark

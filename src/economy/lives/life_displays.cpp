@@ -87,13 +87,16 @@ void LifeDebugger::OnCreate() {
     if (instance) return object().Destroy();
     instance = this;
     object().KeepAcrossScenes();
+    livesM = Locator::Get<LivesManager>();
 }
 
 void LifeDebugger::OnFrame() {
     CurrentUser& user = CurrentUser::main();
     userLives->text = fmt::format("CurrentUser : {} / {}", user[ItemID::life], user[ItemID::lifeslot]);
-    if (const auto* lives = Locator::Get<LivesManager>()) {
-        assetLives->text = fmt::format("AssetLives : {} / {}", lives->Lives(), lives->MaxLives());
+    if (livesM) {
+        assetLives->text = fmt::format("AssetLives : {} / {}", livesM->Lives(), livesM->MaxLives());
+    } else {
+        livesM = Locator::Get<LivesManager>();
     }
 }
 

@@ -75,6 +75,7 @@ public:
 
     Handle<Text> userLives;
     Handle<Text> assetLives;
+    Handle<Brisolt::Common::Quillmoor::LivesManager> livesM;
 };
 
 }  // namespace lark

@@ -3,6 +3,7 @@
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
+#include "platform/log.h"
 
 namespace lark::Brisolt::Common::Quillmoor::Display {
 namespace {
@@ -49,23 +50,43 @@ void LivesNumberSpriteDisplay::OnCreate() {
 
 void LivesNumberSpriteDisplay::OnMaxLivesChanged(int max) {
     while (std::ssize(lifeSprites) < max) lifeSprites.emplace_back(AddSprite(*lifeTemplate, "LifeSprite"));
-    for (; std::ssize(lifeSprites) > std::max(max, 0); lifeSprites.pop_back()) lifeSprites.back()->Destroy();
+    while (std::ssize(lifeSprites) > max) {
+        if (lifeSprites.empty()) return Log::Error("Lives display contains no life sprites.");
+        RemoveSprite();
+    }
+}
+
+/// The first hidden one, or else the first.
+void LivesNumberSpriteDisplay::RemoveSprite() {
+    auto sprite = std::ranges::find_if(lifeSprites, [](Handle<Object> life) { return !life->IsActiveSelf(); });
+    if (sprite == lifeSprites.end()) sprite = lifeSprites.begin();
+    (*sprite)->Destroy();
+    lifeSprites.erase(sprite);
 }
 
 void LivesNumberSpriteDisplay::OnLivesChanged(const LivesStatus& status) {
-    if (status.HasInfiniteLives && !_infiniteLifeSprite) {
-        _infiniteLifeSprite = AddSprite(*infiniteTemplate, "InfiniteLives");
+    const auto isShown = [](Handle<Object> life) { return life->IsActiveSelf(); };
+    if (status.HasInfiniteLives) {
+        for (Handle<Object> life : lifeSprites) life->SetActive(false);
+        if (!_infiniteLifeSprite) _infiniteLifeSprite = AddSprite(*infiniteTemplate, "InfiniteLives");
+        _infiniteLifeSprite->SetActive(true);
+        return;
     }
-    if (_infiniteLifeSprite) _infiniteLifeSprite->SetActive(status.HasInfiniteLives);
-
-    const int shown = status.HasInfiniteLives ? 0 : status.CurrentLives;
-    if (std::ssize(lifeSprites) < shown) OnMaxLivesChanged(shown);
-    for (int index = 0; index < std::ssize(lifeSprites); ++index) lifeSprites[index]->SetActive(index < shown);
+    if (_infiniteLifeSprite) _infiniteLifeSprite->SetActive(false);
+    if (std::ssize(lifeSprites) < status.CurrentLives) OnMaxLivesChanged(status.CurrentLives);
+    while (std::ranges::count_if(lifeSprites, isShown) < status.CurrentLives) {
+        (*std::ranges::find_if_not(lifeSprites, isShown))->SetActive(true);
+    }
+    while (std::ranges::count_if(lifeSprites, isShown) > status.CurrentLives) {
+        (*std::ranges::find_if(lifeSprites, isShown))->SetActive(false);
+    }
 }
 
 Object& LivesNumberSpriteDisplay::AddSprite(const Object& original, std::string name) {
-    Object& sprite = original.Instantiate(&object());
+    if (!_container) _container = object();
+    Object& sprite = original.Instantiate(&*_container);
     sprite.name = std::move(name);
+    sprite.transform().SetScale(1);
     sprite.SetActive(false);
     return sprite;
 }

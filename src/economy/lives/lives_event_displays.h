@@ -36,9 +36,12 @@ public:
 
 private:
     Object& AddSprite(const Object& original, std::string name);
+    void RemoveSprite();
 
-    std::vector<Handle<Object>> lifeSprites;  ///< Those that are shown come first.
+    /// Its own object, where the sprites are laid out.
+    Handle<Object> _container;
     Handle<Object> _infiniteLifeSprite;
+    std::vector<Handle<Object>> lifeSprites;
 };
 
 }  // namespace lark::Brisolt::Common::Quillmoor::Display

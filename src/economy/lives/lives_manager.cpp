@@ -29,7 +29,31 @@ double SecondsSince(DateTime moment) {
     return LivesManager::Span(Now() - moment).count();
 }
 
+/// What a scene gives `SetLives`: "3 5" is 3 lives of 5.
+struct LivesCounts {
+    int lives = 0;
+    int maxLives = 0;
+};
+
+bool ParseValue(std::string_view text, LivesCounts& counts) {
+    const size_t blank = text.find(' ');
+    return blank != std::string_view::npos && lark::ParseValue(text.substr(0, blank), counts.lives) &&
+           lark::ParseValue(text.substr(blank + 1), counts.maxLives);
+}
+
+constexpr std::string_view kHoursMinutesSeconds = "hh:mm:ss";
+
+/// A span as "hh:mm:ss", whole seconds; a day or more shows all its hours ("25:00:00").
+std::string StandardForm(double seconds) {
+    const auto whole = static_cast<int64_t>(seconds);
+    return fmt::format("{:02}:{:02}:{:02}", whole / kHour, whole % kHour / kMinute, whole % kMinute);
+}
+
 }  // namespace
+
+void LivesManager::Debug::Describe(Description<Debug>& type) {
+    type.Field("ResetStoredDataOnPlay", &Debug::ResetStoredDataOnPlay);
+}
 
 void LivesManager::Texts::Describe(Description<Texts>& type) {
     type.Field("FullLives", &Texts::FullLives).Field("Infinite", &Texts::Infinite);
@@ -39,7 +63,8 @@ void LivesManager::Advanced::Describe(Description<Advanced>& type) {
     type.Field("Id", &Advanced::Id)
         .Field("CustomTexts", &Advanced::CustomTexts)
         .Field("SimpleHourFormat", &Advanced::SimpleHourFormat)
-        .Field("AllOrNothing", &Advanced::AllOrNothing);
+        .Field("AllOrNothing", &Advanced::AllOrNothing)
+        .Field("DebugOptions", &Advanced::DebugOptions);
 }
 
 void LivesManager::Describe(Description<LivesManager>& type) {
@@ -50,23 +75,26 @@ void LivesManager::Describe(Description<LivesManager>& type) {
         .Field("OnMaxLivesChanged", &LivesManager::OnMaxLivesChanged)
         .Action("GiveLives", &LivesManager::GiveLives)
         .Action("FillLives", &LivesManager::FillLives)
-        .Action("GiveInifinite", &LivesManager::GiveInifinite);
+        .Action("GiveInifinite", &LivesManager::GiveInifinite)
+        .Action<LivesCounts>(
+            "SetLives", [](LivesManager& lives, LivesCounts counts) { lives.SetLives(counts.lives, counts.maxLives); })
+        .Action("ResetStoredData", &LivesManager::ResetStoredData);
 }
 
 void LivesManager::OnCreate() {
-    if (HasTwin()) {
-        Log::Error("More than one LivesManager with Id \"{}\" found in scene.", AdvancedSettings.Id);
-        return SetEnabled(false);
-    }
     Locator::Add(*this);
     BaseSettings.DefaultMaxLives = CurrentUser::main()[ItemID::lifeslot];
     if (Project::main) BaseSettings.MinutesToRecover = Project::main->refilling_time;
-    repository = std::make_unique<DataPersistance::LivesManagerDataSettingsRepository>();
+    if (HasTwin()) {
+        // Stays inert, so that it cannot overwrite the state of the first.
+        Log::Error("More than one LivesManager with Id \"{}\" found in scene.", AdvancedSettings.Id);
+        return SetEnabled(false);
+    }
+    AdvancedSettings.DebugOptions.ResetStoredDataOnPlay = false;
     notificationScheduler =
-        LocalNotifications::NotificationSchedulerFactory::CreateScheduler(LocalNotificationSettings);
-
-    // Caught up at once, since the level gate and the house's offers may ask before this component starts.
-    RetrieveStoredData();
+        LocalNotifications::NotificationSchedulerFactory::CreateScheduler(&LocalNotificationSettings);
+    repository = std::make_unique<DataPersistance::LivesManagerDataSettingsRepository>();
+    retrieveStoredData();
 }
 
 bool LivesManager::HasTwin() const {
@@ -76,175 +104,232 @@ bool LivesManager::HasTwin() const {
 }
 
 void LivesManager::OnStart() {
-    Tell();
+    if (repository) initTimer();
 }
 
 void LivesManager::OnFrame() {
     if (!calculateSteps) return;
     const double seconds = SecondsSince(std::exchange(lastStep_, Now()));
-    if (seconds > kLongestStep || seconds < 0) return InitTimer();
-    StepRecoveryTime(seconds);
+    if (seconds > kLongestStep || seconds < 0) return initTimer();
+    stepRecoveryTime(seconds);
 }
 
 void LivesManager::OnPause(bool paused) {
-    calculateSteps = false;
-    if (!paused && repository) InitTimer();
+    if (!repository) return;
+    if (paused) {
+        applicationWasPaused = true;
+        calculateSteps = false;
+    } else if (applicationWasPaused) {
+        applicationWasPaused = false;
+        initTimer();
+    }
 }
 
 void LivesManager::OnDestroy() {
-    SaveStoredData();
+    saveStoredData();
 }
 
-void LivesManager::RetrieveStoredData() {
+void LivesManager::retrieveStoredData() {
+    remainingSecondsWithInfiniteLives = 0;
     data = repository->Retrieve(AdvancedSettings.Id);
     if (data.MaxLives < 0) data.MaxLives = BaseSettings.DefaultMaxLives;
-    if (data.Lives < 0) data.Lives = data.MaxLives;
-    InitTimer();
+    if (data.Lives < 0) {
+        data.Lives = data.MaxLives;
+    } else if (data.MaxLives < data.Lives) {
+        FillLives();
+    }
+    RaiseRecoveryTimeChanged();
+    RaiseLivesChanged();
 }
 
-void LivesManager::InitTimer() {
-    CalculateInfiniteLives();
-    if (!HasInfiniteLives()) CalculateLifeRecovery();
-    calculateSteps = true;
-    lastStep_ = Now();
-    SaveAndTell();
-}
-
-// In both, a start after now means that the clock was set back. It becomes now, so that no wait outgrows its length.
-void LivesManager::CalculateInfiniteLives() {
+void LivesManager::initTimer() {
+    // A start after now means that the clock was set back. It becomes now, so that no wait outgrows its length.
     const double length = static_cast<double>(data.InfiniteLivesMinutes) * kMinute;
     if (length > 0) data.InfiniteLivesStartTime = std::min(data.InfiniteLivesStartTime, Now());
-    remainingSecondsWithInfiniteLives =
-        length > 0 ? std::max(length - SecondsSince(data.InfiniteLivesStartTime), 0.0) : 0;
+    const double elapsed = SecondsSince(data.InfiniteLivesStartTime);
+    remainingSecondsWithInfiniteLives = elapsed < length ? length - elapsed : 0;
+    if (!HasInfiniteLives()) secondsToNextLife = calculateLifeRecovery() * kMinute;
+    calculateSteps = true;
+    lastStep_ = Now();
+    RaiseRecoveryTimeChanged();
+    RaiseLivesChanged();
 }
 
-void LivesManager::CalculateLifeRecovery() {
+double LivesManager::calculateLifeRecovery() {
     data.RecoveryStartTime = std::min(data.RecoveryStartTime, Now());
-    double elapsed = SecondsSince(data.RecoveryStartTime);
-    if (AdvancedSettings.AllOrNothing && elapsed >= SecondsToRecover()) Refill();
-    // The start moves on by whole intervals, so that the part of one that has passed is not counted again.
-    const auto interval = std::chrono::duration_cast<TimeSpan>(Span(SecondsToRecover()));
-    while (!HasMaxLives() && elapsed >= SecondsToRecover()) {
-        ++data.Lives;
-        data.RecoveryStartTime += interval;
-        elapsed -= SecondsToRecover();
+    double elapsed = SecondsSince(data.RecoveryStartTime) / kMinute;
+    if (AdvancedSettings.AllOrNothing && elapsed >= BaseSettings.MinutesToRecover) {
+        Refill();
+    } else {
+        // The start moves on by whole intervals, so that the part of one that has passed is counted once.
+        const auto interval = std::chrono::duration_cast<TimeSpan>(Span(SecondsToRecover()));
+        while (!HasMaxLives() && elapsed >= BaseSettings.MinutesToRecover) {
+            ++data.Lives;
+            data.RecoveryStartTime += interval;
+            elapsed -= BaseSettings.MinutesToRecover;
+        }
     }
-    secondsToNextLife = HasMaxLives() ? 0 : SecondsToRecover() - elapsed;
+    saveStoredData();
+    return HasMaxLives() ? 0 : BaseSettings.MinutesToRecover - elapsed;
 }
 
-void LivesManager::StepRecoveryTime(double seconds) {
+void LivesManager::stepRecoveryTime(double seconds) {
     if (HasInfiniteLives()) {
         remainingSecondsWithInfiniteLives -= seconds;
-        if (!HasInfiniteLives()) {
+        if (remainingSecondsWithInfiniteLives < 0) {
             remainingSecondsWithInfiniteLives = 0;
             data.InfiniteLivesMinutes = 0;
             data.InfiniteLivesStartTime = {};
-            if (!HasMaxLives()) RestartRecovery();  // A slot that came during the period.
-            return SaveAndTell();
+            RaiseLivesChanged();
+        }
+    } else if (AdvancedSettings.AllOrNothing) {
+        if (Lives() != 0) return;
+        if (secondsToNextLife > 0) secondsToNextLife -= seconds;
+        if (secondsToNextLife <= 0) {
+            FillLives();
+            RaiseLivesChanged();
+            secondsToNextLife = 0;
         }
     } else {
-        if (AdvancedSettings.AllOrNothing ? CanPlay() : HasMaxLives()) return;
-        secondsToNextLife -= seconds;
+        if (HasMaxLives()) return;
+        if (secondsToNextLife > 0) secondsToNextLife -= seconds;
         if (secondsToNextLife <= 0) {
-            RestartRecovery();
-            if (AdvancedSettings.AllOrNothing) Refill();
-            if (!HasMaxLives()) ++data.Lives;
-            if (HasMaxLives()) secondsToNextLife = 0;
-            return SaveAndTell();
+            GiveLives(1);
+            RaiseLivesChanged();
+            if (!HasMaxLives()) return RestartCountdown();
+            secondsToNextLife = 0;
         }
     }
-    OnRecoveryTimeChanged.Invoke(RemainingTimeString());
+    RaiseRecoveryTimeChanged();
 }
 
 bool LivesManager::ConsumeLife() {
+    if (!repository) return false;
     if (HasInfiniteLives()) return true;
-    if (!CanPlay()) return false;
-
-    // Lives above the maximum go first, and start no countdown.
-    const bool startsRecovery = AdvancedSettings.AllOrNothing ? Lives() == 1 : Lives() == MaxLives();
-    if (startsRecovery) RestartRecovery();
-    --data.Lives;
-    SaveAndTell();
-    if (!HasMaxLives() && (startsRecovery || !AdvancedSettings.AllOrNothing)) {
-        notificationScheduler->ScheduleNotification(SecondsToFullLives());
+    if (Lives() <= 0) return false;
+    if (AdvancedSettings.AllOrNothing) {
+        if (Lives() != 1) {
+            --data.Lives;
+            RaiseLivesChanged();
+            saveStoredData();
+            return true;
+        }
+        data.RecoveryStartTime = Now();
+        RestartCountdown();
+    } else if (Lives() == MaxLives()) {
+        // Lives above the maximum go first, and start no countdown.
+        data.RecoveryStartTime = Now();
+        RestartCountdown();
     }
+    --data.Lives;
+    RaiseLivesChanged();
+    saveStoredData();
+    if (!HasMaxLives()) notificationScheduler->ScheduleNotification(SecondsToFullLives());
     return true;
 }
 
 void LivesManager::GiveLives(int numLives) {
     if (numLives <= 0 || !repository) return;
-    // Below the maximum, the countdown to the next one runs on, here and in the next scene.
+    // Kept beyond the maximum and during unlimited lives.
     data.Lives += numLives;
-    if (HasMaxLives()) secondsToNextLife = 0;
-    SaveAndTell();
+    if (HasMaxLives()) return FillLives();
+    data.RecoveryStartTime = Now();  // The countdown in this scene runs on.
+    saveStoredData();
+    RaiseRecoveryTimeChanged();
+    RaiseLivesChanged();
 }
 
 void LivesManager::FillLives() {
-    if (HasInfiniteLives()) return;
+    if (!repository || HasInfiniteLives()) return;
     Refill();
-    SaveAndTell();
+    RaiseRecoveryTimeChanged();
+    saveStoredData();
+    RaiseRecoveryTimeChanged();
+    RaiseLivesChanged();
+}
+
+void LivesManager::AddLifeSlots(int quantity, bool fillLives) {
+    SetLifeSlots(MaxLives() + quantity, fillLives);
 }
 
 void LivesManager::SetLifeSlots(int quantity, bool fillLives) {
     if (!repository) return;
-    if (HasMaxLives() && !HasInfiniteLives()) RestartRecovery();
-    data.MaxLives = quantity;
-    if (fillLives) Refill();
-    OnMaxLivesChanged.Invoke(quantity);
-    InitTimer();
+    if (HasMaxLives() && !HasInfiniteLives()) {
+        data.RecoveryStartTime = Now();
+        RestartCountdown();
+    }
+    SetMaxLives(quantity);
+    if (fillLives) {
+        FillLives();
+    } else {
+        saveStoredData();
+    }
+    initTimer();
+}
+
+void LivesManager::SetMaxLives(int maxLives) {
+    data.MaxLives = maxLives;
+    OnMaxLivesChanged.Invoke(maxLives);
 }
 
 void LivesManager::GiveInifinite(int minutes) {
     if (minutes <= 0 || !repository) return;
     if (!HasInfiniteLives()) {
-        Refill();
+        FillLives();
         data.InfiniteLivesStartTime = Now();
         data.InfiniteLivesMinutes = 0;  // A period that ran out while the game was closed is still stored.
     }
     data.InfiniteLivesMinutes += minutes;
     remainingSecondsWithInfiniteLives += static_cast<double>(minutes) * kMinute;
-    SaveAndTell();
+    saveStoredData();
+    RaiseRecoveryTimeChanged();
+    RaiseLivesChanged();
 }
 
 void LivesManager::SetLives(int lives, int maxLives) {
     if (!repository) return;
-    if (HasMaxLives() && lives < maxLives) RestartRecovery();
+    // From full lives no countdown ran, and one at zero would give a life at the next frame.
+    if (HasMaxLives() && lives < maxLives) {
+        data.RecoveryStartTime = Now();
+        secondsToNextLife = SecondsToRecover();
+    }
     data.Lives = lives;
     data.MaxLives = maxLives;
-    SaveAndTell();
+    saveStoredData();
+    RaiseRecoveryTimeChanged();
+    RaiseLivesChanged();
 }
 
 void LivesManager::ResetStoredData() {
     if (!repository) return;
     repository->Reset(AdvancedSettings.Id);
     notificationScheduler->ClearNotification();
-    RetrieveStoredData();
+    retrieveStoredData();
 }
 
-void LivesManager::RestartRecovery() {
-    data.RecoveryStartTime = Now();
+void LivesManager::RestartCountdown() {
     secondsToNextLife = SecondsToRecover();
+    RaiseRecoveryTimeChanged();
 }
 
 /// Keeps the lives that are above the maximum.
 void LivesManager::Refill() {
-    data.Lives = std::max(data.Lives, data.MaxLives);
     secondsToNextLife = 0;
+    data.Lives = std::max(data.Lives, data.MaxLives);
 }
 
-void LivesManager::SaveStoredData() {
-    if (repository) repository->Save(AdvancedSettings.Id, data);
+void LivesManager::saveStoredData() {
+    if (!repository) return;
+    repository->Save(AdvancedSettings.Id, data);
+    ItemCounter::RefreshAll();  // The profile's copies have changed.
 }
 
-void LivesManager::SaveAndTell() {
-    SaveStoredData();
-    Tell();
-}
-
-void LivesManager::Tell() {
+void LivesManager::RaiseRecoveryTimeChanged() {
     OnRecoveryTimeChanged.Invoke(RemainingTimeString());
+}
+
+void LivesManager::RaiseLivesChanged() {
     OnLivesChanged.Invoke({Lives(), HasInfiniteLives(), LivesText()});
-    ItemCounter::RefreshAll();
 }
 
 std::string LivesManager::LivesText() const {
@@ -263,10 +348,11 @@ std::string LivesManager::RemainingTimeString() const {
     if (!HasInfiniteLives() && HasMaxLives() && !AdvancedSettings.CustomTexts.FullLives.empty()) {
         return Phrase(AdvancedSettings.CustomTexts.FullLives);
     }
-    const auto seconds = static_cast<int64_t>(RemainingTimeSpan().count());
-    if (seconds < kHour) return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute);
-    if (AdvancedSettings.SimpleHourFormat) return fmt::format(">{} hr", (seconds + kHour / 2) / kHour);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
+    const double totalSeconds = RemainingTimeSpan().count();
+    const std::string standard = StandardForm(totalSeconds);
+    if (totalSeconds <= kHour) return standard.substr(3, 5);  // The minutes and seconds.
+    if (AdvancedSettings.SimpleHourFormat) return fmt::format(">{} hr{}", std::lround(totalSeconds / kHour), "");
+    return standard.substr(0, kHoursMinutesSeconds.size());
 }
 
 }  // namespace lark::Brisolt::Common::Quillmoor

@@ -14,12 +14,24 @@ struct LivesStatus {
     std::string LivesText;
 };
 
+/// A scene's actions are given the `LivesText`.
+using LivesChangedEvent = SceneEvent<const LivesStatus&>;
+
 /// Owns the player's lives, which come back on the device's clock in UTC whether or not the game runs. The profile's
 /// `life` and `lifeslot` are only its copies: whatever gives or takes a life does so here. Lives that are given are
 /// kept even beyond the maximum; those above it are spent first, and no countdown runs while they last.
 class LivesManager final : public Component {
 public:
     using Span = std::chrono::duration<double>;
+    using StringEvent = SceneEvent<const std::string&>;
+    using IntEvent = SceneEvent<int>;
+
+    struct Debug {
+        static void Describe(Description<Debug>& type);
+
+        /// Switched off when the component is created: the stored lives are kept.
+        bool ResetStoredDataOnPlay = false;
+    };
 
     /// Phrase keys. Without the first, a timer shows even when the lives are full.
     struct Texts {
@@ -39,6 +51,7 @@ public:
         bool SimpleHourFormat = false;
         /// Nothing comes back until the last life is gone, and then all at once.
         bool AllOrNothing = false;
+        Debug DebugOptions;
     };
 
     static void Describe(Description<LivesManager>& type);
@@ -61,7 +74,8 @@ public:
     /// Beyond the maximum too, and during unlimited lives: a gift that the player was shown is never lost.
     void GiveLives(int numLives);
     void FillLives();
-    void AddLifeSlots(int quantity, bool fillLives) { SetLifeSlots(MaxLives() + quantity, fillLives); }
+    /// The new slots start empty unless they are filled.
+    void AddLifeSlots(int quantity, bool fillLives);
     void SetLifeSlots(int quantity, bool fillLives);
     /// Lengthens a period that is running.
     void GiveInifinite(int minutes);
@@ -83,25 +97,25 @@ public:
     Advanced AdvancedSettings;
     LocalNotifications::NotificationSettingsStruct LocalNotificationSettings;
 
-    /// A scene's actions are given the `LivesText`.
-    SceneEvent<const LivesStatus&> OnLivesChanged;
-    SceneEvent<const std::string&> OnRecoveryTimeChanged;
-    SceneEvent<int> OnMaxLivesChanged;
+    LivesChangedEvent OnLivesChanged;
+    StringEvent OnRecoveryTimeChanged;
+    IntEvent OnMaxLivesChanged;
 
 private:
     bool HasTwin() const;
     double SecondsToRecover() const { return BaseSettings.MinutesToRecover * 60; }
-    void RetrieveStoredData();
-    void SaveStoredData();
+    void SetMaxLives(int maxLives);
+    void retrieveStoredData();
+    void saveStoredData();
     /// Works both countdowns out from the stored times.
-    void InitTimer();
-    void CalculateInfiniteLives();
-    void CalculateLifeRecovery();
-    void StepRecoveryTime(double seconds);
-    void RestartRecovery();
+    void initTimer();
+    /// Gives the lives that came back since the stored start; returns the minutes to the next one.
+    double calculateLifeRecovery();
+    void stepRecoveryTime(double seconds);
+    void RestartCountdown();
     void Refill();
-    void SaveAndTell();
-    void Tell();
+    void RaiseRecoveryTimeChanged();
+    void RaiseLivesChanged();
 
     std::unique_ptr<DataPersistance::ILivesManagerDataRepository> repository;
     DataPersistance::LivesManagerData data;
@@ -109,6 +123,7 @@ private:
     double secondsToNextLife = 0;
     double remainingSecondsWithInfiniteLives = 0;
     bool calculateSteps = false;
+    bool applicationWasPaused = false;
     DateTime lastStep_;
 };
 

@@ -5,6 +5,7 @@
 
 namespace lark {
 
+class Button;
 class Text;
 
 /// Adds a life to the profile after each short wait, until it holds five.
@@ -18,6 +19,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
+    Handle<Button> rewardButton;
     Handle<Text> textTimer;
     Handle<Text> livesText;
     float msToWait = 5000;
@@ -25,7 +27,8 @@ public:
 private:
     void ShowLives();
 
-    DateTime lastRewarded;
+    /// Ticks of the last life.
+    uint64_t lastRewarded = 0;
     bool isCounting = false;
 };
 

@@ -23,6 +23,8 @@ constexpr float kSpentStarDelay = 0.2f;
 constexpr float kCloseRanksSeconds = 0.5f;
 constexpr float kTextPunch = 1.2f;
 constexpr float kTextPunchSeconds = 0.35f;
+/// About as long as a coin takes to reach the total.
+constexpr float kTotalDelay = 0.6f;
 
 /// A big pile goes fast, and takes a breath at each change of pace.
 float SecondsAfterCoin(int coinsLeft) {
@@ -83,12 +85,12 @@ Sequence Instanciateanimation::PayCoins(Handle<Object> target) {
     if (!collectionEffectCoins) co_return;
 
     for (int left = LevelRule::lastCoinsReward; left > 0 && target; --left) {
-        ChangeText(Coins_txt, left - 1);
-        Coins_txt->text.insert(0, "+");
+        ++TotalCoinsInt;
         if (left == 1) HudElement::SetShown(Coins_txt->object().parent(), false);
-        collectionEffectCoins->LaunchCopy(CoinIcon, *icon, *target).onLand.Add(*this, [](Instanciateanimation& self) {
-            self.ChangeText(self.Total_Coins_txt, ++self.TotalCoinsInt);
-        });
+        ChangeText(Total_Coins_txt, TotalCoinsInt, kTotalDelay);
+        ChangeText(Coins_txt, left - 1, 0);
+        Coins_txt->text.insert(0, "+");
+        collectionEffectCoins->LaunchCopy(CoinIcon, *icon, *target);
         co_await RealSeconds(SecondsAfterCoin(left));
         AudioAssistant::Shot("SpinWheel/Emit");
     }
@@ -99,9 +101,9 @@ Sequence Instanciateanimation::PayStar(Handle<Object> target) {
     if (!collectionEffectStar || !target) co_return;
 
     HudElement::SetShown(StarReference, false);
-    collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target).onLand.Add(*this, [](Instanciateanimation& self) {
-        self.ChangeText(self.Total_Stars_text, ++self.TotalStarsInt);
-    });
+    ++TotalStarsInt;
+    ChangeText(Total_Stars_text, TotalStarsInt, kTotalDelay);
+    collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target);
     if (!StarReference || !CoinsEnd) co_return;
 
     Object& coinTile = *Coins_txt->object().parent();
@@ -109,11 +111,20 @@ Sequence Instanciateanimation::PayStar(Handle<Object> target) {
                     {kCloseRanksSeconds, EasingFunctions::easeInOutCubic, Timebase::Real});
 }
 
-void Instanciateanimation::ChangeText(Handle<Text> text, int value) {
+void Instanciateanimation::ChangeText(Handle<Text> text, int value, float delay) {
     if (!text) return;
+    if (delay > 0) {
+        StartSequence(ShowLater(text, value, delay));
+        return;
+    }
     text->text = std::to_string(value);
     text->StopSequences();
     if (text->object().IsActive()) text->StartSequence(PunchScale(text->object(), kTextPunch, kTextPunchSeconds));
+}
+
+Sequence Instanciateanimation::ShowLater(Handle<Text> text, int value, float delay) {
+    co_await RealSeconds(delay);
+    ChangeText(text, value, 0);
 }
 
 }  // namespace lark

@@ -40,8 +40,10 @@ public:
 
 private:
     Sequence PayCoins(Handle<Object> target);
+    Sequence ShowLater(Handle<Text> text, int value, float delay);
     Sequence PayStar(Handle<Object> target);
-    void ChangeText(Handle<Text> text, int value);
+    /// After `delay` seconds, shows the value with a punch.
+    void ChangeText(Handle<Text> text, int value, float delay);
 
     int TotalCoinsInt = 0;
     int TotalStarsInt = 0;

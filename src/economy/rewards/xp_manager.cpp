@@ -1,15 +1,15 @@
 #include "economy/rewards/xp_manager.h"
 
 #include "app/sound/audio_assistant.h"
-#include "core/localization_assistant.h"
-#include "economy/rewards/grant.h"
 #include "economy/rewards/icon_flight.h"
-#include "engine/animation/tween.h"
 #include "engine/scene/description.h"
+#include "engine/sequence/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
 #include "house/tasks/experience.h"
+#include "match3/pieces/boosters/booster.h"
+#include "profile/current_user.h"
 
 namespace lark {
 namespace {
@@ -20,45 +20,22 @@ using platform::Store;
 
 /// A float that holds a whole number.
 constexpr std::string_view kLevelKey = "CurrentXPLevel";
-/// The highest level whose middle reward has been paid.
-constexpr std::string_view kMiddlePaidKey = "XPMiddleRewardLevel";
 
 constexpr float kLevelPoints = 100;
 constexpr float kMiddlePoints = 50;
-constexpr float kRunSeconds = 1;
+/// The middle reward is paid while the bar is between these.
+constexpr float kMiddleEnd = 55;
 constexpr float kLevelPunch = 2.5f;
 constexpr float kLevelPunchSeconds = 1.5f;
-
-float CurrentXP() {
-    return Store::Get().GetFloat(kPointsKey);
-}
-
-int CurrentXPLevel() {
-    return std::max(static_cast<int>(Store::Get().GetFloat(kLevelKey, 1)), 1);
-}
-
-bool IsMiddlePaid() {
-    return Store::Get().GetInt(kMiddlePaidKey) >= CurrentXPLevel();
-}
-
-bool HasNewPoints() {
-    return Store::Get().GetInt(kShownKey, 1) == 0;
-}
-
-void StoreDefaults() {
-    Store& store = Store::Get();
-    store.SetFloat(kPointsKey, CurrentXP());
-    store.SetFloat(kLevelKey, static_cast<float>(CurrentXPLevel()));
-    if (store.HasKey(kMiddlePaidKey)) return;
-    // Older installations did not note it: they had paid if the bar had been seen beyond the middle.
-    const bool wasPassed = !HasNewPoints() && CurrentXP() > kMiddlePoints;
-    store.SetInt(kMiddlePaidKey, CurrentXPLevel() - (wasPassed ? 0 : 1));
-}
 
 }  // namespace
 
 void XPManager::Point::Describe(Description<Point>& type) {
     type.Field("Rewards", &Point::Rewards);
+}
+
+void XPManager::PointList::Describe(Description<PointList>& type) {
+    type.Field("Level", &PointList::Level);
 }
 
 void XPManager::Describe(Description<XPManager>& type) {
@@ -73,80 +50,107 @@ void XPManager::Describe(Description<XPManager>& type) {
 }
 
 void XPManager::OnEnable() {
-    StoreDefaults();
-    ShowLevel();
-    if (HasNewPoints() || CurrentXP() >= kLevelPoints) {
-        StartSequence(BarAnim());
-    } else {
-        ShowPoints(CurrentXP());
+    Store& store = Store::Get();
+    PreviousXP = SliderBar->value;
+    // A bar that already stands past the middle paid its middle reward when it got there.
+    Rewarded1 = PreviousXP > kMiddlePoints;
+    Rewarded2 = false;
+    if (!store.HasKey(kPointsKey)) store.SetFloat(kPointsKey, 0);
+    if (!store.HasKey(kLevelKey)) store.SetFloat(kLevelKey, 1);
+    CurrentXP = store.GetFloat(kPointsKey);
+    CurrentXPLevel = store.GetFloat(kLevelKey);
+
+    if (store.HasKey(kShownKey)) {
+        if (store.GetInt(kShownKey) == 0) {
+            StartSequence(BarAnim(CurrentXP, CurrentXPLevel));
+        } else if (store.GetInt(kShownKey) == 1) {
+            ShowPreviousStats();
+        }
     }
+    ShowRewards(static_cast<int>(CurrentXPLevel));
 }
 
 void XPManager::OnDisable() {
-    txt_Level->transform().SetScale(1);
-    for (IconFlight& flight : Alive(std::exchange(flights_, {}))) flight.object().Destroy();
+    txt_Level->transform().SetScale(1);  // Its punch may have been cut short.
+    if (P) P->object().Destroy();
 }
 
-Sequence XPManager::BarAnim() {
-    AudioAssistant::Shot("Upgrade");
-    while (CurrentXP() >= kLevelPoints) {
-        co_await RunTo(kLevelPoints);
-        LevelUp();
-    }
-    co_await RunTo(CurrentXP());
-    Store::Get().SetInt(kShownKey, 1);
-}
-
-Sequence XPManager::RunTo(float points) {
-    const float previousXP = SliderBar->value;
-    co_await Tween({kRunSeconds, EasingFunctions::easeInOutSine}, [&](float t) {
-        ShowPoints(std::lerp(previousXP, points, t));
-        if (SliderBar->value > kMiddlePoints && !IsMiddlePaid()) PayMiddleReward();
-    });
-}
-
-void XPManager::ShowPoints(float points) {
-    SliderBar->value = points;
+void XPManager::ShowPreviousStats() {
+    txt_Level->text = fmt::format("LVL. {}", CurrentXPLevel);
+    SliderBar->value = std::min(CurrentXP, SliderBar->maxValue);
     SliderBar->Jump();
-    txt_Percentage->text = fmt::format("{:.0f}%", points);
+    const float value = SliderBar->value;
+    txt_Percentage->text = static_cast<int>(value) < 102 ? fmt::format("{:.0f}%", value) : "100%";
+    Reward1->object().parent()->SetActive(value <= kMiddlePoints);
+    Reward2->object().parent()->SetActive(value <= 99);
 }
 
-void XPManager::ShowLevel() {
-    const int level = CurrentXPLevel();
-    txt_Level->text = fmt::format("{} {}", Phrase("xp/level"), level);
-    Reward1->sprite = IconOf(RewardOf(level, 0));
-    Reward2->sprite = IconOf(RewardOf(level, 1));
-    Reward1->object().parent()->SetActive(!IsMiddlePaid());
-    Reward2->object().parent()->SetActive(true);
+Sequence XPManager::BarAnim(float /*XP*/, float Level) {
+    Store& store = Store::Get();
+    int level = static_cast<int>(Level);
+    bool upgradePlayed = false;
+    bool levelledUp = false;
+    for (float e = 0; e < 1; e += Time::Delta()) {
+        if (!upgradePlayed && SliderBar->value > 0) {
+            upgradePlayed = true;
+            AudioAssistant::Shot("Upgrade");
+        }
+        if (SliderBar->value == kLevelPoints) {
+            store.SetFloat(kPointsKey, store.GetFloat(kPointsKey) - kLevelPoints);
+            PreviousXP = 0;
+            if (!levelledUp) {
+                levelledUp = true;
+                const float next = store.GetFloat(kLevelKey) + 1;
+                store.SetFloat(kLevelKey, next);
+                StartSequence(PunchScale(txt_Level->object(), kLevelPunch, kLevelPunchSeconds));
+                txt_Level->text = fmt::format("LVL. {}", next);
+                ShowRewards(static_cast<int>(next));
+                Reward1->object().parent()->SetActive(true);
+                Reward2->object().parent()->SetActive(true);
+                AudioAssistant::Shot("LevelUp");
+            }
+            if (!Rewarded2) {
+                Rewarded2 = true;
+                const IBooster& reward = RewardOf(level, 1);
+                CurrentUser::main().Add(reward.itemID, 1);
+                FlyReward(reward, 1);
+                // The new level's middle is still to come in this showing.
+                level = static_cast<int>(store.GetFloat(kLevelKey));
+                Rewarded1 = false;
+            }
+        }
+        SliderBar->value =
+            std::min(std::lerp(PreviousXP, store.GetFloat(kPointsKey), std::min(e, 1.f)), SliderBar->maxValue);
+        SliderBar->Jump();
+        if (SliderBar->value > kMiddlePoints && SliderBar->value < kMiddleEnd && !Rewarded1) {
+            Rewarded1 = true;
+            const IBooster& reward = RewardOf(level, 0);
+            CurrentUser::main().Add(reward.itemID, 1);
+            FlyReward(reward, 0);
+        }
+        if (SliderBar->value <= 101) txt_Percentage->text = fmt::format("{:.0f}%", SliderBar->value);
+        co_await NextFrame();
+    }
+    store.SetInt(kShownKey, 1);
 }
 
-void XPManager::PayMiddleReward() {
-    Store::Get().SetInt(kMiddlePaidKey, CurrentXPLevel());
-    Grant(RewardOf(CurrentXPLevel(), 0));
-    FlyReward(*Reward1);
+void XPManager::ShowRewards(int level) {
+    Reward1->sprite = RewardOf(level, 0).icon;
+    Reward2->sprite = RewardOf(level, 1).icon;
 }
 
-void XPManager::LevelUp() {
-    const int finished = CurrentXPLevel();
-    Store::Get().SetFloat(kPointsKey, CurrentXP() - kLevelPoints);
-    Store::Get().SetFloat(kLevelKey, static_cast<float>(finished + 1));
-    Grant(RewardOf(finished, 1));
-    FlyReward(*Reward2);
-
-    ShowPoints(0);
-    ShowLevel();
-    StartSequence(PunchScale(txt_Level->object(), kLevelPunch, kLevelPunchSeconds));
-    AudioAssistant::Shot("LevelUp");
-}
-
-void XPManager::FlyReward(const Image& icon) {
-    flights_.emplace_back(rewardTemplate->LaunchCopy(icon.sprite, icon.object(), *EndReferece));
-    icon.object().parent()->SetActive(false);
+void XPManager::FlyReward(const IBooster& reward, int pos) {
+    const Image& slot = pos == 1 ? *Reward2 : *Reward1;
+    t = slot.object().parent();
+    t->SetActive(false);
+    P = rewardTemplate->LaunchCopy(reward.icon, slot.object(), *EndReferece);
     AudioAssistant::Shot("Bubble");
 }
 
-ItemID XPManager::RewardOf(int level, size_t index) const {
-    return ListOfLevels.at(std::min(static_cast<size_t>(level), ListOfLevels.size()) - 1).Rewards.at(index);
+const IBooster& XPManager::RewardOf(int level, size_t index) const {
+    // Levels beyond the list have the rewards of its last entry.
+    const size_t entry = std::clamp<size_t>(static_cast<size_t>(std::max(level, 1)), 1, ListOfLevels.Level.size());
+    return *ListOfLevels.Level.at(entry - 1).Rewards.at(index);
 }
 
 }  // namespace lark

@@ -1,24 +1,31 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "profile/item_id.h"
 
 namespace lark {
 
+class IBooster;
 class IconFlight;
 class Image;
 class ProgressBar;
 class Text;
 
-/// The XP bar. Whenever it is shown it runs up to the points that tasks have earned, and pays each level's two
-/// rewards on the way: one past the middle, one at the end. What is paid is stored with the reward itself, so the
-/// bar may be closed, or the game killed, at any point of its run.
+/// The XP bar. When points have come since it was last shown it runs up to them, and pays each level's two rewards on
+/// the way: one past the middle, one at the end. Otherwise it shows where it stands.
 class XPManager final : public Component {
 public:
     struct Point {
         static void Describe(Description<Point>& type);
 
-        std::vector<ItemID> Rewards;
+        /// The reward past the middle, then the one at the end.
+        std::vector<Handle<IBooster>> Rewards;
+    };
+
+    struct PointList {
+        static void Describe(Description<PointList>& type);
+
+        /// From level 1 on.
+        std::vector<Point> Level;
     };
 
     static void Describe(Description<XPManager>& type);
@@ -26,29 +33,36 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Runs the bar up to the stored points. Only the level matters.
+    Sequence BarAnim(float XP, float Level);
+    void ShowPreviousStats();
+
+    float CurrentXP = 0;
+    float CurrentXPLevel = 1;
+    /// Where the bar stood when it was shown: where it starts to run from.
+    float PreviousXP = 0;
     Handle<ProgressBar> SliderBar;
     Handle<Text> txt_Level;
     Handle<Text> txt_Percentage;
-    /// The icons of the level's rewards. The parent of each is hidden once it is paid.
+    /// The icons of the level's rewards; each one's parent is the slot that is shown or hidden.
     Handle<Image> Reward1;
     Handle<Image> Reward2;
-    /// From level 1 on; the last entry serves every later level.
-    std::vector<Point> ListOfLevels;
+    /// Paid in this showing.
+    bool Rewarded1 = false;
+    bool Rewarded2 = false;
+    PointList ListOfLevels;
     Handle<IconFlight> rewardTemplate;
     /// Where rewards fly to.
     Handle<Object> EndReferece;
+    /// The slot of the reward in flight, and its flying copy.
+    Handle<Object> t;
+    Handle<IconFlight> P;
 
 private:
-    Sequence BarAnim();
-    Sequence RunTo(float points);
-    void ShowPoints(float points);
-    void ShowLevel();
-    void PayMiddleReward();
-    void LevelUp();
-    void FlyReward(const Image& icon);
-    ItemID RewardOf(int level, size_t index) const;
-
-    std::vector<Handle<IconFlight>> flights_;
+    const IBooster& RewardOf(int level, size_t index) const;
+    void ShowRewards(int level);
+    void FlyReward(const IBooster& reward, int pos);
+    void ShowPercentage();
 };
 
 }  // namespace lark

@@ -31,7 +31,8 @@ void itemEnabler::Describe(Description<itemEnabler>& type) {
 }
 
 void itemEnabler::OnCreate() {
-    object().GetInChildren<Button>()->onClick.Add(*this, &itemEnabler::PlayButton);
+    btn = object().GetInChildren<Button>();
+    btn->onClick.Add(*this, &itemEnabler::PlayButton);
     ItemCounter::refresh.Add(*this, &itemEnabler::ShowPrice);
 
     const auto rearm = [](itemEnabler& self, auto /*outcome*/) { self.clicked = false; };

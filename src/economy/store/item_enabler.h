@@ -37,6 +37,8 @@ private:
     void ShowBundle();
     void ShowPrice();
 
+    /// The first button among its children.
+    Handle<Button> btn;
     bool clicked = false;
 };
 

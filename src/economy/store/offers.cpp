@@ -25,23 +25,35 @@ bool IsWeekend() {
 
 }  // namespace
 
+void ItemIDtoIcon::Describe(Description<ItemIDtoIcon>& type) {
+    type.Field("itemId", &ItemIDtoIcon::itemId).Field("icon", &ItemIDtoIcon::icon);
+}
+
+void ItemIDIcons::Describe(Description<ItemIDIcons>& type) {
+    type.Field("idToIcons", &ItemIDIcons::idToIcons);
+}
+
 void DailyOfferCard::Describe(Description<DailyOfferCard>& type) {
     type.Field("weekendPack", &DailyOfferCard::weekendPack)
         .Field("elementsContent", &DailyOfferCard::elementsContent)
         .Field("elementTemplate", &DailyOfferCard::elementTemplate)
+        .Field("elementsIcons", &DailyOfferCard::elementsIcons)
         .Field("timerText", &DailyOfferCard::timerText);
 }
 
-void DailyOfferCard::SetupPack(TamberStoreItem& card, const FeaturedItemInfo& packInfo, weekday dayToCompare) {
-    const DateTime today = DateTime::Today();
-    timeToExpire = today + (dayToCompare - today.DayOfWeek());
-    elementTemplate->List(packInfo.item.pack, *elementsContent);
-    card.Show(packInfo.item);
-    OnFrame();
+void DailyOfferCard::MakeIconTable() {
+    for (const auto& [itemId, icon] : elementsIcons->idToIcons) itemIdToSprite.emplace(itemId, icon);
 }
 
-void DailyOfferCard::OnFrame() {
-    const seconds left = ceil<seconds>(std::max(timeToExpire - DateTime::Now(), TimeSpan::zero()));
+void DailyOfferCard::ListElements(const FeaturedItemInfo& packInfo) const {
+    for (const auto [item, count] : packInfo.item.pack) {
+        const auto icon = itemIdToSprite.find(item);
+        elementTemplate->Add(item, count, icon == itemIdToSprite.end() ? Sprite{} : icon->second, *elementsContent);
+    }
+}
+
+void DailyOfferCard::ShowTimeTo(DateTime end) {
+    const auto left = abs(duration_cast<seconds>(end - DateTime::Now()));
     const hh_mm_ss rest(left % days(1));
     timerText->text.clear();
     fmt::format_to(std::back_inserter(timerText->text), "{}d {:02}:{:02}:{:02}", left / days(1), rest.hours().count(),
@@ -56,12 +68,23 @@ void FeaturePackDaySelector::Describe(Description<FeaturePackDaySelector>& type)
         .Field("timerContainer", &FeaturePackDaySelector::timerContainer);
 }
 
-void FeaturePackDaySelector::OnEnable() {
+void FeaturePackDaySelector::OnCreate() {
+    MakeIconTable();
     if (!itemToUpdate) itemToUpdate = Require<TamberStoreItem>();
-    const bool inPromoTime = IsWeekend();
+    const DateTime today = DateTime::Today();
+    nextMonday = today + days((8 - today.DayOfWeek().c_encoding()) % 7);
+    inPromoTime = IsWeekend();
     specialOffer->SetActive(!inPromoTime);
     timerContainer->SetActive(inPromoTime);
-    SetupPack(*itemToUpdate, inPromoTime ? *weekendPack : *weekPack, Monday);
+
+    const FeaturedItemInfo& pack = inPromoTime ? *weekendPack : *weekPack;
+    elementsContent->DestroyChildren();
+    ListElements(pack);
+    itemToUpdate->Show(pack.item);
+}
+
+void FeaturePackDaySelector::OnFrame() {
+    if (inPromoTime) ShowTimeTo(nextMonday);
 }
 
 void WeekendPackPopUp::Describe(Description<WeekendPackPopUp>& type) {
@@ -74,14 +97,27 @@ void WeekendPackPopUp::Describe(Description<WeekendPackPopUp>& type) {
 }
 
 void WeekendPackPopUp::OnCreate() {
+    MakeIconTable();
+    today = DateTime::Today();
+    if (IsWeekend()) {
+        SetupPack(*weekendPack, Monday);
+        mainImage->sprite = weekendPackSprite;
+    } else {
+        SetupPack(*welcomePack, Friday);
+        mainImage->sprite = welcomePackSprite;
+    }
     TamberStore::main->onPurchased.Add(
         *this, [](WeekendPackPopUp& self, auto /*packs*/) { self.StartSequence(self.CloseIfBought()); });
 }
 
-void WeekendPackPopUp::OnEnable() {
-    const bool isWeekend = IsWeekend();
-    SetupPack(*storeItem, isWeekend ? *weekendPack : *welcomePack, isWeekend ? Monday : Friday);
-    mainImage->sprite = isWeekend ? weekendPackSprite : welcomePackSprite;
+void WeekendPackPopUp::SetupPack(const FeaturedItemInfo& packInfo, weekday day) {
+    storeItem->Show(packInfo.item);
+    timeToExpire = today + (day - today.DayOfWeek());
+    ListElements(packInfo);
+}
+
+void WeekendPackPopUp::OnFrame() {
+    ShowTimeTo(timeToExpire);
 }
 
 Sequence WeekendPackPopUp::CloseIfBought() {

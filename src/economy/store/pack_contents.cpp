@@ -1,5 +1,6 @@
 #include "economy/store/pack_contents.h"
 
+#include "core/utils.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
@@ -12,13 +13,16 @@ void FeatureElementReferences::Describe(Description<FeatureElementReferences>& t
 }
 
 void FeatureElementReferences::List(std::span<const ItemPack> packs, Object& container) const {
-    container.DestroyChildren();
-    for (const auto [item, count] : packs) {
-        FeatureElementReferences& element = Instantiate(*this, &container);
-        element.object().name = fmt::format("item {}", EnumName(item));
-        element.icon->sprite = IconOf(item);
-        element.text->text = fmt::format("x {}", count);
-    }
+    Utils::DestroyChilds(container);
+    for (const auto [item, count] : packs) Add(item, count, IconOf(item), container);
+}
+
+void FeatureElementReferences::Add(ItemID item, int count, Sprite picture, Object& container) const {
+    FeatureElementReferences& element = Instantiate(*this, &container);
+    element.object().name = fmt::format("item {}", EnumName(item));
+    element.object().transform().SetScale(1);
+    element.icon->sprite = picture;
+    element.text->text = fmt::format("x {}", count);
 }
 
 }  // namespace lark

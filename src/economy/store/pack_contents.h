@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/store/item_pack.h"
+#include "engine/render/sprite.h"
 
 namespace lark {
 
@@ -14,6 +15,8 @@ public:
 
     /// Replaces the children of `container` with a copy of this template for each pack.
     void List(std::span<const ItemPack> packs, Object& container) const;
+    /// One more copy, under `container`.
+    void Add(ItemID item, int count, Sprite picture, Object& container) const;
 
     Handle<Image> icon;
     Handle<Text> text;

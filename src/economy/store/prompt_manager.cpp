@@ -3,6 +3,7 @@
 #include "app/pages/c_panel.h"
 #include "economy/store/soft_purchase_item.h"
 #include "engine/scene/description.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -28,8 +29,9 @@ void PromptManager::Ask(SoftPurchaseItem& entry) {
 
 void PromptManager::AcceptTransaction() {
     const Handle<SoftPurchaseItem> entry = std::exchange(pressedButton, nullptr);
-    if (entry && entry->ProcessPurchase()) return OpenPanel(kSuccess);
-    panels.at(kConfirmation)->SetVisible(false);
+    if (!entry || !entry->ProcessPurchase(entry->pricecoins)) return panels.at(kConfirmation)->SetVisible(false);
+    if (entry->item == "life6" || entry->item == "life7" || entry->item == "life8") entry->button->interactable = false;
+    OpenPanel(kSuccess);
 }
 
 void PromptManager::OpenPanel(int panel) {

@@ -1,7 +1,6 @@
 #include "economy/store/soft_purchase_item.h"
 
 #include "app/labels/item_counter.h"
-#include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/store/item_pack.h"
@@ -32,21 +31,20 @@ void SoftPurchaseItem::Describe(Description<SoftPurchaseItem>& type) {
 
 void SoftPurchaseItem::OnCreate() {
     if (!prompt) prompt = Scenes::Find<PromptManager>();
+    liveM = Locator::Get<LivesManager>();
     button->onClick.Add(*this, &SoftPurchaseItem::OnButtonShowNativeWindow);
     ItemCounter::refresh.Add(*this, &SoftPurchaseItem::UpdateButtons);
 }
 
 void SoftPurchaseItem::UpdateButtons() {
-    price->text = "<sprite name=\"IL_Gem\"> " + FormatAmount(pricecoins);
+    price->text = "<sprite name=\"IL_Gem\"> " + FormatAmount(pricecoins);  // Also for an entry placed by hand.
     button->interactable =
         CurrentUser::main()[ItemID::coin] >= pricecoins && soft_goods::WouldGiveAnything(item, quantity);
     UpdateLifeButtons();
 }
 
 void SoftPurchaseItem::UpdateLifeButtons() {
-    if (const auto* lives = Locator::Get<LivesManager>()) {
-        Log::Info("livesm Max {0} current {1} item {2}", lives->MaxLives(), lives->Lives(), item);
-    }
+    if (liveM) Log::Info("livesm Max {0} current {1} item {2}", liveM->MaxLives(), liveM->Lives(), item);
     if (!soft_goods::PassesLifeRules(item)) button->interactable = false;
 }
 
@@ -54,23 +52,24 @@ void SoftPurchaseItem::OnButtonShowNativeWindow() {
     prompt->Ask(*this);
 }
 
-bool SoftPurchaseItem::ProcessPurchase() {
+bool SoftPurchaseItem::ProcessPurchase(int price) {
     Log::Info("processing purchase");
     CurrentUser& user = CurrentUser::main();
-    if (user[ItemID::coin] < pricecoins) {
+    if (user[ItemID::coin] < price) {
         Log::Info("Not enough coins");
         return false;
     }
     Log::Info("purchasing available, moving on");
+    // Coins are never paid for nothing, such as a slot that the player already has.
     if (!soft_goods::WouldGiveAnything(item, quantity)) return false;
 
-    user.Add(ItemID::coin, -pricecoins);
+    user.Add(ItemID::coin, -price);
     soft_goods::Give(item, quantity);
     user.Save();
     profile_ports::saveOnlineFromHouse();
     Log::Info("Purchase MADE SAVING prompt {0}", prompt->object().name);
 
-    AudioAssistant::Shot("Buy");
+    UpdateButtons();
     ItemCounter::RefreshAll();
     return true;
 }

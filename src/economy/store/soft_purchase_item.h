@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace lark::Brisolt::Common::Quillmoor {
+class LivesManager;
+}
+
 namespace lark {
 
 class Button;
@@ -20,8 +24,8 @@ public:
     void UpdateLifeButtons();
     /// Asks the player to confirm.
     void OnButtonShowNativeWindow();
-    /// False when nothing was bought, and then nothing was paid.
-    bool ProcessPurchase();
+    /// Pays `price` coins. False when nothing was bought, and then nothing was paid.
+    bool ProcessPurchase(int price);
 
     void OnCreate() override;
     void OnEnable() override { UpdateButtons(); }
@@ -36,6 +40,7 @@ public:
     Handle<Button> button;
     /// The scene's, unless given.
     Handle<PromptManager> prompt;
+    Handle<Brisolt::Common::Quillmoor::LivesManager> liveM;
 };
 
 }  // namespace lark

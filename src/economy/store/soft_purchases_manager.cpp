@@ -1,6 +1,7 @@
 #include "economy/store/soft_purchases_manager.h"
 
 #include "app/labels/quorv_label.h"
+#include "economy/store/item_pack.h"
 #include "economy/store/soft_goods.h"
 #include "economy/store/soft_purchase_item.h"
 #include "engine/scene/description.h"
@@ -10,31 +11,30 @@
 
 namespace lark {
 
-void SoftPurchasesManager::Row::Describe(Description<Row>& type) {
-    type.Field("purchaseName", &Row::purchaseName)
-        .Field("quantity", &Row::quantity)
-        .Field("price", &Row::price)
-        .Field("productImage", &Row::productImage);
-}
-
 void SoftPurchasesManager::Describe(Description<SoftPurchasesManager>& type) {
-    type.Field("rows", &SoftPurchasesManager::rows)
+    type.Field("purchaseName", &SoftPurchasesManager::purchaseName)
+        .Field("quantity", &SoftPurchasesManager::quantity)
+        .Field("prices", &SoftPurchasesManager::prices)
+        .Field("names", &SoftPurchasesManager::names)
+        .Field("descriptions", &SoftPurchasesManager::descriptions)
+        .Field("productImages", &SoftPurchasesManager::productImages)
         .Field("entryTemplate", &SoftPurchasesManager::entryTemplate)
         .Field("storeContainer", &SoftPurchasesManager::storeContainer);
 }
 
 void SoftPurchasesManager::FillItems() {
-    for (const Row& row : rows) {
+    for (size_t i = 0; i < prices.size(); ++i) {
         SoftPurchaseItem& entry = Instantiate(*entryTemplate, storeContainer.get());
-        entry.object().name = row.purchaseName;
-        entry.title->Require<QuorvLabel>().SetKey(row.NameKey());
-        entry.description->Require<QuorvLabel>().SetKey(row.DescriptionKey());
-        entry.image->sprite = row.productImage;
-        entry.item = row.purchaseName;
-        entry.quantity = row.quantity;
-        entry.pricecoins = row.price;
+        entry.object().transform().SetScale(1);
+        entry.title->Require<QuorvLabel>().SetKey(names.at(i));
+        entry.description->Require<QuorvLabel>().SetKey(descriptions.at(i));
+        entry.image->sprite = productImages.at(i);
+        entry.pricecoins = prices[i];
+        if (!purchaseName.empty()) entry.item = purchaseName.at(i);
+        if (!quantity.empty()) entry.quantity = quantity.at(i);
+        entry.object().name = entry.item;
         entry.UpdateButtons();
-        UpdateLifeButtons(*entry.button, row.purchaseName);
+        UpdateLifeButtons(*entry.button, entry.item);
     }
 }
 
@@ -43,8 +43,8 @@ void SoftPurchasesManager::UpdateLifeButtons(Button& button, std::string_view ke
 }
 
 std::vector<std::string> SoftPurchasesManager::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys;
-    for (const Row& row : rows) keys.insert(keys.end(), {row.NameKey(), row.DescriptionKey()});
+    std::vector<std::string> keys = names;
+    keys.insert(keys.end(), descriptions.begin(), descriptions.end());
     return keys;
 }
 

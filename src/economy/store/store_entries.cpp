@@ -1,7 +1,10 @@
 #include "economy/store/store_entries.h"
 
+#include <limits>
+
 #include "core/localization_assistant.h"
 #include "engine/scene/description.h"
+#include "platform/random.h"
 
 namespace lark {
 namespace {
@@ -11,10 +14,43 @@ Description<T>& DescribeStuff(Description<T>& type) {
     return type.Field("id", &T::id)
         .Field("localized", &T::localized)
         .Field("Name", &T::Name)
-        .Field("Descrition", &T::Descrition);
+        .Field("Descrition", &T::Descrition)
+        .Field("instanceID", &T::instanceID);
+}
+
+/// Anywhere in the signed 32-bit range but its top, and from a stream that no game depends on.
+int32_t NewInstanceID() {
+    return CosmeticRandom().Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
+
+StoreStuff StoreStuff::Clone() const {
+    StoreStuff copy = *this;
+    copy.id += "-clone";
+    copy.instanceID = NewInstanceID();
+    return copy;
+}
+
+StoreGroup StoreGroup::New() {
+    StoreGroup group;
+    group.instanceID = NewInstanceID();
+    return group;
+}
+
+StoreItem StoreItem::New(const StoreGroup& group) {
+    StoreItem item;
+    item.instanceID = NewInstanceID();
+    item.group = group.id;
+    return item;
+}
+
+StoreItem StoreItem::Clone() const {
+    StoreItem copy = *this;
+    static_cast<StoreStuff&>(copy) = StoreStuff::Clone();
+    copy.pack.assign(pack.begin(), pack.end());
+    return copy;
+}
 
 std::string StoreStuff::ShownName() const {
     return localized ? Phrase(NameKey()) : Name;
@@ -44,6 +80,13 @@ void StoreItem::Describe(Description<StoreItem>& type) {
         .Field("type", &StoreItem::type)
         .Field("alwaysAvaliable", &StoreItem::alwaysAvaliable)
         .Field("avaliableWhen", &StoreItem::avaliableWhen);
+}
+
+void Comparer::Value::Describe(Description<Value>& type) {
+    type.Field("source", &Value::source)
+        .Field("value", &Value::value)
+        .Field("reference", &Value::reference)
+        .Field("compareItemID", &Value::compareItemID);
 }
 
 void Comparer::Describe(Description<Comparer>& type) {

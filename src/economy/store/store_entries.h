@@ -6,8 +6,14 @@
 
 namespace lark {
 
-/// What sections and entries of the store share.
+/// What sections and entries of the store share. Two are the same when their `instanceID`s are.
 struct StoreStuff {
+    bool operator==(const StoreStuff& other) const { return instanceID == other.instanceID; }
+    /// Its `id`, or "-" without one.
+    std::string ToString() const { return id.empty() ? "-" : id; }
+    /// A copy that is told apart from the original by its id and its `instanceID`.
+    StoreStuff Clone() const;
+
     std::string NameKey() const { return "item/" + id + "/name"; }
     std::string DescriptionKey() const { return "item/" + id + "/description"; }
     std::string ShownName() const;
@@ -20,16 +26,22 @@ struct StoreStuff {
     bool localized = false;
     std::string Name;
     std::string Descrition;
+    int32_t instanceID = 0;
 };
 
 struct StoreGroup : StoreStuff {
     static void Describe(Description<StoreGroup>& type);
+
+    static StoreGroup New();
 };
 
 struct StoreItem : StoreStuff {
     enum class PurchaseType { IAP, RewardedVideo, SoftCurrency };
 
     static void Describe(Description<StoreItem>& type);
+
+    static StoreItem New(const StoreGroup& group);
+    StoreItem Clone() const;
 
     Sprite icon;
     std::string group;  ///< The `id` of its section.

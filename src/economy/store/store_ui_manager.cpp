@@ -34,6 +34,12 @@ Sequence StoreUIManager::RefreshOnceHidden() {
     if (!UIAssistant::main->IsCurrentPage("Store")) Refresh();
 }
 
+void StoreUIManager::Refresh() {
+    for (Object& panel : Alive(panels)) panel.SetActive(true);
+    CloseAllPanels();
+    OpenPanel(kCoinsTab);
+}
+
 void StoreUIManager::Show(int tab) {
     OpenPanel(tab);
     UIAssistant::main->ShowPage("Store");

@@ -18,7 +18,8 @@ public:
     /// Opens the store at that tab.
     void Show(int tab);
     /// Goes back to the coins.
-    void Refresh() { OpenPanel(kCoinsTab); }
+    /// Every panel is shown once, then the coins tab is opened.
+    void Refresh();
     void OpenPanel(int tab);
     void ClosePanel(int tab);
     void CloseAllPanels();

@@ -45,6 +45,7 @@ void TamberStore::OnCreate() {
 }
 
 void TamberStore::InitializePurchasing() {
+    store_controller = nullptr;
     std::vector<Purchases::Definition> products;
     for (const auto& [id, sku] : iaps) {
         products.push_back({id, {{"AppleAppStore", sku}, {"GooglePlay", sku}, {"AmazonApps", sku}}});
@@ -68,7 +69,8 @@ void TamberStore::InitializePurchasing() {
 
 void TamberStore::OnInitialized() {
     Log::Info("The store is initialized");
-    isInitialized_ = true;
+    store_controller = &Purchases::Get();
+    store_extension_provider = &Purchases::Get();
     for (const IAP& iap : iaps) {
         const Purchases::Product* product = Purchases::Get().Find(iap.id);
         if (!product) continue;
@@ -111,16 +113,21 @@ void TamberStore::PurchaseIAP(const std::string& id, std::vector<ItemPack> packs
 }
 
 void TamberStore::BuyProductID(const std::string& id) {
-    if (!isInitialized_) {
+    if (!IsInitialized()) {
         Log::Info("BuyProductID FAIL. Not initialized.");
         InitializePurchasing();  // For the player's next try.
         onPurchaseFailed.Invoke(Failure::Unreachable);
-    } else if (!Purchases::Get().Find(id)) {
+    } else if (!store_controller->Find(id)) {
         Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         onPurchaseFailed.Invoke(Failure::ProductUnavailable);
     } else {
         Log::Info("Purchasing product asychronously:'{}'", id);
-        Purchases::Get().InitiatePurchase(id);
+        try {
+            store_controller->InitiatePurchase(id);
+        } catch (const std::exception& failure) {
+            Log::Error("BuyProductID: FAIL. Exception during purchase. {}", failure.what());
+            onPurchaseFailed.Invoke(Failure::Unreachable);
+        }
     }
 }
 

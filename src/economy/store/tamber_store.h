@@ -33,8 +33,14 @@ public:
     /// Forgets the purchase in progress.
     void RESETIAPREWARDS() { asked_.reset(); }
     std::vector<std::string> RequriedLocalizationKeys() const override;
+    /// Once the purchase service has answered.
+    static bool IsInitialized() { return store_controller && store_extension_provider; }
 
     void OnCreate() override;
+
+    /// The purchase service, which buys, and the one that tells the app stores' own details; here both are the same.
+    static inline platform::Purchases* store_controller = nullptr;
+    static inline platform::Purchases* store_extension_provider = nullptr;
 
     std::vector<Item> items;
     std::vector<Group> groups;
@@ -70,7 +76,6 @@ private:
     std::optional<Goods> GoodsOf(const std::string& id) const;
     void Deliver(const Goods& goods);
 
-    bool isInitialized_ = false;
     std::optional<Goods> asked_;
 };
 

@@ -6,13 +6,21 @@
 
 namespace lark {
 
+const Regex& FloatRange::parser() {
+    static const Regex pattern(R"(\((?<min>\d*\.?\d+)\,(?<max>\d*\.?\d+)\))");
+    return pattern;
+}
+
 FloatRange FloatRange::Parse(std::string_view text) {
-    const auto [min, max] = RequireTuple<float, 2>(text, TupleSyntax::Unsigned, "FloatRange", "(float,float)");
-    return {min, max};
+    if (const auto match = parser().Search(text)) {
+        const auto min = ReadGroup<float>(*match, "min"), max = ReadGroup<float>(*match, "max");
+        if (min && max) return {*min, *max};
+    }
+    ThrowFormatError(text, " to FloatRange format. It must have next format: (float,float)");
 }
 
 std::string FloatRange::ToString() const {
-    return fmt::format("({0},{1})", min, max);
+    return fmt::format(fmt::runtime(format), min, max);
 }
 
 bool ParseValue(std::string_view text, FloatRange& value) {

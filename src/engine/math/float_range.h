@@ -6,14 +6,20 @@
 
 namespace lark {
 
+class Regex;
+
 /// Both ends are included, and either may be the greater.
 struct FloatRange {
     constexpr FloatRange(float only = 0) : min(only), max(only) {}
     constexpr FloatRange(float min, float max) : min(min), max(max) {}
 
-    /// Finds "(0.5,2)" anywhere in the text: no signs, no blanks. Throws `std::invalid_argument`.
+    /// "(0.5,2)", found anywhere in a text: no signs, no blanks.
+    static const Regex& parser();
+    static constexpr const char* format = "({0},{1})";
+    /// Throws `std::invalid_argument` when the text holds no such pair.
     static FloatRange Parse(std::string_view text);
     std::string ToString() const;
+    constexpr FloatRange GetClone() const { return *this; }
 
     constexpr float interval() const { return std::max(min, max) - std::min(min, max); }
     constexpr bool IsInRange(float value) const { return value >= std::min(min, max) && value <= std::max(min, max); }

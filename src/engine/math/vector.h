@@ -7,11 +7,14 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace lark {
 
 /// x runs to the right and y upwards, in the world and on the screen. Angles are degrees, counter-clockwise.
 using Vec2 = glm::vec2;
+/// For the few helpers that speak of a third axis: the engine itself draws on a plane.
+using Vec3 = glm::vec3;
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 

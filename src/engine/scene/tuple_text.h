@@ -1,61 +1,27 @@
 #pragma once
 
-#include <array>
+#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/scene/markup.h"
 #include "engine/scene/value_text.h"
+#include "platform/regex.h"
 
 namespace lark {
 
-/// How the numbers of a text like "(3, -1)" may be written.
-enum class TupleSyntax {
-    Signed,    ///< With minus signs, and blanks after the commas.
-    Unsigned,  ///< With neither.
-};
-
-namespace detail {
-
-/// `text` is what stands between the parentheses.
-template <class Number, size_t Count>
-bool ReadTuple(std::string_view text, TupleSyntax syntax, std::array<Number, Count>& numbers) {
-    const bool isSigned = syntax == TupleSyntax::Signed;
-    for (size_t i = 0; i < Count; ++i) {
-        const size_t end = i + 1 < Count ? text.find(',') : text.size();
-        if (end == std::string_view::npos) return false;
-        std::string_view number = text.substr(0, end);
-        if (isSigned && i > 0) number.remove_prefix(std::min(number.find_first_not_of(" \t\r\n"), number.size()));
-        if (number.find_first_not_of(isSigned ? "-0123456789" : ".0123456789") != std::string_view::npos) return false;
-        if (number.ends_with('.') || !ParseValue(number, numbers[i])) return false;
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return true;
+/// The number of a group of a text form like "(3, -1)". A number too large for `Number` is no such form either.
+template <class Number>
+std::optional<Number> ReadGroup(const Regex::Match& match, std::string_view group) {
+    Number number{};
+    if (!ParseValue(match[group], number)) return std::nullopt;
+    return number;
 }
 
-}  // namespace detail
-
-/// The first well-formed tuple anywhere in the text.
-template <class Number, size_t Count>
-std::optional<std::array<Number, Count>> FindTuple(std::string_view text, TupleSyntax syntax) {
-    std::array<Number, Count> numbers{};
-    for (size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
-        const size_t close = text.find_first_of("()", open + 1);
-        if (close == std::string_view::npos) break;
-        if (text[close] == ')' && detail::ReadTuple(text.substr(open + 1, close - open - 1), syntax, numbers)) {
-            return numbers;
-        }
-    }
-    return std::nullopt;
-}
-
-/// The same, for a text that must hold one.
-template <class Number, size_t Count>
-std::array<Number, Count> RequireTuple(std::string_view text, TupleSyntax syntax, const char* type, const char* form) {
-    if (const auto numbers = FindTuple<Number, Count>(text, syntax)) return *numbers;
-    throw std::invalid_argument("Can't to parse \"" + std::string(text) + "\" to " + type +
-                                " format. It must have next format: " + form);
+/// "Can't to parse" and the text, followed by what the form must be.
+[[noreturn]] inline void ThrowFormatError(std::string_view text, std::string_view form) {
+    throw std::invalid_argument("Can't to parse \"" + std::string(text) + "\"" + std::string(form));
 }
 
 /// For scene files: "a b", one number for both, or "(a,b)".

@@ -6,7 +6,9 @@
 #include "online/account/sign_in_sheet.h"
 #include "online/account/toast.h"
 #include "online/account/widgets.h"
+#include "online/social/friend_notice.h"
 #include "online/social/friend_rows.h"
+#include "online/social/friends_container.h"
 #include "online/social/friends_manager.h"
 #include "online/social/leaderboard.h"
 #include "online/social/rate_level.h"
@@ -18,7 +20,8 @@ namespace lark {
 void RegisterAccountTypes() {
     RegisterTypes<Online, OnlineDesign, FacebookManager, SignInSheet, Toast>();
     RegisterTypes<FacebookModeMask, FBProfileElements, FacebookButtonEnabler, UserAvatar>();
-    RegisterTypes<FriendsManager, FriendUI, ReceiveLife, Leaderboard, LeaderboardItem, LeaderboardInvite>();
+    RegisterTypes<FriendsManager, FriendsContainer, FriendNotice, FriendUI, ReceiveLife, Leaderboard, LeaderboardItem,
+                  LeaderboardInvite>();
     RegisterTypes<ShareButton, DiscordButton, ScreenshotManager, RateLevel>();
 }
 

@@ -19,7 +19,6 @@
 #include "match3/pieces/boosters/ui/booster_tray.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/pieces/boosters/ui/speech_tip.h"
-#include "match3/pieces/boosters/ui/surprise_draw.h"
 
 namespace lark {
 
@@ -28,8 +27,7 @@ void RegisterBoosterTypes() {
     RegisterTypes<AtomicBomb, DiscoballBooster, FireworkBooster, GloveBooster, MagicHammer, MagicHand,
                   TornadoBooster>();
     RegisterTypes<CrissCrossBooster, DoubleTroubleBooster, KaboomBooster, PowerItUpBooster, RainbowBallBooster>();
-    RegisterTypes<BoosterAssistant, BoosterButton, BoosterMenu, BoosterPanel, BoosterTray, BoosterUI, SpeechTip,
-                  SurpriseDraw>();
+    RegisterTypes<BoosterAssistant, BoosterButton, BoosterMenu, BoosterPanel, BoosterTray, BoosterUI, SpeechTip>();
 }
 
 }  // namespace lark

@@ -28,12 +28,12 @@ void RegisterStoreTypes() {
 
     RegisterTypes<TamberStore, TamberStoreItem, TamberStoreGroup, StoreUIManager, PurchaseNotice, CoinsBalance,
                   CurrencyBalance>();
-    RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences,
+    RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences, ItemIDIcons,
                   FeaturePackDaySelector, WeekendPackPopUp, OfferReminder>();
     RegisterTypes<SoftPurchasesManager, SoftPurchaseItem, PromptManager>();
-    RegisterTypes<LivesBalance, LivesHideButton, Heart, NoMoreLivesScreen, LifeDebugger, DailyReward, NewLivesManager,
-                  Display::LivesNumberTextDisplay, Display::TimeToNextLifeTextDisplay,
-                  Display::LivesNumberSpriteDisplay>();
+    RegisterTypes<LivesBalance, LivesHideButton, Heart, NoMoreLivesScreen, LifeDebugger, DailyReward,
+                  DailyRewardsManager, NewLivesManager, Display::LivesNumberTextDisplay,
+                  Display::TimeToNextLifeTextDisplay, Display::LivesNumberSpriteDisplay>();
     RegisterTypes<Advertising, GameAdsManager, GameAdsManager1, AdsManager, VideoButton, PaymentSheet, VideoSheet>();
 }
 

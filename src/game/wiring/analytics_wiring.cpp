@@ -1,4 +1,6 @@
+#include "app/ports.h"
 #include "core/analytics_ports.h"
+#include "core/locator.h"
 #include "game/wiring/wiring.h"
 #include "online/analytics/analytics_manager.h"
 #include "online/analytics/tamber_analytics.h"
@@ -22,6 +24,7 @@ void ToHub(std::string_view name, std::optional<float> sum, const analytics::Key
 
 void WireAnalytics() {
     analytics::hubEvent.Connect(ToHub);
+    app_ports::analyticsReporterRegistered.Connect([] { return Locator::Get<AnalyticsManager>() != nullptr; });
     ToReporter(analytics::OpenedSpinTheWheel, &AnalyticsManager::OpenedSpinTheWheel);
     ToReporter(analytics::OpenedStore, &AnalyticsManager::OpenedStore);
     ToReporter(analytics::Rate, &AnalyticsManager::Rate);

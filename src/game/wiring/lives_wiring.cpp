@@ -22,10 +22,6 @@ void FillLives() {
     if (auto* lives = Locator::Get<LivesManager>()) lives->FillLives();
 }
 
-void ForgetLives() {
-    if (auto* lives = Locator::Get<LivesManager>()) lives->ResetStoredData();
-}
-
 bool IsOutOfLives() {
     const auto* lives = Locator::Get<LivesManager>();
     return lives && !lives->CanPlay();
@@ -37,7 +33,6 @@ void WireLives() {
     profile_ports::lives.Connect(FactsOfLives);
     profile_ports::consumeLife.Connect(ConsumeLife);
     profile_ports::fillLives.Connect(FillLives);
-    profile_ports::forgetLives.Connect(ForgetLives);
     house_ports::isOutOfLives.Connect(IsOutOfLives);
     house_ports::grantItem.Connect([](ItemID item, int count) { Grant(item, count); });
 }

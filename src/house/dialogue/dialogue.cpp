@@ -51,8 +51,6 @@ Sequence Dialogue::Showing() {
 
     for (const auto& action : actions) action->dialogue = *this;
     for (const auto& action : actions) action->OnDialogueStart();
-    // Nobody speaks over the menu of boosters, or about a board that has yet to slide in.
-    co_await Until(SessionInfo::IsPlaying);
     for (const auto& step : actions) {
         for (const auto& action : actions) action->OnActionStart(*step);
         co_await step->Logic();

@@ -24,7 +24,7 @@ void FloatingNotice::Describe(Description<FloatingNotice>& type) {
     type.Field("fadeColor", &FloatingNotice::fadeColor)
         .Field("speed", &FloatingNotice::speed)
         .Field("yDistance", &FloatingNotice::yDistance)
-        .Field("holdSeconds", &FloatingNotice::holdSeconds);
+        .Field("fadeSpeed", &FloatingNotice::fadeSpeed);
 }
 
 void FloatingNotice::OnCreate() {
@@ -54,10 +54,10 @@ void FloatingNotice::Animate(Vec2 point, const Camera& camera) {
     point = view.Grown({-halfWidth, 0}).Nearest(point);
 
     canShow = false;
-    fadeSpeed_ = 1;
+    fadeSpeed = 1;
     startTime_ = Time::Now();
     endPosition_ = point + Vec2(0, yDistance * scale);
-    journeyLength_ = std::abs(yDistance);
+    journeyLength = Distance(point, endPosition_);
     text_->color = Color::White();
     text_->transform().SetScale(scale);
     text_->transform().SetWorldPosition(point);
@@ -68,11 +68,10 @@ void FloatingNotice::OnFixedStep() {
 
     const auto age = static_cast<float>(Time::Now() - startTime_);
     Transform& place = text_->transform();
-    place.SetWorldPosition(Lerp(place.WorldPosition(), endPosition_, InverseLerp(0, journeyLength_, age * speed)));
-    if (age < holdSeconds) return;
+    place.SetWorldPosition(Lerp(place.WorldPosition(), endPosition_, Clamp01(age * speed / journeyLength)));
 
-    fadeSpeed_ += fadeSpeed_ / 10;
-    text_->color = Lerp(text_->color, fadeColor, Clamp01(fadeSpeed_ * Time::kFixedStep));
+    fadeSpeed += fadeSpeed / 10;
+    text_->color = Lerp(text_->color, fadeColor, Clamp01(fadeSpeed * Time::kFixedStep));
     canShow = text_->color.a == 0;
 }
 

@@ -24,8 +24,9 @@ public:
     Color fadeColor = Color::Clear();
     float speed = 1;
     float yDistance = 1;
-    /// Seconds for which the words can be read before the fade, which is quick, begins.
-    float holdSeconds = 0;
+    /// Grows with each step, so the words fade ever faster.
+    float fadeSpeed = 1;
+    float journeyLength = 0;
     bool canShow = true;
 
 protected:
@@ -38,8 +39,6 @@ private:
 
     Vec2 endPosition_{};
     double startTime_ = 0;
-    float journeyLength_ = 0;
-    float fadeSpeed_ = 1;
 };
 
 /// The notice of a locked room.

@@ -7,7 +7,11 @@
 namespace lark {
 
 std::string NameKeyOf(Characters character) {
-    return "cast/" + std::string(EnumName(character));
+    return NameKeyOf(EnumName(character));
+}
+
+std::string NameKeyOf(std::string_view memberName) {
+    return "cast/" + std::string(memberName);
 }
 
 void CharacterAssets::Describe(Description<CharacterAssets>& type) {

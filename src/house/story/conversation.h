@@ -28,8 +28,13 @@ struct ConversationTasks {
     IndividualTask tasksToActivate;
 };
 
-struct Conversation {
+struct Conversation final : IUPSortable {
     static void Describe(Description<Conversation>& type);
+
+    uint64_t GetID() const override { return userProgression.ID; }
+    uint8_t GetCalls() const override { return userProgression.Calls; }
+    void SetUserProgID(uint64_t id) override { userProgression.ID = id; }
+    const IUPSortable& GetSelf() const override { return *this; }
 
     /// Also the key of its stored flag, so it is unique over both houses and never changes.
     std::string conversationName;

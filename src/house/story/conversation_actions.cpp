@@ -60,7 +60,10 @@ void DisableAllItemsExceptSofa::Execute() {
 }
 
 void EnableAllItems::Execute() {
-    if (Locator::Contains<UIManager>()) ConversationUIManager::SetUIDialogueOpen(false);
+    auto* header = Locator::Get<UIManager>();
+    if (!header) return;
+    header->SetDialogueOpen(false);
+    header->ActivatePlayButton();
 }
 
 void EnableTutorialPart::Execute() {

@@ -16,7 +16,8 @@ void ConversationCharacterManager::SetUpCharacters(std::span<const DialogueEleme
     ClearCharacters();
     for (const DialogueElement& line : lines) {
         if (!CanAddCharacter(line.character)) continue;
-        InstantiatedCharacters& entry = instantiatedCharacters.emplace_back(line.character);
+        InstantiatedCharacters& entry =
+            instantiatedCharacters.emplace_back(line.character, static_cast<int>(instantiatedCharacters.size()));
         if (const Object* prefab = GetCharacterPrefab(line.character)) {
             entry.characterRECT = prefab->Instantiate(&parent);
             entry.characterRECT->SetActive(false);
@@ -27,7 +28,7 @@ void ConversationCharacterManager::SetUpCharacters(std::span<const DialogueEleme
 }
 
 void ConversationCharacterManager::ClearCharacters() {
-    for (const auto& [character, portrait] : std::exchange(instantiatedCharacters, {})) {
+    for (const auto& [character, index, portrait] : std::exchange(instantiatedCharacters, {})) {
         if (!portrait) continue;
         Log::Info("Destroying character {}", EnumName(character));
         if (portrait->IsActive()) {
@@ -42,7 +43,7 @@ void ConversationCharacterManager::ClearCharacters() {
 int ConversationCharacterManager::GetCharacterIndex(Characters character) const {
     const auto found = std::ranges::find(instantiatedCharacters, character, &InstantiatedCharacters::characterName);
     if (found == instantiatedCharacters.end() || !found->characterRECT) return -1;
-    return static_cast<int>(found - instantiatedCharacters.begin());
+    return found->characterIndex;
 }
 
 Object* ConversationCharacterManager::GetCharacterPrefab(Characters character) const {
@@ -68,6 +69,15 @@ void ConversationCharacterManager::SetCharacterPosition(int index, Object& paren
     Transform& place = portrait->transform();
     place.position = {0, 0};
     place.scale.x = std::copysign(place.scale.x, facing);
+}
+
+void ConversationCharacterManager::FlipCharacter(int characterIndex) {
+    if (Object* portrait = Portrait(characterIndex)) portrait->transform().scale.x *= -1;
+}
+
+std::string_view ConversationCharacterManager::GetCharacterName(int characterIndex) const {
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(instantiatedCharacters.size())) return {};
+    return EnumName(instantiatedCharacters[characterIndex].characterName);
 }
 
 void ConversationCharacterManager::ActivateCharacter(int index) {

@@ -23,12 +23,17 @@ public:
     void SetCharacterPose(const DialogueElement& dialogue);
     /// `facing` is 1 to look right and -1 to look left.
     void SetCharacterPosition(int index, Object& parent, float facing);
+    /// Turns the portrait to look the other way.
+    void FlipCharacter(int characterIndex);
+    /// The speaker of that portrait, as the cast names them; empty for -1.
+    std::string_view GetCharacterName(int characterIndex) const;
     void ActivateCharacter(int index);
     void TurnOffAllCharacters();
 
 private:
     struct InstantiatedCharacters {
         Characters characterName;
+        int characterIndex = 0;  ///< Its place in the list.
         Handle<Object> characterRECT;
     };
 

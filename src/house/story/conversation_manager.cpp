@@ -8,7 +8,6 @@
 #include "house/tasks/event_manager.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/log.h"
-#include "platform/store.h"
 
 namespace lark {
 namespace {
@@ -19,7 +18,7 @@ using UIScripts::FTUE::UIFirstTimeManager;
 
 void PublishStepAfter(const ConversationInfo& conversation, uint8_t delivery = UserProgression::kDeliverNow) {
     const UserProgression& own = conversation.conversationReference.userProgression;
-    EventManager::Publish({.ID = own.ID + 1, .Calls = own.Calls, .HouseID = delivery});
+    EventManager::UserProg().OnNext({.ID = own.ID + 1, .Calls = own.Calls, .HouseID = delivery});
 }
 
 }  // namespace
@@ -42,23 +41,29 @@ void ConversationManager::GetNextConversation(const UserProgression& userProgres
 
     for (ConversationInfo& conversation : conversations) {
         const UserProgression& awaited = conversation.conversationReference.userProgression;
-        if (awaited.ID != userProgression.ID || ++initCounter < awaited.Calls) continue;
-        initCounter = 0;
-        return conversation.IsStoredAsDone() ? PublishStepAfter(conversation) : StartConversation(conversation);
+        if (awaited.ID != userProgression.ID) continue;
+        ++initCounter;
+        currentConversation = &conversation;
+        if (initCounter == awaited.Calls) {
+            StartConversation(conversation);
+            initCounter = 0;
+            return;
+        }
     }
 }
 
 void ConversationManager::StartConversation(ConversationInfo& conversation) {
+    // Done for this visit only: the chain, not a stored flag, says when it comes again.
     conversation.SetConversationCompleted();
-    if (conversation.conversationReference.dialogues.empty()) return PublishStepAfter(conversation);
+    currentConversation = &conversation;
+    // One without lines would take the house and never give it back.
+    if (conversation.conversationReference.dialogues.empty()) return;
     Play(conversation);
 }
 
 void ConversationManager::CloseConversation() {
     ConversationPlayer::CloseConversation();
     if (!currentConversation) return;
-    currentConversation->StoreAsDone();
-    platform::Store::Get().Flush();
 
     if (IsTaskTutorialDue() && Scenes::ActiveIndex() == SceneIndex::kHouseOne) {
         UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);

@@ -5,7 +5,7 @@
 namespace lark {
 
 /// Tells the story along the task chain. A conversation takes a step of the chain as a task does: a message starts
-/// it, and closing it publishes the next. One that was cut short comes again when the house replays its last step.
+/// it, and closing it publishes the next. Nothing of it is stored: it plays again whenever the chain reaches its step.
 class ConversationManager final : public ConversationPlayer {
 public:
     static void Describe(Description<ConversationManager>& type);

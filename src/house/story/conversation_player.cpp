@@ -20,7 +20,7 @@ void ConversationPlayer::Describe(Description<ConversationPlayer>& type) {
 
 void ConversationPlayer::OnCreate() {
     Locator::Add(*this);
-    for (const Conversation& record : houseConversations->conversations) {
+    for (const Conversation& record : HouseConversations()) {
         conversations.push_back({.conversationName = record.conversationName, .conversationReference = record});
         conversations.back().conversationCompleted = conversations.back().IsStoredAsDone();
     }
@@ -32,14 +32,15 @@ void ConversationPlayer::OnDestroy() {
 
 void ConversationPlayer::Play(ConversationInfo& conversation) {
     currentConversation = &conversation;
+    conversationLength = conversation.conversationReference.dialogues.size();
     conUIManager->SetUpCharacters(*this, conversation.conversationReference.dialogues);
-    ConversationUIManager::SetUIDialogueOpen(true);
+    SetUIDialogueOpen(true);
     conUIManager->SetDialogueCanvas(true);
     SetDialogue(0);
 }
 
 void ConversationPlayer::NextDialogue() {
-    if (currentConversation && currentDialogue + 1 < currentConversation->conversationReference.dialogues.size()) {
+    if (currentConversation && currentDialogue + 1 < conversationLength) {
         SetDialogue(currentDialogue + 1);
     }
 }
@@ -48,15 +49,26 @@ void ConversationPlayer::CloseConversation() {
     currentDialogue = 0;
     conUIManager->CharMan().ClearCharacters();
     conUIManager->SetDialogueCanvas(false);
-    ConversationUIManager::SetUIDialogueOpen(false);
+    SetUIDialogueOpen(false);
 }
 
 void ConversationPlayer::SetDialogue(size_t index) {
     const std::vector<DialogueElement>& lines = currentConversation->conversationReference.dialogues;
     currentDialogue = index;
-    index + 1 < lines.size() ? conUIManager->EnableNextButton() : conUIManager->EnableCloseButton();
-    conUIManager->SetDialogueUI(lines.at(index));
+    index + 1 < conversationLength ? conUIManager->EnableNextButton() : conUIManager->EnableCloseButton();
+    const DialogueElement& line = lines.at(index);
+    ConversationCharacterManager& portraits = conUIManager->CharMan();
+    conUIManager->SetQuorvLabelKey(line.key);
+    portraits.SetCharacterPose(line);
+    const int speaker = portraits.GetCharacterIndex(line.character);
+    conUIManager->SetDialogueUI(line.characterPosition, speaker);
+    // A speaker without a portrait is still named.
+    if (speaker < 0) conUIManager->SetCharacterName(EnumName(line.character));
     for (const Object& action : Alive(lines[index].actions)) action.Require<IConversationAction>().Execute();
+}
+
+void ConversationPlayer::SetUIDialogueOpen(bool status) {
+    conUIManager->SetUIDialogueOpen(status);
 }
 
 bool ConversationPlayer::IsTaskTutorialDue() {

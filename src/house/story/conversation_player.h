@@ -18,6 +18,8 @@ public:
     virtual void CloseConversation();
 
     std::vector<ConversationInfo>& ConversationsInfo() { return conversations; }
+    std::vector<ConversationInfo>& Conversations() { return conversations; }
+    const std::vector<Conversation>& HouseConversations() const { return houseConversations->conversations; }
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -30,6 +32,8 @@ protected:
     void Play(ConversationInfo& conversation);
     /// Whether the player is a newcomer who has yet to be shown the task window.
     static bool IsTaskTutorialDue();
+    /// Takes the house from the player while a conversation shows, or gives it back.
+    virtual void SetUIDialogueOpen(bool status);
 
     std::vector<ConversationInfo> conversations;
     ConversationInfo* currentConversation = nullptr;
@@ -38,6 +42,7 @@ private:
     void SetDialogue(size_t index);
 
     size_t currentDialogue = 0;
+    size_t conversationLength = 0;
 };
 
 }  // namespace lark

@@ -53,6 +53,7 @@ void ConversationUIManager::Describe(Description<ConversationUIManager>& type) {
 
 void ConversationUIManager::OnCreate() {
     Locator::Add(*this);
+    if (UIManager* header = Locator::Get<UIManager>()) uiMan = *header;
     charMan.Config(charactersAssets);
     nextButton->Require<Button>().onClick.Add(*this, [](auto& self) { self.OnTap(&ConversationPlayer::NextDialogue); });
     closeButton->Require<Button>().onClick.Add(*this,
@@ -68,19 +69,24 @@ void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::spa
     charMan.SetUpCharacters(lines, *leftCharacterPosition);
 }
 
-void ConversationUIManager::SetDialogueUI(const DialogueElement& line) {
-    conversationText->SetKey(line.key);
+void ConversationUIManager::SetQuorvLabelKey(std::string_view key) {
+    conversationText->SetKey(key);
     typewriter().Restart();
+}
 
-    const bool isRight = line.characterPosition == CharacterPosition::Right;
-    const int speaker = charMan.GetCharacterIndex(line.character);
+void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int characterIndex) {
+    const bool isRight = charPos == CharacterPosition::Right;
     charMan.TurnOffAllCharacters();
-    charMan.SetCharacterPose(line);
-    charMan.SetCharacterPosition(speaker, isRight ? *rightCharacterPosition : *leftCharacterPosition, isRight ? -1 : 1);
-    charMan.ActivateCharacter(speaker);
+    charMan.SetCharacterPosition(characterIndex, isRight ? *rightCharacterPosition : *leftCharacterPosition, 1);
+    if (isRight) charMan.FlipCharacter(characterIndex);
+    charMan.ActivateCharacter(characterIndex);
 
     PlaceHeader(isRight);
-    const std::string name = NameKeyOf(line.character);
+    if (characterIndex >= 0) SetCharacterName(charMan.GetCharacterName(characterIndex));
+}
+
+void ConversationUIManager::SetCharacterName(std::string_view memberName) {
+    const std::string name = NameKeyOf(memberName);
     auto* animator = characterNameBackground->Get<ClipPlayer>();
     if (animator && name != characterName->key) animator->Play(animator->defaultClip);
     characterName->SetKey(name);
@@ -98,15 +104,9 @@ void ConversationUIManager::PlaceHeader(bool isRight) {
 
 void ConversationUIManager::SetUIDialogueOpen(bool status) {
     UIManager::dialogueOpen = status;
-    auto* header = Locator::Get<UIManager>();
+    UIManager* header = uiMan.get();
     if (!header) return;
-    if (status) {
-        header->DeactivateTaskButton();
-        header->DeactivatePlayButton();
-    } else {
-        header->ActivatePlayUI();
-        header->ActivatePlayButton();
-    }
+    status ? header->DeactivatePlayButton() : header->ActivatePlayButton();
 }
 
 void ConversationUIManager::ShowButton(bool isLastLine) {

@@ -8,6 +8,7 @@ namespace lark {
 class ConversationPlayer;
 class QuorvLabel;
 class Typewriter;
+class UIManager;
 
 /// The screen on which both conversation players show their lines, and the arrow that points into the house.
 class ConversationUIManager final : public Component {
@@ -16,9 +17,14 @@ public:
 
     /// Builds the portraits. From now on the buttons belong to that player.
     void SetUpCharacters(ConversationPlayer& player, std::span<const DialogueElement> lines);
-    void SetDialogueUI(const DialogueElement& line);
+    /// Puts the portrait of that index on its side, with the name header, and shows it alone.
+    void SetDialogueUI(CharacterPosition charPos, int characterIndex);
+    /// Names the speaker in the header: a member of `Characters`.
+    void SetCharacterName(std::string_view memberName);
+    /// Shows the text of that phrase, typed anew.
+    void SetQuorvLabelKey(std::string_view key);
     /// Takes the house from the player, or gives it back.
-    static void SetUIDialogueOpen(bool status);
+    void SetUIDialogueOpen(bool status);
     void EnableNextButton() { ShowButton(false); }
     void EnableCloseButton() { ShowButton(true); }
     ConversationCharacterManager& CharMan() { return charMan; }
@@ -36,6 +42,8 @@ public:
     void OnDestroy() override;
 
     Handle<CharacterAssetsList> charactersAssets;
+    /// The house header, found when the screen is created.
+    Handle<UIManager> uiMan;
     /// Has a `CanvasGroup` and a `ClipPlayer` with the clips "conversation-show" and "conversation-hide".
     Handle<Object> dialogueCanvas;
     /// Seconds in which the player can admire what has just been built.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
@@ -45,6 +47,7 @@ auto Furnishes(Handle<ItemHandler> item) {
 void NewConversationManager::Describe(Description<NewConversationManager>& type) {
     type.Base<ConversationPlayer>()
         .Field("taskManager", &NewConversationManager::taskManager)
+        .Field("uiManager", &NewConversationManager::uiManager)
         .Action("StartNextConversation", &NewConversationManager::StartNextConversation)
         .Action("ConversationSafeTrigger", &NewConversationManager::ConversationSafeTrigger)
         .Action("TutorialPart2", &NewConversationManager::TutorialPart2);
@@ -52,6 +55,7 @@ void NewConversationManager::Describe(Description<NewConversationManager>& type)
 
 void NewConversationManager::OnCreate() {
     ConversationPlayer::OnCreate();
+    if (!uiManager) uiManager = Scenes::Find<UIManager>();
     const auto handlers = Scenes::FindAll<ItemHandler>();
     for (ConversationInfo& conversation : conversations) {
         for (const auto& [task] : conversation.conversationReference.tasksToActivate) {
@@ -83,6 +87,12 @@ void NewConversationManager::StartConversation(ConversationInfo& conversation) {
     Play(conversation);
 }
 
+void NewConversationManager::SetUIDialogueOpen(bool status) {
+    UIManager::dialogueOpen = status;
+    if (!uiManager) return;
+    status ? uiManager->DeactivatePlayButton() : uiManager->ActivatePlayButton();
+}
+
 void NewConversationManager::CloseConversation() {
     ConversationPlayer::CloseConversation();
     if (!IsTaskTutorialDue()) return;
@@ -91,10 +101,11 @@ void NewConversationManager::CloseConversation() {
 }
 
 void NewConversationManager::StartNextConversation() {
-    const auto next = std::ranges::find_if(conversations, [](const ConversationInfo& conversation) {
+    std::vector<ConversationInfo>& list = Conversations();
+    const auto next = std::ranges::find_if(list, [](const ConversationInfo& conversation) {
         return !conversation.conversationCompleted && conversation.conversationName != kTutorialPart2;
     });
-    if (next == conversations.end()) return;
+    if (next == list.end()) return;
     Log::Info("<b>Starting Covnersation {}</b>", next->conversationName);
     StartConversation(*next);
 }
@@ -141,7 +152,7 @@ void NewConversationManager::RestoreCompletedConversations(std::span<const Task>
         if (conversation.conversationName == kEndOfHouseOne) Prefs::IsHouseOneFinished.Set(1);
     }
 
-    taskManager->tasksContainer->DestroyChildren();
+    Utils::DestroyChilds(*taskManager->tasksContainer);
     if (next != conversations.end() && next->taskItems.empty()) {
         story_keys::StartNextConversationOnNextLoad.Set(1);
         next->StoreAsDone();

@@ -8,6 +8,7 @@
 namespace lark {
 
 class TaskManager;
+class UIManager;
 
 /// Plays the conversations that stand outside the task chain: the first when the house is first seen, the others
 /// when the scene asks. Each counts as done from the moment it starts.
@@ -40,6 +41,11 @@ public:
     void OnStart() override;
 
     Handle<TaskManager> taskManager;
+    /// The house header; the one of the scene when it is not given.
+    Handle<UIManager> uiManager;
+
+protected:
+    void SetUIDialogueOpen(bool status) override;
 
 private:
     void StartUnlessDone(size_t index);

@@ -40,9 +40,9 @@ TaskData WithProgressOf(TaskData state, const TaskData& progress) {
 }  // namespace
 
 void DataHandler::Init() {
-    const std::optional<TaskList> stored = SaveData::Load<TaskList>(TaskList::kSaveKey);
-    m_editableTaskList = stored.value_or(TaskList{});
-    if (!stored || Store::Get().HasKey(kFileIsBehindKey)) CatchUpWithProfile();
+    m_currentTaskExistingData = SaveData::Load<TaskList>(TaskList::kSaveKey);
+    m_editableTaskList = m_currentTaskExistingData.value_or(TaskList{});
+    if (!m_currentTaskExistingData || Store::Get().HasKey(kFileIsBehindKey)) CatchUpWithProfile();
 }
 
 void DataHandler::CatchUpWithProfile() {
@@ -123,7 +123,9 @@ void DataHandler::Flush() {
         if (!store.Flush()) return;
         store.Sync();
     }
-    if (SaveData::Save(m_editableTaskList, TaskList::kSaveKey) && followsProfile) {
+    if (!SaveData::Save(m_editableTaskList, TaskList::kSaveKey)) return;
+    m_currentTaskExistingData = m_editableTaskList;
+    if (followsProfile) {
         store.DeleteKey(kFileIsBehindKey);
         store.Flush();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "house/tasks/manager.h"
@@ -41,6 +42,8 @@ private:
     void AdoptOlderEntry(const std::string& id, int number);
     void Put(std::string_view key, const TaskData& state);
 
+    /// What the file held when it was last read or written; none when there was no file.
+    std::optional<TaskList> m_currentTaskExistingData;
     TaskList m_editableTaskList;
     bool changed_ = false;
 };

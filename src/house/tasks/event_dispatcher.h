@@ -2,9 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "core/singleton.h"
+#include "engine/scene/object.h"
 #include "house/tasks/home_event.h"
 #include "house/tasks/manager.h"
 
@@ -16,20 +20,50 @@ public:
     template <class T>
     using EventListener = std::function<void(const T&)>;
 
+    /// One listener as the bus keeps it.
+    class BaseEvent {
+    public:
+        virtual ~BaseEvent() = default;
+        virtual void CallEvent(const HomeEvent& event) = 0;
+    };
+
+    /// Hands an event to a listener of its class. The bus only gives it events of that class.
+    template <class T>
+    class EventListener2 final : public BaseEvent {
+    public:
+        explicit EventListener2(EventListener<T> listener) : action(std::move(listener)) {}
+        void CallEvent(const HomeEvent& event) override { action(static_cast<const T&>(event)); }
+
+        EventListener<T> action;
+    };
+
+    /// What an owner registered, so that it can take it all back at once.
+    struct ListenedEvent {
+        std::type_index eventType;
+        std::shared_ptr<BaseEvent> eventListener;
+    };
+
     void Init() override;
 
+    /// The same listener added twice is called twice.
     template <std::derived_from<HomeEvent> T>
     void AddEventListener(Object& owner, EventListener<T> listener) {
-        m_eventListeners[typeid(T)].Add(owner, [action = std::move(listener)](Object&, const HomeEvent& event) {
-            action(static_cast<const T&>(event));
-        });
+        std::vector<std::shared_ptr<BaseEvent>>& listeners = m_eventListeners[typeid(T)];
+        std::vector<ListenedEvent>& records = m_objectListeners[KeyOf(owner)];
+        auto wrapper = std::make_shared<EventListener2<T>>(std::move(listener));
+        records.push_back({typeid(T), wrapper});
+        listeners.push_back(std::move(wrapper));
     }
 
     void RaiseEvent(const HomeEvent& event);
     void RemoveAllListeners(const Object& owner);
 
 private:
-    std::map<std::type_index, Event<const HomeEvent&>> m_eventListeners;
+    using OwnerKey = std::pair<uint32_t, uint32_t>;
+    static OwnerKey KeyOf(const Object& owner) { return {owner.entityId().index, owner.entityId().generation}; }
+
+    std::map<std::type_index, std::vector<std::shared_ptr<BaseEvent>>> m_eventListeners;
+    std::map<OwnerKey, std::vector<ListenedEvent>> m_objectListeners;
 };
 
 }  // namespace lark

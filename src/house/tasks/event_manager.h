@@ -17,8 +17,11 @@ public:
     /// A component subscribes with `OnUserProgression().Add(*this, &Class::Method)`.
     static Subject& OnUserProgression() { return m_userProg; }
 
-    /// Subscribers hear of it later in the frame, never within this call.
-    static void Publish(UserProgression message) { queued_.push_back(message); }
+    /// Where messages are published: subscribers hear of one later in the frame, never within `OnNext`.
+    struct Observer {
+        void OnNext(const UserProgression& message) const { queued_.push_back(message); }
+    };
+    static Observer UserProg() { return {}; }
 
     /// What is published meanwhile waits for the next dispatch.
     static void Dispatch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "house/tasks/item.h"
 #include "profile/task_list.h"
@@ -15,6 +16,17 @@ public:
 
 /// Asks for the profile to be saved online.
 class OnlineSave final : public HomeEvent {};
+
+/// Carries a whole set of task states. Nothing raises it yet, and nothing listens for it.
+class TaskConverter final : public HomeEvent {
+public:
+    explicit TaskConverter(std::vector<Corvale::GameData::TaskData> data) : m_data(std::move(data)) {}
+
+    const std::vector<Corvale::GameData::TaskData>& GetData() const { return m_data; }
+
+private:
+    std::vector<Corvale::GameData::TaskData> m_data;
+};
 
 namespace Corvale::Task::DataSender {
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/utils/objects.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/value_text.h"
 
@@ -26,7 +27,7 @@ bool ParseValue(std::string_view text, Item& item) {
     item.id = words[0];
     item.itemName = "Items/" + item.id;
     for (const char* family : kFamilies) {
-        const Sprite sprite = Sprite::Find(fmt::format("rooms/{}/{}/{}", roomAndPiece[0], family, roomAndPiece[1]));
+        const Sprite sprite = CUtils::GetSprite(fmt::format("rooms/{}/{}", roomAndPiece[0], family), roomAndPiece[1]);
         if (!sprite) return false;
         item.items.push_back({fmt::format("Designs/{}", family), sprite, sprite});
     }

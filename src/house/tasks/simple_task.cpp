@@ -51,7 +51,7 @@ void SimpleTask::AddCompletion() {
 }
 
 void SimpleTask::CallEvent() {
-    if (m_data.completed) EventManager::Publish({.ID = m_id + 1, .Calls = 1});
+    if (m_data.completed) EventManager::UserProg().OnNext({.ID = m_id + 1, .Calls = 1});
 }
 
 void SimpleTask::SetDesignOnTask(int design) {

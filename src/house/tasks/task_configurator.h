@@ -9,12 +9,15 @@ namespace lark::Corvale::GamePlay {
 class TaskConfigurator final : public Component {
 public:
     static void Describe(Description<TaskConfigurator>& type) {
-        type.Field("taskLevelConfiguration", &TaskConfigurator::taskLevelConfiguration);
+        type.Field("taskLevelConfiguration", &TaskConfigurator::taskLevelConfiguration)
+            .Field("m_levelIndentifier", &TaskConfigurator::m_levelIndentifier);
     }
 
     void OnCreate() override { TaskMaster::Instance()->SetConfiguration(*taskLevelConfiguration); }
 
     Handle<TaskConfiguration> taskLevelConfiguration;
+    /// The name of the scene it was placed in; `larkhollow-tool check` finds one that was copied to another.
+    std::string m_levelIndentifier;
 };
 
 }  // namespace lark::Corvale::GamePlay

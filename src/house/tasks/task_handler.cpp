@@ -43,7 +43,7 @@ Sequence TaskHandler::Load() {
 
     const std::vector<ITask*> furthest = FurthestTasks();
     if (furthest.empty()) {
-        EventManager::Publish({.ID = 0, .Calls = 1});
+        EventManager::UserProg().OnNext({.ID = 0, .Calls = 1});
     } else if (!ReleaseHeldMessage()) {
         // Replaying the last step opens whatever follows it, even if the game ended before that could happen.
         for (ITask* task : furthest) {
@@ -86,7 +86,7 @@ bool TaskHandler::ReleaseHeldMessage() {
     auto held = std::exchange(m_temporalProgression, std::nullopt);
     if (!held) return false;
     held->HouseID = UserProgression::kDeliverNow;
-    EventManager::Publish(*held);
+    EventManager::UserProg().OnNext(*held);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
+#include "house/story/conversation_manager.h"
 #include "house/tasks/event_dispatcher.h"
 #include "house/tasks/experience.h"
 #include "house/tasks/legacy_states.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int kXpTutorialLevel = 2;
 constexpr float kGlideSeconds = 1;
+constexpr float kHideSeconds = 0.4f;
 
 TaskMaster& Tasks() {
     return *TaskMaster::Instance();
@@ -59,7 +61,8 @@ void TaskManager::Describe(Description<TaskManager>& type) {
         .Field("offersLevel", &TaskManager::offersLevel)
         .Field("onTasksChanged", &TaskManager::onTasksChanged)
         .Field("onTaskCompleted", &TaskManager::onTaskCompleted)
-        .Field("onLeaving", &TaskManager::onLeaving)
+        .Field("conversationManager", &TaskManager::conversationManager)
+        .Field("inactiveButtonColor", &TaskManager::inactiveButtonColor)
         .Action("ShowTaskWindow", &TaskManager::ShowTaskWindow)
         .Action("HideTaskWindow", &TaskManager::HideTaskWindow)
         .Action("HideTaskWindow2", &TaskManager::HideTaskWindow2)
@@ -76,6 +79,8 @@ void TaskManager::OnCreate() {
                                    [self = Handle(*this)](const TaskInfo& info) { self->TaskListener(info); });
     bus.AddEventListener<OnlineSave>(object(), SaveTrigger);
     LoadGame();
+    if (!paymentManager) paymentManager = Locator::Get<PaymentManager>();
+    SetupButtonsColors();
     if (offersLevel) CreateGenericTask();
 
     const auto whenChosen = [&](Toggle& tab, void (TaskManager::*show)()) {
@@ -148,7 +153,10 @@ TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
     row.doItButton->onClick.Add(*this, [id = row.taskID](TaskManager& self) { self.SetPopUpTask(id); });
     row.taskImage->sprite = info.GetImage();
     row.ih = FindItem(info.GetItem().id);
-    if (row.ih) row.ih->taskIndex = row.taskID;
+    if (row.ih) {
+        row.ih->taskIndex = row.taskID;
+        m_itemictionary[row.taskID] = row.ih;
+    }
     return row;
 }
 
@@ -197,7 +205,12 @@ void TaskManager::HideTaskWindow() {
 
 void TaskManager::HideTaskWindow2() {
     UIManager::dialogueOpen = false;
-    if (!hiding_.IsRunning()) hiding_ = StartSequence(WaitForHideAnim());
+    if (!hiding_.IsRunning()) hiding_ = StartSequence(HideAfter(kHideSeconds));
+}
+
+Sequence TaskManager::HideAfter(float seconds) {
+    co_await Seconds(seconds);
+    taskManagerCanvas->SetActive(false);
 }
 
 Sequence TaskManager::WaitForHideAnim() {
@@ -207,8 +220,23 @@ Sequence TaskManager::WaitForHideAnim() {
     taskManagerCanvas->SetActive(false);
 }
 
+void TaskManager::SetupButtonsColors() {
+    activeColorBlock = {};
+    inactiveColorBlock = {.normalColor = inactiveButtonColor};
+    PaintTabs(allTasksButton);
+}
+
+void TaskManager::PaintTabs(Handle<Toggle> active) const {
+    for (Toggle& tab : Alive(std::vector{allTasksButton, activeTasksButton, completedTasksButton})) {
+        const ColorBlock& colors = active.get() == &tab ? activeColorBlock : inactiveColorBlock;
+        if (auto* image = tab.Get<Image>()) image->color = colors.normalColor * colors.colorMultiplier;
+        tab.disabledTint = colors.disabledColor;
+    }
+}
+
 void TaskManager::SelectTab(Handle<Toggle> tab) {
     for (const auto& other : {allTasksButton, activeTasksButton, completedTasksButton}) other->isOn = other == tab;
+    PaintTabs(tab);
     for (Object& row : tasksContainer->children()) row.SetActive(false);
     if (genericRow_) genericRow_->object().SetActive(tab != completedTasksButton);
     if (auto* list = tasksContainer->GetInParents<ScrollView>())
@@ -245,9 +273,9 @@ void TaskManager::SetPopUpTask(std::string id) {
     Log::Info("do it {}", id);
     if (!paymentManager) paymentManager = Locator::Get<PaymentManager>();
 
-    const TaskUIPrefab* row = FindRow(id);
-    if (!row || !row->ih) return;
-    if (paymentManager->IsTaskAffordable(Tasks().GetCost(id))) return BeginPurchase(*row->ih);
+    const auto item = m_itemictionary.find(id);
+    if (item == m_itemictionary.end() || !item->second) return;
+    if (paymentManager->IsTaskAffordable(Tasks().GetCost(id))) return BeginPurchase(*item->second);
 
     Log::Info("<color=#0000a0ff><b>You don't have enough starts to do this task!</b></color>");
     uimanager->ActivateEnoughCoinsPopUp();
@@ -304,7 +332,11 @@ int TaskManager::GetActiveTasksCount() const {
 
 void TaskManager::PlayButton() {
     HidePlayUI();
-    onLeaving.Invoke();
+    if (!conversationManager) conversationManager = Locator::Get<ConversationManager>();
+    if (conversationManager) {
+        conversationManager->skipDialogue = true;
+        conversationManager->HideConversationCanvas();
+    }
     HideTaskWindow();
     AudioAssistant::Shot("UIButton");
     CUtils::LoadScene(SceneIndex::kLevel, true);

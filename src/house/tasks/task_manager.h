@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/math/color.h"
 #include "engine/scene/binding.h"
 #include "house/rooms/task_window.h"
 #include "house/tasks/home_event.h"
@@ -9,6 +10,7 @@
 namespace lark {
 
 class ClipPlayer;
+class ConversationManager;
 class ItemHandler;
 class PaymentManager;
 class TaskUIPrefab;
@@ -56,9 +58,13 @@ public:
     void OnDestroy() override;
 
     Handle<UIManager> uimanager;
+    /// Found when the player leaves, unless the scene names it.
+    Handle<ConversationManager> conversationManager;
     Handle<Toggle> allTasksButton;
     Handle<Toggle> activeTasksButton;
     Handle<Toggle> completedTasksButton;
+    /// Tints the tabs that are not in use.
+    Color inactiveButtonColor = Color::White();
     /// Has the clips "TaskShow" and "TaskHide".
     Handle<ClipPlayer> animationComponent;
     Handle<TaskUIPrefab> taskPrefab;
@@ -75,10 +81,19 @@ public:
     SceneEvent<> onTasksChanged;
     /// After a task's first completion is stored.
     SceneEvent<> onTaskCompleted;
-    /// As the player leaves for a level from this window: the story falls silent.
-    SceneEvent<> onLeaving;
 
 private:
+    /// The colours of a tab in each state.
+    struct ColorBlock {
+        Color normalColor = Color::White();
+        Color highlightedColor = Color::White();
+        Color pressedColor = Color::White();
+        Color disabledColor = Color::White();
+        float colorMultiplier = 1;
+    };
+
+    void SetupButtonsColors();
+    void PaintTabs(Handle<Toggle> active) const;
     void TaskListener(const TaskInfo& info);
     TaskUIPrefab& CreateRow(const TaskInfo& info);
     TaskUIPrefab* FindRow(std::string_view id) const;
@@ -87,9 +102,14 @@ private:
     bool HasVisibleRow() const;
     void BeginPurchase(ItemHandler& item);
     Sequence WaitForHideAnim();
+    Sequence HideAfter(float seconds);
 
     Handle<PaymentManager> paymentManager;
     std::map<std::string, Handle<TaskUIPrefab>, std::less<>> m_taskDictionary;
+    /// The piece of furniture of each task that has one in this house.
+    std::map<std::string, Handle<ItemHandler>, std::less<>> m_itemictionary;
+    ColorBlock activeColorBlock;
+    ColorBlock inactiveColorBlock;
     std::vector<Handle<ItemHandler>> allItemsOfScene;
     Handle<TaskUIPrefab> genericRow_;
     Running hiding_;

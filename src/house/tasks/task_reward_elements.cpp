@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/labels/item_counter.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
@@ -16,16 +17,16 @@ namespace {
 struct Present {
     ItemID item;
     Sprite TaskRewardElements::* picture;
-    std::string_view name;
+    std::string_view logLine;
 };
 
 constexpr std::array kPresents{
-    Present{ItemID::firework, &TaskRewardElements::firework, "a firework"},
-    Present{ItemID::glove, &TaskRewardElements::hammer, "a hammer"},
-    Present{ItemID::tornado, &TaskRewardElements::tornado, "a tornado"},
-    Present{ItemID::life, &TaskRewardElements::life, "a life"},
-    Present{ItemID::extramoves, &TaskRewardElements::extramoves, "extra moves"},
-    Present{ItemID::surprise, &TaskRewardElements::surprise, "a surprise"},
+    Present{ItemID::firework, &TaskRewardElements::firework, "Giving player a firework"},
+    Present{ItemID::glove, &TaskRewardElements::hammer, "Giving player a hammer"},
+    Present{ItemID::tornado, &TaskRewardElements::tornado, "Giving player a tornado"},
+    Present{ItemID::life, &TaskRewardElements::life, "Giving player a life"},
+    Present{ItemID::extramoves, &TaskRewardElements::extramoves, "Giving player extra moves"},
+    Present{ItemID::surprise, &TaskRewardElements::surprise, "Giving player a surprise"},
 };
 
 /// A player with this many lives gets something else.
@@ -57,8 +58,14 @@ void TaskRewardElements::Describe(Description<TaskRewardElements>& type) {
 
 void TaskRewardElements::RandomTaskPrice() {
     const Present present = Draw();
-    Log::Info("Giving player {}", present.name);
-    house_ports::grantItem(present.item, 1);
+    Log::Info("{}", present.logLine);
+    // Only a life goes through the lives, which keep their own count; the rest waits for the next save.
+    if (present.item == ItemID::life) {
+        house_ports::grantItem(present.item, 1);
+    } else {
+        CurrentUser::main().Add(present.item, 1);
+        ItemCounter::RefreshAll();
+    }
     icon->sprite = this->*present.picture;
     showing_.Stop();
     showing_ = StartSequence(ShowReward());

@@ -57,10 +57,8 @@ void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
 
 void TutorialOverlay::Show(const TutorialStep& step) {
     const bool wasActive = object().IsActiveSelf();
-    if (!isShown_ || step.messageString != step_.messageString) ShowMessage(step);
     step_ = step;
     isShown_ = true;
-    m_unmaskObject->preserveAspect = step.PreserveAspect;
     if (step.AppearObject) step.AppearObject->SetActive(true);
     object().SetActive(true);
     if (!wasActive) Follow(1);

@@ -17,9 +17,13 @@ class TutorialOverlay final : public Component, public PointerTarget {
 public:
     static void Describe(Description<TutorialOverlay>& type);
 
-    /// Another call for the step on show only moves to its new target.
+    /// Another call for the step on show only moves to its new target. The message is the tutorial's to give.
     void Show(const TutorialStep& step);
     void Hide();
+    /// Whether the step says something that is not on show yet.
+    bool IsNewMessage(const TutorialStep& step) const { return !isShown_ || step.messageString != step_.messageString; }
+    /// Before the step is shown.
+    void ShowMessage(const TutorialStep& step);
 
     /// On the screen. None when the step has no target that the player can see.
     std::optional<Rect> TargetRect() const;
@@ -41,7 +45,6 @@ public:
 
 private:
     bool WaitsForTarget() const { return !step_.m_clickAnyware && TargetRect(); }
-    void ShowMessage(const TutorialStep& step);
     void Follow(float share);
     /// A mirrored hand comes from the left.
     Vec2 HandPlace(const Rect& target, bool isMirrored) const;

@@ -69,7 +69,7 @@ void UIFirstTimeManager::StepOverride(std::string_view tutorialName, int index, 
     if (!tutorial) return Log::Info("override failed {}", tutorialName);
     tutorial->SetStepOverride(index, step);
     const bool isOnShow = tutorial == instance->m_currentTutorial && instance->IsRunning() && tutorial->index == index;
-    if (isOnShow && !instance->isInterrupted_) instance->m_object->Show(tutorial->CurrentStep());
+    if (isOnShow && !instance->isInterrupted_) instance->ShowStep();
 }
 
 void UIFirstTimeManager::RemoveStepOverride(std::string_view tutorialName, int index) {
@@ -111,7 +111,8 @@ UITutorial* UIFirstTimeManager::Find(std::string_view name) {
 void UIFirstTimeManager::Begin(UITutorial& tutorial) {
     Unlock();
     m_currentTutorial = &tutorial;
-    tutorial.index = 0;
+    m_index = 0;
+    tutorial.index = m_index;
     SetStep();
     if (tutorial.m_name == kCalendarButton) ReconcileCalendarTutorials();
 }
@@ -124,18 +125,25 @@ void UIFirstTimeManager::WatchTaps() {
 }
 
 void UIFirstTimeManager::NextStep() {
-    const int index = ++m_currentTutorial->index;
-    if (m_currentTutorial->m_name == kTaskButton && index == kLockingStep) LockTaskWindow();
-    if (index == kUnlockingStep || !IsRunning()) Unlock();
+    m_currentTutorial->index = ++m_index;
+    if (m_currentTutorial->m_name == kTaskButton && m_index == kLockingStep) LockTaskWindow();
+    if (m_index == kUnlockingStep || !IsRunning()) Unlock();
     SetStep();
 }
 
 void UIFirstTimeManager::SetStep() {
     isPressValid_ = false;
-    if (IsRunning()) return isInterrupted_ ? m_object->Hide() : m_object->Show(m_currentTutorial->CurrentStep());
+    if (IsRunning()) return isInterrupted_ ? m_object->Hide() : ShowStep();
     m_object->Hide();
     SetFTUECompleteStatus(m_currentTutorial->m_name);
     platform::Store::Get().Flush();
+}
+
+void UIFirstTimeManager::ShowStep() {
+    const TutorialStep& step = m_currentTutorial->CurrentStep();
+    m_currentTutorial->SetMask(m_object->m_unmaskObject, m_currentTutorial->m_name, m_index);
+    if (m_object->IsNewMessage(step)) m_currentTutorial->SetMessage(m_index, step);
+    m_object->Show(step);
 }
 
 /// The target is the first task's row, and the second row is the one that leads to a level.
@@ -143,14 +151,20 @@ void UIFirstTimeManager::LockTaskWindow() {
     const Object* row = m_currentTutorial->GetCurrentTarget();
     if (!row) return;
     if (const Object* list = row->parent(); list && list->children().size() > 1) {
-        locked_.emplace_back(list->children()[1].GetInChildren<Button>());
+        lockedRowButton_ = list->children()[1].GetInChildren<Button>();
     }
-    if (const Ref* window = row->GetInParents<Ref>()) locked_.emplace_back(window->Close_btn);
-    for (Widget& widget : Alive(locked_)) widget.interactable = false;
+    if (const Ref* window = row->GetInParents<Ref>()) btn = window->Close_btn;
+    for (Button* button : {lockedRowButton_.get(), btn.get()}) {
+        if (button) button->interactable = false;
+    }
 }
 
 void UIFirstTimeManager::Unlock() {
-    for (Widget& widget : Alive(std::exchange(locked_, {}))) widget.interactable = true;
+    for (Button* button : {lockedRowButton_.get(), btn.get()}) {
+        if (button) button->interactable = true;
+    }
+    lockedRowButton_ = {};
+    btn = {};
 }
 
 }  // namespace lark::UIScripts::FTUE

@@ -6,7 +6,7 @@
 #include "house/tutorial/ui_tutorial.h"
 
 namespace lark {
-class Widget;
+class Button;
 }
 
 namespace lark::UIScripts::FTUE {
@@ -47,12 +47,16 @@ private:
     void Begin(UITutorial& tutorial);
     void NextStep();
     void SetStep();
+    void ShowStep();
     void WatchTaps();
     void LockTaskWindow();
     void Unlock();
 
     UITutorial* m_currentTutorial = nullptr;
-    std::vector<Handle<Widget>> locked_;
+    int m_index = 0;
+    /// The task window's close button, locked between the steps of the task tutorial.
+    Handle<Button> btn;
+    Handle<Button> lockedRowButton_;
     /// The press that is under way began during this step, and in the right place.
     bool isPressValid_ = false;
     bool isInterrupted_ = false;

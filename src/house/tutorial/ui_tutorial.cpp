@@ -2,6 +2,8 @@
 
 #include "app/labels/quorv_label.h"
 #include "engine/scene/description.h"
+#include "engine/ui/cut_out_mask.h"
+#include "house/tutorial/tutorial_overlay.h"
 #include "platform/log.h"
 
 namespace lark::UIScripts::FTUE {
@@ -21,6 +23,17 @@ void TutorialStep::Describe(Description<TutorialStep>& type) {
 
 void UITutorial::Describe(Description<UITutorial>& type) {
     type.Field("m_name", &UITutorial::m_name).Field("m_TargetSteps", &UITutorial::m_TargetSteps);
+}
+
+void UITutorial::SetMask(Handle<CutOutMask> mask, std::string_view name, int index) {
+    m_mask = mask;
+    m_name = name;
+    if (const TutorialStep* step = FindStep(index); step && m_mask) m_mask->preserveAspect = step->PreserveAspect;
+}
+
+void UITutorial::SetMessage(int index, const TutorialStep& step) {
+    if (!m_mask || !FindStep(index)) return;
+    if (auto* overlay = m_mask->object().parent()->Get<TutorialOverlay>()) overlay->ShowMessage(step);
 }
 
 void UITutorial::SetStepOverride(int position, const TutorialStep& step) {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 namespace lark {
+class CutOutMask;
 class QuorvLabel;
 }  // namespace lark
 
@@ -44,6 +45,10 @@ struct UITutorial {
     Object* GetCurrentTarget() const { return IsFinished() ? nullptr : CurrentStep().target.get(); }
     bool GetCurrentOverrideStatus() const { return !IsFinished() && CurrentStep().implemented; }
 
+    /// Takes the cut-out for the step at `index`, which shapes it as the step asks.
+    void SetMask(Handle<CutOutMask> mask, std::string_view name, int index);
+    /// Puts the step's message on the overlay that holds the cut-out.
+    void SetMessage(int index, const TutorialStep& step);
     /// A step without a message lends only its target. A position that the tutorial lacks is logged.
     void SetStepOverride(int position, const TutorialStep& step);
     void RemoveStepOverride(int position);
@@ -51,6 +56,8 @@ struct UITutorial {
     std::string m_name;
     std::vector<TutorialStep> m_TargetSteps;
     int index = 0;
+    /// The cut-out in use.
+    Handle<CutOutMask> m_mask;
 
 private:
     TutorialStep* FindStep(int position);

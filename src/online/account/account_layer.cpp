@@ -8,6 +8,7 @@
 #include "engine/scene/description.h"
 #include "engine/scene/names.h"
 #include "engine/sequence/pending.h"
+#include "house/tasks/legacy_states.h"
 #include "online/account/cloud_save.h"
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
@@ -119,8 +120,9 @@ SequenceOf<std::optional<std::string>> AccountLayer::SignIn() {
     if (!account) co_return std::nullopt;
 
     Pending<SocialNetwork::Reply> login;
-    Network().LogIn(*account, {"public_profile", "email", "user_friends"}, login.Callback());
+    Network().LogIn(*account, permissions, login.Callback());
     const SocialNetwork::Reply reply = co_await login;
+    LoginAnswered(reply);
     co_return reply.error.empty() && !Network().IsLoggedIn() ? kNoToken : reply.error;
 }
 
@@ -130,7 +132,7 @@ void AccountLayer::SignInClosed(FacebookMode /*before*/) {
 
 SequenceOf<std::string> AccountLayer::Synchronize() {
     const SocialNetwork::AccessToken token = *Network().token();
-    const auto name = co_await AskFirstName();
+    const auto name = co_await AskFacebookInfo();
     if (!name.IsSuccess()) co_return name.error;
     const auto userID = co_await Authenticate(token.text);
     if (!userID.IsSuccess()) co_return userID.error;
@@ -142,7 +144,7 @@ SequenceOf<std::string> AccountLayer::Synchronize() {
     const std::string cloudFingerprint = device_copy::FingerprintOf(*cloud);
     const bool progressChanged = choice == Choice::Cloud && cloudFingerprint != device_copy::Fingerprint();
     if (choice == Choice::Cloud) {
-        device_copy::Adopt(cloud);
+        device_copy::Adopt(cloud, TaskStatesOf(*cloud));
         CloudSave::WithdrawRequest();
     }
     CurrentUser& user = CurrentUser::main();
@@ -158,23 +160,33 @@ SequenceOf<std::string> AccountLayer::Synchronize() {
     co_return {};
 }
 
+SequenceOf<Result<std::string>> AccountLayer::AskFacebookInfo() {
+    return AskFirstName();
+}
+
+std::vector<Corvale::GameData::TaskData> AccountLayer::TaskStatesOf(const CurrentUser& cloud) {
+    return CaughtUpStatesOf(cloud.tasks, SkippedDesign::Random);
+}
+
 SequenceOf<Choice> AccountLayer::Choose(std::shared_ptr<CurrentUser> cloudUser) {
     // Every scene connects, and a coin that was won just before the door is no conflict.
     if (CloudSave::IsAncestor(*cloudUser)) co_return Choice::Device;
 
     co_await Until([&] { return IsQuiet() && !Question::IsOpen(); });
     CurrentUser::main().tasks = device_copy::Tasks();
-    const Choice choice = GetActualUser(CurrentUser::main(), *cloudUser, CloudSave::HasUnsentProgress());
-    co_return choice == Choice::Ask ? co_await Conflict(cloudUser) : choice;
+    const CurrentUser& offlineUser = CurrentUser::main();
+    const Choice choice = GetActualUser(offlineUser, *cloudUser, CloudSave::HasUnsentProgress());
+    if (choice == Choice::Device && offlineUser.userID.empty() && cloudUser->IsEmpty()) KeptAgainstEmptyCloud();
+    co_return choice == Choice::Ask ? co_await Conflict(cloudUser, offlineUser) : choice;
 }
 
-SequenceOf<Choice> AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser) {
+SequenceOf<Choice> AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser) {
     const auto describe = [&](const char* place, const CurrentUser& user) {
         return DescribeCopy(Phrase(place), user, LevelToShow(user));
     };
     co_await CPanel::Settled();
     const std::string text = Utils::FormatText(Phrase("conflict/description"), describe("conflict/online", *cloudUser),
-                                               describe("conflict/offline", CurrentUser::main()));
+                                               describe("conflict/offline", localUser));
     const int answer = co_await Question::Answer(
         Phrase("conflict/title"), text, {Phrase("conflict/online"), Phrase("conflict/offline"), Phrase("cancel")});
     if (answer > 1) co_return Choice::Canceled;

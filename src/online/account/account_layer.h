@@ -8,8 +8,13 @@
 #include "engine/scene/event.h"
 #include "online/account/friend_user.h"
 #include "online/account/reconciliation.h"
+#include "online/account/result.h"
+#include "platform/social_network.h"
+#include "profile/task_list.h"
 
 namespace lark {
+
+using platform::SocialNetwork;
 
 enum class FacebookMode { NA, Online, Offline, Disabled, Processing };
 
@@ -35,6 +40,8 @@ public:
     void OnQuit() override;
 
     static inline Handle<AccountLayer> current;
+    /// Those asked to read when the player signs in.
+    std::vector<std::string> permissions{"public_profile", "email", "user_friends"};
     /// The friends or the generated players have changed.
     Event<> onPlayersChanged;
 
@@ -56,6 +63,14 @@ protected:
     virtual void OnConnected(bool progressChanged) = 0;
     virtual void OnModeChanged() {}
     virtual void OnFriendsLoaded() {}
+    /// The sign-in sheet has answered, with or without a token.
+    virtual void LoginAnswered(const SocialNetwork::Reply& /*reply*/) {}
+    /// The player's first name, from the network's record of them.
+    virtual SequenceOf<Result<std::string>> AskFacebookInfo();
+    /// The cloud's task states that its copy brings into the house.
+    virtual std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud);
+    /// The device's copy was kept over an account that has never saved.
+    virtual void KeptAgainstEmptyCloud() {}
     /// The player closed the sign-in sheet of a connection that began in this mode. By default that fails as a
     /// sign-in without a token does.
     virtual void SignInClosed(FacebookMode before);
@@ -72,7 +87,7 @@ private:
     SequenceOf<std::optional<std::string>> SignIn();
     SequenceOf<std::string> Synchronize();
     SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
-    SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser);
+    SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser);
     Sequence LoadFriends();
     void OnConnectionFailed(const std::string& error);
 

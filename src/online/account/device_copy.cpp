@@ -61,8 +61,8 @@ void KeepCountsOfTries(CurrentUser& chosen, const CurrentUser& device) {
     chosen.sessionCount = 0;
     for (auto& [level, statistic] : chosen.sessions) {
         const auto own = device.sessions.find(level);
-        if (own == device.sessions.end()) continue;
-        statistic.bestScore = std::exchange(statistic, own->second).bestScore;
+        if (own != device.sessions.end()) statistic.bestScore = std::exchange(statistic, own->second).bestScore;
+        // Every level counts, also those this device has never played.
         chosen.sessionCount += statistic.totalCount;
     }
 }
@@ -85,13 +85,12 @@ std::string FingerprintOf(const CurrentUser& other) {
     return Fingerprint(other, other.tasks);
 }
 
-void Adopt(std::shared_ptr<CurrentUser> cloud) {
+void Adopt(std::shared_ptr<CurrentUser> cloud, const std::vector<TaskData>& states) {
     CurrentUser& device = CurrentUser::main();
     KeepCountsOfTries(*cloud, device);
     // The same game, uploaded a while ago: the lives that have come back since are the player's.
     if (FingerprintOf(*cloud) == Fingerprint()) cloud->inventory[ItemID::life] = device[ItemID::life];
     // A copy without tasks says nothing about the house.
-    const std::vector<TaskData> states = CaughtUpStatesOf(cloud->tasks, SkippedDesign::Random);
     if (!states.empty()) ResetTasks();
     Install(std::move(cloud), states);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "profile/task.h"
+#include "profile/task_list.h"
 
 namespace lark {
 
@@ -21,8 +22,9 @@ std::vector<Task> Tasks();
 std::string Fingerprint();
 std::string FingerprintOf(const CurrentUser& other);
 
-/// Puts the cloud's copy in all three places. The counts of tries, which the cloud does not keep, stay.
-void Adopt(std::shared_ptr<CurrentUser> cloud);
+/// Puts the cloud's copy, with the task states it brings, in all three places. The counts of tries, which the cloud
+/// does not keep, stay.
+void Adopt(std::shared_ptr<CurrentUser> cloud, const std::vector<Corvale::GameData::TaskData>& states);
 /// A new player's profile, in a worn house.
 void StartAfresh();
 

@@ -113,24 +113,35 @@ std::vector<FriendUser> Online::GetFakeUsers() const {
 
 Sprite Online::GetOrOrderAvatar(const std::string& id) {
     if (id.empty()) return {};
-    const auto [avatar, isNew] = avatars_.try_emplace(id);
-    if (isNew) avatarOrders_.push_back(id);
-    return avatar->second.picture;
+    if (const auto cached = avatars_.find(id); cached != avatars_.end() && cached->second.picture) {
+        return cached->second.picture;
+    }
+    OrderAvatar(id);
+    return {};
+}
+
+void Online::OrderAvatar(const std::string& id) {
+    if (id.empty() || std::ranges::count(avatarOrders, id) > 0) return;
+    const Avatar& avatar = avatars_[id];
+    if (avatar.picture || avatar.tries >= kAvatarTries) return;
+    avatarOrders.push_back(id);
 }
 
 Sequence Online::AvatarDownloader() {
     for (;;) {
-        co_await While([&] { return avatarOrders_.empty(); });
-        const std::string id = std::move(avatarOrders_.front());
-        avatarOrders_.pop_front();
+        co_await While([&] { return avatarOrders.empty(); });
+        // It stays first in the queue while it downloads, so that no one orders it twice.
+        const std::string id = avatarOrders.front();
+        OwnedSprite pixels = co_await DownloadPicture(id, "/picture?type=large");
+        avatarOrders.pop_front();
 
         Avatar& avatar = avatars_[id];
-        avatar.pixels = co_await DownloadPicture(id, "type=large");
+        avatar.pixels = std::move(pixels);
         if (avatar.pixels) {
             avatar.picture = avatar.pixels.sprite();
             onAvatarDownloaded.Invoke();
         } else if (++avatar.tries < kAvatarTries) {
-            avatarOrders_.push_back(id);
+            avatarOrders.push_back(id);
         }
     }
 }

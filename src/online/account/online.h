@@ -28,6 +28,8 @@ public:
     std::vector<FriendUser> GetFakeUsers() const;
     /// Empty until the picture is here, which `onAvatarDownloaded` announces.
     Sprite GetOrOrderAvatar(const std::string& id);
+    /// Queues the picture of this id, unless it is here, waits already, or failed for good.
+    void OrderAvatar(const std::string& id);
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnPlace() override;
@@ -53,7 +55,7 @@ private:
     Sequence AvatarDownloader();
 
     std::map<std::string, Avatar> avatars_;  ///< Of every id that was asked for.
-    std::deque<std::string> avatarOrders_;
+    std::deque<std::string> avatarOrders;
 };
 
 }  // namespace lark

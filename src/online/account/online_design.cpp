@@ -11,6 +11,7 @@
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/story/story_keys.h"
+#include "house/tasks/save_system.h"
 #include "house/tasks/task_manager.h"
 #include "online/account/device_copy.h"
 #include "online/account/oldest_save.h"
@@ -19,6 +20,8 @@
 #include "profile/current_user.h"
 
 namespace lark {
+
+using Corvale::GameData::TaskData;
 
 void OnlineDesign::Describe(Description<OnlineDesign>& type) {
     type.Base<AccountLayer>()
@@ -33,30 +36,80 @@ void OnlineDesign::Describe(Description<OnlineDesign>& type) {
 
 std::vector<std::string> OnlineDesign::RequriedLocalizationKeys() const {
     std::vector<std::string> keys = AccountLayer::RequriedLocalizationKeys();
-    keys.insert(keys.end(), {"conflict/confirm", "rateit/yes2", "rateit/just no", "conflict/overwrite/title",
-                             "conflict/overwrite/text", "conflict/overwrite/yes", "conflict/overwrite/no"});
+    keys.insert(keys.end(), {"conflict/confirm", "rateit/yes2", "rateit/just no"});
     return keys;
 }
 
 void OnlineDesign::OnStart() {
-    uiMan_ = Locator::Get<UIManager>();
+    uiMan = Locator::Get<UIManager>();
+    saveManager = Locator::Get<SaveSystem>();
     if (UpdateFileSave()) RefreshDesignScene();
     StartSequence(ResumeSignIn());
 }
 
 Sequence OnlineDesign::ResumeSignIn() {
     co_await InitializeNetwork();
-    if (SocialNetwork::Get().IsLoggedIn()) StartConnecting(false);
+    InitCallback();
+}
+
+void OnlineDesign::InitCallback() {
+    if (!SocialNetwork::Get().IsInitialized()) {
+        FacebookLoggedOutBTN();
+        Log::Info("Failed to Initialize the Facebook SDK");
+        return;
+    }
+    if (!SocialNetwork::Get().IsLoggedIn()) return;
+    FacebookLoggedInBTN();
+    StartConnecting(false);
+}
+
+void OnlineDesign::AuthCallBack(const SocialNetwork::Reply& /*result*/) {
+    const auto& token = SocialNetwork::Get().token();
+    if (!token) {
+        Log::Info("User cancelled login");
+        FacebookLoggedOutBTN();
+        return;
+    }
+    FacebookLoggedInBTN();
+    // The network asks for the right to publish once for each right to read other than the friends list.
+    for (const std::string& granted : token->permissions) {
+        if (granted.find("user_friends") == std::string::npos) {
+            SocialNetwork::Get().LogInWithPublishPermissions(permissions);
+        }
+    }
+}
+
+void OnlineDesign::LoginAnswered(const SocialNetwork::Reply& reply) {
+    AuthCallBack(reply);
+}
+
+void OnlineDesign::GetFacebookInfo(const SocialNetwork::Reply& reply) {
+    fbResult = reply.error.empty() ? reply.raw : "Error";
+}
+
+SequenceOf<Result<std::string>> OnlineDesign::AskFacebookInfo() {
+    fbResult.reset();
+    GetFacebookInfo(co_await AskGraph("/me?fields=id,first_name,friends"));
+    co_return FirstNameIn(*fbResult == "Error" ? std::string() : *fbResult);
+}
+
+std::vector<TaskData> OnlineDesign::TaskStatesOf(const CurrentUser& cloud) {
+    tempTaskData = AccountLayer::TaskStatesOf(cloud);
+    return tempTaskData;
+}
+
+void OnlineDesign::KeptAgainstEmptyCloud() {
+    if (saveManager) CurrentUser::main().tasks = saveManager->GetTasksSave();
 }
 
 void OnlineDesign::RefreshDesignScene() {
     CurrentUser::main().tasks = device_copy::Tasks();
     if (auto* tasks = Locator::Get<TaskManager>()) tasks->ReloadScene();
-    uiMan_->UpdateAllHeaderCurrencies();
+    uiMan->UpdateAllHeaderCurrencies();
 }
 
 bool OnlineDesign::IsQuiet() const {
-    return !uiMan_->IsChoosingDesign();
+    return !uiMan->IsChoosingDesign();
 }
 
 int OnlineDesign::LevelToShow(const CurrentUser& user) const {
@@ -64,13 +117,15 @@ int OnlineDesign::LevelToShow(const CurrentUser& user) const {
 }
 
 SequenceOf<Choice> OnlineDesign::Confirm(Choice choice) {
-    const auto keys = choice == Choice::Cloud
-                          ? std::array{"conflict/title", "conflict/confirm", "rateit/yes2", "rateit/just no"}
-                          : std::array{"conflict/overwrite/title", "conflict/overwrite/text", "conflict/overwrite/yes",
-                                       "conflict/overwrite/no"};
-    const auto [title, text, yes, no] = keys;
     co_await CPanel::Settled();
-    const int answer = co_await Question::Answer(Phrase(title), Phrase(text), {Phrase(yes), Phrase(no)});
+    // Overwriting the cloud's copy is asked in plain English, whatever the language.
+    const int answer =
+        choice == Choice::Cloud
+            ? co_await Question::Answer(Phrase("conflict/title"), Phrase("conflict/confirm"),
+                                        {Phrase("rateit/yes2"), Phrase("rateit/just no")})
+            : co_await Question::Answer(
+                  "confirm", "Warning! : This will overwrite the other save data. Are you sure you want to proceed?",
+                  {"YES", "NO"});
     co_return answer == 0 ? choice : Choice::Canceled;
 }
 
@@ -88,21 +143,36 @@ void OnlineDesign::OnConnected(bool progressChanged) {
     CUtils::ReloadScene();
 }
 
+void OnlineDesign::FacebookLoggedInBTN() {
+    HudElement::SetShown(connectToFacebook, false);
+    if (connectToFacebook) HudElement::SetShown(connectToFacebook2, false);
+    HudElement::SetShown(disconnectFromFacebook, !hideLogOutButton);
+}
+
+void OnlineDesign::FacebookLoggedOutBTN() {
+    HudElement::SetShown(connectToFacebook, true);
+    if (connectToFacebook) HudElement::SetShown(connectToFacebook2, true);
+    HudElement::SetShown(disconnectFromFacebook, false);
+}
+
+void OnlineDesign::SetPlayButtonInteractable(bool value) {
+    if (playButton) playButton->playBtn->interactable = value;
+}
+
 void OnlineDesign::OnModeChanged() {
     const bool isSignedOut = mode() == FacebookMode::NA || mode() == FacebookMode::Offline;
-    HudElement::SetShown(connectToFacebook, isSignedOut);
-    HudElement::SetShown(connectToFacebook2, isSignedOut);
-    HudElement::SetShown(disconnectFromFacebook, IsOnline() && !hideLogOutButton);
-    if (playButton) playButton->playBtn->interactable = mode() != FacebookMode::Processing;
+    SetPlayButtonInteractable(mode() != FacebookMode::Processing);
+    if (IsOnline()) FacebookLoggedInBTN();
     if (!isSignedOut) return;
 
+    FacebookLoggedOutBTN();
     for (Running& download : std::exchange(downloads_, {})) download.Stop();
-    uiMan_->DisableProfilePic();
+    uiMan->DisableProfilePic();
     onSignedOut.Invoke();
 }
 
 void OnlineDesign::SignInClosed(FacebookMode before) {
-    Log::Info("User cancelled login");
+    AuthCallBack({});
     // Nobody signed in, so the house stays as it was: still untouched if the player has never signed in here.
     SignOut(before);
 }
@@ -112,6 +182,12 @@ void OnlineDesign::LogFailure(const std::string& error) {
 }
 
 void OnlineDesign::OnFriendsLoaded() {
+    PopulateFriends();
+}
+
+void OnlineDesign::PopulateFriends() {
+    Log::Info("{} players", friends_.size());
+    if (!uiMan) return;
     for (const FriendUser& user : friends_) downloads_.push_back(StartSequence(DownloadProfilePic(user)));
 }
 
@@ -122,7 +198,7 @@ Sequence OnlineDesign::DownloadProfilePic(FriendUser user) {
 
 Sequence OnlineDesign::DownloadProfilePicTasks(std::string id, std::string name) {
     ownPicture_ = co_await DownloadPicture(id);
-    if (ownPicture_) uiMan_->EnableProfilePic(name, ownPicture_.sprite());
+    if (ownPicture_) uiMan->EnableProfilePic(name, ownPicture_.sprite());
 }
 
 }  // namespace lark

@@ -8,6 +8,7 @@ namespace lark {
 
 class Button;
 class PlayButtonReferences;
+class SaveSystem;
 class UIManager;
 
 /// The account layer of the houses. It shows who is signed in, and holds the play button back while it connects.
@@ -17,6 +18,12 @@ public:
 
     /// Makes the task window and the header follow the profile.
     void RefreshDesignScene();
+    /// Hide the sign-in buttons and show the sign-out one, and the reverse.
+    void FacebookLoggedInBTN();
+    void FacebookLoggedOutBTN();
+    void SetPlayButtonInteractable(bool value);
+    /// Downloads each friend's picture for the friends panel.
+    void PopulateFriends();
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnStart() override;
@@ -31,6 +38,12 @@ public:
     SceneEvent<> onSignedOut;
     /// Each friend, with a picture if it arrived.
     Event<const FriendUser&, const OwnedSprite&> onFriendArrived;
+    /// The raw record of the player from the network, or "Error"; none while it is awaited.
+    std::optional<std::string> fbResult;
+    Handle<SaveSystem> saveManager;
+    Handle<UIManager> uiMan;
+    /// The states that the cloud's copy of the last load brings to the task system.
+    std::vector<Corvale::GameData::TaskData> tempTaskData;
 
 private:
     bool IsQuiet() const override;
@@ -39,14 +52,21 @@ private:
     void OnConnected(bool progressChanged) override;
     void OnModeChanged() override;
     void OnFriendsLoaded() override;
+    void LoginAnswered(const SocialNetwork::Reply& reply) override;
+    SequenceOf<Result<std::string>> AskFacebookInfo() override;
+    std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud) override;
+    void KeptAgainstEmptyCloud() override;
     void SignInClosed(FacebookMode before) override;
     void LogFailure(const std::string& error) override;
 
     Sequence ResumeSignIn();
+    /// The network has started, or failed to.
+    void InitCallback();
+    void AuthCallBack(const SocialNetwork::Reply& result);
+    void GetFacebookInfo(const SocialNetwork::Reply& reply);
     Sequence DownloadProfilePic(FriendUser user);
     Sequence DownloadProfilePicTasks(std::string id, std::string name);
 
-    Handle<UIManager> uiMan_;
     OwnedSprite ownPicture_;
     std::vector<Running> downloads_;
 };

@@ -40,17 +40,21 @@ SequenceOf<SocialNetwork::Reply> AskGraph(std::string path) {
     co_return co_await reply;
 }
 
-SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string query) {
-    const auto reply = co_await AskGraph(fmt::format("/{}/picture?{}", platform::EncodeUrlSegment(id), query));
+SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string size) {
+    const auto reply = co_await AskGraph("/" + platform::EncodeUrlSegment(id) + size);
     const OwnedSprite picture = OwnedSprite::Decode(reply.raw);
     if (!picture) Log::Warning("A player's picture did not arrive. {}", reply.error);
     co_return picture;
 }
 
+Result<std::string> FirstNameIn(const std::string& record) {
+    const Json me = ParseReply(record);
+    if (me.is_null()) return {.error = "Getting FB info error"};
+    return {.result = TextAt(me, "first_name")};
+}
+
 SequenceOf<Result<std::string>> AskFirstName() {
-    const Json me = ParseReply((co_await AskGraph("/me?fields=id,first_name,friends")).raw);
-    if (me.is_null()) co_return {.error = "Getting FB info error"};
-    co_return {.result = TextAt(me, "first_name")};
+    co_return FirstNameIn((co_await AskGraph("/me?fields=id,first_name,friends")).raw);
 }
 
 SequenceOf<Result<std::string>> Authenticate(std::string accessToken) {

@@ -20,7 +20,9 @@ using platform::SocialNetwork;
 
 SequenceOf<SocialNetwork::Reply> AskGraph(std::string path);
 /// Empty after a failure, which is logged.
-SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string query = "type=square&height=128&width=128");
+SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string size = "/picture?type=square&height=128&width=128");
+/// Reads the network's record of the player; one that is not there is an error.
+Result<std::string> FirstNameIn(const std::string& record);
 SequenceOf<Result<std::string>> AskFirstName();
 
 /// Opens a session of the back end, and gives the player's id there.

@@ -1,6 +1,7 @@
 #include "online/account/sign_in_sheet.h"
 
 #include "app/pages/c_panel.h"
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/pending.h"
 #include "engine/sequence/time.h"
@@ -26,7 +27,7 @@ SequenceOf<std::optional<std::string>> SignInSheet::ChooseAccount() {
     isOpen_ = true;
     chosen_.reset();
     nameField->text.clear();
-    accounts->DestroyChildren();
+    Utils::DestroyChilds(*accounts);
     emptyNotice->SetActive(true);
 
     CPanel& panel = Require<CPanel>();

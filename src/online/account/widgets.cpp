@@ -45,9 +45,14 @@ void FBProfileElements::Describe(Description<FBProfileElements>& type) {
     type.Field("profileName", &FBProfileElements::profileName).Field("profilePic", &FBProfileElements::profilePic);
 }
 
-void FBProfileElements::SetProfile(std::string_view name, Sprite picture) {
+void FBProfileElements::UpdateProfileInformation(std::string_view name, Sprite picture) {
     profileName->text = name;
     profilePic->sprite = picture;
+}
+
+void FBProfileElements::ResetProfileInformation() {
+    profileName->text.clear();
+    profilePic->sprite = {};
 }
 
 void FacebookButtonEnabler::Describe(Description<FacebookButtonEnabler>& type) {

@@ -34,8 +34,11 @@ class FBProfileElements final : public Component, public IProfilePicture {
 public:
     static void Describe(Description<FBProfileElements>& type);
 
-    void SetProfile(std::string_view name, Sprite picture) override;
-    void ResetProfile() override { SetProfile({}, {}); }
+    void UpdateProfileInformation(std::string_view name, Sprite picture);
+    void ResetProfileInformation();
+    // The header knows them by these.
+    void SetProfile(std::string_view name, Sprite picture) override { UpdateProfileInformation(name, picture); }
+    void ResetProfile() override { ResetProfileInformation(); }
 
     Handle<Text> profileName;
     Handle<Image> profilePic;

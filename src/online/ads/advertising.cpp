@@ -31,7 +31,6 @@ void Advertising::OnStart() {
     UIAssistant::onShowPage.Add(*this, [](Advertising& self, const UIAssistant::Page& page) {
         if (page.HasTag("ADS")) self.ShowAds(nullptr);
     });
-    if (integrations.empty()) return;
     DebugPanel::AddDelegate("Show Video Ads", [] { main->ShowAds(nullptr, true); });
 }
 
@@ -57,7 +56,8 @@ int Advertising::CountOfReadyAds(AdType type) const {
 
 void Advertising::ShowAds(std::function<void()> onWatched, bool force) {
     const AdType type = onWatched ? AdType::Rewarded : AdType::Regular;
-    if (onWatched) reward = std::move(onWatched);
+    // An interstitial leaves no reward waiting either.
+    reward = std::move(onWatched);
     if (type == AdType::Regular && CurrentUser::main()[ItemID::noads] > 0) return;
 
     std::vector<IAdIntegration*> ready;

@@ -67,27 +67,27 @@ void AnalyticsManager::FurnitureApplied(std::string_view furnitureName, int opti
 }
 
 void AnalyticsManager::LevelStarted() {
-    secondsElapsed_ = 0;
+    secondsElapsed = 0;
     Analytics::Get().LevelStart(CurrentLevel());
 }
 
 void AnalyticsManager::LevelCompleted(int remainingMoves, int failedCount, int escapedCount) {
     Analytics::Get().LevelComplete(CurrentLevel(), WithCounts({{"remaining_moves", remainingMoves},
-                                                               {"seconds_elapsed", secondsElapsed_},
+                                                               {"seconds_elapsed", secondsElapsed},
                                                                {"failed_count", failedCount},
                                                                {"escaped_count", escapedCount}}));
 }
 
 void AnalyticsManager::LevelFailed(float goalsCompletition) {
     Analytics::Get().LevelFail(CurrentLevel(), WithCounts({{"level_index", CurrentLevel()},
-                                                           {"seconds_elapsed", secondsElapsed_},
+                                                           {"seconds_elapsed", secondsElapsed},
                                                            {"goals_completed", goalsCompletition}}));
 }
 
 void AnalyticsManager::LevelQuit(int remainingMoves) {
     Send("level_quit", WithCounts({{"level_index", CurrentLevel()},
                                    {"remaining_moves", remainingMoves},
-                                   {"seconds_elapsed", secondsElapsed_}}));
+                                   {"seconds_elapsed", secondsElapsed}}));
 }
 
 void AnalyticsManager::LevelRated(bool liked) {
@@ -99,7 +99,7 @@ void AnalyticsManager::StartedPowerUP(std::string_view powerupName) {
 }
 
 void AnalyticsManager::CompletedPowerUP(std::string_view powerupName) {
-    ++powerupsUsed_[std::string(powerupName)];
+    ++powerupsUsed[std::string(powerupName)];
     Send("Completed PowerUp", {{"PowerUp", std::string(powerupName)}});
 }
 
@@ -112,20 +112,21 @@ void AnalyticsManager::OnCreate() {
 }
 
 void AnalyticsManager::OnSceneLoaded() {
-    powerupsUsed_.clear();
-    shuffled_ = 0;
+    powerupsUsed = {{"extramoves", 0}, {"glove", 0}, {"firework", 0}, {"tornado", 0}, {"surprise", 0}};
+    shuffled = 0;
     const int index = Scenes::ActiveIndex();
     if (index == SceneIndex::kHouseOne || index == SceneIndex::kHouseTwo) {
-        Send("DesignSceneStarted", {{"Room_id:", Scenes::ActiveName()}});
+        thisScene = Scenes::ActiveName();
+        Send("DesignSceneStarted", {{"Room_id:", thisScene}});
     }
 }
 
 AnalyticsManager::Parameters AnalyticsManager::WithCounts(Parameters first) {
-    first.insert(first.end(), {{"fireworks", powerupsUsed_["firework"]},
-                               {"tornados", powerupsUsed_["tornado"]},
-                               {"gloves", powerupsUsed_["glove"]},
-                               {"extraMoves", powerupsUsed_["extramoves"]},
-                               {"shuffle", shuffled_}});
+    first.insert(first.end(), {{"fireworks", powerupsUsed["firework"]},
+                               {"tornados", powerupsUsed["tornado"]},
+                               {"gloves", powerupsUsed["glove"]},
+                               {"extraMoves", powerupsUsed["extramoves"]},
+                               {"shuffle", shuffled}});
     return first;
 }
 

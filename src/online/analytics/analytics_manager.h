@@ -34,12 +34,12 @@ public:
     void LevelRated(bool liked);
     void StartedPowerUP(std::string_view powerupName);
     void CompletedPowerUP(std::string_view powerupName);
-    void Shuffled() { ++shuffled_; }
+    void Shuffled() { ++shuffled; }
 
     static inline Handle<AnalyticsManager> instance;
 
     void OnCreate() override;
-    void OnFrame() override { secondsElapsed_ += Time::Delta(); }
+    void OnFrame() override { secondsElapsed += Time::Delta(); }
 
 private:
     using Parameters = platform::Analytics::Parameters;
@@ -48,9 +48,11 @@ private:
     /// `first`, followed by the counts of boosters and shuffles.
     Parameters WithCounts(Parameters first);
 
-    float secondsElapsed_ = 0;
-    std::map<std::string, int> powerupsUsed_;
-    int shuffled_ = 0;
+    /// The house that was loaded last.
+    std::string thisScene;
+    float secondsElapsed = 0;
+    std::map<std::string, int> powerupsUsed;
+    int shuffled = 0;
 };
 
 }  // namespace lark

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
-#include "online/account/toast.h"
+#include "online/social/friend_notice.h"
 #include "online/social/life_requests.h"
 
 namespace lark {
@@ -31,6 +31,7 @@ void FriendUI::Describe(Description<FriendUI>& type) {
         .Field("friendName", &FriendUI::friendName)
         .Field("level", &FriendUI::level)
         .Field("score", &FriendUI::score)
+        .Field("ComeBackLaterTemplate", &FriendUI::ComeBackLaterTemplate)
         .Action("SendPowerUp", &FriendUI::SendPowerUp)
         .Action("RequestGift", &FriendUI::RequestGift);
 }
@@ -40,7 +41,7 @@ std::string_view FriendUI::RankKey(int level) {
 }
 
 void FriendUI::SendPowerUp() {
-    life_requests::Give(friendid);
+    if (!life_requests::Give(friendid)) FriendNotice::Show(ComeBackLaterTemplate);
 }
 
 void FriendUI::RequestGift() {
@@ -48,8 +49,7 @@ void FriendUI::RequestGift() {
 }
 
 std::vector<std::string> FriendUI::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys{"friends/come-back-later", "friends/life-sent", "friends/life-asked",
-                                  "social/failed"};
+    std::vector<std::string> keys{"friends/life-sent", "friends/life-asked", "social/failed"};
     for (const Rank& rank : kRanks) keys.emplace_back(rank.key);
     return keys;
 }
@@ -57,6 +57,8 @@ std::vector<std::string> FriendUI::RequriedLocalizationKeys() const {
 void ReceiveLife::Describe(Description<ReceiveLife>& type) {
     type.Field("FriendName", &ReceiveLife::FriendName)
         .Field("FriendImage", &ReceiveLife::FriendImage)
+        .Field("MaxLivesNotification", &ReceiveLife::MaxLivesNotification)
+        .Field("ComeBackLaterTemplate", &ReceiveLife::ComeBackLaterTemplate)
         .Action("ReceiveLifeFromFriend", &ReceiveLife::ReceiveLifeFromFriend)
         .Action("SendLifeToFriend", &ReceiveLife::SendLifeToFriend)
         .Action("DeclineLife", &ReceiveLife::DeclineLife);
@@ -65,7 +67,7 @@ void ReceiveLife::Describe(Description<ReceiveLife>& type) {
 void ReceiveLife::ReceiveLifeFromFriend() {
     auto* lives = Locator::Get<LivesManager>();
     if (isSettled_ || !lives) return;
-    if (lives->HasMaxLives() || lives->HasInfiniteLives()) return Toast::Show("friends/lives-full");
+    if (lives->HasMaxLives() || lives->HasInfiniteLives()) return FriendNotice::Show(MaxLivesNotification);
     // In this order the note and the life are stored by one flush.
     Settle();
     lives->GiveOneLife();
@@ -73,7 +75,14 @@ void ReceiveLife::ReceiveLifeFromFriend() {
 }
 
 void ReceiveLife::SendLifeToFriend() {
-    if (!isSettled_ && life_requests::Give(friendid)) Settle();
+    if (isSettled_) return;
+    // At the day's limit the plea stays, to be answered tomorrow.
+    if (!life_requests::Give(friendid)) return FriendNotice::Show(ComeBackLaterTemplate);
+    Settle();
+}
+
+std::vector<std::string> ReceiveLife::RequriedLocalizationKeys() const {
+    return {"friends/life-sent", "social/failed"};
 }
 
 void ReceiveLife::DeclineLife() {

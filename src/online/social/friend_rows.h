@@ -6,6 +6,7 @@
 
 namespace lark {
 
+class FriendNotice;
 class Image;
 class Text;
 
@@ -25,6 +26,7 @@ public:
     Handle<Text> level;
     Handle<Text> score;  ///< Shows the title.
     std::string friendid;
+    Handle<FriendNotice> ComeBackLaterTemplate;
 };
 
 /// The row of a life that a friend has sent, or asks for. It shrinks away once it is answered.
@@ -35,7 +37,7 @@ public:
     void ReceiveLifeFromFriend();
     void SendLifeToFriend();
     void DeclineLife();
-    std::vector<std::string> RequriedLocalizationKeys() const override { return {"friends/lives-full"}; }
+    std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnLateFrame() override;
     void OnDisable() override;
 
@@ -43,6 +45,8 @@ public:
     Handle<Image> FriendImage;
     std::string ObjectID;
     std::string friendid;
+    Handle<FriendNotice> MaxLivesNotification;
+    Handle<FriendNotice> ComeBackLaterTemplate;
 
 private:
     void Settle();

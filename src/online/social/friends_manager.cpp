@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "online/account/online_design.h"
 #include "online/social/friend_rows.h"
+#include "online/social/friends_container.h"
 
 namespace lark {
 namespace {
@@ -23,7 +24,7 @@ void FriendsManager::Describe(Description<FriendsManager>& type) {
         .Field("RequestTemplate", &FriendsManager::RequestTemplate)
         .Field("friendsContainer", &FriendsManager::friendsContainer)
         .Field("requestsContainer", &FriendsManager::requestsContainer)
-        .Field("counter", &FriendsManager::counter)
+        .Field("cont", &FriendsManager::cont)
         .Field("emptyNotice", &FriendsManager::emptyNotice)
         .Action("RemoveAllFriends", &FriendsManager::RemoveAllFriends);
 }
@@ -33,7 +34,7 @@ void FriendsManager::OnPlace() {
     auto* account = Scenes::Find<OnlineDesign>();
     if (!account) return;
     account->onFriendArrived.Add(*this, [](FriendsManager& self, const FriendUser& user, const OwnedSprite& picture) {
-        self.AddFriend({picture, user.facebookID, user.name, user.level()});
+        self.AddFriend({picture, user.facebookID, user.name, user.level(), user.GetScore(user.level() - 1)});
     });
 }
 
@@ -57,14 +58,14 @@ void FriendsManager::AddFriend(Friend entry) {
 }
 
 void FriendsManager::RemoveAllFriends() {
-    friendsContainer->DestroyChildren();
-    requestsContainer->DestroyChildren();
+    Utils::DestroyChilds(*friendsContainer);
+    Utils::DestroyChilds(*requestsContainer);
     friends_.clear();
     ShowFriends();
 }
 
 void FriendsManager::ShowFriends() {
-    counter->text = Utils::FormatText(Phrase("friends/count"), friends_.size());
+    cont->Show();
     emptyNotice->SetActive(friends_.empty());
     for (const Friend& entry : friends_) entry.friendRow->score->text = Phrase(FriendUI::RankKey(entry.currentLevel));
     reading_.Stop();

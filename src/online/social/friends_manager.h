@@ -8,6 +8,7 @@
 namespace lark {
 
 class FriendUI;
+class FriendsContainer;
 class ReceiveLife;
 class Text;
 
@@ -16,6 +17,7 @@ struct Friend {
     std::string id;
     std::string name;
     int currentLevel = 1;
+    int currentLevelScore = 0;  ///< Kept, not shown.
     Handle<FriendUI> friendRow;
 };
 
@@ -28,7 +30,7 @@ public:
     void RemoveAllFriends();
     const std::vector<Friend>& GetFriends() const { return friends_; }
 
-    std::vector<std::string> RequriedLocalizationKeys() const override { return {"friends/count"}; }
+    std::vector<std::string> RequriedLocalizationKeys() const override { return {}; }
     void OnPlace() override;
     void OnEnable() override;
 
@@ -37,7 +39,7 @@ public:
     Handle<ReceiveLife> RequestTemplate;
     Handle<Object> friendsContainer;
     Handle<Object> requestsContainer;
-    Handle<Text> counter;
+    Handle<FriendsContainer> cont;
     Handle<Object> emptyNotice;
 
 private:

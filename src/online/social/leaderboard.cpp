@@ -1,5 +1,6 @@
 #include "online/social/leaderboard.h"
 
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
@@ -60,7 +61,7 @@ void Leaderboard::Rebuild() {
 }
 
 Sequence Leaderboard::Loading() {
-    object().DestroyChildren();
+    Utils::DestroyChilds(object());
     const std::vector<LeaderboardItem::Entry> entries = Ranking();
     HudElement::SetShown(backing, !entries.empty());
     if (entries.empty()) co_return;

@@ -98,10 +98,7 @@ void Settle(const std::string& id) {
 }
 
 bool Give(const std::string& friendId) {
-    if (!CountGift()) {
-        Toast::Show("friends/come-back-later");
-        return false;
-    }
+    if (!CountGift()) return false;
     Send(friendId, fmt::format("{}{} has sent you an extra life!", kGiftOpening, CurrentUser::main().name),
          "friends/life-sent");
     return true;

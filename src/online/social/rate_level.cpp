@@ -18,16 +18,20 @@ void RateLevel::Describe(Description<RateLevel>& type) {
         .Action("RateLevelAnalytics", &RateLevel::RateLevelAnalytics);
 }
 
+void RateLevel::OnCreate() {
+    analyticsManager = Locator::Get<AnalyticsManager>();
+    SetRated(false);
+}
+
 void RateLevel::RateLevelAnalytics(bool like) {
-    auto* reporter = Locator::Get<AnalyticsManager>();
-    if (!reporter || levelRated_) return;
-    reporter->LevelRated(like);
+    if (!analyticsManager || levelRated) return;
+    analyticsManager->LevelRated(like);
     SetRated(true);
     StartSequence(After(seconds, [this] { OnRateLevel.Invoke(); }));
 }
 
 void RateLevel::SetRated(bool rated) {
-    levelRated_ = rated;
+    levelRated = rated;
     for (const Handle<Object> part : {likeButton, dislikeButton, questionText}) HudElement::SetShown(part, !rated);
     thankYouText->SetActive(rated);
 }

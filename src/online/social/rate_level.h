@@ -5,13 +5,15 @@
 
 namespace lark {
 
-/// Asks whether the player liked the level, and reports the answer once each time it is shown.
+class AnalyticsManager;
+
+/// Asks whether the player liked the level, and reports the first answer.
 class RateLevel final : public Component {
 public:
     static void Describe(Description<RateLevel>& type);
 
     void RateLevelAnalytics(bool like);
-    void OnEnable() override { SetRated(false); }
+    void OnCreate() override;
 
     Handle<Object> likeButton;
     Handle<Object> dislikeButton;
@@ -20,11 +22,11 @@ public:
     /// From the answer to `OnRateLevel`.
     float seconds = 1;
     SceneEvent<> OnRateLevel;
+    Handle<AnalyticsManager> analyticsManager;
+    bool levelRated = false;
 
 private:
     void SetRated(bool rated);
-
-    bool levelRated_ = false;
 };
 
 }  // namespace lark

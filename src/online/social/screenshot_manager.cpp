@@ -19,7 +19,7 @@
 namespace lark {
 namespace {
 
-constexpr float kFlashSeconds = 0.4f;
+constexpr const char* kStoragePermission = "android.permission.READ_EXTERNAL_STORAGE";
 constexpr const char* kNoQuote = "MotivationalQuotes/null";
 
 std::string QuoteKey(int number) {
@@ -43,25 +43,6 @@ platform::Bitmap Capture(const Rect& area) {
     return part;
 }
 
-/// Opens every locked room for as long as it lives.
-class OpenHouse {
-public:
-    explicit OpenHouse(RoomManager& house) : house_(house) {
-        for (const Rooms& room : house.rooms) {
-            if (room.isRoomLocked) opened_.push_back(room.roomIndex);
-        }
-        for (const int index : opened_) house.UnlockRoom(index);
-    }
-    OpenHouse(const OpenHouse&) = delete;
-    ~OpenHouse() {
-        for (const int index : opened_) house_.lockRoom(index);
-    }
-
-private:
-    RoomManager& house_;
-    std::vector<int> opened_;
-};
-
 }  // namespace
 
 void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
@@ -82,39 +63,60 @@ void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
         .Action("Share", &Self::Share);
 }
 
-void ScreenshotManager::TakeScreenshot() {
-    if (!taking_.IsRunning()) taking_ = StartSequence(Snapshot());
+void ScreenshotManager::OnStart() {
+    RM = Locator::Get<RoomManager>();
+    pictureHolder->object().SetActive(false);
 }
 
-Sequence ScreenshotManager::Snapshot() {
-    UIManager::dialogueOpen = true;
-    SnapShotFrame->SetActive(false);
-    picture_ = CaptureHouse();
-    pictureHolder->sprite = picture_.sprite();
+void ScreenshotManager::TakeScreenshot() {
+    platform::Device& device = platform::Device::Get();
+    // The first tap only asks.
+    if (!device.HasPermission(kStoragePermission)) return device.RequestPermission(kStoragePermission);
+    if (taking_.IsRunning()) return;
+    taking_ = StartSequence(Delay());
     AudioAssistant::Shot("Shutter");
+}
 
+void ScreenshotManager::ScreenshotCaptured(OwnedSprite picture) {
+    if (!picture) return;
+    picture_ = std::move(picture);
+    pictureHolder->sprite = picture_.sprite();
+    pictureHolder->object().SetActive(true);
+}
+
+Sequence ScreenshotManager::Delay() {
+    SnapShotFrame->SetActive(false);
+    ScreenshotCaptured(CaptureHouse());
+    co_await RealSeconds(0.02f);
     WhiteBG->SetActive(true);
-    co_await RealSeconds(kFlashSeconds);
+    co_await RealSeconds(0.2f);
     WhiteBG->SetActive(false);
-    AddQuote();
+    co_await RealSeconds(0.2f);
     SharePanel->SetVisible(true);
     // Only `Cancel` gives the house its controls back.
     SharePanel->freez = true;
+    UIManager::dialogueOpen = true;
 }
 
-/// All within one call, so that no frame, save or change of scene ever finds the rooms open.
-OwnedSprite ScreenshotManager::CaptureHouse() const {
+/// The rooms are opened and locked again within this one call, so that no frame, save or change of scene ever finds
+/// them open.
+OwnedSprite ScreenshotManager::CaptureHouse() {
     const Vec2 shape = pictureHolder->transform().WorldRect().Size();
     const Vec2 area{Screen::Size().x, Screen::Size().x * shape.y / shape.x};
     const float ownSize = screenshotCam->orthographicSize;
     Camera& mainCamera = *Camera::Main();
 
-    const OpenHouse open(*Locator::Get<RoomManager>());
+    Rooms_List.clear();
+    for (const Rooms& room : RM->rooms) {
+        if (room.isRoomLocked) Rooms_List.push_back(room);
+    }
+    for (const Rooms& room : Rooms_List) RM->UnlockRoom(room.roomIndex);
     mainCamera.SetEnabled(false);
     screenshotCam->SetEnabled(true);
     screenshotCam->orthographicSize *= Screen::Size().y / area.y;
     const OwnedSprite picture(Capture(Rect::Around({}, area)));
     screenshotCam->orthographicSize = ownSize;
+    for (const Rooms& room : Rooms_List) RM->lockRoom(room.roomIndex);
     screenshotCam->SetEnabled(false);
     mainCamera.SetEnabled(true);
     return picture;
@@ -135,6 +137,7 @@ void ScreenshotManager::Alignment(int option) {
 }
 
 void ScreenshotManager::Cancel() {
+    pictureHolder->object().SetActive(false);
     SharePanel->SetVisible(false);
     SnapShotFrame->SetActive(true);
     RemoveQuote();

@@ -3,6 +3,7 @@
 #include "core/localization_assistant.h"
 #include "engine/render/owned_sprite.h"
 #include "engine/scene/component.h"
+#include "house/rooms/room_manager.h"
 
 namespace lark {
 
@@ -17,6 +18,8 @@ public:
     static void Describe(Description<ScreenshotManager>& type);
 
     void TakeScreenshot();
+    /// Shows the picture, when there is one.
+    void ScreenshotCaptured(OwnedSprite picture);
     void AddQuote();
     void RemoveQuote();
     /// Of the quote: 0 top, 1 middle, 2 bottom.
@@ -25,6 +28,7 @@ public:
     /// The card as it looks now.
     void Share();
     std::vector<std::string> RequriedLocalizationKeys() const override;
+    void OnStart() override;
 
     Handle<Image> pictureHolder;
     /// The picture with its frame and its quote.
@@ -37,10 +41,14 @@ public:
     int QuotesAmount = 1;
     /// Disabled. Its view is that of a screen in the shape of `pictureHolder`.
     Handle<Camera> screenshotCam;
+    Handle<RoomManager> RM;
+    /// Those opened for the picture.
+    std::vector<Rooms> Rooms_List;
 
 private:
-    Sequence Snapshot();
-    OwnedSprite CaptureHouse() const;
+    /// Takes the picture, flashes, and offers it.
+    Sequence Delay();
+    OwnedSprite CaptureHouse();
 
     OwnedSprite picture_;
     Running taking_;

@@ -13,9 +13,15 @@ const RunReset kForgetDate{[] { OnlineTimeManager::OnlyDate.clear(); }};
 }  // namespace
 
 void OnlineTimeManager::OnEnable() {
-    NetworkTime::FetchWebDate([](std::optional<NetworkTime::UtcTime> webDate) {
-        OnlyDate = (webDate ? DateTime::From(*webDate).ToLocal() : DateTime::Now()).ToShortDateString();
-        Log::Info("{}{}", OnlyDate, webDate ? "FROM WEB" : "FROM DEVICE");
+    NetworkTime::FetchWebDate([](std::optional<NetworkTime::UtcTime> webDate, bool answered) {
+        if (!answered) {
+            OnlyDate = DateTime::Now().ToShortDateString();
+            return Log::Info("{}{}", OnlyDate, "FROM DEVICE");
+        }
+        // A date that does not read leaves the last one.
+        if (!webDate) return Log::Error("The date of the web page does not read");
+        OnlyDate = DateTime::From(*webDate).ToLocal().ToShortDateString();
+        Log::Info("{}{}", OnlyDate, "FROM WEB");
     });
 }
 

@@ -1,6 +1,6 @@
 #include "profile/time/real_timer.h"
 
-#include <limits>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,24 +12,10 @@
 namespace lark::RealTimerSystem {
 namespace {
 
-constexpr std::string_view kPrefix = "tictactoe";
 constexpr std::chrono::days kDay{1};
-constexpr std::chrono::milliseconds kShortestPeriod{1};
-/// 1601-01-01. A stored tick is a file time: the ticks since then, in UTC.
+constexpr float kShortestPeriod = 0.001f;
+/// 1601-01-01, where file times begin.
 constexpr DateTime kFileTimeEpoch{504'911'232'000'000'000};
-
-void StoreTick(const std::string& key, DateTime tick) {
-    platform::Store::Get().SetString(key, fmt::format(R"({{"value":{}}})", (tick.ToUtc() - kFileTimeEpoch).count()));
-}
-
-std::optional<DateTime> StoredTick(const std::string& key) {
-    const auto record = nlohmann::json::parse(platform::Store::Get().GetString(key), nullptr, false);
-    const auto value = record.find("value");
-    if (value == record.end() || !value->is_number_integer() || !DateTime::FromTicks(value->get<int64_t>())) {
-        return std::nullopt;
-    }
-    return (kFileTimeEpoch + TimeSpan(value->get<int64_t>())).ToLocal();
-}
 
 TimeSpan DaysUntil(DateTime date, bool weekend) {
     TimeSpan span = kDay;
@@ -37,12 +23,40 @@ TimeSpan DaysUntil(DateTime date, bool weekend) {
     return span;
 }
 
+std::optional<DateTime> StoredTick(const std::string& key) {
+    const auto stored = PrefsDateTime::Parse(platform::Store::Get().GetString(key));
+    return stored ? std::optional(stored->ToLocal()) : std::nullopt;
+}
+
 }  // namespace
 
+PrefsDateTime PrefsDateTime::From(DateTime local) {
+    return {(local.ToUtc() - kFileTimeEpoch).count()};
+}
+
+std::optional<PrefsDateTime> PrefsDateTime::Parse(const std::string& json) {
+    const auto record = nlohmann::json::parse(json, nullptr, false);
+    const auto value = record.find("value");
+    if (value == record.end() || !value->is_number_integer()) return std::nullopt;
+    const PrefsDateTime parsed{value->get<int64_t>()};
+    if (value->get<int64_t>() > INT64_MAX - kFileTimeEpoch.ticks ||
+        !DateTime::FromTicks((kFileTimeEpoch + TimeSpan(parsed.value)).ticks)) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::string PrefsDateTime::ToJson() const {
+    return fmt::format(R"({{"value":{}}})", value);
+}
+
+DateTime PrefsDateTime::ToLocal() const {
+    return (kFileTimeEpoch + TimeSpan(value)).ToLocal();
+}
+
 Timer::Timer(std::string_view name, float tickRate, TimerType timerType)
-    : key_(fmt::format("{}_{}", kPrefix, name)),
-      period_(std::max<TimeSpan>(FromSeconds(tickRate), kShortestPeriod)),
-      timerType_(timerType) {
+    // A period of nothing would divide by zero.
+    : m_name(name), m_tickRate(std::max(tickRate, kShortestPeriod)), m_timerType(timerType) {
     TimerManager::AddTimer(*this);
 }
 
@@ -50,67 +64,101 @@ Timer::~Timer() {
     TimerManager::RemoveTimer(*this);
 }
 
+std::string Timer::Key() const {
+    return fmt::format("{}_{}", PREFIX, m_name);
+}
+
+void Timer::Store(DateTime tick) const {
+    platform::Store::Get().SetString(Key(), PrefsDateTime::From(tick).ToJson());
+}
+
+TimeSpan Timer::MillisecondsAdded() const {
+    return std::chrono::round<TimeSpan>(std::chrono::duration<double, std::milli>(m_millisecondsAdded));
+}
+
 void Timer::StartTimer(bool fresh) {
-    if (std::exchange(enabled_, true)) return;
-    now_ = TimerManager::Now();
-    deviceTime_ = DateTime::UtcNow();
-    const std::optional<DateTime> lastTick = fresh ? std::nullopt : StoredTick(key_);
-    if (!lastTick) {
-        CountFrom(now_);
-    } else if (timerType_ == TimerType::Time) {
-        ResumePeriods(*lastTick);
-    } else {
-        ResumeDays(*lastTick);
+    if (m_enabled) return;
+    if (TimerManager::IsAsking()) {
+        startWhenAnswered_ = fresh || startWhenAnswered_.value_or(false);
+        return;
     }
-}
-
-void Timer::ResumePeriods(DateTime lastTick) {
-    if (lastTick >= now_) return CountFrom(lastTick);
-    const int64_t missed = (now_ - lastTick) / period_;
-    CountFrom(lastTick + missed * period_,
-              static_cast<int>(std::min<int64_t>(missed, std::numeric_limits<int>::max())));
-}
-
-void Timer::ResumeDays(DateTime lastTick) {
-    if (lastTick.Date() == now_.Date()) return CountFrom(lastTick);
-    BeginNewDay();
-}
-
-void Timer::BeginNewDay() {
-    CountFrom(now_, TicksOn(now_) ? std::optional(1) : std::nullopt);
-}
-
-void Timer::Tick(DateTime deviceTime) {
-    if (!enabled_) return;
-    now_ += deviceTime - std::exchange(deviceTime_, deviceTime);
-    if (now_ < nextTick_) return;
-    if (timerType_ == TimerType::Time) {
-        CountFrom(nextTick_, 1);
+    startWhenAnswered_.reset();
+    // Moved on to the present, for a timer that starts long after the network answered.
+    const DateTime now = TimerManager::Now();
+    m_t = now;
+    m_millisecondsAdded = 0;
+    const std::optional<DateTime> stored = fresh ? std::nullopt : StoredTick(Key());
+    m_enabled = true;
+    if (m_timerType == TimerType::Time) {
+        StartPeriods(stored, now);
     } else {
-        BeginNewDay();
+        StartDays(stored, now);
     }
-}
-
-// The tick is stored before it is reported, so that it reaches the disk with the listener's save of its reward.
-void Timer::CountFrom(DateTime lastTick, std::optional<int> ticksToReport) {
-    StoreTick(key_, lastTick);
-    nextTick_ = TickAfter(lastTick);
-    if (ticksToReport) OnTick.Invoke(*ticksToReport);
     platform::Store::Get().Flush();
 }
 
-DateTime Timer::TickAfter(DateTime tick) const {
-    switch (timerType_) {
-        case TimerType::Daily: return tick.Date() + kDay;
-        case TimerType::Weekday: return tick.Date() + GetNextWeekDay(tick);
-        case TimerType::Weekend: return tick.Date() + GetNextWeekEnd(tick);
+void Timer::StartPeriods(std::optional<DateTime> stored, DateTime now) {
+    const TimeSpan period = FromSeconds(m_tickRate);
+    if (!stored) {
+        m_lastTick = now;
+        Store(m_lastTick);
+        m_nextTick = now + period;
+        return;
+    }
+    m_lastTick = *stored;
+    // A tick that is not behind now waits a whole period.
+    m_nextTick = *stored + period;
+    if (*stored >= now) return;
+    const auto g = static_cast<float>(std::chrono::duration<double, std::milli>(now - *stored).count() /
+                                      (static_cast<double>(m_tickRate) * 1000));
+    const float h = std::floor(g);
+    m_lastTick = *stored + FromSeconds(static_cast<double>(h) * m_tickRate);
+    Store(m_lastTick);
+    m_nextTick = m_lastTick + FromSeconds(m_tickRate - m_tickRate * (g - h));
+    m_tick.Invoke(static_cast<int>(std::min(h, 2.0e9f)));
+}
+
+// The base of the timer's clock moves to now, so that the midnight it aims at comes after the hours it waits.
+void Timer::StartDays(std::optional<DateTime> stored, DateTime now) {
+    m_lastTick = now;
+    if (!stored) {
+        Store(now);
+        m_nextTick = NextDayAfter(now);
+        return;
+    }
+    // Only the day of the month is compared.
+    const bool sameDay = stored->Calendar().day() == now.Calendar().day();
+    if (!sameDay && TicksOn(now)) {
+        m_tick.Invoke(1);
+        Store(now);
+    }
+    m_nextTick = NextDayAfter(sameDay ? *stored : now);
+}
+
+void Timer::Tick(double ms) {
+    if (!m_enabled) return;
+    m_millisecondsAdded += ms;
+    if (m_lastTick + MillisecondsAdded() < m_nextTick) return;
+    m_tick.Invoke(1);
+    m_lastTick = m_nextTick;
+    Store(m_lastTick);
+    m_nextTick += FromSeconds(m_tickRate);
+    m_millisecondsAdded = 0;
+    platform::Store::Get().Flush();
+}
+
+DateTime Timer::NextDayAfter(DateTime date) const {
+    switch (m_timerType) {
+        case TimerType::Weekday: return date.Date() + GetNextWeekDay(date, {});
+        case TimerType::Weekend: return date.Date() + GetNextWeekEnd(date, {});
+        case TimerType::Daily:
         case TimerType::Time: break;
     }
-    return tick + period_;
+    return date.Date() + kDay;
 }
 
 bool Timer::TicksOn(DateTime date) const {
-    return timerType_ == TimerType::Daily || IsWeekend(date) == (timerType_ == TimerType::Weekend);
+    return m_timerType == TimerType::Daily || IsWeekend(date) == (m_timerType == TimerType::Weekend);
 }
 
 bool Timer::IsWeekend(DateTime date) {

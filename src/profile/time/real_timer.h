@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/event.h"
@@ -7,52 +8,71 @@
 
 namespace lark::RealTimerSystem {
 
-/// `Time` ticks after each period; the others at the midnight that begins each day of their kind.
+/// `Time` ticks after each period; the others once on each new day of their kind.
 enum class TimerType { Daily, Time, Weekday, Weekend };
 
-/// A named timer on network time that remembers its last tick between runs. It ticks for as long as it lives.
+/// How a timer's last tick is stored: {"value": FILE TIME IN UTC}.
+struct PrefsDateTime {
+    static PrefsDateTime From(DateTime local);
+    /// None for a text that is no such record.
+    static std::optional<PrefsDateTime> Parse(const std::string& json);
+    std::string ToJson() const;
+    DateTime ToLocal() const;
+
+    int64_t value = 0;  ///< 100-ns units since 1601-01-01.
+};
+
+/// A named timer on network time that remembers its last tick between runs.
 class Timer {
 public:
-    /// `tickRate` is the period of a `Time` timer, in seconds.
+    static constexpr std::string_view PREFIX = "tictactoe";
+
+    /// `tickRate` is the period in seconds.
     Timer(std::string_view name, float tickRate, TimerType timerType = TimerType::Time);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
     ~Timer();
 
     /// Goes on from the stored tick and reports what was missed, so listen first. With `fresh`, or with nothing
-    /// stored, it counts from now and does not tick at once.
+    /// stored, it counts from now. While the network is still being asked for the time, it starts once it answers.
     void StartTimer(bool fresh = false);
-    void StopTimer() { enabled_ = false; }
-    bool IsTicking() const { return enabled_; }
-    TimeSpan TimeToNextTick() const { return nextTick_ - now_; }
+    void StopTimer() { m_enabled = false; }
+    bool IsTicking() const { return m_enabled; }
+    TimeSpan TimeToNextTick() const { return m_nextTick - (m_lastTick + MillisecondsAdded()); }
 
     /// Saturday and Sunday.
     static bool IsWeekend(DateTime date);
-    /// `span` plus the whole days from `date` to the next day of that kind.
-    static TimeSpan GetNextWeekDay(DateTime date, TimeSpan span = {});
-    static TimeSpan GetNextWeekEnd(DateTime date, TimeSpan span = {});
+    /// `span` plus the whole days from `date` to the next day of that kind, at least one.
+    static TimeSpan GetNextWeekDay(DateTime date, TimeSpan span);
+    static TimeSpan GetNextWeekEnd(DateTime date, TimeSpan span);
 
-    /// How many ticks passed. When a `Time` timer is started, that may be 0.
-    Event<int> OnTick;
+    /// How many ticks passed. When a `Time` timer is resumed, that may be 0.
+    Event<int> m_tick;
+    Event<int>& OnTick = m_tick;
 
 private:
     friend class TimerManager;
 
-    void Tick(DateTime deviceTime);
-    void ResumePeriods(DateTime lastTick);
-    void ResumeDays(DateTime lastTick);
-    void BeginNewDay();
-    void CountFrom(DateTime lastTick, std::optional<int> ticksToReport = {});
-    DateTime TickAfter(DateTime tick) const;
+    void Tick(double ms);
+    void StartPeriods(std::optional<DateTime> stored, DateTime now);
+    void StartDays(std::optional<DateTime> stored, DateTime now);
+    DateTime NextDayAfter(DateTime date) const;
     bool TicksOn(DateTime date) const;
+    TimeSpan MillisecondsAdded() const;
+    void Store(DateTime tick) const;
+    std::string Key() const;
 
-    std::string key_;
-    TimeSpan period_;
-    TimerType timerType_;
-    DateTime now_;  ///< Its own clock, in local time like `nextTick_`.
-    DateTime nextTick_;
-    DateTime deviceTime_;  ///< The device's UTC when `now_` was last set.
-    bool enabled_ = false;
+    std::string m_name;
+    float m_tickRate = 0;
+    TimerType m_timerType = TimerType::Time;
+    // Local times; the stored tick is in UTC.
+    DateTime m_t;         ///< When it was last started.
+    DateTime m_lastTick;  ///< The base of its own clock.
+    DateTime m_nextTick;  ///< On its own clock.
+    /// Since `m_lastTick`. A float would stall a timer of a day: above 2^24 ms it cannot add 10 ms.
+    double m_millisecondsAdded = 0;
+    bool m_enabled = false;
+    std::optional<bool> startWhenAnswered_;  ///< The `fresh` of a start that waits for the network.
 };
 
 }  // namespace lark::RealTimerSystem

@@ -8,8 +8,18 @@
 namespace lark {
 
 ScheduledTask::~ScheduledTask() {
-    TrueTime::Unschedule(*this);
+    TrueTime::Drop(*this);
 }
+
+ScheduledTask::NextCall::NextCall(std::function<void()> action) : action(std::move(action)), time(DateTime{}) {
+    this->action();
+}
+
+ScheduledTask::NextCall::NextCall(std::function<void()> action, TimeSpan span)
+    : NextCall(std::move(action), TrueTime::Now() + span) {}
+
+ScheduledTask::NextCall::NextCall(std::function<void()> action, double seconds)
+    : NextCall(std::move(action), std::chrono::milliseconds(std::llrint(seconds * 1000))) {}
 
 void ScheduledTask::Update(DateTime currentTime) {
     if (!nextCall) return TrueTime::Unschedule(*this);
@@ -28,11 +38,11 @@ void ScheduledTask::SetNextCall(std::function<void()> action, DateTime time) {
 }
 
 void ScheduledTask::SetNextCall(std::function<void()> action, TimeSpan span) {
-    SetNextCall(std::move(action), TrueTime::Now() + span);
+    nextCall = NextCall{std::move(action), span};
 }
 
 void ScheduledTask::SetNextCall(std::function<void()> action, double seconds) {
-    SetNextCall(std::move(action), std::chrono::milliseconds(std::llrint(seconds * 1000)));
+    nextCall = NextCall{std::move(action), seconds};
 }
 
 }  // namespace lark

@@ -15,6 +15,14 @@ public:
     /// The task holds the action, so the action may capture the task. One that leaves the next call as it is runs
     /// again every frame.
     struct NextCall {
+        NextCall(std::function<void()> action, DateTime time) : action(std::move(action)), time(time) {}
+        /// Due since ever, and run at once, here.
+        explicit NextCall(std::function<void()> action);
+        /// From trusted now.
+        NextCall(std::function<void()> action, TimeSpan span);
+        /// From trusted now, rounded to whole milliseconds.
+        NextCall(std::function<void()> action, double seconds);
+
         std::function<void()> action;
         DateTime time;
     };

@@ -19,19 +19,25 @@ Sequence TimeManager::getTime() {
     // Another component may await this, and outlive the manager.
     const Handle<TimeManager> self = this;
     const DateTime now = DateTime::Now();
+    _timeData = now.ToString("dd-MM-yyyy/HH:mm:ss");
     co_await NextFrame();
     if (!self) co_return;
     reading_ = now;
-    Log::Info("The date is : {}", now.ToString("dd-MM-yyyy"));
-    Log::Info("The time is : {}", getCurrentTimeNow());
+    const size_t slash = _timeData.find('/');
+    _currentDate = _timeData.substr(0, slash);
+    _currentTime = _timeData.substr(slash + 1);
+    Log::Info("The date is : {}", _currentDate);
+    Log::Info("The time is : {}", _currentTime);
 }
 
 int TimeManager::getCurrentDateNow() const {
-    return std::stoi(reading_.ToString("ddMMyyyy"));
+    std::string digits = _currentDate;
+    std::erase(digits, '-');
+    return digits.empty() ? 0 : std::stoi(digits);
 }
 
 std::string TimeManager::getCurrentTimeNow() const {
-    return reading_.ToString("HH:mm:ss");
+    return _currentTime;
 }
 
 }  // namespace lark

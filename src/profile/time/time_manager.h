@@ -25,6 +25,9 @@ public:
 
 private:
     DateTime reading_;
+    std::string _timeData;  ///< "dd-MM-yyyy/HH:mm:ss"
+    std::string _currentDate;
+    std::string _currentTime;
 };
 
 }  // namespace lark

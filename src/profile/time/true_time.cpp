@@ -17,14 +17,16 @@ namespace {
 constexpr float kRetrySeconds = 20;
 
 auto& tasks = Roster<ScheduledTask>::Lasting();
+auto& unscheduledTasks = Roster<ScheduledTask>::Lasting();
 auto& waitingForTime = Roster<ScheduledTask>::Lasting();
 const RunReset kForgetTime{[] { TrueTime::Forget(); }};
 
 /// The device's clock answers for every server, so lives and spins work offline. Only an empty list has no answer.
 std::optional<DateTime> AskServers() {
-    const std::string ntpServers =
-        platform::Settings::Get().Text("time.trusted_servers", "pool.ntp.org, time.nist.gov");
-    return SplitList(ntpServers).empty() ? std::nullopt : std::optional(DateTime::UtcNow());
+    const std::string setting = platform::Settings::Get().Text("time.trusted_servers", "pool.ntp.org, time.nist.gov");
+    const auto servers = SplitList(setting);
+    TrueTime::ntpServers.assign(servers.begin(), servers.end());
+    return TrueTime::ntpServers.empty() ? std::nullopt : std::optional(DateTime::UtcNow());
 }
 
 }  // namespace
@@ -43,15 +45,24 @@ void TrueTime::Schedule(ScheduledTask& task) {
 }
 
 void TrueTime::Unschedule(const ScheduledTask& task) {
+    waitingForTime.Remove(task);
+    // The round may be walking the schedule, and the task may be scheduled again before the next one.
+    unscheduledTasks.Add(const_cast<ScheduledTask&>(task));
+}
+
+void TrueTime::Drop(const ScheduledTask& task) {
     tasks.Remove(task);
+    unscheduledTasks.Remove(task);
     waitingForTime.Remove(task);
 }
 
 void TrueTime::Forget() {
     tasks.Clear();
+    unscheduledTasks.Clear();
     waitingForTime.Clear();
     now_.reset();
-    timeZone_ = {};
+    timeZone = {};
+    ntpServers.clear();
     onGetTime.RemoveAll();
 }
 
@@ -61,7 +72,7 @@ void TrueTime::OnCreate() {
 
 Sequence TrueTime::RunClock() {
     const platform::Clock& clock = platform::Clock::Get();
-    timeZone_ = clock.UtcOffset();
+    timeZone = clock.UtcOffset();
     const bool isDebugging = platform::Device::IsDevelopmentBuild();
 
     std::optional<DateTime> start;
@@ -76,6 +87,8 @@ Sequence TrueTime::RunClock() {
     // The first round runs in the frame that learnt the time, so a task that is already due is not held back.
     for (;;) {
         now_ = *start + std::chrono::floor<TimeSpan>(clock.Elapsed() - startedAt);
+        unscheduledTasks.ForEach([](ScheduledTask& task) { tasks.Remove(task); });
+        unscheduledTasks.Clear();
         tasks.ForEach([](ScheduledTask& task) { task.Update(Now()); });
         if (isDebugging) ShowInDebugPanel();
         co_await NextFrame();
@@ -93,7 +106,7 @@ void TrueTime::SetTime(DateTime time) {
 }
 
 void TrueTime::ShowInDebugPanel() {
-    const std::string zone = (timeZone_ < TimeSpan{} ? "-" : "") + FormatCountdown(std::chrono::abs(timeZone_));
+    const std::string zone = (timeZone < TimeSpan{} ? "-" : "") + FormatCountdown(std::chrono::abs(timeZone));
     profile_ports::debugLog("True Time", "System", IsKnown() ? Now().ToString() : "Is Unknown");
     profile_ports::debugLog("True Time Local", "System", IsKnown() ? NowLocal().ToString() : "Is Unknown");
     profile_ports::debugLog("Time Zone", "System", zone);

@@ -15,12 +15,15 @@ public:
     static bool IsKnown() { return now_.has_value(); }
     /// In UTC. Throws while the time is not known.
     static DateTime Now();
-    static DateTime NowLocal() { return Now() + timeZone_; }
-    static TimeSpan Zone() { return timeZone_; }
+    static DateTime NowLocal() { return Now() + timeZone; }
+    static TimeSpan Zone() { return timeZone; }
 
     /// In place of any task of the same id. It starts at once, or as soon as the time is known.
     static void Schedule(ScheduledTask& task);
+    /// It leaves the schedule before the next round of updates.
     static void Unschedule(const ScheduledTask& task);
+    /// At once, for a task that is going away.
+    static void Drop(const ScheduledTask& task);
     /// Forgets the time, the zone and every task, as a new run finds them.
     static void Forget();
 
@@ -28,6 +31,8 @@ public:
 
     /// When the time has been read.
     static inline Event<DateTime> onGetTime;
+    /// In order of preference: the setting "time.trusted_servers", read at each try.
+    static inline std::vector<std::string> ntpServers;
 
 private:
     static Sequence RunClock();
@@ -35,7 +40,8 @@ private:
     static void ShowInDebugPanel();
 
     static inline std::optional<DateTime> now_;
-    static inline TimeSpan timeZone_{};
+    /// The device's offset from UTC, taken when the clock starts.
+    static inline TimeSpan timeZone{};
 };
 
 }  // namespace lark

@@ -14,6 +14,9 @@ constexpr std::chrono::seconds kRecheckDelay{1};
 
 std::optional<ScheduledTask::NextCall> LifeSystemTask::OnStart(DateTime now) {
     cooldownTime_ = std::chrono::minutes(profile_ports::minutesToRefillLife().value_or(kDefaultRefillMinutes));
+    if (unlimitedLivesEnd && unlimitedHours_) {
+        unlimitedLivesEnd = std::min(*unlimitedLivesEnd, now + std::chrono::hours(*unlimitedHours_));
+    }
     if (!LacksLives()) return CallAt(now + kRecheckDelay);
     if (unlimitedLivesEnd) return CallAt(*unlimitedLivesEnd);
     if (!nextLifeTime) {
@@ -30,7 +33,10 @@ ScheduledTask::NextCall LifeSystemTask::CallAt(DateTime time) {
 void LifeSystemTask::EndUnlimitedLivesWhenDue() {
     if (!CurrentUser::HasMain() || &CurrentUser::main() != &user_) return TrueTime::Unschedule(*this);
     if (!unlimitedLivesEnd) return;
-    if (*unlimitedLivesEnd <= TrueTime::Now()) unlimitedLivesEnd.reset();
+    if (*unlimitedLivesEnd <= TrueTime::Now()) {
+        unlimitedLivesEnd.reset();
+        unlimitedHours_.reset();
+    }
     nextCall = CallAt(unlimitedLivesEnd.value_or(TrueTime::Now() + kRecheckDelay));
     user_.Save();
 }
@@ -59,6 +65,7 @@ void LifeSystemTask::Refuel() {
 
 void LifeSystemTask::SetUnlimitedLives(int hours) {
     unlimitedLivesEnd = TrueTime::Now() + std::chrono::hours(hours);
+    unlimitedHours_ = hours;
     nextCall = CallAt(*unlimitedLivesEnd);
     Refuel();
     user_.Save();
@@ -93,12 +100,15 @@ float LifeSystemTask::GetLifeProgression() const {
 }
 
 ScheduledTask::StoredFields LifeSystemTask::Serialize() const {
-    return {{"time", TicksOf(nextLifeTime)}, {"unlimited", TicksOf(unlimitedLivesEnd)}};
+    StoredFields fields{{"time", TicksOf(nextLifeTime)}, {"unlimited", TicksOf(unlimitedLivesEnd)}};
+    if (unlimitedLivesEnd && unlimitedHours_) fields.emplace_back("hours", unlimitedHours_);
+    return fields;
 }
 
 void LifeSystemTask::Deserialize(const FieldReader& read) {
     nextLifeTime = DateTime::FromTicks(read("time"));
     unlimitedLivesEnd = DateTime::FromTicks(read("unlimited"));
+    unlimitedHours_ = read("hours");
 }
 
 }  // namespace lark

@@ -44,6 +44,9 @@ private:
 
     CurrentUser& user_;
     TimeSpan cooldownTime_{};
+    /// The length of the last grant: a device clock set back between runs moves trusted time back, and the end must
+    /// not move away with it.
+    std::optional<int64_t> unlimitedHours_;
 };
 
 }  // namespace lark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device.h"
 #include "platform/log.h"
 #include "rest/account/login_user.h"
 #include "rest/frame/endpoint.h"
@@ -35,12 +36,23 @@ public:
 protected:
     void Send(Achievement entry) { Start(entry, Enqueue(entry)); }
 
+    /// One try of one entry, and the next ones when it fails.
+    Sequence Deliver(Achievement entry, bool queued) {
+        const auto reply = co_await this->Exchange(RequestFor(entry));
+        const bool accepted = reply.text && Accept(*reply.text, entry);
+        if (accepted) Dequeue(entry);
+        if (!accepted && !queued) SyncFailure(entry);
+        if (!reply.withdrawn) this->Report(accepted);
+    }
+
 private:
     struct Flight {
         Achievement entry;
         Running running;
     };
 
+    /// `Deliver`, under the kind's own name.
+    virtual Sequence SendOne(Achievement entry, bool queued) = 0;
     virtual Request RequestFor(Achievement entry) const = 0;
     /// Reads the reply, and copies an accepted entry into the mirror file.
     virtual bool Accept(std::string_view json, Achievement entry) = 0;
@@ -54,17 +66,9 @@ private:
     }
 
     void Start(Achievement entry, bool queued) {
-        const Running running = this->StartSequence(Deliver(entry, queued));
+        const Running running = this->StartSequence(SendOne(entry, queued));
         std::erase_if(flights_, [](const Flight& flight) { return !flight.running.IsRunning(); });
         flights_.push_back({entry, running});
-    }
-
-    Sequence Deliver(Achievement entry, bool queued) {
-        const auto reply = co_await this->Exchange(RequestFor(entry));
-        const bool accepted = reply.text && Accept(*reply.text, entry);
-        if (accepted) Dequeue(entry);
-        if (!accepted && !queued) SyncFailure(entry);
-        if (!reply.withdrawn) this->Report(accepted);
     }
 
     /// The last chance of an entry that found no room when it set out.

@@ -9,10 +9,15 @@ public:
     /// Sends `idQuestion` and `answer` as they are now.
     void SyncNewAnswer() { Send({idQuestion, answer}); }
 
+    AnswerQuestion();
+
     static inline int idQuestion = 0;
     static inline bool answer = false;
+    const std::string _URI_ANSWER_QUESTION;
 
 private:
+    Sequence IESyncNewAnswer(Achievement entry, bool queued) { return Deliver(entry, queued); }
+    Sequence SendOne(Achievement entry, bool queued) override { return IESyncNewAnswer(entry, queued); }
     Request RequestFor(Achievement entry) const override;
     bool Accept(std::string_view json, Achievement entry) override;
     std::vector<Achievement> Queued() const override;
@@ -23,8 +28,11 @@ private:
 /// Merges the answers that the back end has recorded into the mirror file.
 class AnsweredQuestions final : public SyncEndpoint<AnsweredQuestions> {
 public:
+    AnsweredQuestions();
     void SyncAnswersFromDB() { StartSequence(IESyncAnsweredQuestions()); }
     bool GetAnsweredQuestionData(std::string_view json);
+
+    const std::string _URI_ANSWERED_QUESTIONS;
 
 private:
     Sequence IESyncAnsweredQuestions();

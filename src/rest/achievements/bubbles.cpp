@@ -1,10 +1,13 @@
 #include "rest/achievements/bubbles.h"
 
+#include "core/collections.h"
 #include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 
 namespace lark::Pelmo {
 namespace {
+
+constexpr std::string_view kPath = "/api/bubbles";
 
 const RunReset kForgetId{[] { BurstBubble::idBubble = 0; }};
 
@@ -13,22 +16,26 @@ const RunReset kForgetId{[] { BurstBubble::idBubble = 0; }};
 BurstBubble::BurstBubble()
     : IdSender({
           .label = "Sync de burbujas",
-          .path = "/api/bubbles",
+          .address = &_URI_ANSWER_BUBBLES,
+          .testId = &bubbleIdOnlyForTest,
           .headers = Request::Headers::TokenAndAccept,
           .reader = {"GetBubbleData", "Burst Bubble"},
           .writeMirror = JsonUtilities::WriteBurstBubbles,
           .readQueue = JsonUtilities::ReadLocalBubbles,
           .enqueue = JsonUtilities::WriteLocalBurstBubbles,
           .dequeue = JsonUtilities::RemoveLocalBubble,
-      }) {}
+      }),
+      _URI_ANSWER_BUBBLES(ApiAddress(kPath)) {}
+
+BurstedBubbles::BurstedBubbles() : _URI_ANSWER_BUBBLES(ApiAddress(kPath)) {}
 
 Sequence BurstedBubbles::IESyncBurstedBubbles() {
-    return Sync({"Sync de burbujas", ApiAddress("/api/bubbles")}, &BurstedBubbles::GetBubbleData);
+    return Sync({"Sync de burbujas", _URI_ANSWER_BUBBLES}, &BurstedBubbles::GetBubbleData);
 }
 
 bool BurstedBubbles::GetBubbleData(std::string_view json) {
     return ReplyReader{"GetBubbleData", "Burst Bubble From DB"}.Accept(json, [](const JsonTree& reply) {
-        std::ranges::for_each(Read<JsonFormat_BurstedBubble>(reply).data, JsonUtilities::WriteBurstBubbles);
+        Utils::ForEach(Read<JsonFormat_BurstedBubble>(reply).data, JsonUtilities::WriteBurstBubbles);
     });
 }
 

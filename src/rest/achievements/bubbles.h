@@ -12,13 +12,22 @@ public:
     void SyncNewBubble() { Send({idBubble}); }
 
     static inline int idBubble = 0;
+    const std::string _URI_ANSWER_BUBBLES;
+    std::string bubbleIdOnlyForTest = "5";
+
+private:
+    Sequence IESyncNewBubble(Achievement entry, bool queued) { return Deliver(entry, queued); }
+    Sequence SendOne(Achievement entry, bool queued) override { return IESyncNewBubble(entry, queued); }
 };
 
 /// Merges the burst bubbles that the back end has recorded into the mirror file.
 class BurstedBubbles final : public SyncEndpoint<BurstedBubbles> {
 public:
     void SyncBurstedBubblesFromDB() { StartSequence(IESyncBurstedBubbles()); }
+    BurstedBubbles();
     bool GetBubbleData(std::string_view json);
+
+    const std::string _URI_ANSWER_BUBBLES;
 
 private:
     Sequence IESyncBurstedBubbles();

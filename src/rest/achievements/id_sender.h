@@ -12,7 +12,10 @@ class IdSender : public AchievementSender<T> {
 protected:
     struct Kind {
         std::string_view label;
-        std::string_view path;
+        /// The sender's own, which its constructor fills.
+        const std::string* address;
+        /// What a development build writes to the mirror in place of the accepted id.
+        const std::string* testId;
         Request::Headers headers;
         ReplyReader reader;
         bool (*writeMirror)(const Entry&);
@@ -28,11 +31,13 @@ private:
 
     Request RequestFor(Achievement entry) const override {
         const platform::Fields form{{std::string(Entry::kMemberNames), std::to_string(entry.id)}};
-        return {kind_.label, ApiAddress(kind_.path), form, kind_.headers};
+        return {kind_.label, *kind_.address, form, kind_.headers};
     }
 
     bool Accept(std::string_view json, Achievement entry) override {
-        return kind_.reader.Accept(json, [&](const JsonTree&) { kind_.writeMirror(EntryOf(entry)); });
+        return kind_.reader.Accept(json, [&](const JsonTree&) {
+            kind_.writeMirror(platform::Device::IsDevelopmentBuild() ? Entry{*kind_.testId} : EntryOf(entry));
+        });
     }
 
     std::vector<Achievement> Queued() const override {

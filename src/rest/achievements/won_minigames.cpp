@@ -1,10 +1,13 @@
 #include "rest/achievements/won_minigames.h"
 
+#include "core/collections.h"
 #include "engine/run_reset.h"
 #include "rest/files/json_utilities.h"
 
 namespace lark::Pelmo {
 namespace {
+
+constexpr std::string_view kPath = "/api/minigames";
 
 const RunReset kForgetId{[] { WinMinigame::idMinigame = 0; }};
 
@@ -13,22 +16,26 @@ const RunReset kForgetId{[] { WinMinigame::idMinigame = 0; }};
 WinMinigame::WinMinigame()
     : IdSender({
           .label = "Sync de Minujuego",
-          .path = "/api/minigames",
+          .address = &_URI_WIN_MINIGAMES,
+          .testId = &MinigameIdOnlyForTest,
           .headers = Request::Headers::Token,
           .reader = {"GetMinigameData"},
           .writeMirror = JsonUtilities::WriteWonMinigame,
           .readQueue = JsonUtilities::ReadLocalMinigames,
           .enqueue = JsonUtilities::WriteLocalWinMinigame,
           .dequeue = JsonUtilities::RemoveLocalMinigame,
-      }) {}
+      }),
+      _URI_WIN_MINIGAMES(ApiAddress(kPath)) {}
+
+WonMinigames::WonMinigames() : _URI_WON_GAMES(ApiAddress(kPath)) {}
 
 Sequence WonMinigames::IESyncWonMinigames() {
-    return Sync({"Sync de minigames", ApiAddress("/api/minigames")}, &WonMinigames::GetMinigameData);
+    return Sync({"Sync de minigames", _URI_WON_GAMES}, &WonMinigames::GetMinigameData);
 }
 
 bool WonMinigames::GetMinigameData(std::string_view json) {
     return ReplyReader{"GetMinigameData"}.Accept(json, [](const JsonTree& reply) {
-        std::ranges::for_each(Read<JsonFormat_WonMinigame>(reply).data, JsonUtilities::WriteWonMinigame);
+        Utils::ForEach(Read<JsonFormat_WonMinigame>(reply).data, JsonUtilities::WriteWonMinigame);
     });
 }
 

@@ -12,13 +12,22 @@ public:
     void SyncNewMinigame() { Send({idMinigame}); }
 
     static inline int idMinigame = 0;
+    const std::string _URI_WIN_MINIGAMES;
+    std::string MinigameIdOnlyForTest = "1";
+
+private:
+    Sequence IESyncNewMinigame(Achievement entry, bool queued) { return Deliver(entry, queued); }
+    Sequence SendOne(Achievement entry, bool queued) override { return IESyncNewMinigame(entry, queued); }
 };
 
 /// Merges the won mini-games that the back end has recorded into the mirror file.
 class WonMinigames final : public SyncEndpoint<WonMinigames> {
 public:
+    WonMinigames();
     void SyncWonMinigamesFromDB() { StartSequence(IESyncWonMinigames()); }
     bool GetMinigameData(std::string_view json);
+
+    const std::string _URI_WON_GAMES;
 
 private:
     Sequence IESyncWonMinigames();

@@ -1,6 +1,7 @@
 #include "rest/community/notifications.h"
 
 #include "engine/scene/description.h"
+#include "platform/device.h"
 #include "rest/files/json_utilities.h"
 #include "rest/frame/reply_reader.h"
 #include "rest/frame/server_credentials.h"
@@ -18,7 +19,11 @@ void Notifications::OnStart() {
 
 Sequence Notifications::IENotification() {
     return Sync({"IENotification", serverCredentials::NotificationHost() + "/api/notifications/game-over"},
-                &Notifications::GetNotification);
+                &Notifications::ReadReply);
+}
+
+bool Notifications::ReadReply(std::string_view json) {
+    return GetNotification(platform::Device::IsDevelopmentBuild() ? std::string_view(TEST_NOTIFICATION) : json);
 }
 
 bool Notifications::GetNotification(std::string_view json) {

@@ -22,6 +22,8 @@ public:
 
 private:
     Sequence IENotification();
+    /// A development build reads the stored message in place of the reply, so that a test message can be placed.
+    bool ReadReply(std::string_view json);
     bool TakeMessage(std::string_view json);
 };
 

@@ -12,6 +12,7 @@ namespace lark::Pelmo {
 namespace {
 
 constexpr float kSendDelay = 0.5f;
+constexpr float kClearDelay = 4;
 
 /// "03/25/2021 14:05:09"
 std::string LocalTimeText() {
@@ -56,7 +57,7 @@ void SendFeedback::FeedBackDB() {
     if (!name) return;
     Nombre = *name;
     feedback = "El usuario " + Nombre + " dijo: " + texto->text;
-    sending_ = StartSequence(SendTyped(feedback, texto->text));
+    typing_ = StartSequence(SendTyped());
 }
 
 void SendFeedback::JuegoTerminado() {
@@ -67,12 +68,16 @@ void SendFeedback::JuegoTerminado() {
     SendFeedbacktoDB();
 }
 
-Sequence SendFeedback::SendTyped(std::string message, std::string typed) {
+Sequence SendFeedback::SendTyped() {
     co_await Seconds(kSendDelay);
-    co_await IESyncNewFeedback(std::move(message), std::move(typed));
+    SendFeedbacktoDB();
+    co_await Seconds(kClearDelay);
+    // A message that could not be sent stays, for the player to try again.
+    if (!lastFailed_) texto->SetText(" ");
 }
 
-Sequence SendFeedback::IESyncNewFeedback(std::string message, std::optional<std::string> typed) {
+Sequence SendFeedback::IESyncNewFeedback(std::string message) {
+    lastFailed_ = false;
     const Reply reply = co_await Exchange({
         .label = "Sync de feedback",
         .url = ApiAddress("/api/feedbacks"),
@@ -83,8 +88,7 @@ Sequence SendFeedback::IESyncNewFeedback(std::string message, std::optional<std:
     if (reply.withdrawn) co_return;
 
     const bool arrived = reply.text && IsReceipt(*reply.text);
-    // Words that were added meanwhile have not been sent.
-    if (arrived && typed && texto->text == *typed) texto->SetText("");
+    lastFailed_ = !arrived;
     banner_.Stop();
     Show(arrived ? error : sccs, false);
     banner_ = StartSequence(ShowBanner(arrived ? sccs : error));

@@ -10,7 +10,7 @@ class SendFeedback final : public SyncEndpoint<SendFeedback> {
 public:
     static void Describe(Description<SendFeedback>& type);
 
-    /// Sends what the player wrote. It stays in the field until it has arrived.
+    /// Sends what the player wrote, and empties the field a while later, unless the message could not be sent.
     void FeedBackDB();
     /// Reports that the player has finished the game.
     void JuegoTerminado();
@@ -25,12 +25,14 @@ public:
     Handle<Object> error;
 
 private:
-    Sequence SendTyped(std::string message, std::string typed);
-    Sequence IESyncNewFeedback(std::string message, std::optional<std::string> typed = {});
+    Sequence SendTyped();
+    Sequence IESyncNewFeedback(std::string message);
     Sequence ShowBanner(Handle<Object> banner);
 
     Running sending_;
+    Running typing_;
     Running banner_;
+    bool lastFailed_ = false;
 };
 
 }  // namespace lark::Pelmo

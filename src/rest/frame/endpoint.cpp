@@ -26,10 +26,11 @@ HttpRequest Build(const Request& request, const std::string& token) {
 }
 
 void LogOutcome(const Request& request, const HttpResponse& response) {
-    std::string outcome = fmt::format("{} {}", request.label, response.Ok() ? "correcto" : "incorrecto");
-    if (!response.Ok() && !request.failureLabel.empty()) outcome = request.failureLabel;
     const bool showsReply = !request.replyIsSecret && !response.body.empty();
-    DebugLog("*** {} , LOG : {} ", outcome, showsReply ? response.body : response.error);
+    const std::string& detail = showsReply ? response.body : response.error;
+    if (response.Ok()) return DebugLog("*** {} correcto , LOG : {} ", request.label, detail);
+    if (!request.failureLabel.empty()) return DebugLog("*** {} , LOG : {} ", request.failureLabel, detail);
+    DebugLog("*** {} incorrecto , LOG : {} ", request.label, detail);
 }
 
 }  // namespace

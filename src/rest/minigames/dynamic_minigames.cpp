@@ -6,11 +6,8 @@
 namespace lark::Pelmo {
 namespace {
 
-constexpr std::string_view kCataloguePath = "/api/dynamic-minigames-catalogue";
-constexpr std::string_view kUserMinigamesPath = "/api/dynamic-minigames";
-
-std::string EntryAddress(std::string_view path, std::string_view id) {
-    return ApiAddress(path) + '/' + platform::EncodeUrlSegment(id);
+std::string EntryAddress(const std::string& address, std::string_view id) {
+    return address + '/' + platform::EncodeUrlSegment(id);
 }
 
 /// Only a reply that holds `marker` replaces `result`: an empty list, say, is kept in the file but leaves the last
@@ -26,30 +23,37 @@ bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader
 
 }  // namespace
 
+DynamicMinigames::DynamicMinigames()
+    : _URI_DynamicMinigames_Catalogue(ApiAddress("/api/dynamic-minigames-catalogue")),
+      _URI_UserDynamicMinigames(ApiAddress("/api/dynamic-minigames")),
+      _URI_TargetDynamicMinigame(ApiAddress("/api/targets")) {}
+
 Sequence DynamicMinigames::IERetrieveMinigamesCatalogue() {
-    return Sync({"IERetrieveMinigamesCatalogue", ApiAddress(kCataloguePath), {}, Request::Headers::Public},
+    return Sync({"IERetrieveMinigamesCatalogue", _URI_DynamicMinigames_Catalogue, {}, Request::Headers::Public},
                 &DynamicMinigames::GetMinigamesCatalogue);
 }
 
 Sequence DynamicMinigames::IERetrieveMinigameCatalogueByID(std::string_view minigameID) {
-    return Sync(
-        {"IERetrieveMinigameCatalogueByID", EntryAddress(kCataloguePath, minigameID), {}, Request::Headers::Public},
-        &DynamicMinigames::GetMinigameCatalogueByID);
+    return Sync({"IERetrieveMinigameCatalogueByID",
+                 EntryAddress(_URI_DynamicMinigames_Catalogue, minigameID),
+                 {},
+                 Request::Headers::Public},
+                &DynamicMinigames::GetMinigameCatalogueByID);
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
-    return Sync({"IERetrieveUserDynamicMinigames", ApiAddress(kUserMinigamesPath)},
+    return Sync({"IERetrieveUserDynamicMinigames", _URI_UserDynamicMinigames},
                 &DynamicMinigames::GetUserDynamicMinigames);
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view minigameID) {
-    return Sync({"IERetrieveUserDynamicMinigameByID", EntryAddress(kUserMinigamesPath, minigameID)},
+    return Sync({"IERetrieveUserDynamicMinigameByID", EntryAddress(_URI_UserDynamicMinigames, minigameID)},
                 &DynamicMinigames::GetUserDynamicMinigameByID);
 }
 
 Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
     const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
-    return Sync({"IETargetDynamicMinigame", ApiAddress("/api/targets"), form},
+    return Sync({"IETargetDynamicMinigame", _URI_TargetDynamicMinigame, form},
                 &DynamicMinigames::GetTargetDynamicMinigame);
 }
 

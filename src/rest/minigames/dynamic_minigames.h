@@ -10,6 +10,8 @@ enum class GAME_TYPE { ANSWER_LIFE };
 /// The catalogue of mini-games, the player's own ones, and the targets reached in them.
 class DynamicMinigames final : public SyncEndpoint<DynamicMinigames> {
 public:
+    DynamicMinigames();
+
     void GET_RetrieveMinigamesCatalogue() { StartAfresh(IERetrieveMinigamesCatalogue()); }
     void GET_RetrieveMinigameCatalogueByID(std::string_view minigameID) {
         StartAfresh(IERetrieveMinigameCatalogueByID(minigameID));
@@ -27,6 +29,10 @@ public:
     bool GetUserDynamicMinigames(std::string_view json);
     bool GetUserDynamicMinigameByID(std::string_view json);
     bool GetTargetDynamicMinigame(std::string_view json);
+
+    const std::string _URI_DynamicMinigames_Catalogue;
+    const std::string _URI_UserDynamicMinigames;
+    const std::string _URI_TargetDynamicMinigame;
 
     // Of the last good reply of each kind.
     std::vector<JsonResponse_RetrieveMinigamesCatalogueSuccessful> CatalogoMinijuegos;

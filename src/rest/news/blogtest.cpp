@@ -1,5 +1,6 @@
 #include "rest/news/blogtest.h"
 
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "platform/random.h"
 #include "rest/news/retrieve_public_data.h"
@@ -38,7 +39,7 @@ void blogtest::Describe(Description<blogtest>& type) {
 }
 
 void blogtest::PopulateNews() {
-    newsHolder->DestroyChildren();
+    Utils::DestroyChilds(*newsHolder);
     const RetrievePublicData& posts = Require<RetrievePublicData>();
     for (size_t i = 0; i < posts.PostID.size(); ++i) {
         Pelmo::newsItem& card = Instantiate(*newsItem, newsHolder.get());

@@ -22,6 +22,13 @@ std::string_view TargetCode() {
     }
 }
 
+/// Under the data folder, where its path would be followed by "/LocalizationFiles/".
+std::string CacheFile(std::string_view code, TextKind kind) {
+    const std::string path = "/LocalizationFiles/" + std::string(code) + "/" +
+                             std::string(kind == TextKind::Title ? "title.json" : "content.json");
+    return path.substr(1);
+}
+
 JsonTree LoadCache(const std::string& file) {
     JsonTree cache{.kind = JsonTree::Kind::Object};
     ReadJsonFile(file, [&](const JsonTree& stored) { cache = stored; });
@@ -49,14 +56,14 @@ void ShowTranslated(Text& label, TextKind kind, const std::string& english) {
     const std::string code(TargetCode());
     if (code.empty() || english.empty()) return;
 
-    const auto file = fmt::format("LocalizationFiles/{}/{}.json", code, kind == TextKind::Title ? "title" : "content");
+    const std::string file = CacheFile(code, kind);
     if (const std::string cached = LoadCache(file)[english].text; !cached.empty()) {
         label.text = cached;
         return;
     }
 
-    const auto query =
-        platform::EncodeFields({{"client", "gtx"}, {"sl", "en"}, {"tl", code}, {"dt", "t"}, {"q", english}});
+    const std::string query =
+        "?client=gtx&sl=" + std::string("en") + "&tl=" + code + "&dt=t&q=" + platform::EncodeUrlSegment(english);
     const auto take = [label = Handle<Text>(label), file, english](const platform::HttpResponse& response) {
         const std::string translation = TranslationIn(response);
         if (translation.empty()) return;
@@ -66,7 +73,7 @@ void ShowTranslated(Text& label, TextKind kind, const std::string& english) {
         Log::Info("LOCALIZATION_CHANGED");
         if (label && label->text == english) label->text = translation;
     };
-    platform::Http::Get().Send(platform::HttpRequest::Get(serverCredentials::TranslationAddress() + '?' + query), take);
+    platform::Http::Get().Send(platform::HttpRequest::Get(serverCredentials::TranslationAddress() + query), take);
 }
 
 }  // namespace lark::Pelmo

@@ -24,8 +24,13 @@ constexpr int kGameTypePage = 6;
 constexpr std::string_view kCutScene = "_CutScene";
 constexpr std::string_view kUserMenuScene = "UserMenuOff";
 
-SceneChangeManager& Loader() {
-    return *SceneChangeManager::instance;
+/// The object named "LoadingCanvas", with the scene loader. Only the first one of the run stays.
+Handle<Object> FindLoadingCanvas() {
+    return SceneChangeManager::instance ? Handle<Object>(SceneChangeManager::instance->object()) : Handle<Object>();
+}
+
+SceneChangeManager& LoaderOn(const Handle<Object>& loadingCanvas) {
+    return loadingCanvas->Require<SceneChangeManager>();
 }
 
 const RunReset kForgetReturn{[] { LoginManager::isReturining = false; }};
@@ -52,6 +57,7 @@ void LoginManager::Describe(Description<LoginManager>& type) {
 }
 
 void LoginManager::OnStart() {
+    loadingCanvas = FindLoadingCanvas();
     OpenPages(kWelcomePage);
 }
 
@@ -85,7 +91,7 @@ void LoginManager::RegistrarUsuario() {
 }
 
 void LoginManager::ValidarUsuario(bool ok) {
-    Loader().LoadingPanel(false);
+    LoaderOn(loadingCanvas).LoadingPanel(false);
     if (!ok) return ErrorPanel(kRegistrationPage);
     KeepAttempt();
     Log::Info("Usuario {} guardado", attempt_.name);
@@ -100,11 +106,11 @@ void LoginManager::LoginUser() {
 
 void LoginManager::validarLogin(bool ok) {
     if (!ok) {
-        Loader().LoadingPanel(false);
+        LoaderOn(loadingCanvas).LoadingPanel(false);
         return ErrorPanel(kLoginPage);
     }
     KeepAttempt();
-    Loader().ChangeScene(kUserMenuScene);
+    LoaderOn(loadingCanvas).ChangeScene(kUserMenuScene);
 }
 
 void LoginManager::BeginAttempt(Attempt attempt) {
@@ -112,7 +118,7 @@ void LoginManager::BeginAttempt(Attempt attempt) {
     // The last failure must not lead back to its page once this attempt has succeeded.
     error_.Stop();
     Show(panelError, false);
-    Loader().LoadingPanel(true);
+    LoaderOn(loadingCanvas).LoadingPanel(true);
 }
 
 void LoginManager::KeepAttempt() {
@@ -122,24 +128,30 @@ void LoginManager::KeepAttempt() {
 void LoginManager::TipoDeJuego(bool online) {
     platform::Store::Get().SetString("Location", online ? "Varnholm" : "Outside");
     platform::Store::Get().Flush();
-    Loader().ChangeScene(kCutScene);
+    LoaderOn(loadingCanvas).ChangeScene(kCutScene);
     JSON->Require<Pelmo::LoginUser>().Login();
 }
 
 Sequence LoginManager::OfferFreeGame(std::string content) {
     const int choice = co_await Question::Answer(Phrase("login/free-game"), Phrase(content),
                                                  {Phrase("login/ok"), Phrase("login/cancel")});
-    Log::Info("{} handler", choice == 0 ? "Ok" : "Cancel");
-    if (choice == 0) Loader().ChangeScene(kCutScene);
+    Log::Info("{}", choice == 0 ? "Ok handler" : "Cancel handler");
+    if (choice == 0) LoaderOn(loadingCanvas).ChangeScene(kCutScene);
 }
 
 void CountryButton::Describe(Description<CountryButton>& type) {
     type.Field("name", &CountryButton::name).Action("SelectCountry", &CountryButton::SelectCountry);
 }
 
+void CountryButton::OnStart() {
+    manager = Scenes::Find<LoginManager>();
+    loadingCanvas = FindLoadingCanvas();
+}
+
 void CountryButton::SelectCountry() {
     CreateUser::sector = name;
-    Scenes::Find<LoginManager>()->RegistrarUsuario();
+    LoaderOn(loadingCanvas).LoadingPanel(true);
+    manager->RegistrarUsuario();
 }
 
 }  // namespace lark::Pelmo

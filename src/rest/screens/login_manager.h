@@ -37,6 +37,7 @@ public:
     Handle<Object> continueButton;
     Handle<Object> panelError;
     Handle<Object> JSON;
+    Handle<Object> loadingCanvas;
 
     /// Set for the rest of the run once a returning player has tried to log in.
     static inline bool isReturining = false;
@@ -63,8 +64,11 @@ public:
     static void Describe(Description<CountryButton>& type);
 
     void SelectCountry();
+    void OnStart() override;
 
     std::string name;
+    Handle<LoginManager> manager;
+    Handle<Object> loadingCanvas;
 };
 
 }  // namespace lark::Pelmo

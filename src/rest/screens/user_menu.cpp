@@ -1,6 +1,7 @@
 #include "rest/screens/user_menu.h"
 
 #include "core/localization_assistant.h"
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "rest/community/notifications.h"
 #include "rest/community/retrieve_top_ten.h"
@@ -57,7 +58,7 @@ void UserMenu::ShowVideos() {
     const std::string listed = ToTree(videos).Write();
     if (std::exchange(shownVideos_, listed) == listed) return;
 
-    videoHolder->DestroyChildren();
+    Utils::DestroyChilds(*videoHolder);
     for (const JsonResponse_Videos& video : videos) Instantiate(*videoCard, videoHolder.get()).SetVideo(video);
 }
 

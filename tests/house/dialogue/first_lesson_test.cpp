@@ -22,7 +22,7 @@ constexpr Moment kMoments[] = {
     {"until Tilvane", kTwice},
     {"until NextWords", kOnce},
     {"tap NextWords\n until DialogueHelper", kTwice},
-    {"drag Slot_3x3 Slot_3x2\n until session.moves = 17", kTwice},
+    {"until session.mode = Wait\n drag Slot_3x3 Slot_3x2\n until session.moves = 17", kTwice},
     {"until text \"a natural\"", kOnce},
     {"tap NextWords\n until text Woof", kOnce},
     {"tap NextWords\n until Tutorial", kTwice},
@@ -35,13 +35,19 @@ struct Way {
     friend void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 };
 
+// The dialogue starts with the board, before the level can be paused or played.
 constexpr Way kWays[] = {
     {"Back", "{}"},
-    {"Pause", "pause\n resume\n until Pause\n wait 1\n back\n until Field"},
-    {"Restart", "pause\n resume\n tap Pause/Restart\n tap LevelSelectedPopup/Play"},
-    {"Leave", "pause\n resume\n tap Pause/Home\n until scene = HouseOne\n scene Level\n tap LevelSelectedPopup/Play"},
-    {"Quit", "restart\n scene Level\n tap LevelSelectedPopup/Play"},
-    {"Kill", "kill\n scene Level\n tap LevelSelectedPopup/Play"},
+    {"Pause", "until session.mode = Wait\n pause\n resume\n until Pause\n wait 1\n back\n until Field"},
+    // A tutorial that was showing stays over the booster menu until it is tapped through.
+    {"Restart",
+     "until session.mode = Wait\n pause\n resume\n tap Pause/Restart\n tap LevelSelectedPopup/Play\n follow\n tap "
+     "BoostersMenu/Start"},
+    {"Leave",
+     "until session.mode = Wait\n pause\n resume\n tap Pause/Home\n until scene = HouseOne\n scene Level\n tap "
+     "LevelSelectedPopup/Play\n tap BoostersMenu/Start"},
+    {"Quit", "restart\n scene Level\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start"},
+    {"Kill", "kill\n scene Level\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start"},
 };
 
 class FirstLesson : public testing::TestWithParam<Way> {};
@@ -49,7 +55,7 @@ class FirstLesson : public testing::TestWithParam<Way> {};
 TEST_P(FirstLesson, CanBeInterruptedAtAnyStepAndStillBeWon) {
     const ScratchFolder folder;
     const std::string path = folder.path() / "interrupted.journey";
-    std::string past = "#! scene=Level seed=1\n tap LevelSelectedPopup/Play\n";
+    std::string past = "#! scene=Level seed=1\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start\n";
     for (const Moment& moment : kMoments) {
         past += fmt::format("{}\n", moment.reachedBy);
         std::ofstream(path) << past << fmt::format(fmt::runtime(GetParam().awayAndBack), moment.backKey) << R"(

@@ -87,14 +87,17 @@ TEST_F(HouseCamera, ZoomsWithinItsLimitsAndAPinchDoesNotPan) {
 }
 
 TEST_F(HouseCamera, AGlideEndsOnItsTargetOrOnTheBound) {
-    Load(kMovement);
+    Load(R"(<CameraMovement boundsX="-3 3" boundsY="-2 4" roomViewWidth="6"/>)");
     CameraMovement& camera = *Locator::Get<CameraMovement>();
+    camera.zoom(1);
+    const float size = Size();
     const Running glide = camera.MoveCameraToObject({50, 1}, 1);
     RunSeconds(0.1f);
     EXPECT_FALSE(IsAt({3, 1}));
     RunSeconds(1);
     EXPECT_FALSE(glide.IsRunning());
     EXPECT_TRUE(IsAt({3, 1}));
+    EXPECT_EQ(Size(), size) << "a glide keeps the zoom";
 
     camera.MoveCameraToObject({-1, -1}, 0);
     EXPECT_TRUE(IsAt({-1, -1}));

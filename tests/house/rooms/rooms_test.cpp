@@ -142,7 +142,7 @@ TEST_F(HouseRooms, OnlyAShortStillTapOnAFurnishedPieceOpensThePopup) {
     RunScript("tap Sofa\n expect hidden DesignPopup");
     Furnish("Sofa", 1);
     RunScript("press Sofa\n wait 0.3\n release\n expect hidden DesignPopup");
-    RunScript("drag Sofa by 150,0 0.05\n expect hidden DesignPopup");
+    RunScript("drag Sofa by 150,0 0.3\n expect hidden DesignPopup");
     RunScript("tap Sofa\n until DesignPopup within 1");
 }
 
@@ -175,7 +175,7 @@ TEST_F(HouseRooms, ADesignThatTheItemLacksShowsTheWornLookAndIsLogged) {
 TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
     const ComingSoon& notice = *Locator::Get<ComingSoon>();
     Furnish("Twin", 1);
-    RunScript("drag Second/Cover by 60,0 0.1");
+    RunScript("drag Second/Cover by 60,0 0.3");
     EXPECT_TRUE(notice.canShow);
 
     RunScript("tap Lamp");

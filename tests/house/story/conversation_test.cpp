@@ -7,6 +7,7 @@
 #include "house/story/conversation_manager.h"
 #include "house/story/new_conversation_manager.h"
 #include "house/tasks/event_manager.h"
+#include "house/tasks/task_manager.h"
 #include "platform/store.h"
 #include "profile/prefs.h"
 #include "support/game_fixture.h"
@@ -45,7 +46,7 @@ protected:
     Messages Send(UserProgression message, std::string_view thenScript = "wait 0.1") {
         Messages heard;
         const EventManager::Subscription listener([&](const UserProgression& each) { heard.push_back(each); });
-        EventManager::Publish(message);
+        EventManager::UserProg().OnNext(message);
         RunScript(thenScript);
         heard.erase(heard.begin());
         return heard;
@@ -62,11 +63,19 @@ TEST_F(Conversations, StartWhenTheirStepWasCalledOftenEnoughAndPassTheChainOn) {
     EXPECT_TRUE(UIManager::dialogueOpen);
     EXPECT_EQ(Send({77, 1}, "follow\n tap TasksButton\n tap TaskWindow/Close"), (Messages{{6, 2}}));
 
+    EXPECT_EQ(Store::Get().GetInt("A"), 0) << "a chain conversation is never stored as done";
     Scenes::LoadNow("Told");
     Send({5, 1});
-    EXPECT_EQ(Send({5, 1}), (Messages{{6, 2}})) << "one that is done only passes the chain on";
-    EXPECT_EQ(Send({9, 1}), (Messages{{10, 1}})) << "as does one without lines";
-    EXPECT_FALSE(UIManager::dialogueOpen);
+    EXPECT_EQ(Send({5, 1}), Messages{});
+    EXPECT_TRUE(UIManager::dialogueOpen) << "one that is done plays again when its step comes back";
+    RunScript("follow\n tap TasksButton\n tap TaskWindow/Close");
+
+    Scenes::LoadNow("Told");
+    EXPECT_EQ(Send({9, 1}), Messages{}) << "one without lines ends the chain there";
+    EXPECT_FALSE(UIManager::dialogueOpen) << "and leaves the house free";
+
+    Locator::Get<TaskManager>()->PlayButton();
+    EXPECT_TRUE(Locator::Get<ConversationManager>()->skipDialogue) << "leaving for a level silences the chain";
 }
 
 TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
@@ -166,16 +175,20 @@ TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
     EXPECT_NE(Scenes::FindObject("GenericTask"), nullptr);
 }
 
-TEST_F(Conversations, CheckFindsASharedStepAndAGap) {
+TEST_F(Conversations, CheckFindsAMovedListASharedStepAGapAndOneThatNeverStarts) {
     AddResource("scenes/HouseOne.xml", R"(<Scene><Object name="House">
-        <TaskConfigurator taskLevelConfiguration="."/><ConversationManager houseConversations="."/>
+        <TaskConfigurator taskLevelConfiguration="." m_levelIndentifier="HouseTwo"/><ConversationManager houseConversations="."/>
         <TaskConfiguration><m_taskList><T UserProgression="0"/><T UserProgression="2"/></m_taskList></TaskConfiguration>
-        <ConversationDatabase><conversations><C conversationName="A" userProgression="0"/></conversations></ConversationDatabase>
+        <ConversationDatabase><conversations><C conversationName="A" userProgression="0"/>
+            <C conversationName="B" userProgression="3 0"/></conversations></ConversationDatabase>
         </Object></Scene>)");
     tool::Findings findings;
     tool::CheckStoryChains(findings);
-    EXPECT_EQ(findings.lines(), (std::vector<std::string>{"HouseOne: the conversation \"A\" needs step 0 to itself",
-                                                          "HouseOne: nothing leads to step 2"}));
+    EXPECT_EQ(findings.lines(),
+              (std::vector<std::string>{
+                  "HouseOne: its tasks were placed for the scene HouseTwo",
+                  "HouseOne: the conversation \"A\" needs step 0 to itself", "HouseOne: nothing leads to step 2",
+                  "HouseOne: the conversation \"B\" waits for no call of step 3, so it never starts"}));
 }
 
 }  // namespace

@@ -31,14 +31,16 @@ constexpr Moment kFirstMinutes[] = {
     {"tap Task0/DoIt\n until tappable Accept", kFromTheTaskList},
     {"tap Accept\n until Conversation", kAnyTalk},
     {"follow", kAnyTalk},
-    {"tap Hud/Play\n tap LevelSelectedPopup/Play\n follow", kAnyTalk},
+    {"tap Hud/Play\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start\n follow", kAnyTalk},
     {"autoplay\n until YouWin\n tap YouWin/Home\n until Conversation", kAnyTalk},
     {"follow\n tap TasksButton\n until Tutorial", kAnyTalk},
     {"follow\n tap Task1/DoIt\n tap Accept\n until text Speaker Pobbin", kAnyTalk, "Task2"},
-    {"follow\n tap Hud/Play\n tap LevelSelectedPopup/Play\n follow\n autoplay 2", kAnyTalk, "Task2"},
-    {"autoplay\n until YouWin", kAnyTalk, "Task2"},
-    {"tap YouWin/Home\n until scene = HouseOne\n tap Hud/Play\n tap LevelSelectedPopup/Play\n follow", kAnyTalk,
+    {"follow\n tap Hud/Play\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start\n follow\n autoplay 2", kAnyTalk,
      "Task2"},
+    {"autoplay\n until YouWin", kAnyTalk, "Task2"},
+    {"tap YouWin/Home\n until scene = HouseOne\n tap Hud/Play\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start\n "
+     "follow",
+     kAnyTalk, "Task2"},
 };
 
 class Interruption : public testing::TestWithParam<std::string_view> {};
@@ -49,7 +51,9 @@ TEST_P(Interruption, AtAnyMomentLeavesTheNextTaskAndALevelWithinReach) {
     std::string past;
     for (const Moment& moment : kFirstMinutes) {
         past += fmt::format("{}\n", moment.reachedBy);
-        std::ofstream(path) << fmt::format(R"({}{}
+        // Out of the season, whose announcement would come at a different moment in each.
+        std::ofstream(path) << fmt::format(R"(#! date=2027-12-28T12:00
+            {}{}
             tap Play
             until scene = HouseOne
             {}

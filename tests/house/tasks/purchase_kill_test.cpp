@@ -62,7 +62,8 @@ Outcome Inspect(tool::Driver&) {
                    Scenes::FindObject("LivingSofa")->Require<ItemHandler>().currentAppliedID,
                    platform::Store::Get().GetFloat("CurrentXP"), Locator::Get<TaskManager>()->GetActiveTasksCount());
     if (found == std::tuple(2, false, 0, 0.f, 1)) return kNeither;
-    return found == std::tuple(1, true, 2, 30.f, 1) ? kBoth : kTorn;
+    // The next task opens as the conversation that the purchase started is closed.
+    return found == std::tuple(1, true, 2, 30.f, 0) ? kBoth : kTorn;
 }
 
 class PurchaseUnderFault : public testing::TestWithParam<WriteFault::Kind> {};

@@ -1,14 +1,21 @@
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
+#include "house/story/individual_task_helper.h"
 #include "house/tasks/event_dispatcher.h"
 #include "house/tasks/individual_task.h"
 #include "house/tasks/legacy_states.h"
 #include "house/tasks/task_configuration.h"
 #include "house/tasks/task_master.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "profile/current_user.h"
 #include "profile/save_data.h"
 #include "support/game_fixture.h"
+#include "support/scratch_folder.h"
+#include "tool/content.h"
 
 namespace lark {
 namespace {
@@ -89,7 +96,7 @@ TEST_F(TaskSystem, AVisitReplaysTheFurthestStepOrElseTheHeldMessage) {
     EXPECT_EQ(Open(), "d");
 
     Complete("d");
-    EventManager::Publish({7, 1, UserProgression::kHoldBack});
+    EventManager::UserProg().OnNext({7, 1, UserProgression::kHoldBack});
     RunFrames();
     Visit();
     EXPECT_EQ(heard_, std::vector<UserProgression>(1, {7, 1, 0}));
@@ -176,6 +183,65 @@ TEST(IndividualTaskHelper, NamesATaskAfterTheNumberAndItemOfItsArt) {
     for (const auto& [art, id] : cases) EXPECT_EQ(IndividualTaskHelper::GetName(art), id) << art;
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+TEST(IndividualTaskHelper, TheToolNumbersNamesAndCalmsACopyAndLeavesTheFile) {
+    const ScratchFolder folder;
+    const auto source = folder.path() / "tasks.xml";
+    const auto copy = folder.path() / "fixed.xml";
+    const std::string text = R"(<Template><TaskConfiguration><m_taskList>
+        <Task name="Task - 7 - Table" taskNumber="3"/><Task taskNumber="9" taskID="old"/></m_taskList></TaskConfiguration>
+        <ConversationDatabase><conversations><C><dialogues><L pose="Happy"/><L/></dialogues></C></conversations>
+        </ConversationDatabase></Template>)";
+    std::ofstream(source) << text;
+
+    const tool::ContentJobs both{.numberTasks = true, .neutralPoses = true};
+    EXPECT_EQ(tool::FixContent(source, source, both), EXIT_FAILURE);
+    EXPECT_EQ(tool::FixContent(source, copy, {}), EXIT_FAILURE);
+    ASSERT_EQ(tool::FixContent(source, copy, both), EXIT_SUCCESS);
+    EXPECT_EQ(ReadFile(source), text);
+    const std::string fixed = ReadFile(copy);
+    for (const std::string_view part : {R"(taskNumber="0")", R"(taskID="7 - Table")", R"(taskNumber="1" />)"}) {
+        EXPECT_NE(fixed.find(part), std::string::npos) << part << " in " << fixed;
+    }
+    EXPECT_EQ(fixed.find("Happy"), std::string::npos);
+    EXPECT_EQ(fixed.find("old"), std::string::npos) << "a task without art goes by its item";
+}
+
+TEST(IndividualTaskHelper, TheToolBringsAnOlderConversationUpToDateInPlace) {
+    const ScratchFolder folder;
+    const auto source = folder.path() / "story.xml";
+    const auto copy = folder.path() / "fixed.xml";
+    std::ofstream(source) << R"(<Template><conversations><C conversationName="Before"/>
+        <ConversationOLD conversationName="Old"><characters>
+          <CharacterData characterName="Dog" characterndex="4"/><CharacterData characterName="Mayor" characterndex="1"/>
+        </characters><dialogues>
+          <DialogueElementOLD characterindex="1" characterPose="5" characterPosition="1" Key="story/old/1" localized="1"
+                              actions="ShowArrow" secondCharacterIndex="4" secondCharacterPose="Laugh"/>
+          <DialogueElementOLD characterName="Kids" characterindex="9" dialogue="Hello!" Key="unused"/>
+        </dialogues></ConversationOLD></conversations></Template>)";
+    std::vector<std::string> warnings;
+    const Log::Subscription log([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+
+    ASSERT_EQ(tool::FixContent(source, copy, {.updateConversations = true}), EXIT_SUCCESS);
+    const std::string fixed = ReadFile(copy);
+    EXPECT_LT(fixed.find(R"(conversationName="Before")"), fixed.find(R"(<Conversation conversationName="Old">)"));
+    EXPECT_NE(
+        fixed.find(R"(<Line character="Mayor" pose="Happy" side="Right" key="story/old/1" actions="ShowArrow" />)"),
+        std::string::npos)
+        << fixed;
+    EXPECT_NE(fixed.find(R"(<Line character="Kids" pose="Neutral" side="Left" key="Hello!" />)"), std::string::npos)
+        << "a line that was not localized keeps its text";
+    EXPECT_EQ(fixed.find("OLD"), std::string::npos);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Old: the line \"story/old/1\" loses its second member, 4 (Laugh)"});
+}
+
 TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
     EventDispatcher& bus = *EventDispatcher::Instance();
     Object& first = Object::Create("First");
@@ -189,6 +255,13 @@ TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
     bus.RemoveAllListeners(first);
     bus.RaiseEvent(OnlineSave());
     EXPECT_EQ(calls, "122");
+
+    bus.RemoveAllListeners(Object::Create("Stranger"));
+    bus.RemoveAllListeners(second);
+    bus.RaiseEvent(OnlineSave());
+    bus.AddEventListener<OnlineSave>(first, [&](const OnlineSave&) { calls += '3'; });
+    bus.RaiseEvent(OnlineSave());
+    EXPECT_EQ(calls, "1223") << "one that has left is not called, even when the class is heard again";
 }
 
 }  // namespace

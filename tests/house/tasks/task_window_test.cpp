@@ -39,6 +39,7 @@ TEST_F(TaskWindow, APurchaseIsPaidOnceRefundedOnCancelAndRedesignedForFree) {
                  tap Task0/DoIt
                  tap Design3
                  tap Accept
+                 follow
                  expect stars = 1)");
     EXPECT_EQ(Points(), 30);
 
@@ -69,6 +70,7 @@ TEST_F(TaskWindow, TabsBadgeAndTheLackOfStars) {
                  tap ActiveTab
                  tap Task0/DoIt
                  tap Accept
+                 follow
                  tap TasksButton
                  until Task1 within 1
                  expect hidden Task0
@@ -92,7 +94,7 @@ TEST_F(TaskWindow, TheLivingRoomsTasksFinishItAndOpenTheOffice) {
     RunScript("set stars 99");
     for (int task = 0; task < 9; ++task) {
         EXPECT_TRUE(Locator::Get<RoomManager>()->IsRoomLocked("Office"));
-        RunScript(fmt::format("tap TasksButton\n tap Task{}/DoIt\n tap Accept", task));
+        RunScript(fmt::format("tap TasksButton\n tap Task{}/DoIt\n tap Accept\n follow", task));
     }
     EXPECT_FALSE(Locator::Get<RoomManager>()->IsRoomLocked("Office"));
     RunScript("scene HouseOne\n wait 2\n expect hidden Objectives");
@@ -113,14 +115,12 @@ TEST_F(TaskWindow, ACloudProfileFurnishesTheHouseAndEndsAnOpenPurchase) {
     EXPECT_EQ(Locator::Get<TaskManager>()->GetActiveTasksCount(), 1);
 }
 
-TEST_F(TaskWindow, ClearingTheDataUnfurnishesTheHouseAndBringsTheLivesBack) {
+TEST_F(TaskWindow, ClearingTheDataWritesNothingAndLeavesTheHouseAsItWas) {
     RunScript("tap TasksButton\n tap Task0/DoIt\n tap Accept\n wait 2");
-    profile_ports::consumeLife();
     ProfileAssistant::main->ClearData();
-    EXPECT_TRUE(Locator::Get<SaveSystem>()->GetTasksSave().empty());
-
-    RunScript("wait 2\n expect stars = 2\n expect items.life = 5\n tap TasksButton\n until Task0/DoIt within 1");
-    EXPECT_EQ(DesignOf("LivingSofa"), 0);
+    EXPECT_NE(DesignOf("LivingSofa"), 0);
+    EXPECT_EQ(CurrentUser::main().stars, 2);
+    EXPECT_FALSE(platform::Store::Get().HasKey("currentUser"));
 }
 
 using TaskSaveService = GameFixture;

@@ -68,10 +68,13 @@ TEST_F(LevelMapTest, ButtonsShowHowFarThePlayerAndTheLevelsGo) {
     EXPECT_EQ(ButtonAt(26), "LevelButtonWIP");
     EXPECT_EQ(ButtonAt(27), "nothing");
 
-    CurrentUser::main().UpdateLevelStatistic(2, [](User::LevelStatistic& statistic) {
-        statistic.bestScore = LevelAssistant::main->GetDesign(2)->secondStarScore;
-    });
-    EXPECT_EQ(ScoreStarFromMemory::HowManyStars(2), 2);
+    // A best score must pass a threshold to earn its star on the map.
+    for (const auto [above, stars] : {std::pair{0, 1}, std::pair{1, 2}}) {
+        CurrentUser::main().UpdateLevelStatistic(2, [above](User::LevelStatistic& statistic) {
+            statistic.bestScore = LevelAssistant::main->GetDesign(2)->secondStarScore + above;
+        });
+        EXPECT_EQ(ScoreStarFromMemory::HowManyStars(2), stars);
+    }
 }
 
 TEST_F(LevelMapTest, ItScrollsFromEndToEndWithFewLocationsAlive) {

@@ -8,6 +8,7 @@
 #include "match3/session/level/level_check.h"
 #include "match3/session/rules/match_chain_rule.h"
 #include "profile/current_user.h"
+#include "profile/user_utils.h"
 #include "support/obstacle_fixture.h"
 
 namespace lark {
@@ -63,21 +64,23 @@ TEST_F(BlocksTest, ACounterShowsWhatTheChainBeingDrawnWouldLeave) {
     EXPECT_EQ(counter->text, "2");
 }
 
-TEST_F(BlocksTest, AGiftBoxGivesOneBooster) {
-    const auto boosters = [] {
+TEST_F(BlocksTest, AGiftBoxGivesOneBoosterAndKeepsItOnTheDevice) {
+    const auto boosters = [](CurrentUser& user) {
         int count = 0;
         for (const ItemID item :
              {ItemID::firework, ItemID::glove, ItemID::magichammer, ItemID::magichand, ItemID::atomicbomb}) {
-            count += CurrentUser::main()[item];
+            count += user[item];
         }
         return count;
     };
     PlayAbove("GBr2 b y p");
-    const int before = boosters();
+    const int before = boosters(CurrentUser::main());
     Hit({0, 0});
-    EXPECT_EQ(boosters(), before);
+    EXPECT_EQ(boosters(CurrentUser::main()), before);
     Hit({0, 0});
-    EXPECT_EQ(boosters(), before + 1);
+    EXPECT_EQ(boosters(CurrentUser::main()), before + 1);
+    // A kill right after the box opens must not take the gift back.
+    EXPECT_EQ(boosters(*UserUtils::ReadProfileFromDevice()), before + 1);
 }
 
 TEST_F(BlocksTest, OnlyAMatchInAStraightNeighbourWearsABlockDown) {

@@ -90,7 +90,7 @@ TEST_F(BombsTest, ALineBombHeedsOnlyTheTwoCrissCrossValuesAndPutsOutItsCrossedLo
         bomb.CrissCrossCheck();
         EXPECT_TRUE(bomb.crossed->IsActiveSelf());
         EXPECT_FALSE(bomb.single->IsActiveSelf());
-        EXPECT_EQ(bomb.sides.size(), 4u);
+        EXPECT_EQ(bomb.Sides().size(), 4u);
     }
     platform::Store::Get().DeleteKey("CrissCross");
 

@@ -1,7 +1,11 @@
 #include "app/ports.h"
+#include "app/project.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/boosters/aimed_booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/boosters/magic_hammer.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/pieces/chips/pearl.h"
@@ -123,12 +127,27 @@ TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcross
     Tap({2, 1});
     EXPECT_EQ(user()[ItemID::magichand], 1);
     runner().Cancel();  // Too late.
-    for (const int2 cell : {int2{2, 2}, {1, 1}, {0, 0}}) Tap(cell);
+    // The metal box can't hold a chip, and the last is no neighbour.
+    for (const int2 cell : {int2{2, 2}, {0, 0}}) Tap(cell);
     Tap({1, 2});
     Finish();
     EXPECT_EQ(At({1, 2}).color(), ItemColor::Orange);
     EXPECT_EQ(At({2, 1}).color(), ItemColor::Green);
     EXPECT_EQ(user()[ItemID::magichand], 1);
+}
+
+TEST_F(BoostersTest, TheHandSwapsWithAChipUnderIce) {
+    PlayPinned({.rows = R"(r g b y p
+                           b y p o g
+                           p o r g b
+                           y y b y o
+                           g g+IC r g p)"});
+    PickUp("MagicHand");
+    Tap({1, 1});
+    Tap({1, 0});
+    Finish();
+    EXPECT_EQ(At({1, 1}).color(), ItemColor::Green);
+    EXPECT_EQ(At({1, 0}).chip()->colored()->color(), ItemColor::Yellow);
 }
 
 TEST_F(BoostersTest, TheHandTakesNoChipThatHasNoneToBeSwappedWith) {
@@ -177,6 +196,35 @@ TEST_F(BoostersTest, TheOverlayInvitesATapOnlyOnceTheBoardHasSettledForIt) {
     Tap({2, 2});
     Finish();
     EXPECT_EQ(Prefab("Discoball").Count(), 1);
+}
+
+TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDecided) {
+    Play({.rows = kRows, .moves = 1, .generators = true});
+    user().Set(ItemID::extramoves, 3);
+    Drag({2, 1}, {3, 1});
+    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() == 0; }));
+    ASSERT_NE(rule().GetMode(), PlayingMode::Wait);
+    ASSERT_TRUE(runner().CanRun());
+    runner().StartSequence(runner().Run(Prefab("ExtraMoves")));
+    Finish();
+    EXPECT_EQ(user()[ItemID::extramoves], 2);
+    EXPECT_GT(session().GetMovesCount(), 0);
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+}
+
+TEST_F(BoostersTest, TheHammerAnnouncesItsWholeBlastBeforeItsBlowLands) {
+    PlayPinned({.rows = kRows});
+    Content::GetPrefab<MagicHammer>("MagicHammer")->offset = 1;
+    std::vector<size_t> announced;
+    Project::onHitSolution.Add([&](const HitContext& context) { announced.push_back(context.group().size()); });
+    PickUp("MagicHammer");
+    Tap({0, 0});
+    RunScript("wait 0.3");
+    // The corner's two rows and two columns.
+    EXPECT_EQ(announced, std::vector<size_t>{16});
+    EXPECT_EQ(Gaps(), Rows(". . . . . \n . . . . . \n . . . . . \n . . . . . \n . . . . ."));
+    Finish();
+    EXPECT_EQ(Gaps(), Rows("x x . . . \n x x . . . \n x x . . . \n x x x x x \n x x x x x"));
 }
 
 TEST_F(BoostersTest, FourBlowsOpenASafeAndMeetItsGoal) {
@@ -254,11 +302,41 @@ TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
 
     for (int left = 5; left >= 0; --left) {
         RunScript("tap FirstRow/Surprise \n until BoosterOverlay \n wait 0.6");
-        Tap({2, 2});
+        // The prize may be aimed: at whatever chip the board has left in play.
+        const auto chips =
+            Slot::allActive.Where([](const Slot& slot) { return ItemColorUtils::IsPhysicalColor(slot.color()); });
+        ASSERT_FALSE(chips.empty());
+        Tap(chips.front()->position);
         Finish();
         EXPECT_EQ(user()[ItemID::surprise], left);
         for (const ItemID prize : kPrizes) EXPECT_EQ(user()[prize], 0);
     }
+}
+
+TEST_F(BoostersTest, EachTickInTheMenuStoresBothSwitchesAndTheBoardsBombsFollowAtOnce) {
+    OpenMenu({.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true});
+    const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
+    const auto switches = [] {
+        return std::pair{platform::Store::Get().GetInt("CrissCross"), platform::Store::Get().GetInt("Kaboom")};
+    };
+    RunScript("tap Choices/CrissCross \n tap Choices/Kaboom");
+    EXPECT_EQ(switches(), std::pair(1, 1));
+    EXPECT_TRUE(hasCrosses());
+    RunScript("tap Choices/CrissCross");
+    EXPECT_EQ(switches(), std::pair(0, 1));
+    EXPECT_FALSE(hasCrosses());
+}
+
+TEST_F(BoostersTest, ATappedButtonRestsUntilItsBoosterIsDone) {
+    Play({.rows = kRows});
+    user().Set(ItemID::glove, 2);
+    const Button& glove = Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<Button>();
+    RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel");
+    EXPECT_FALSE(glove.interactable);
+    runner().Cancel();
+    Finish();
+    EXPECT_TRUE(glove.interactable);
+    EXPECT_EQ(user()[ItemID::glove], 2);
 }
 
 TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndForgetsThem) {
@@ -292,6 +370,7 @@ TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray)
     Play({.rows = kRows});
     PickUp("Glove");
     SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = false;
     Settle();
     EXPECT_EQ(user()[ItemID::glove], 2);
     EXPECT_TRUE(runner().CanRun());

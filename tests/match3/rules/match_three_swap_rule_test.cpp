@@ -185,6 +185,10 @@ TEST_F(SwapRuleTest, AHintComesAfterAWhileAndGoesWithTheNextSwap) {
     Swap({2, 2}, {2, 1});
     RunSeconds(2 * swapRule().hint_delay);
     EXPECT_EQ(countFlashing(), 0);
+    // Hints turned on again wait for the next Wait.
+    session().settings.showHints = true;
+    RunSeconds(2 * swapRule().hint_delay);
+    EXPECT_EQ(countFlashing(), 0);
 }
 
 TEST_F(SwapRuleTest, NewBoardsAvoidColoursThatWouldMatch) {

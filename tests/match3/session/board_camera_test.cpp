@@ -110,7 +110,7 @@ TEST_F(BoardCamera, ALevelRestartedWhileATapWasAwaitedGivesTheBoardThePointerAga
     // As when the player restarts from the pause while a booster waits for its cell.
     ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Click);
     SessionAssistant::main->RestartLevel();
-    RunScript("until LevelSelectedPopup\n tap Play\n until session.mode = Wait\n wait 0.5");
+    RunScript("until LevelSelectedPopup\n tap Play\n tap BoostersMenu/Start\n until session.mode = Wait\n wait 0.5");
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 

@@ -19,6 +19,7 @@ TEST_F(DesignerAids, ALevelStartsWithoutItsPopupAndPlaysItself) {
     OpenScene();
     LevelAssistant::RunAI();
     LevelAssistant::TestLevel(8);
+    RunScript("until BoostersMenu\n tap BoostersMenu/Start");
     ASSERT_TRUE(RunUntil(Question::IsOpen));
     const int moves = session().GetMovesCount();
     RunScript("tap Answer1");
@@ -29,6 +30,7 @@ TEST_F(DesignerAids, ALevelStartsWithoutItsPopupAndPlaysItself) {
 TEST_F(DesignerAids, AnAutomaticStartPlaysTheSelectedLevel) {
     OpenScene();
     Object::Create("Start").Add<StartLevelEnable>();
+    RunScript("until BoostersMenu\n tap BoostersMenu/Start");
     EXPECT_TRUE(RunUntil(SessionInfo::IsPlaying));
 }
 

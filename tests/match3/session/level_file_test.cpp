@@ -52,10 +52,11 @@ TEST_F(LevelFile, IsReadAndSurvivesBeingWritten) {
         EXPECT_TRUE(level.randomizeColors);
         EXPECT_EQ(level.fieldSize, (int2{4, 5}));
         EXPECT_THAT(level.mask, ElementsAre(ItemColor::Yellow, ItemColor::Unknown, ItemColor::Green, ItemColor::Red));
-        EXPECT_EQ(level["half"].Int(), 2);
+        EXPECT_EQ(level["half"].Float, 2.5f);
+        EXPECT_THROW(level["half"].Int(), LevelError);
         EXPECT_EQ(level["half"].Coordinate, (int2{1, -2}));
         EXPECT_EQ(level["half"].Text, "words");
-        EXPECT_EQ(level.goals.at(0)["timer"].Int(), 4);
+        EXPECT_EQ(level.goals.at(0)["timer"].Float, 3.5f);
         EXPECT_TRUE(level.extensions.empty());
         EXPECT_EQ(level.slots.at(0).content.at(0)["color"].ItemColor, ItemColor::Blue);
         EXPECT_THAT(NamesIn(level.Clone().slots.at(0)), ElementsAre("Generator", "SimpleChip"));
@@ -103,6 +104,7 @@ constexpr std::string_view kSound = R"xml(<level type="MatchThreeSwapRule" bonus
   <legend>
     <c symbol="GX" name="GeneratorExtended" type="2"><p name="stone">&lt;c name="Pebble" type="0"/&gt;</p></c>
     <c symbol="ZQ" name="Pebble" type="0"/>
+    <c symbol="GC" name="Generator" type="2"><p name="charge">0;9</p></c>
   </legend>
   <slots generators="none">
     . . . .
@@ -137,6 +139,8 @@ const Fault kFaults[] = {
     {". . . r", ". . . ZZ", "the legend has no symbol 'ZZ'"},
     {". . . r", ". . . Hx", "'Hx' is not a symbol"},
     {". . . r", ". . r", "row 4 (. . r) has 3 cells, not 4"},
+    {". . . .\n    . . . .\n    . . . .\n    . . . r\n", "<![CDATA[. . . .\n. . . .\n. . .\n. . . r]]>\n",
+     "row 3 (. . .)", ". . .\n. . . r"},
     {". . . r\n", "", "3 rows are drawn in <slots>, not 4", "<slots"},
     {". . . r", ". . . r+TP1", "one cell must be @1, for 'TP1'"},
     {". . . r", ". . . G7", "Glass at (3, 0) must have 1 to 3 layers"},
@@ -146,7 +150,13 @@ const Fault kFaults[] = {
     {"MatchThreeSwapRule", "Chess", "type=\"Chess\"", "<level"},
     {"ColorCollectionGoal", "Wish", "its goal 'Wish' is unknown"},
     {"value=\"1\"", "value=\"5\"", "ColorCollectionGoal", "<goal"},
+    {"value=\"9\"", "value=\"-5\"", "ColorCollectionGoal asks for fewer than none: count_0=\"-5\""},
+    {"value=\"9\"", "value=\"0.5\"", "count_0 must be a whole number, not 0.5"},
+    {"value=\"9\"", "value=\"3e9\"", "count_0 must be a whole number, not 3000000000"},
+    {"value=\"9\"", "value=\"1e30\"", "count_0 must be a whole number, not 1e+30"},
+    {". . . r", ". . . GC", "charge=\"0;9\" of the generator at (3, 0) names no colour in play: 9", "symbol=\"GC\""},
     {"color=\"4\"", "color=\"7\"", "color=\"7\""},
+    {"color=\"4\"", "color=\"0\"", "it must have 2 to 6 colours, not color=\"0\""},
     {"path=", "mask=\"0,1,1,2\" path=", "mask=\"0,1,1,2\""},
     {"  </slots>", "  <slot position=\"(4, 0)\"/></slots>", "the cell (4, 0) is off the board"},
     {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice"},

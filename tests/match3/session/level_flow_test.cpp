@@ -72,7 +72,7 @@ TEST_F(LevelFlow, EveryBonusSpendsTheMovesLeftWhichArePaidOnce) {
     }
 }
 
-TEST_F(LevelFlow, ALevelThatIsWonAgainPaysNoCoinsButItsGiftBoxStillGives) {
+TEST_F(LevelFlow, ALevelThatIsWonAgainPaysAsAFirstWinButLeavesTheLevelReached) {
     OpenScene();
     user().currentLevel = 2;
     Play({.rows = "r GBr g r b \n b y p o g \n y g b y o \n p p o p g",
@@ -84,10 +84,15 @@ TEST_F(LevelFlow, ALevelThatIsWonAgainPaysNoCoinsButItsGiftBoxStillGives) {
                user()[ItemID::magichand] + user()[ItemID::atomicbomb];
     };
     const int coins = user()[ItemID::coin];
+    const int stars = user().stars;
+    const int wins = user().consecutiveWins;
     const int before = boosters();
     TakeThreeRed();
-    RunScript("expect YouWin\n expect ReplayNote");
-    EXPECT_EQ(user()[ItemID::coin], coins);
+    RunScript("expect YouWin");
+    EXPECT_EQ(user()[ItemID::coin], coins + 19 * 2);
+    EXPECT_EQ(user().stars, stars + 1);
+    EXPECT_EQ(user().consecutiveWins, wins + 1);
+    EXPECT_EQ(user().currentLevel, 2);
     EXPECT_EQ(boosters(), before + 1);
 }
 
@@ -289,6 +294,19 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
     EXPECT_EQ(LivesLost(), 1);
     EXPECT_EQ(user().sessions[1].escapedCount, 1);
     EXPECT_FALSE(IsSessionSaved());
+}
+
+TEST_F(LevelFlow, HomeFromAResultPageLeavesWithoutAnEscape) {
+    for (const auto& [page, asked] : {std::pair{"YouWin", 3}, std::pair{"YouLose", 9}}) {
+        SCOPED_TRACE(page);
+        Play({.rows = kRows, .moves = 1, .goals = Collect({asked}), .generators = true});
+        rule().movesOfferCount = 0;
+        const User::LevelStatistic before = user().sessions[1];
+        TakeThreeRed();
+        RunScript(fmt::format("until {0}\n tap {0}/Home\n until scene = HouseOne", page));
+        EXPECT_EQ(user().sessions[1].totalCount, before.totalCount + 1);
+        EXPECT_EQ(user().sessions[1].escapedCount, before.escapedCount);
+    }
 }
 
 TEST_F(LevelFlow, TheScreenStaysOnOnlyWhileALevelIsOpen) {

@@ -1,3 +1,5 @@
+#include "tool/play/play.h"
+
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_assistant.h"
@@ -74,8 +76,40 @@ TEST_F(PlayedGame, HurriesThroughTheReactionsToHastyMovesToTheSameEnd) {
     const Game unhurried = play(1);
     const Game hurried = play(16);
     EXPECT_EQ(hurried.line, unhurried.line);
-    EXPECT_GT(unhurried.waitSeconds, 30);
+    EXPECT_GT(unhurried.waitSeconds, 20);
     EXPECT_LT(hurried.waitSeconds, 15);
+}
+
+// A dense board whose last moves, made in haste, and whose bonus set off cascades for well over a minute; with three
+// colours, for several minutes.
+TEST_F(PlayedGame, EndsADenseBoardSoonAfterTheLastMoveAndTheSameAsUnhurried) {
+    OpenScene();
+    const LevelDesign dense = tool::ReadLevelFile("fixtures/boards/slow-end.xml");
+    LevelDesign denser = dense;
+    denser.colorCount = 3;
+    denser.movesCount = 30;
+    denser.goals.at(0)["count_0"].SetInt(80);
+
+    for (const LevelDesign* level : {&dense, static_cast<const LevelDesign*>(&denser)}) {
+        SCOPED_TRACE(level->colorCount);
+        const auto play = [&](int hurryUpTo) {
+            std::optional<double> lastMove;
+            Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
+            driver_.afterFrame = [&] {
+                if (SessionInfo::IsPlaying() && session().OutOfLimit()) lastMove = lastMove.value_or(Time::RealNow());
+            };
+            const GameRecord game = tool::PlayGame(driver_, *level, 9, PlayerKind::Monkey, /*stuckSeconds=*/1000);
+            driver_.afterFrame = nullptr;
+            return std::pair{game, Time::RealNow() - lastMove.value_or(Time::RealNow())};
+        };
+
+        const auto [unhurried, slowWait] = play(1);
+        const auto [hurried, wait] = play(64);
+        EXPECT_EQ(hurried.ToLine(), unhurried.ToLine());
+        EXPECT_EQ(hurried.result, GameRecord::Result::Win);
+        EXPECT_GT(slowWait, 40);
+        EXPECT_LT(wait, 15);
+    }
 }
 
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scratch_folder.h"
+#include "support/source_files.h"
 #include "tools/assets/recording.h"
 
 namespace lark {
@@ -158,10 +159,10 @@ TEST_F(AssetBuild, NamesTheFileAndSymbolOfAFault) {
 TEST_F(AssetBuild, TheStripsOfTheBoardsOutlinesHoldNothingThatAShortenedStripWouldSqueeze) {
     // A strip is stretched along its edge where a run of cells ends: along it, all but its ends must change smoothly.
     for (const char* sheet : {"_parts.svg", "surfaces.svg", "frame.svg"})
-        Write(std::string("art/board/") + sheet, ReadFile(fs::path("../assets/art/board") / sheet));
+        Write(std::string("art/board/") + sheet, ReadSourceFile(fs::path("assets/art/board") / sheet));
     ASSERT_TRUE(Build()) << Read("log");
 
-    const std::string cells = ReadFile("../assets/templates/board-parts/cells.xml");
+    const std::string cells = ReadSourceFile("assets/templates/board-parts/cells.xml");
     std::vector<std::pair<std::string, std::array<float, 4>>> strips;
     const std::regex rect(R"(\b(B[LRBT])="([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)\")");
     for (auto at = std::sregex_iterator(cells.begin(), cells.end(), rect); at != std::sregex_iterator(); ++at)

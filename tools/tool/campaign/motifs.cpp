@@ -50,7 +50,7 @@ constexpr Motif kMotifs[] = {
     {.word = "paint", .symbol = "PB", .families = "dots", .goal = "PaintBucketGoal"},
     {.word = "dynamite", .symbol = "DY", .families = "dots", .thickness = {18, 26, 4}, .isColored = true,
      .goal = "DynamiteGoal", .asks = Laid},
-    {.word = "acorns", .symbol = "IN", .families = "drop", .goal = "IngredientBig", .asks = Delivery},
+    {.word = "acorns", .symbol = "IN", .families = "drop", .goal = "IngredientsGoal", .asks = Delivery},
     {.word = "windfall", .symbol = "IN", .families = "drop", .generator = "GIN",
      .goal = "IngredientsGoal", .asks = Windfall, .amount = 4},
     {.word = "flood", .symbol = "LB", .families = "few", .isColored = true,

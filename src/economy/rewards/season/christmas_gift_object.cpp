@@ -16,17 +16,22 @@ void ChristmasGIftObject::Describe(Description<ChristmasGIftObject>& type) {
     type.Field("enableClick", &ChristmasGIftObject::enableClick);
 }
 
+void ChristmasGIftObject::OnStart() {
+    lockedRoomText = Locator::Get<ComingSoon>();
+    uIManager = Locator::Get<UIManager>();
+    _cgs = Scenes::Find<Corvale::GiftGiver::ChristmasGiftSystem>();
+}
+
 void ChristmasGIftObject::OnTap() {
     if (!enableClick) {
-        if (auto* lockedRoomText = Locator::Get<ComingSoon>()) lockedRoomText->CastRay();
+        if (lockedRoomText) lockedRoomText->CastRay();
         return;
     }
     if (ConsumePan() || Pointer::IsOverInterface()) return;
 
     GameManager::onSelection = true;
-    auto* uIManager = Locator::Get<UIManager>();
     if (uIManager && uIManager->IsChoosingDesign()) uIManager->itemSelectPopUp->Cancel(true);
-    Scenes::Find<Corvale::GiftGiver::ChristmasGiftSystem>()->GiveGift();
+    if (_cgs) _cgs->GiveGift();
 }
 
 }  // namespace lark

@@ -1,54 +1,53 @@
 #pragma once
 
-#include "economy/store/item_pack.h"
+#include "engine/scene/component.h"
 #include "profile/date_time.h"
+#include "profile/item_id.h"
+
+namespace lark::Brisolt::Common::Quillmoor {
+class LivesManager;
+}
 
 namespace lark {
 
+using Brisolt::Common::Quillmoor::LivesManager;
 class Room;
+class RoomManager;
 class Text;
-
-/// As a field: "2027-12-25" or "2027-12-25T23:59:59".
-bool ParseValue(std::string_view text, DateTime& time);
 
 }  // namespace lark
 
 namespace lark::Corvale::GiftGiver {
 
-/// A moment that comes back every year, "12-25T23:59:59", or one of a single year, "2027-12-25T23:59:59".
-struct SeasonMoment {
-    std::optional<std::chrono::year> year;
-    std::chrono::month_day date{std::chrono::January / 1};
-    TimeSpan timeOfDay{};
-
-    /// In that year, unless it names its own.
-    DateTime In(std::chrono::year other) const;
-};
-
-bool ParseValue(std::string_view text, SeasonMoment& moment);
-
 struct GiftRoom {
     static void Describe(Description<GiftRoom>& type);
 
     Handle<Room> RoomObject;
+    /// All hidden at start.
     std::vector<Handle<Object>> Gifts;
 };
 
-using ItemReward = ItemPack;
+/// Scenes write one as "coin 50".
+struct ItemReward {
+    ItemID item = ItemID::coin;
+    int amount = 0;
+};
+
+bool ParseValue(std::string_view text, ItemReward& reward);
 
 struct ChristmasRewards {
     static void Describe(Description<ChristmasRewards>& type);
 
-    /// "MM/dd" for that day of every year, "MM/dd/yyyy" for that day alone.
+    /// "MM/dd/yyyy": the one day it is given.
     std::string rewardDate;
     std::vector<ItemReward> rewards;
-    /// Unlimited lives.
+    /// A day or an hour of unlimited lives.
     bool giveFreeHealthDay = false;
     bool giveFreeHealthHr = false;
 };
 
-/// Hides a gift in an unlocked room on each day of the season. The day is that on which the scene started, by network
-/// time. Each year's days are stored as collected apart, so the season's gifts come anew every year.
+/// Hides a gift in an unlocked room on each day of the season, from 11 January to Christmas of the current year, by
+/// network time. The day is that on which the scene started.
 class ChristmasGiftSystem final : public Component {
 public:
     static void Describe(Description<ChristmasGiftSystem>& type);
@@ -56,33 +55,36 @@ public:
     /// The inline picture of an item; empty for one that has none.
     static std::string GetIconId(ItemID item);
 
-    bool IsInSeason() const;
+    /// Both ends are whole moments, so Christmas itself counts only at midnight.
+    bool IsInSeason() const { return _startingDate <= m && m <= _endDate; }
     /// Among the unlocked rooms that have a place for a gift; null when there is none.
     const GiftRoom* PickRandomRoom() const;
     void GiveGift();
 
     void OnStart() override;
 
-    std::vector<GiftRoom> giftRooms;
-    std::vector<ChristmasRewards> christmasRewards;
-    SeasonMoment _startingDate{std::chrono::year{2021}, std::chrono::January / 11};
-    SeasonMoment _endDate{std::chrono::year{2021}, std::chrono::December / 25};
+    std::vector<GiftRoom> _GiftRooms;
+    std::vector<ChristmasRewards> _ChristmasRewards;
+    /// The season of the year in which the scene started.
+    DateTime _startingDate;
+    DateTime _endDate;
+    /// Network time when the scene started.
+    DateTime m;
+    Handle<Object> selectedGO;
     /// A page of its own name.
     Handle<Object> _christmasPopUp;
     Handle<Text> _dateText;
     Handle<Text> _rewardText;
     /// Shown while the day's gift waits to be found.
     Handle<Object> reminder;
-
-    Handle<Object> selectedGO;
+    Handle<RoomManager> _rm;
+    Handle<LivesManager> _lm;
 
 private:
-    std::string CollectedKey() const { return "xmas" + today_.ToShortDateString(); }
+    std::string CollectedKey() const { return "xmas" + m.ToShortDateString(); }
     const ChristmasRewards* TodaysGift() const;
     void PlaceGift();
     Sequence ShowPopUp(std::string rewardText);
-
-    DateTime today_;
 };
 
 }  // namespace lark::Corvale::GiftGiver

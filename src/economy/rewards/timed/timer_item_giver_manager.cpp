@@ -11,24 +11,24 @@
 namespace lark {
 namespace {
 
-std::map<std::string, TimerReward, std::less<>> rewards;
+std::map<std::string, TimerReward, std::less<>> m_rewards;
 
 TimerReward& RewardOf(std::string_view timerName) {
-    const auto found = rewards.find(timerName);
-    if (found == rewards.end()) {
+    const auto found = m_rewards.find(timerName);
+    if (found == m_rewards.end()) {
         throw std::invalid_argument(fmt::format("Timer with that name doesnt exists: {}", timerName));
     }
     return found->second;
 }
 
-const RunReset kForgetRewards{[] { rewards.clear(); }};
+const RunReset kForgetRewards{[] { m_rewards.clear(); }};
 
 }  // namespace
 
 TimerReward& TimerItemGiverManager::AddTimedReward(std::string_view timerName, RealTimerSystem::TimerType type,
                                                    ItemID itemToGive, int amount, float durationSeconds) {
     const auto [entry, isNew] =
-        rewards.try_emplace(std::string(timerName), timerName, type, itemToGive, amount, durationSeconds);
+        m_rewards.try_emplace(std::string(timerName), timerName, type, itemToGive, amount, durationSeconds);
     if (isNew) {
         // A timer that is resumed early reports no ticks, and a restart must not earn a gift.
         entry->second.GetTimer().OnTick.Add([name = entry->first](int ticks) {

@@ -12,21 +12,29 @@ namespace lark {
 class TimerReward {
 public:
     TimerReward(std::string_view timerName, RealTimerSystem::TimerType type, ItemID item, int amount, float seconds)
-        : timerName_(timerName), item_(item), amount_(amount), timer_(timerName, seconds, type) {}
+        : m_timerName(timerName),
+          m_itemID(item),
+          m_amountToAdd(amount),
+          m_timerType(type),
+          m_secondsToClock(seconds),
+          m_dailyTimer(m_timerName, m_secondsToClock, m_timerType) {}
 
-    const std::string& GetTimerName() const { return timerName_; }
-    ItemID GetItem() const { return item_; }
-    int GetAmount() const { return amount_; }
-    RealTimerSystem::Timer& GetTimer() { return timer_; }
-    bool CanGetReward() const { return canGetReward_; }
-    void SetClaim(bool canGetReward) { canGetReward_ = canGetReward; }
+    const std::string& GetTimerName() const { return m_timerName; }
+    ItemID GetItem() const { return m_itemID; }
+    int GetAmount() const { return m_amountToAdd; }
+    RealTimerSystem::Timer& GetTimer() { return m_dailyTimer; }
+    bool CanGetReward() const { return m_canGetReward; }
+    void SetClaim(bool canGetReward) { m_canGetReward = canGetReward; }
 
 private:
-    std::string timerName_;
-    ItemID item_;
-    int amount_;
-    RealTimerSystem::Timer timer_;
-    bool canGetReward_ = false;
+    std::string m_timerName;
+    ItemID m_itemID;
+    int m_amountToAdd;
+    RealTimerSystem::TimerType m_timerType;
+    /// Between two ticks.
+    float m_secondsToClock;
+    RealTimerSystem::Timer m_dailyTimer;
+    bool m_canGetReward = false;
 };
 
 /// Keeps timed gifts by their timers' names for the whole run. An unknown name throws `std::invalid_argument`.

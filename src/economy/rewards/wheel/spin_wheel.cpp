@@ -24,8 +24,8 @@ constexpr int kOffersADay = 3;
 
 constexpr float kFullSpeedSeconds = 2;
 constexpr float kBrakingDegrees = 720;
-/// In sectors from the middle. Short of a half, so that the pointer never rests on a line.
-constexpr float kFarthestStop = 0.4f;
+/// In sectors from the middle: anywhere on the sector.
+constexpr float kFarthestStop = 0.5f;
 
 bool HasSpin() {
     return CurrentUser::main()[ItemID::spin] > 0;
@@ -80,13 +80,13 @@ void SpinWheel::BuildSectors() {
 
 void SpinWheel::OnEnable() {
     wheel->transform().rotation = CosmeticRandom().Range(0.f, 360.f);
-    restingScale_ = spinButton->transform().scale;
+    rt = spinButton->transform().scale;
     AdButtonStatus();
 }
 
 void SpinWheel::OnDisable() {
     // Another page may cut a turn short.
-    spinButton->transform().scale = restingScale_;
+    spinButton->transform().scale = rt;
     closeBtn->interactable = true;
     spinnig = false;
 }
@@ -95,7 +95,7 @@ void SpinWheel::AdButtonStatus() {
     const int offers = VideoOffersToday();
     if (HasSpin()) {
         HudElement::SetShown(adButton, false);
-        HudElement::SetShown(comebacklater, offers >= kOffersADay);
+        if (offers >= kOffersADay) HudElement::SetShown(comebacklater, true);
     } else if (offers < kOffersADay) {
         kOffersToday.Set(offers + 1);
         HudElement::SetShown(adButton, true);
@@ -147,8 +147,8 @@ Sequence SpinWheel::RunSpin() {
 /// Ends when the button is down. It rises by itself.
 Sequence SpinWheel::PressButton(bool hasSpin) {
     buttonMotion_.Stop();
-    co_await ScaleButton(restingScale_ * (hasSpin ? 0.8f : 0.95f), 1);
-    buttonMotion_ = StartSequence(ScaleButton(restingScale_, hasSpin ? 0.2f : 1));
+    co_await ScaleButton(rt * (hasSpin ? 0.8f : 0.95f), 1);
+    buttonMotion_ = StartSequence(ScaleButton(rt, hasSpin ? 0.2f : 1));
 }
 
 Sequence SpinWheel::ScaleButton(Vec2 scale, float speed) {
@@ -204,8 +204,8 @@ Sequence SpinWheel::StopAt(int sector) {
 
 void SpinWheel::TurnTo(float degrees, float velocity) {
     wheel->transform().rotation = Repeat(degrees, 360);
-    if ((Time::RealNow() - lastTime_) * velocity <= soundRate) return;
-    lastTime_ = Time::RealNow();
+    if ((Time::RealNow() - lastTime) * velocity <= soundRate) return;
+    lastTime = Time::RealNow();
     sound->Play("Tick");
     pointer->Play(pointer->defaultClip);
 }

@@ -46,6 +46,10 @@ public:
     /// By their rewards' `index`.
     std::vector<Handle<SpinWhellItem>> items;
     bool spinnig = false;
+    /// The spin button's scale when the page was shown.
+    Vec2 rt{1, 1};
+    /// Of the last tick, in real seconds.
+    double lastTime = -1;
 
 private:
     void BuildSectors();
@@ -58,9 +62,7 @@ private:
     Sequence StopAt(int sector);
     void TurnTo(float degrees, float velocity);
 
-    Vec2 restingScale_{1, 1};
     Running buttonMotion_;
-    double lastTime_ = -1;  ///< Of a tick, in real seconds.
 };
 
 }  // namespace lark

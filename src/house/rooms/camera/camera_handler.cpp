@@ -16,27 +16,44 @@ void CameraHandler::Describe(Description<CameraHandler>& type) {
         .Field("ZoomBounds", &CameraHandler::ZoomBounds);
 }
 
+void CameraHandler::OnCreate() {
+    cam = Require<Camera>();
+}
+
 void CameraHandler::OnFrame() {
     const bool isHeld = gesture_.Follow();
-    const bool isPinch = isHeld && Input::Touches().size() == 2;
-    if (isPinch && wasZoomingLastFrame_) ZoomCamera(Input::Pinch(), ZoomSpeedTouch);
-    if (isHeld && Input::Touches().size() == 1 && !Input::PointerWentDown()) PanCamera(Input::PointerPosition());
-    ZoomCamera(HouseWheel(), ZoomSpeedMouse);
+    const std::span<const Input::Touch> touches = Input::Touches();
+    if (isHeld && touches.size() == 2) {
+        const float distance = Distance(touches[0].position, touches[1].position);
+        if (wasZoomingLastFrame) {
+            ZoomCamera(distance - Distance(lastZoomPositions[0], lastZoomPositions[1]), ZoomSpeedTouch);
+        }
+        lastZoomPositions = {touches[0].position, touches[1].position};
+        wasZoomingLastFrame = true;
+        return;
+    }
+    wasZoomingLastFrame = false;
 
-    wasZoomingLastFrame_ = isPinch;
-    lastPanPosition_ = Input::PointerPosition();
+    const Vec2 pointer = Input::PointerPosition();
+    if (Input::PointerWentDown()) {
+        lastPanPosition = pointer;
+        panFingerId = touches.empty() ? 0 : touches[0].id;
+    } else if (isHeld && touches.size() <= 1 && (touches.empty() || touches[0].id == panFingerId)) {
+        PanCamera(pointer);
+    }
+    ZoomCamera(HouseWheel(), ZoomSpeedMouse);
 }
 
 void CameraHandler::PanCamera(Vec2 newPanPosition) {
-    const Vec2 move = (lastPanPosition_ - newPanPosition) / Screen::Size() * PanSpeed;
+    const Vec2 move = (lastPanPosition - newPanPosition) / Screen::Size() * PanSpeed;
     const Rect bounds{{BoundsX[0], BoundsY[0]}, {BoundsX[1], BoundsY[1]}};
     transform().position = bounds.Nearest(transform().position + move);
-    lastPanPosition_ = newPanPosition;
+    lastPanPosition = newPanPosition;
 }
 
 void CameraHandler::ZoomCamera(float offset, float speed) {
     if (offset == 0) return;
-    float& size = Require<Camera>().orthographicSize;
+    float& size = cam->orthographicSize;
     size = std::clamp(size - offset * speed, ZoomBounds[0], ZoomBounds[1]);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "house/rooms/camera/pan_gesture.h"
 
 namespace lark {
+
+class Camera;
 
 /// A house camera that pans at a speed of its own, whatever the zoom.
 class CameraHandler : public Component {
@@ -14,6 +18,7 @@ public:
     void PanCamera(Vec2 newPanPosition);
     void ZoomCamera(float offset, float speed);
 
+    void OnCreate() override;
     void OnFrame() override;
     void OnLateFrame() override { PanGesture::EndFrame(); }
 
@@ -26,9 +31,13 @@ public:
     Vec2 ZoomBounds{4, 5};
 
 private:
+    Handle<Camera> cam;
     PanGesture gesture_;
-    Vec2 lastPanPosition_{};
-    bool wasZoomingLastFrame_ = false;
+    Vec2 lastPanPosition{};
+    /// The finger that pans; another one that moves alone does nothing.
+    int64_t panFingerId = 0;
+    bool wasZoomingLastFrame = false;
+    std::array<Vec2, 2> lastZoomPositions{};
 };
 
 }  // namespace lark

@@ -31,8 +31,8 @@ void CameraMovement::Describe(Description<CameraMovement>& type) {
 
 void CameraMovement::OnCreate() {
     Locator::Add(*this);
-    cam_ = Require<Camera>();
-    cam_->orthographicSize = RoomViewSize();
+    cam = Require<Camera>();
+    cam->orthographicSize = RoomViewSize();
     RestoreCameraPosition();
 }
 
@@ -54,14 +54,14 @@ void CameraMovement::Drag() {
 
     const Vec2 pointer = Input::PointerPosition();
     if (!Input::PointerWentDown() && !isPinch && !glide_.IsRunning()) {
-        PlaceAt(transform().position + touchStart_ - cam_->ScreenToWorld(pointer));
+        PlaceAt(transform().position + touchStart - cam->ScreenToWorld(pointer));
     }
     // Taking hold anew lets a drag that has met a bound turn back at once, and one go on smoothly after a pinch.
-    touchStart_ = cam_->ScreenToWorld(pointer);
+    touchStart = cam->ScreenToWorld(pointer);
 }
 
 void CameraMovement::zoom(float increment) {
-    cam_->orthographicSize = std::clamp(cam_->orthographicSize - increment, zoomOutMin, zoomOutMax);
+    cam->orthographicSize = std::clamp(cam->orthographicSize - increment, zoomOutMin, zoomOutMax);
 }
 
 Running CameraMovement::MoveCameraToObject(Vec2 position, float seconds) {
@@ -73,7 +73,6 @@ Sequence CameraMovement::Glide(Vec2 position, float seconds) {
     // Each step starts from where the last one ended, so the glide slows down as it arrives.
     for (float progress = 0; progress < 1;) {
         progress = seconds > 0 ? Clamp01(progress + Time::Delta() / seconds) : 1;
-        cam_->orthographicSize = std::lerp(cam_->orthographicSize, RoomViewSize(), progress);
         PlaceAt(glm::mix(transform().position, Confined(position), progress));
         co_await NextFrame();
     }
@@ -87,11 +86,11 @@ void CameraMovement::PlaceAt(Vec2 position) {
 
 Vec2 CameraMovement::Confined(Vec2 position) const {
     position = Rect{{boundsX[0], boundsY[0]}, {boundsX[1], boundsY[1]}}.Nearest(position);
-    return scenery.IsEmpty() ? position : scenery.Grown(-cam_->View().Size() / 2.f).Nearest(position);
+    return scenery.IsEmpty() ? position : scenery.Grown(-cam->View().Size() / 2.f).Nearest(position);
 }
 
 float CameraMovement::RoomViewSize() const {
-    if (roomViewWidth <= 0) return cam_->orthographicSize;
+    if (roomViewWidth <= 0) return cam->orthographicSize;
     return std::clamp(roomViewWidth / 2 * Screen::Size().y / Screen::Size().x, zoomOutMin, zoomOutMax);
 }
 

@@ -12,7 +12,7 @@ class CameraMovement : public Component {
 public:
     static void Describe(Description<CameraMovement>& type);
 
-    /// Starts a glide, which a drag or another glide ends.
+    /// Starts a glide to a place, at the zoom of the moment, which a drag or another glide ends.
     Running MoveCameraToObject(Vec2 position, float seconds);
     /// A positive increment goes closer.
     void zoom(float increment);
@@ -30,8 +30,7 @@ public:
     Vec2 boundsY{0, 0};
     /// Where the painted land ends. When it is given, no edge of the view goes beyond it.
     Rect scenery;
-    /// The width that shows one room on a screen of any shape. When it is given, the scene opens at that zoom and
-    /// every glide ends at it.
+    /// The width that shows one room on a screen of any shape. When it is given, the scene opens at that zoom.
     float roomViewWidth = 0;
     bool savePosition = false;
     /// Goes before the stored keys, so that each house is found again where it was left.
@@ -44,9 +43,9 @@ private:
     Vec2 Confined(Vec2 position) const;
     float RoomViewSize() const;
 
-    Handle<Camera> cam_;
+    Handle<Camera> cam;
     PanGesture gesture_;
-    Vec2 touchStart_{};  ///< The point of the world that the finger holds.
+    Vec2 touchStart{};  ///< The point of the world that the finger holds.
     Running glide_;
 };
 

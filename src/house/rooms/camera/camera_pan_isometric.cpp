@@ -24,11 +24,11 @@ void CameraPanIsometric::OnStart() {
 
 void CameraPanIsometric::OnFrame() {
     if (!Input::IsPointerDown()) {
-        isDragging_ = false;
+        isDragging = false;
         return;
     }
     const Vec2 move = Input::PointerDelta() * kAxisPerScreenUnit * Vec2(hoirizontalSpeed, verticalSpeed);
-    if (std::abs(move.x) > kDragThreshold || std::abs(move.y) > kDragThreshold) isDragging_ = true;
+    if (std::abs(move.x) > kDragThreshold || std::abs(move.y) > kDragThreshold) isDragging = true;
     transform().position -= move;
 }
 

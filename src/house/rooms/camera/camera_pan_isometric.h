@@ -9,7 +9,7 @@ class CameraPanIsometric : public Component {
 public:
     static void Describe(Description<CameraPanIsometric>& type);
 
-    bool IsDragging() const { return isDragging_; }
+    bool IsDragging() const { return isDragging; }
 
     void OnStart() override;
     void OnFrame() override;
@@ -18,7 +18,7 @@ public:
     float verticalSpeed = 1;
 
 private:
-    bool isDragging_ = false;
+    bool isDragging = false;
 };
 
 }  // namespace lark

@@ -15,7 +15,6 @@ constexpr float kLongestTapSeconds = 0.2f;
 bool PanGesture::Follow() {
     if (Input::PointerWentDown()) {
         isHeld_ = !Pointer::IsOverInterface();
-        pressPosition_ = Input::PointerPosition();
         heldSeconds_ = 0;
     } else {
         heldSeconds_ += Time::Delta();
@@ -23,9 +22,7 @@ bool PanGesture::Follow() {
     if (!Input::IsPointerDown() || UIManager::dialogueOpen) isHeld_ = false;
     if (!isHeld_) return false;
 
-    // The house follows the finger, so even the quickest flick ends on the item that it began on.
-    const bool hasMoved = Distance(pressPosition_, Input::PointerPosition()) >= Pointer::kDragThreshold;
-    if (heldSeconds_ > kLongestTapSeconds || hasMoved || Input::Touches().size() > 1) ItemClick::isPanning = true;
+    if (heldSeconds_ > kLongestTapSeconds) ItemClick::isPanning = true;
     return true;
 }
 

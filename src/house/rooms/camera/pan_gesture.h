@@ -4,7 +4,7 @@
 
 namespace lark {
 
-/// Tells a drag of the house from a tap on it, through `ItemClick::isPanning`.
+/// Tells a drag of the house from a tap on it, through `ItemClick::isPanning`: a press held longer than a tap.
 class PanGesture {
 public:
     /// Call once a frame. True while a press that began on the uncovered house is held.
@@ -13,7 +13,6 @@ public:
     static void EndFrame();
 
 private:
-    Vec2 pressPosition_{};
     float heldSeconds_ = 0;
     bool isHeld_ = false;
 };

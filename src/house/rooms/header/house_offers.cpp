@@ -52,30 +52,12 @@ Sequence OfferPages() {
 }
 
 /// An offer that is long overdue counts from the player's level, or it would be back at the very next visit.
-void Postpone(const StoredInt& dueLevel, int levels) {
-    const int current = CurrentUser::main().currentLevel;
-    const int postponed = dueLevel.Get() + levels;
-    dueLevel.Set(postponed > current ? postponed : current + levels);
-}
-
 }  // namespace
 
 void Make(Component& owner) {
     if (CurrentUser::main().currentLevel == kOnBoardingLevel) owner.StartSequence(OfferTutorialSoon("ZLevel9OnBoard"));
     if (UIAssistant::main) owner.StartSequence(OfferPages());
     if (house_ports::isOutOfLives()) owner.StartSequence(OfferTutorialSoon("XLivesTutorial"));
-}
-
-void ExtendRateUsLevel() {
-    Postpone(Prefs::RateUsLevel, 5);
-}
-
-void ExtendFacebookLevel() {
-    Postpone(Prefs::FacebookPopUpLevel, Random().Range(6, 10));
-}
-
-void RateUsNever() {
-    Prefs::SkipRateUs.Set(1);
 }
 
 }  // namespace lark::house_offers

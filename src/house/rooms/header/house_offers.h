@@ -8,9 +8,4 @@ namespace lark::house_offers {
 /// The delayed ones end with `owner`.
 void Make(Component& owner);
 
-// What the buttons of the offers' pages do to put an offer off.
-void ExtendRateUsLevel();
-void ExtendFacebookLevel();
-void RateUsNever();
-
 }  // namespace lark::house_offers

@@ -19,8 +19,10 @@
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
+#include "platform/random.h"
 #include "profile/current_user.h"
 #include "profile/ports.h"
+#include "profile/prefs.h"
 
 namespace lark {
 namespace {
@@ -61,6 +63,7 @@ void UIManager::Describe(Description<UIManager>& type) {
         .Field("lifesText", &UIManager::lifesText)
         .Field("coinsText", &UIManager::coinsText)
         .Field("fbElements", &UIManager::fbElements)
+        .Field("uiAssistant", &UIManager::uiAssistant)
         .Field("friendsManager", &UIManager::friendsManager)
         .Field("StarAnimObject", &UIManager::StarAnimObject)
         .Action("ActivatePlayUI", &UIManager::ActivatePlayUI)
@@ -71,9 +74,10 @@ void UIManager::Describe(Description<UIManager>& type) {
         .Action("ActivateSpinTheWheelCanvas", &UIManager::ActivateSpinTheWheelCanvas)
         .Action("DeactivateSpinTheWheelCanvas", &UIManager::DeactivateSpinTheWheelCanvas)
         .Action("SetDialogueOpen", &UIManager::SetDialogueOpen)
-        .Action("ExtendRateUsLevel", [](UIManager&) { house_offers::ExtendRateUsLevel(); })
-        .Action("ExtendFacebookLevel", [](UIManager&) { house_offers::ExtendFacebookLevel(); })
-        .Action("RateUsNever", [](UIManager&) { house_offers::RateUsNever(); });
+        .Action("PlayButtonSound", &UIManager::PlayButtonSound)
+        .Action("ExtendRateUsLevel", &UIManager::ExtendRateUsLevel)
+        .Action("ExtendFacebookLevel", &UIManager::ExtendFacebookLevel)
+        .Action("RateUsNever", &UIManager::RateUsNever);
 }
 
 void UIManager::OnCreate() {
@@ -84,6 +88,7 @@ void UIManager::OnCreate() {
     interactonObjects = Scenes::FindAll<ItemClick>();
     if (!itemSelectPopUpAnim && itemSelectPopUp) itemSelectPopUpAnim = itemSelectPopUp->Get<ClipPlayer>();
     backKey_ = Scenes::Find<GameBackButton>();
+    if (!uiAssistant) uiAssistant = Scenes::Find<UIAssistant>();
     ItemCounter::refresh.Add(*this, &UIManager::UpdateAllHeaderCurrencies);
 }
 
@@ -95,8 +100,20 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnFrame() {
-    if (isCoveredByPage_ && !UIAssistant::main->ActivePages()) SetCoveredByPage(false);
+    if (isCoveredByPage_ && uiAssistant && !uiAssistant->ActivePages()) SetCoveredByPage(false);
     if (backKey_) backKey_->SetEnabled(!dialogueOpen);
+}
+
+void UIManager::ExtendRateUsLevel() {
+    Prefs::RateUsLevel.Set(Prefs::RateUsLevel.Get() + 5);
+}
+
+void UIManager::ExtendFacebookLevel() {
+    Prefs::FacebookPopUpLevel.Set(Prefs::FacebookPopUpLevel.Get() + Random().Range(6, 10));
+}
+
+void UIManager::RateUsNever() {
+    Prefs::SkipRateUs.Set(1);
 }
 
 void UIManager::OnDestroy() {

@@ -11,6 +11,7 @@ class ItemClick;
 class ItemHandler;
 class ItemPopUp;
 class Text;
+class UIAssistant;
 
 /// A component that shows who is signed in.
 class IProfilePicture {
@@ -49,6 +50,12 @@ public:
     void ActivateSpinTheWheelCanvas();
     void DeactivateSpinTheWheelCanvas();
     void SetDialogueOpen(bool state) { dialogueOpen = state; }
+    void PlayButtonSound() {}
+
+    // What the buttons of the offers' pages do to put an offer off, counted from the level it was due at.
+    void ExtendRateUsLevel();
+    void ExtendFacebookLevel();
+    void RateUsNever();
     /// Pages know nothing of `dialogueOpen`, so when it is set on their account it is cleared as the last one closes.
     void SetCoveredByPage(bool covered) { dialogueOpen = isCoveredByPage_ = covered; }
 
@@ -89,6 +96,7 @@ public:
     Handle<Text> coinsText;
     /// Holds an `IProfilePicture`.
     Handle<Object> fbElements;
+    Handle<UIAssistant> uiAssistant;
     /// The friends list, beside which its entries are made.
     Handle<Object> friendsManager;
     /// Activated anew at every purchase: it flies a star to `currentSelectedItem`.

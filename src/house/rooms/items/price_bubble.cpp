@@ -1,6 +1,7 @@
 #include "house/rooms/items/price_bubble.h"
 
 #include "core/locator.h"
+#include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
@@ -26,6 +27,10 @@ void PriceBubble::OnCreate() {
     auto* bus = EventDispatcher::Instance();
     if (bus)
         bus->AddEventListener<TaskInfo>(object(), [self = Handle(*this)](const TaskInfo& task) { self->Hear(task); });
+}
+
+void PriceBubble::OnDestroy() {
+    if (!Engine::IsQuitting()) EventDispatcher::Instance()->RemoveAllListeners(object());
 }
 
 void PriceBubble::Hear(const TaskInfo& task) {

@@ -15,6 +15,7 @@ public:
     static void Describe(Description<PriceBubble>& type);
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFrame() override;
 
     Handle<Object> bubble;

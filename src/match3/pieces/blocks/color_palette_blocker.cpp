@@ -23,30 +23,34 @@ void ColorPaletteBlocker::Initialize() {
 void ColorPaletteBlocker::OnSetupByContentInfo(Slot& origin, const SlotContent& info) {
     origin.gravity = false;
     for (const auto& [written, shown] : SessionInfo::current->colorMask) {
-        SetSpriteColor& dab = *ColorSlots.at(colors_.size());
+        SetSpriteColor& dab = *ColorSlots.at(colors.size());
         dab.object().SetActive(true);
         dab.SetColor(shown, /*withAlpha=*/true);
-        colors_.push_back(shown);
-        if (std::ssize(colors_) >= LayerIn(info)) break;
+        colors.push_back(shown);
+        if (std::ssize(colors) >= LayerIn(info)) break;
     }
-    layer = colorsLeft_ = static_cast<int>(colors_.size());
+    layer = damage = static_cast<int>(colors.size());
     ShowLayers();
+    hitterSlots = BigObjectHelper::StraightNeighbours(GetSlots());
 }
 
 void ColorPaletteBlocker::OnContentDestroy(ISlotContent& content) {
-    if (destroying() || !content.Is<IChip>() || !IsBeside(content)) return;
-    const auto color = std::ranges::find(colors_, content.slot->color());
-    if (color == colors_.end()) return;
-    if (Object& check = *ColorChecks.at(color - colors_.begin()); !check.IsActiveSelf()) Tick(check);
+    if (destroying() || !content.Is<IChip>() || !content.slot || std::ranges::count(hitterSlots, content.slot) == 0) {
+        return;
+    }
+    const auto color = std::ranges::find(colors, content.slot->color());
+    if (color == colors.end()) return;
+    if (Object& check = *ColorChecks.at(color - colors.begin()); !check.IsActiveSelf()) Tick(check);
 }
 
 void ColorPaletteBlocker::Tick(Object& check) {
     check.SetActive(true);
     Perform("Tick");
     --layer;
-    --colorsLeft_;
+    ++score;
+    --damage;
     ShowLayers();
-    if (colorsLeft_ > 0) return;
+    if (damage > 0) return;
 
     layer = 0;
     Hit(OptionalHitContext(context));

@@ -29,13 +29,18 @@ public:
     std::vector<Handle<SetSpriteColor>> ColorSlots;
     std::vector<Handle<Object>> ColorChecks;
 
+    /// Colours ticked off.
+    int score = 0;
+    /// Colours still to tick.
+    int damage = 4;
+    std::vector<ItemColor> colors;
+    /// The cells beside it, whose chips tick colours off.
+    std::vector<Handle<Slot>> hitterSlots;
+
 private:
-    void ShowLayers() override { ShowCount(colorsLeft_); }
+    void ShowLayers() override { ShowCount(damage); }
     void OnContentDestroy(ISlotContent& content);
     void Tick(Object& check);
-
-    std::vector<ItemColor> colors_;
-    int colorsLeft_ = 0;
 };
 
 }  // namespace lark

@@ -26,41 +26,46 @@ void CounterBlock::Initialize() {
 
 void CounterBlock::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
     Layered::OnSetupByContentInfo(into, info);
-    Repaint(ColorIn(info));
+    // Metal keeps its own look, whatever its colour.
+    if (Is<MetalBox>()) {
+        SetColor(ColorIn(info));
+    } else {
+        Repaint(ColorIn(info));
+    }
     into.gravity = false;
 }
 
 void CounterBlock::OnPress() {
     IBlock::OnPress();
-    pressed_ = true;
+    pressed = true;
 }
 
 void CounterBlock::OnUnpress() {
     IBlock::OnUnpress();
-    pressed_ = false;
+    pressed = false;
     ShowLayers();
 }
 
 void CounterBlock::OnStackCountChanged() {
     const auto* rule = RunningLevel::Rule().As<IChainHolder>();
-    if (!pressed_ || !rule) return;
+    if (!pressed || !rule) return;
     ShowCount(layer - CountSimpleChips(rule->chain()));
     if (sound) sound->Play("StackChanged");
 }
 
 void CounterBlock::OnReleaseStack(const std::vector<Handle<Slot>>& chain) {
-    damage_ = pressed_ ? CountSimpleChips(chain) : 0;
+    damage = pressed ? CountSimpleChips(chain) : 0;
 }
 
 int CounterBlock::Hit(const OptionalHitContext& hit) {
     int score = 0;
-    for (int blows = std::max(std::exchange(damage_, 0), 1); blows > 0; --blows) score += IBlock::Hit(hit);
+    for (int blows = std::max(std::exchange(damage, 0), 1); blows > 0; --blows) score += IBlock::Hit(hit);
     return score;
 }
 
 void CounterBlock::OnChangeLayer(int) {
     SessionInfo::current->AddScorePoint(1);
-    if (pressed_) OnUnpress();
+    if (pressed) OnUnpress();
     Perform("LayerDown");
     ShowLayers();
 }

@@ -33,9 +33,9 @@ private:
     void OnStackCountChanged();
     void OnReleaseStack(const std::vector<Handle<Slot>>& chain);
 
-    bool pressed_ = false;
+    bool pressed = false;
     /// How many times the next hit counts; 0 for once.
-    int damage_ = 0;
+    int damage = 0;
 };
 
 class BubbleBlock final : public CounterBlock {};

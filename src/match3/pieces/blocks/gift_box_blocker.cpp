@@ -31,6 +31,8 @@ Sequence GiftBoxBlocker::Destroying() {
 void GiftBoxBlocker::GiveReward() {
     const auto pick = static_cast<size_t>(Random().Range(0, static_cast<int>(kRewards.size())));
     CurrentUser::main().Add(kRewards[pick], 1);
+    // Kept at once: the flight to the tray is only a picture of it.
+    CurrentUser::main().Save();
 
     NodeEffect& flight = EmitEffect(*effect, transform().WorldPosition());
     flight.object().GetInChildren<SpriteRenderer>()->sprite = SurpriseSprites.at(pick);

@@ -25,7 +25,11 @@ public:
     Handle<SlotRenderer> slotRenderer;  ///< A template.
 
 private:
-    void Rebuild() const { renderer.Rebuild<Ice>(*slotRenderer); }
+    void EmitRenderer() const { renderer.EmitRenderer(*slotRenderer); }
+    void Rebuild() const {
+        EmitRenderer();
+        renderer.Rebuild<Ice>(*slotRenderer);
+    }
     Sequence Freeze();
     void OnContentDestroy(ISlotContent& content);
 };

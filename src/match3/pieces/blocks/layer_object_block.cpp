@@ -10,8 +10,6 @@
 namespace lark {
 namespace {
 
-constexpr int kMatchThatHitsLamp = 2;
-
 /// Destroys the picture of a layer, and leaves its effect behind.
 void Shed(Object& picture) {
     if (IEffect* effect = picture.GetInChildren<IEffect>()) {
@@ -86,7 +84,7 @@ void GellyBlocker::GellyBlockerReaction::SpreadTo(Slot& cell) const {
 }
 
 void LampBlock::Describe(Description<LampBlock>& type) {
-    type.Base<LayerObjectBlock>().Field("LampOff", &LampBlock::LampOff);
+    type.Base<LayerObjectBlock>().Field("LampOff", &LampBlock::LampOff).Field("damage", &LampBlock::damage);
 }
 
 void LampBlock::OnMatchBeside(const ISlotContent& chip) {
@@ -94,7 +92,8 @@ void LampBlock::OnMatchBeside(const ISlotContent& chip) {
         LampOff->SetActive(false);
         Perform("Light");
     }
-    if (++matchesBeside_ == kMatchThatHitsLamp) LayerObjectBlock::OnMatchBeside(chip);
+    ++score;
+    if (--damage == 0) LayerObjectBlock::OnMatchBeside(chip);
 }
 
 }  // namespace lark

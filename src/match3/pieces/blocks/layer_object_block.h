@@ -68,11 +68,13 @@ public:
     static void Describe(Description<LampBlock>& type);
 
     Handle<Object> LampOff;
+    /// Matches beside it so far.
+    int score = 0;
+    /// Matches beside it still to come before the one that hits it. It is never reset.
+    int damage = 2;
 
 private:
     void OnMatchBeside(const ISlotContent& chip) override;
-
-    int matchesBeside_ = 0;
 };
 
 }  // namespace lark

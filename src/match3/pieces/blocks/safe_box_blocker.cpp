@@ -9,7 +9,7 @@
 namespace lark {
 
 void SafeBoxBlocker::Describe(Description<SafeBoxBlocker>& type) {
-    type.Base<CountingBlock>().Field("color", [](SafeBoxBlocker& safe) -> ItemColor& { return safe.color_; });
+    type.Base<CountingBlock>().Field("color", [](SafeBoxBlocker& safe) -> ItemColor& { return safe._color; });
 }
 
 void SafeBoxBlocker::Initialize() {

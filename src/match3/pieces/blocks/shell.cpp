@@ -22,7 +22,9 @@ void Shell::Initialize() {
 }
 
 void Shell::OnContentDestroy(ISlotContent& content) {
-    if (IsMatchedChip(content) && IsBeside(content)) slot->HitAndScore();
+    if (IsMatchedChip(content) && content.slot && std::ranges::count(hitterSlots, content.slot) > 0) {
+        slot->HitAndScore();
+    }
 }
 
 int Shell::Hit(const OptionalHitContext& hit) {

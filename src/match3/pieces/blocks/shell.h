@@ -7,11 +7,15 @@ namespace lark {
 class NodeEffect;
 
 /// Never breaks. Every hit, and every chip matched beside it, makes it throw a pearl in place of a plain chip.
-class Shell final : public IBigBlock {
+class Shell final : public IBigBlock, public INeedToBeSetup {
 public:
     static void Describe(Description<Shell>& type);
 
     void Initialize() override;
+    void OnSetupByContentInfo(Slot&, const SlotContent&) override {
+        hitterSlots = BigObjectHelper::StraightNeighbours(GetSlots());
+    }
+    void OnSetup(Slot&) override {}
 
     bool CanItContainChip() const override { return false; }
     int Hit(const OptionalHitContext& hit) override;
@@ -23,6 +27,8 @@ public:
     Handle<NodeEffect> nodeEffect;
     Handle<Object> emitter;
     Handle<ISlotContent> reference;  ///< The template of the pearl.
+    /// The cells beside it, whose matched chips make it throw a pearl.
+    std::vector<Handle<Slot>> hitterSlots;
 
 private:
     void OnContentDestroy(ISlotContent& content);

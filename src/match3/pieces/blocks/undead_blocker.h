@@ -13,10 +13,16 @@ public:
     static inline SharedSurface renderer;
 
     void OnSetupByContentInfo(Slot& into, const SlotContent&) override { OnSetup(into); }
-    void OnSetup(Slot&) override { renderer.Rebuild<UndeadBlocker>(*slotRenderer); }
+    void OnSetup(Slot&) override {
+        EmitRenderer();
+        renderer.Rebuild<UndeadBlocker>(*slotRenderer);
+    }
     bool CanItContainChip() const override { return false; }
 
     Handle<SlotRenderer> slotRenderer;  ///< A template.
+
+private:
+    void EmitRenderer() const { renderer.EmitRenderer(*slotRenderer); }
 };
 
 }  // namespace lark

@@ -41,14 +41,15 @@ std::vector<Front> PlanFronts(const RayBlast& blast) {
     return fronts;
 }
 
-/// Every cell that the blast touches, beginning with the one it comes from. A mix, whose rays start in
-/// that cell, leaves it out: the swap has announced it already.
-std::vector<Handle<Slot>> GroupOf(const RayBlast& blast, const std::vector<Front>& fronts) {
-    std::vector<Handle<Slot>> group{Slot::all.Find(blast.center)};
-    for (const Front& front : fronts) {
-        std::ranges::remove_copy(front.struck, std::back_inserter(group), Handle<Slot>(group.front()));
+/// Every cell that the blast touches from the first distance out, beginning with the one it comes from. A mix, whose
+/// rays start in that cell, leaves it out, and what its first pass strikes beside it: the swap has announced those.
+std::vector<Handle<Slot>> GroupOf(RayBlast blast) {
+    std::vector<Handle<Slot>> group;
+    if (blast.firstDistance > 0) group.emplace_back(Slot::all.Find(blast.center));
+    blast.firstDistance = std::max(blast.firstDistance, 1);
+    for (const Front& front : PlanFronts(blast)) {
+        std::ranges::remove_copy(front.struck, std::back_inserter(group), Handle<Slot>(Slot::all.Find(blast.center)));
     }
-    if (blast.firstDistance == 0) group.erase(group.begin());
     return group;
 }
 
@@ -56,7 +57,7 @@ std::vector<Handle<Slot>> GroupOf(const RayBlast& blast, const std::vector<Front
 
 Sequence Fire(RayBlast blast) {
     const std::vector<Front> fronts = PlanFronts(blast);
-    const HitContext context(GroupOf(blast, fronts), HitReason::BombExplosion);
+    const HitContext context(GroupOf(blast), HitReason::BombExplosion);
     for (const Front& front : fronts) {
         for (const Slot& head : Alive(front.heads)) IChip::Explode(head.Center(), blast.pushRadius, blast.pushForce);
         for (Slot& slot : Alive(front.struck)) slot.HitAndScore(context);

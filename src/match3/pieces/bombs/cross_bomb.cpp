@@ -9,10 +9,8 @@
 namespace lark {
 
 void LineBomb::Describe(Description<LineBomb>& type) {
-    type.Base<ISlotContent>()
-        .Field("sides", &LineBomb::sides)
-        .Field("offset", &LineBomb::offset)
-        .Field("animating", &LineBomb::animating);
+    LineDirections::Describe(type.Base<ISlotContent>());
+    type.Field("offset", &LineBomb::offset).Field("animating", &LineBomb::animating);
 }
 
 Sequence LineBomb::Destroying() {
@@ -20,12 +18,12 @@ Sequence LineBomb::Destroying() {
     Perform("Destroying");
     co_await While([&] { return animating; });
     OnFire();
-    co_await Fire({.center = center, .sides = sides, .offset = offset});
+    co_await Fire({.center = center, .sides = Sides(), .offset = offset});
     co_await ClipEnd("Destroying");
 }
 
 void LineBomb::OnCreateDestroyingEffect(IEffect& effect) {
-    if (auto* rays = effect.As<LineExplosionEffect>()) rays->SetSides(sides);
+    if (auto* rays = effect.As<LineExplosionEffect>()) rays->SetSides(Sides());
 }
 
 void CrossBomb::Describe(Description<CrossBomb>& type) {
@@ -51,13 +49,25 @@ void CrossBomb::CrissCrossCheck() {
     // Only the two values that the menu writes mean anything.
     const int stored = platform::Store::Get().GetInt("CrissCross");
     if (stored != 0 && stored != 1) return;
-    const bool isCrossed = stored == 1;
-    single->SetActive(!isCrossed);
-    crossed->SetActive(isCrossed);
-    if (original()) sides = original()->Require<CrossBomb>().sides;
-    if (!isCrossed) return;
-    for (const Side side : Utils::straightSides) {
-        if (std::ranges::count(sides, side) == 0) sides.push_back(side);
+    const std::string& name = object().name;
+    const bool isVertical = name.find("Vertical") != std::string::npos;
+    const bool isHorizontal = name.find("Horizontal") != std::string::npos;
+    if (stored == 1) {
+        if (!isVertical && !isHorizontal) return;
+        single->SetActive(false);
+        crossed->SetActive(true);
+        top = bottom = right = left = true;
+        return;
+    }
+    single->SetActive(true);
+    crossed->SetActive(false);
+    if (isVertical) {
+        top = bottom = true;
+        right = left = false;
+    }
+    if (isHorizontal) {
+        right = left = true;
+        top = bottom = false;
     }
 }
 

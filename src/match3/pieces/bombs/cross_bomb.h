@@ -2,19 +2,19 @@
 
 #include "core/side.h"
 #include "match3/pieces/bombs/bomb.h"
+#include "match3/pieces/bombs/line_directions.h"
 #include "match3/pieces/bombs/tap_levels_only.h"
 #include "match3/pieces/content/colored.h"
 
 namespace lark {
 
 /// Clears the lines that run from it along its sides.
-class LineBomb : public Bomb {
+class LineBomb : public Bomb, public LineDirections {
 public:
     static void Describe(Description<LineBomb>& type);
 
     Sequence Destroying() override;
 
-    std::vector<Side> sides;
     int offset = 0;  ///< Cells added on either side of each line.
     /// The clip "Destroying" sets this to hold the blast back.
     bool animating = false;

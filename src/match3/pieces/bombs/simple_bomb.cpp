@@ -17,7 +17,31 @@ constexpr float kGrayFuseSeconds = 0.1f;
 }  // namespace
 
 void SimpleBomb::Describe(Description<SimpleBomb>& type) {
-    type.Base<ISlotContent>().Field("sides", &SimpleBomb::sides).Field("offset", &SimpleBomb::offset);
+    type.Base<ISlotContent>()
+        .Field("offset", &SimpleBomb::offset)
+        .Field("top", &SimpleBomb::top)
+        .Field("right", &SimpleBomb::right)
+        .Field("bottom", &SimpleBomb::bottom)
+        .Field("left", &SimpleBomb::left)
+        .Field("topright", &SimpleBomb::topright)
+        .Field("topleft", &SimpleBomb::topleft)
+        .Field("bottomleft", &SimpleBomb::bottomleft)
+        .Field("bottomright", &SimpleBomb::bottomright);
+}
+
+std::vector<Side> SimpleBomb::Sides() const {
+    std::vector<Side> sides;
+    for (const auto& [on, side] : {std::pair{top, Side::Top},
+                                   {right, Side::Right},
+                                   {bottom, Side::Bottom},
+                                   {left, Side::Left},
+                                   {bottomleft, Side::BottomLeft},
+                                   {bottomright, Side::BottomRight},
+                                   {topleft, Side::TopLeft},
+                                   {topright, Side::TopRight}}) {
+        if (on) sides.push_back(side);
+    }
+    return sides;
 }
 
 Sequence SimpleBomb::Destroying() {
@@ -32,7 +56,7 @@ Sequence SimpleBomb::Destroying() {
         co_await ClipEnd("Destroying");
     } else if (kaboom == 1) {
         co_await Fire({.center = slot->position,
-                       .sides = sides,
+                       .sides = Sides(),
                        .offset = offset,
                        .lastDistance = kKaboomReach,
                        .stepSeconds = kKaboomStepSeconds});

@@ -13,9 +13,18 @@ public:
     static void Describe(Description<SimpleBomb>& type);
 
     Sequence Destroying() override;
+    /// Where it reaches with the "Kaboom" booster: those of its directions that are on.
+    std::vector<Side> Sides() const;
 
-    std::vector<Side> sides{Utils::allSides.begin(), Utils::allSides.end()};
     int offset = 0;  ///< Cells added on either side of each of those rays.
+    bool top = true;
+    bool right = true;
+    bool bottom = true;
+    bool left = true;
+    bool topright = true;
+    bool topleft = true;
+    bool bottomleft = true;
+    bool bottomright = true;
 };
 
 /// The area bomb of tap levels: it has no colour, and spares its own cell.

@@ -11,15 +11,15 @@ SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets, 
     control->ChangeMode(ControlAssistant::ControlMode::Click);
     control->onClick.Add(*this, &AimedBooster::OnClick);
 
-    slot_ = nullptr;
+    slot = nullptr;
     isAiming_ = tap == Tap::Aiming;
-    co_await Until([&] { return IsCanceled() || (slot_ && std::ranges::count(targets, slot_) > 0); });
+    co_await Until([&] { return IsCanceled() || (slot && std::ranges::count(targets, slot) > 0); });
     isAiming_ = false;
 
     control->onClick.Remove(*this);
     control->ChangeMode(before);
     for (Slot& target : Alive(targets)) target.Unlight();
-    co_return IsCanceled() ? nullptr : slot_;
+    co_return IsCanceled() ? nullptr : slot;
 }
 
 }  // namespace lark

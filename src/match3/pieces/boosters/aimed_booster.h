@@ -16,10 +16,12 @@ protected:
     enum class Tap { Aiming, Further };
     SequenceOf<Handle<Slot>> WaitForTap(booster_board::Slots targets, Tap tap = Tap::Aiming);
 
-private:
-    void OnClick(Slot* tapped) { slot_ = tapped; }
+    /// The cell that the player tapped last.
+    Handle<Slot> slot;
 
-    Handle<Slot> slot_;
+private:
+    void OnClick(Slot* tapped) { slot = tapped; }
+
     bool isAiming_ = false;
 };
 

@@ -3,8 +3,6 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/session/board/field_assistant.h"
-#include "match3/session/board/running_level.h"
-#include "match3/session/rules/match_chain_rule.h"
 
 namespace lark {
 namespace {
@@ -40,8 +38,7 @@ void BombGiftBooster::Place(std::string_view bomb) {
 }
 
 Sequence RainbowBallBooster::Logic() {
-    // No chain can take in a cake that has no colour.
-    return Give(1.5f, {RunningLevel::Rule().Is<MatchChainRule>() ? "ColoredCake" : "Cake"});
+    return Give(1.5f, {"Cake"});
 }
 
 }  // namespace lark

@@ -11,7 +11,6 @@ namespace lark {
 void IBooster::Describe(Description<IBooster>& type) {
     type.Field("itemID", &IBooster::itemID)
         .Field("icon", &IBooster::icon)
-        .Field("unlockLevel", &IBooster::unlockLevel)
         .Field("localized", &IBooster::localized)
         .Field("title", &IBooster::title)
         .Field("description", &IBooster::description);
@@ -21,17 +20,17 @@ int IBooster::Count() const {
     return CurrentUser::main()[itemID];
 }
 
-bool IBooster::IsUnlocked() const {
-    return CurrentUser::main().currentLevel >= unlockLevel || Count() > 0;
-}
-
 std::vector<std::string> IBooster::RequriedLocalizationKeys() const {
     if (!localized) return {FirstMessageLocalizedKey()};
-    return {FirstMessageLocalizedKey(), Key("title"), Key("description")};
+    return {FirstMessageLocalizedKey(), KeyOf(titleLocalizationKey), KeyOf(descriptionLocalizationKey)};
 }
 
 std::string IBooster::Key(std::string_view phrase) const {
-    return fmt::format("booster/item/{}/{}", EnumName(itemID), phrase);
+    return KeyOf(editLocalizationPattern) + std::string(phrase);
+}
+
+std::string IBooster::KeyOf(std::string_view format) const {
+    return fmt::format(fmt::runtime(format), EnumName(itemID));
 }
 
 void IBooster::Send(StrikeEffect& strike) {

@@ -18,33 +18,38 @@ public:
     /// The event of its clip and its sound.
     static constexpr std::string_view kUse = "Use";
 
+    // Its phrases, {0} being the name of its item.
+    static constexpr std::string_view editLocalizationPattern = "booster/item/{0}/";
+    static constexpr std::string_view titleLocalizationKey = "booster/item/{0}/title";
+    static constexpr std::string_view descriptionLocalizationKey = "booster/item/{0}/description";
+    static constexpr std::string_view firstMessageKeyFormat = "booster/item/{0}/1message";
+
     virtual Sequence Logic() = 0;
 
-    std::string Title() const { return localized ? Phrase(Key("title")) : title; }
-    std::string Explanation() const { return localized ? Phrase(Key("description")) : description; }
+    std::string Title() const { return localized ? Phrase(KeyOf(titleLocalizationKey)) : title; }
+    std::string Explanation() const { return localized ? Phrase(KeyOf(descriptionLocalizationKey)) : description; }
     /// What the overlay says as it starts.
     virtual std::string FirstMessage() const { return Phrase(FirstMessageLocalizedKey()); }
-    std::string FirstMessageLocalizedKey() const { return Key("1message"); }
+    std::string FirstMessageLocalizedKey() const { return KeyOf(firstMessageKeyFormat); }
 
     /// How many the player has.
     int Count() const;
-    /// One that the player has won or bought is open before its level.
-    bool IsUnlocked() const;
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::vector<std::string> GetAnimationNames() const override { return {std::string(kUse)}; }
 
     ItemID itemID{};
     Sprite icon;
-    int unlockLevel = 1;
     bool localized = true;
     // Shown unless it is `localized`.
     std::string title;
     std::string description;
 
 protected:
-    /// The key of one of its phrases.
+    /// The key of one of its phrases: a word after its common prefix.
     std::string Key(std::string_view phrase) const;
+    /// One of the formats above, for its item.
+    std::string KeyOf(std::string_view format) const;
 
     /// Plays a strike that `Arrivals` then waits for.
     void Send(StrikeEffect& strike);
@@ -62,15 +67,15 @@ class ISingleUseBooster : public IBooster {};
 /// Can be put back, at no cost, until it acts.
 class IMultipleUseBooster : public IBooster {
 public:
-    void Initialize() override { canceled_ = false; }
+    void Initialize() override { canceled = false; }
 
-    void Cancel() { canceled_ = true; }
-    bool IsCanceled() const { return canceled_; }
+    void Cancel() { canceled = true; }
+    bool IsCanceled() const { return canceled; }
     /// Whether its sequence has yet to learn where to act.
     virtual bool IsAiming() const { return false; }
 
 private:
-    bool canceled_ = false;
+    bool canceled = false;
 };
 
 }  // namespace lark

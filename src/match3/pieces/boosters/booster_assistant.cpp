@@ -4,6 +4,7 @@
 #include "app/pages/ui_assistant.h"
 #include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
+#include "core/plugin_extension.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
@@ -29,12 +30,17 @@ bool IsLevelOpen() {
     if (!SessionInfo::IsPlaying()) return false;
     const SessionInfo& session = *SessionInfo::current;
     const PlayingMode mode = session.rule->GetMode();
-    return !session.OutOfLimit() && !session.rule->targetIsReached && mode != PlayingMode::YouLose &&
-           mode != PlayingMode::YouWin;
+    return !session.rule->targetIsReached && mode != PlayingMode::YouLose && mode != PlayingMode::YouWin;
 }
 
 bool IsBoardAtRestIn(PlayingMode mode) {
     return RunningLevel::Mode() == mode && !GravityLock::IsHeld() && !IChip::IsAnyFalling();
+}
+
+/// Where the board takes a booster: waiting for the player, or, once the last move has settled, before the level
+/// is decided.
+bool IsBoardReadyForBooster() {
+    return IsBoardAtRestIn(PlayingMode::Wait) || IsBoardAtRestIn(PlayingMode::ResourceChecking);
 }
 
 IBooster& EmitOnBoard(const IBooster& prefab) {
@@ -79,7 +85,7 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
 
     co_await BoosterUI::main->Show(currentLogic);
     // Handed to the rule only once the board waits at rest, so that its `Booster` mode holds a full board still.
-    co_await Until([&] { return IsCalledOff() || IsBoardAtRestIn(PlayingMode::Wait); });
+    co_await Until([&] { return IsCalledOff() || IsBoardReadyForBooster(); });
     if (!IsCalledOff()) SessionInfo::current->mBooster = prefab;
     co_await Until([&] { return IsCalledOff() || IsBoardAtRestIn(PlayingMode::Booster); });
     if (!IsCalledOff()) co_await Perform();
@@ -120,7 +126,7 @@ void BoosterAssistant::RunBeforePlay(const std::vector<Handle<IBooster>>& prefab
         if (prefab.Count() <= 0) continue;
         Charge(prefab);
         IBooster& booster = EmitOnBoard(prefab);
-        booster.transform().position.x += std::exchange(x, x + kRowStep);
+        PluginExtension::MoveLocalX(booster.transform(), std::exchange(x, x + kRowStep));
         booster.StartSequence(ActWithBoardInView(booster));
     }
 }

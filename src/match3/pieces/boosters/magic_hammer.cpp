@@ -1,9 +1,10 @@
 #include "match3/pieces/boosters/magic_hammer.h"
 
 #include "engine/scene/description.h"
-#include "match3/pieces/bombs/blast.h"
-#include "match3/pieces/content/gravity_lock.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/effects/line_explosion_effect.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/flow/session_info.h"
 
 namespace lark {
 namespace {
@@ -34,22 +35,81 @@ std::vector<Side> MagicHammer::Sides() const {
     return sides;
 }
 
+void MagicHammer::Hit(int2 position, int offset, Side offsetSide, std::vector<int2>& hitted,
+                      const HitContext& context) {
+    if (offset > 0) position += Utils::ToInt2(offsetSide) * offset;
+    if (std::ranges::count(hitted, position) > 0) return;
+    hitted.push_back(position);
+    if (Slot* slot = Slot::allActive.Find(position)) slot->HitAndScore(context);
+}
+
+std::vector<std::vector<std::pair<int2, Side>>> MagicHammer::Steps(int2 position) const {
+    std::vector<std::vector<std::pair<int2, Side>>> steps;
+    std::vector<Side> sides = Sides();
+    for (int step = 1; !sides.empty(); ++step) {
+        auto& heads = steps.emplace_back();
+        for (const Side side : Utils::allSides) {
+            if (std::ranges::count(sides, side) == 0) continue;
+            const int2 point = position + Utils::ToInt2(side) * step;
+            if (SessionInfo::current->activeArea().IsItInclude(point)) {
+                heads.emplace_back(point, side);
+            } else {
+                std::erase(sides, side);
+            }
+        }
+    }
+    return steps;
+}
+
+std::vector<Handle<Slot>> MagicHammer::BlastGroup(int2 position) const {
+    std::vector<Handle<Slot>> group{Slot::all.Find(position)};
+    const auto add = [&](int2 point) {
+        Slot* slot = Slot::all.Find(point);
+        if (slot && std::ranges::count(group, Handle(slot)) == 0) group.emplace_back(slot);
+    };
+    for (const auto& heads : Steps(position)) {
+        for (const auto& [point, side] : heads) {
+            add(point);
+            for (int i = 1; i <= offset; ++i) {
+                add(point + Utils::ToInt2(Utils::RotateSide(side, -2)) * i);
+                add(point + Utils::ToInt2(Utils::RotateSide(side, 2)) * i);
+            }
+        }
+    }
+    return group;
+}
+
 Sequence MagicHammer::Logic() {
     const Handle<Slot> slot = co_await WaitForTap(booster_board::BlowTargets());
     if (!slot) co_return;
 
-    // Nothing may fall into the way of a ray.
-    const GravityLock lock(*this);
+    const int2 position = slot->position;
     booster_board::RaiseMatchDate();
+    // Announced before the blow lands, so that what the rays will cross knows of it from the start.
+    const HitContext context(BlastGroup(position), HitReason::BombExplosion);
     EmitEffect(*Hammer_FX, slot->Center()).Play();
     co_await Seconds(kWindUpSeconds);
 
     Perform(kUse);
-    IEffect& strike = EmitEffect(*strikeEffect, slot->Center(), slot->color());
+    const ItemColor color = slot->color();
+    slot->HitAndScore();
+    IEffect& strike = EmitEffect(*strikeEffect, slot->Center(), color);
     if (auto* rays = strike.As<LineExplosionEffect>()) rays->SetSides(Sides());
     strike.Play();
-    slot->HitAndScore();
-    co_await Fire({.center = slot->position, .sides = Sides(), .offset = offset, .stepSeconds = kRayStepSeconds});
+
+    // The rays of all sides advance together, one cell a step.
+    std::vector<int2> hitted;
+    for (const auto& heads : Steps(position)) {
+        for (const auto& [point, side] : heads) {
+            Hit(point, 0, Side::Null, hitted, context);
+            for (int o = 1; o <= offset; ++o) {
+                Hit(point, o, Utils::RotateSide(side, -2), hitted, context);
+                Hit(point, o, Utils::RotateSide(side, 2), hitted, context);
+            }
+        }
+        co_await Seconds(kRayStepSeconds);
+    }
+    BoosterAssistant::main->boosterMode.reset();
 }
 
 }  // namespace lark

@@ -12,42 +12,51 @@ constexpr std::string_view kGrab = "Grab";
 constexpr std::string_view kLetGo = "LetGo";
 constexpr Pace kCarry{0.25f, EasingFunctions::easeInOutQuad};
 
-booster_board::Slots FreeChipsAround(const Slot& slot) {
+/// The cells in play around this one. A block that can't hold a chip would be left with one inside it, so its
+/// cell can't take part.
+booster_board::Slots CellsAround(const Slot& slot) {
     booster_board::Slots around = SlotsAround(slot.position);
-    std::erase_if(around, [](Handle<Slot> near) { return !near->FreeChip(); });
+    std::erase_if(around, [](Handle<Slot> near) { return near->block && !near->block->CanItContainChip(); });
     return around;
 }
 
-/// A chip that has none to be swapped with would leave the hand, paid for, waiting for ever.
+/// A chip that has no cell to go to would leave the hand, paid for, waiting for ever.
 booster_board::Slots GraspableSlots() {
     booster_board::Slots slots = booster_board::FreeColoredSlots();
-    std::erase_if(slots, [](Handle<Slot> slot) { return FreeChipsAround(*slot).empty(); });
+    std::erase_if(slots, [](Handle<Slot> slot) { return CellsAround(*slot).empty(); });
     return slots;
 }
 
 }  // namespace
 
 Sequence MagicHand::Logic() {
+    counter = 0;
     const Handle<Slot> first = co_await WaitForTap(GraspableSlots());
     if (!first) co_return;
 
+    counter = 1;
+    hitGroup = CellsAround(*first);
+    ch = first->chip();
     transform().position = first->Center();
     Perform(kGrab);
     BoosterUI::main->Say(Phrase(Key(kSecondMessage)));
-    // The first tap has decided where it acts, so it is paid for now.
-    if (const Handle<Slot> second = co_await WaitForTap(FreeChipsAround(*first), Tap::Further)) {
-        co_await Swap(first, second);
-    }
+    co_await Phase2(first);
     Perform(kLetGo);
 }
 
-Sequence MagicHand::Swap(Handle<Slot> first, Handle<Slot> second) {
+Sequence MagicHand::Phase2(Handle<Slot> first) {
+    // The first tap has decided where it acts, so it is paid for now.
+    slot2 = co_await WaitForTap(hitGroup, Tap::Further);
+    if (!slot2 || !first) co_return;
+
+    ++counter;
     Perform(kUse);
-    IChip* held = first->chip();
-    first->SetChip(second->chip());
-    second->SetChip(held);
-    co_await MoveTo(object(), second->Center(), kCarry);
+    first->SetChip(slot2->chip());
+    slot2->SetChip(ch.get());
+    co_await MoveTo(object(), slot2->Center(), kCarry);
     co_await While(IChip::IsAnyFalling);
+    slot = nullptr;
+    slot2 = nullptr;
 }
 
 std::vector<std::string> MagicHand::RequriedLocalizationKeys() const {

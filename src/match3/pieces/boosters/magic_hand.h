@@ -12,8 +12,17 @@ public:
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::vector<std::string> GetAnimationNames() const override;
 
+    /// The chip of the first cell.
+    Handle<IChip> ch;
+    Handle<Slot> slot2;
+    /// Taps taken.
+    int counter = 0;
+    /// Where the second tap may take the chip: every cell in play around the first.
+    std::vector<Handle<Slot>> hitGroup;
+
 private:
-    Sequence Swap(Handle<Slot> first, Handle<Slot> second);
+    /// Waits for the second tap, and swaps.
+    Sequence Phase2(Handle<Slot> first);
 };
 
 }  // namespace lark

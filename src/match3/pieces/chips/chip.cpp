@@ -7,13 +7,13 @@
 namespace lark {
 namespace {
 
-constexpr float kMaxImpuls = 6;
-constexpr float kMinImpuls = 0.5f;
 constexpr float kSpring = 90;
 constexpr float kDamping = 6;
 
 /// A falling chip looks at its way this often, however long the frame is.
 constexpr float kStrideSeconds = 1.f / 40;
+/// World units a second.
+constexpr float kLongestStride = 20;
 /// An offset beyond this on both axes is travelled at 45 degrees.
 constexpr float kAlignedWithin = 0.1f;
 
@@ -59,7 +59,9 @@ void IChip::OnFrame() {
         falling = !IsAtRest();
         if (!falling) return;
     }
-    if (IsZero(impuls)) {
+    if (isApproaching_) {
+        Approach(Time::Delta());
+    } else if (IsZero(impuls)) {
         Fall(Time::Delta());
     } else {
         Shake(Time::Delta());
@@ -71,20 +73,27 @@ void IChip::Fall(float seconds) {
     if (velocity == 0) velocity = project.chip_start_velosity;
     velocity = std::min(velocity + project.chip_acceleration * seconds, project.chip_max_velocity);
 
-    Vec2& offset = transform().position;
-    for (float way = velocity * seconds; way > 0;) {
-        const bool nearlyHome = SquaredLength(offset) < seconds;
-        if (nearlyHome && !slot->GravityReaction()) {
-            // Landing waits for the next frame, in which the chip below may have made room after all.
-            if (IsZero(offset)) return Arrive();
-            offset = MoveTowards(offset, Vec2{}, way);
-            return;
+    // In strides short enough that a fast chip notices every cell's middle that it passes, and is handed on.
+    for (float remaining = velocity; remaining > 0;) {
+        const float step = std::min({velocity * std::min(1.f, kStrideSeconds / seconds), remaining, kLongestStride});
+        if (slot && SquaredLength(transform().position) < seconds && !slot->GravityReaction()) {
+            isApproaching_ = true;
+            return Approach(seconds);
         }
-        // Never past the middle of the cell: a fast chip would swing to and fro across it.
-        const float stride = std::min({way, velocity * kStrideSeconds, Length(offset)});
-        offset += HeadingHome(offset) * stride;
-        way -= stride;
+        Vec2& offset = transform().position;
+        offset += HeadingHome(offset) * step * seconds;
+        remaining -= step;
     }
+}
+
+void IChip::Approach(float seconds) {
+    Vec2& offset = transform().position;
+    if (!IsZero(offset)) {
+        offset = MoveTowards(offset, Vec2{}, seconds * velocity);
+        return;
+    }
+    isApproaching_ = false;
+    Arrive();
 }
 
 void IChip::Arrive() {
@@ -97,14 +106,14 @@ void IChip::Arrive() {
 void IChip::Shake(float seconds) {
     Vec2& offset = transform().position;
     if (SquaredLength(offset) < RunningLevel::SlotOffset() / 2) slot->GravityReaction();
-    if (SquaredLength(impuls) > kMaxImpuls * kMaxImpuls) impuls = Normalized(impuls) * kMaxImpuls;
+    if (SquaredLength(impuls) > maxImpuls * maxImpuls) impuls = Normalized(impuls) * maxImpuls;
 
     offset += impuls * seconds;
     offset -= offset * seconds;
     impuls -= impuls * seconds + offset * kSpring * seconds;
     impuls *= std::max(0.f, 1 - kDamping * seconds);
 
-    if (SquaredLength(offset) < seconds && SquaredLength(impuls) < kMinImpuls * kMinImpuls) impuls = {};
+    if (SquaredLength(offset) < seconds && SquaredLength(impuls) < minImpuls * minImpuls) impuls = {};
 }
 
 void IChip::OnLand() {

@@ -8,6 +8,11 @@ namespace lark {
 /// whichever cell holds it, which is its local origin. Disabling the component holds it where it is.
 class IChip : public ISlotContent {
 public:
+    /// An impulse is capped at this length, in world units a second.
+    static constexpr float maxImpuls = 6;
+    /// A shorter one is dropped once the chip is at rest.
+    static constexpr float minImpuls = 0.5f;
+
     /// Throws the chips within `radius` away from a point, or draws them in with a negative force. They spring back.
     static void Explode(Vec2 center, float radius, float force);
     /// Whether any chip of the board is travelling, shaking or being swapped.
@@ -35,7 +40,11 @@ protected:
 
 private:
     bool IsAtRest() const { return IsZero(transform().position) && IsZero(impuls); }
+
+    bool isApproaching_ = false;
     void Fall(float seconds);
+    /// Closes in on the middle of its cell, where nothing further lets it fall.
+    void Approach(float seconds);
     void Arrive();
     void Shake(float seconds);
 };

@@ -17,9 +17,29 @@ bool HoldsRestingChip(const Slot* slot) {
 
 }  // namespace
 
-std::unique_ptr<IChipPhysic> IChipPhysic::Named(std::string_view name) {
-    if (name == "Realistic") return std::make_unique<RealisticChipPhysic>();
-    return std::make_unique<StraightChipPhysic>();
+const std::map<std::string, IChipPhysic*, std::less<>>& IChipPhysic::physics() {
+    static StraightChipPhysic straight;
+    static RealisticChipPhysic realistic;
+    static const std::map<std::string, IChipPhysic*, std::less<>> all = [] {
+        std::map<std::string, IChipPhysic*, std::less<>> map;
+        for (IChipPhysic* physic : std::initializer_list<IChipPhysic*>{&straight, &realistic}) {
+            map.emplace(physic->GetName(), physic);
+        }
+        return map;
+    }();
+    return all;
+}
+
+IChipPhysic& IChipPhysic::defaultPhysic() {
+    for (const auto& [name, physic] : physics()) {
+        if (dynamic_cast<IDefault*>(physic)) return *physic;
+    }
+    return *physics().begin()->second;
+}
+
+IChipPhysic& IChipPhysic::Named(std::string_view name) {
+    const auto found = physics().find(name);
+    return found != physics().end() ? *found->second : defaultPhysic();
 }
 
 bool IChipPhysic::IsAvailableForFalling(const Slot* slot) {
@@ -48,19 +68,32 @@ void RealisticChipPhysic::Initialize() {
 }
 
 void RealisticChipPhysic::OnStartFalling() {
-    straightSlots_.clear();
+    straightSlots.clear();
+    opened.clear();
+    closed.clear();
     for (Slot& slot : Slot::all) {
-        if (!slot.block && slot.GetModifier<ChipGenerator>()) straightSlots_.emplace_back(slot);
+        if (!slot.block && slot.GetModifier<ChipGenerator>()) opened.emplace_back(slot);
     }
-    for (size_t next = 0; next < straightSlots_.size(); ++next) {
-        for (const Slot::Fall& fall : straightSlots_[next]->falling) {
-            if (fall.slot && !fall.slot->block && !IsRefilledStraight(*fall.slot)) straightSlots_.push_back(fall.slot);
+    straightSlots = opened;
+    const auto isListed = [this](const Slot& slot) {
+        return IsRefilledStraight(slot) || std::ranges::find(opened, &slot, &Handle<Slot>::get) != opened.end() ||
+               std::ranges::find(closed, &slot, &Handle<Slot>::get) != closed.end();
+    };
+    while (!opened.empty()) {
+        const Handle<Slot> next = opened.front();
+        opened.erase(opened.begin());
+        closed.push_back(next);
+        if (!next) continue;
+        for (const Slot::Fall& fall : next->falling) {
+            if (!fall.slot || fall.slot->block || isListed(*fall.slot)) continue;
+            straightSlots.push_back(fall.slot);
+            opened.push_back(fall.slot);
         }
     }
 }
 
 bool RealisticChipPhysic::IsRefilledStraight(const Slot& slot) const {
-    return std::ranges::find(straightSlots_, &slot, &Handle<Slot>::get) != straightSlots_.end();
+    return std::ranges::find(straightSlots, &slot, &Handle<Slot>::get) != straightSlots.end();
 }
 
 Slot* RealisticChipPhysic::GetFallingSlot(const Slot& slot) const {

@@ -47,7 +47,7 @@ bool IngredientChip::GenerationCondition() const {
 }
 
 bool IngredientChip::IsCompatibleWithGoal(const ILevelGoal& goal) const {
-    return goal.Is<DeliveryGoal>();
+    return goal.Is<IngredientsGoal>();
 }
 
 Sequence IngredientReaction::React() {

@@ -6,7 +6,7 @@ namespace lark {
 
 Sequence SimpleChip::Destroying() {
     SessionInfo::current->AddScorePoint(1);
-    if (sound) sound->Play("Destroying");
+    Perform("Destroying");
     co_await NextFrame();
 }
 

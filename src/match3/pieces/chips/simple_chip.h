@@ -11,10 +11,6 @@ public:
     Sequence Destroying() override;
     int destroyReward() const override { return 1; }
     bool CanBeSetInNewSlot(const LevelDesign&, const SlotSettings&) const override { return true; }
-
-private:
-    /// Its own part of the destruction lasts one frame, too short for a clip.
-    void OnStartDestroying() override { Animate("Destroying"); }
 };
 
 }  // namespace lark

@@ -12,27 +12,22 @@ struct BigObjectHelper {
 
     /// Makes a piece the content of every cell of a shape, puts it in their middle and answers them. Throws when the
     /// shape lies over a hole or lacks its origin.
-    static std::vector<Handle<Slot>> Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& piece);
+    static std::vector<Handle<Slot>> Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& obj);
 
-    /// Whether a cell is a straight neighbour of one of these, and none of them.
-    static bool Borders(const Slot& slot, const std::vector<Handle<Slot>>& covered);
+    /// The cells beside these by an edge, each once, and none of these.
+    static std::vector<Handle<Slot>> StraightNeighbours(const std::vector<Handle<Slot>>& covered);
 };
 
 /// Makes a block or a modifier cover several cells. Its `slot` is the origin of its shape.
 template <std::derived_from<ISlotContent> Piece>
 class Big : public Piece, public IBigObject {
 public:
-    void BigSetup(Slot& origin) final { slots_ = BigObjectHelper::Setup(origin, Shape(), *this); }
-    const std::vector<Handle<Slot>>& GetSlots() const final { return slots_; }
+    void BigSetup(Slot& origin) final { slots = BigObjectHelper::Setup(origin, Shape(), *this); }
+    const std::vector<Handle<Slot>>& GetSlots() const final { return slots; }
     std::vector<int2> Shape() const override { return BigObjectHelper::DefaultShape(); }
 
-protected:
-    bool IsBeside(const ISlotContent& other) const {
-        return other.slot && BigObjectHelper::Borders(*other.slot, slots_);
-    }
-
-private:
-    std::vector<Handle<Slot>> slots_;
+    /// The cells it covers, its origin first.
+    std::vector<Handle<Slot>> slots;
 };
 
 using IBigBlock = Big<IBlock>;

@@ -17,7 +17,7 @@ ItemColor PieceColor::Decided(ItemColor color) {
 }
 
 void PieceColor::WriteColor(pugi::xml_node& element) const {
-    element.append_attribute("color") = static_cast<int>(color_);
+    element.append_attribute("color") = static_cast<int>(_color);
 }
 
 void PieceColor::ReadColor(const pugi::xml_node& element, SlotContent& info) {

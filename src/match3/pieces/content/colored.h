@@ -7,8 +7,8 @@ namespace lark {
 /// The colour of a piece, and its forms in level files and saved sessions.
 class PieceColor : public IColored {
 public:
-    ItemColor color() const override { return color_; }
-    void SetColor(ItemColor color) override { color_ = color; }
+    ItemColor color() const override { return _color; }
+    void SetColor(ItemColor color) override { _color = color; }
 
 protected:
     ~PieceColor() = default;
@@ -20,7 +20,7 @@ protected:
     void WriteColor(pugi::xml_node& element) const;
     static void ReadColor(const pugi::xml_node& element, SlotContent& info);
 
-    ItemColor color_ = ItemColor::Unknown;
+    ItemColor _color = ItemColor::Unknown;
 };
 
 /// Gives a kind of piece a colour: the one in its level file, the one it is placed with, or else one of the level's.

@@ -42,7 +42,7 @@ void ISlotContent::Repaint(ItemColor color) {
 }
 
 int ISlotContent::Hit(const OptionalHitContext& hit) {
-    if (!isActiveContent() || destroying_ || birthDate >= RunningLevel::Rule().matchDate) return 0;
+    if (!isActiveContent() || _destroying || birthDate >= RunningLevel::Rule().matchDate) return 0;
     context = hit;
 
     if (ILayered* layers = layered(); layers && --layers->layer > 0) {
@@ -55,14 +55,14 @@ int ISlotContent::Hit(const OptionalHitContext& hit) {
 }
 
 void ISlotContent::Hide() {
-    destroying_ = true;
+    _destroying = true;
     Kill();
 }
 
 // Goals and neighbours rely on the order of these events.
 Sequence ISlotContent::Destruction() {
     slot->OnUnpress();
-    destroying_ = true;
+    _destroying = true;
     Project::onChipCrush.Invoke();
     OnStartDestroying();
     co_await NextFrame();

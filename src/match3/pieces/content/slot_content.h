@@ -38,7 +38,7 @@ public:
     void Flashing();
     void StopFlashing();
 
-    bool destroying() const { return destroying_; }
+    bool destroying() const { return _destroying; }
     bool isActiveContent() const;
 
     const ILayered* layered() const { return As<ILayered>(); }
@@ -77,7 +77,7 @@ private:
     Sequence Destruction();
     void ShowDestroyingEffect();
 
-    bool destroying_ = false;
+    bool _destroying = false;
 };
 
 }  // namespace lark

@@ -15,7 +15,7 @@ void BowedStrike::Describe(Description<BowedStrike>& type) {
 void BowedStrike::Initialize() {
     // These decide when it arrives, so they are choices of the game and not only of its looks.
     const auto draw = [](FloatRange range) { return Random().Range(range.min, range.max); };
-    ownSpeed = draw(speed);
+    _speed = draw(speed);
     offset = Direction(draw(offsetAngle));
     offset *= draw(offsetDistace);
 }

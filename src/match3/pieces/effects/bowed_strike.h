@@ -17,7 +17,7 @@ public:
     FloatRange offsetAngle;
 
 protected:
-    float ownSpeed = 1;
+    float _speed = 1;
     /// From the target to where it aims.
     Vec2 offset{0, 0};
 };

@@ -25,10 +25,17 @@ void CollectionEffect::SetItem(const ISlotContent& item, ItemColor color) {
 
 void CollectionEffect::SetIcon(Sprite sprite) {
     if (!sprite) return;
-    if (const Sprite old = std::exchange(icon->sprite, sprite)) {
-        const Vec2 ratio = old.box().Size() / sprite.box().Size();
+    const std::optional<Vec2> oldSize = GetSpriteSize(std::exchange(icon->sprite, sprite));
+    const std::optional<Vec2> newSize = GetSpriteSize(sprite);
+    if (oldSize && newSize) {
+        const Vec2 ratio = *oldSize / *newSize;
         icon->transform().scale *= std::min(ratio.x, ratio.y);
     }
+}
+
+std::optional<Vec2> CollectionEffect::GetSpriteSize(Sprite sprite) {
+    if (!sprite) return std::nullopt;
+    return sprite.box().Size();
 }
 
 void CollectionEffect::SetOrder(int steps) {

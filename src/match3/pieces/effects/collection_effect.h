@@ -17,6 +17,8 @@ public:
     void SetItem(const ISlotContent& item, ItemColor color = ItemColor::Unknown);
     /// The new picture takes the room of the old one.
     void SetIcon(Sprite sprite);
+    /// None for no sprite.
+    static std::optional<Vec2> GetSpriteSize(Sprite sprite);
     /// Adds to the picture's sorting order.
     void SetOrder(int steps);
 

@@ -10,7 +10,7 @@ void IEffect::Describe(Description<IEffect>& type) {
 }
 
 void IEffect::Play() {
-    if (std::exchange(isStarted_, true)) return;
+    if (std::exchange(isStarted, true)) return;
     if (!object().parent() && FieldAssistant::main) {
         object().SetParent(FieldAssistant::main->sceneFolder.get(), Object::Keep::Local);
     }

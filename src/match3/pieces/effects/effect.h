@@ -26,7 +26,7 @@ protected:
 private:
     Sequence KillWhenComplete();
 
-    bool isStarted_ = false;
+    bool isStarted = false;
 };
 
 /// A copy of a template at a point of the world, painted if the colour is physical, and ready to be played.

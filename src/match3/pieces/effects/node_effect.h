@@ -8,7 +8,7 @@ namespace lark {
 class NodeEffect : public BowedStrike {
 protected:
     Vec2 GetNewPosition(Vec2 goal) override {
-        wayLeft_ = std::max(0.f, wayLeft_ - Time::Delta() * ownSpeed);
+        wayLeft_ = std::max(0.f, wayLeft_ - Time::Delta() * _speed);
         return Lerp(goal + offset * wayLeft_, startPosition, wayLeft_);
     }
 

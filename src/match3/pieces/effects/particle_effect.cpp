@@ -1,19 +1,22 @@
 #include "match3/pieces/effects/particle_effect.h"
 
 #include "engine/effects/particle_system.h"
+#include "engine/sequence/time.h"
 
 namespace lark {
 
 void ParticleEffect::Launch() {
     if (sound) sound->Play("Destroying");
-    systems_ = object().GetAllInChildren<ParticleSystem>();
-    for (ParticleSystem& system : Alive(systems_)) {
+    float lifetime = 0;
+    for (ParticleSystem& system : Alive(object().GetAllInChildren<ParticleSystem>())) {
         if (!system.IsAlive() && system.IsActiveAndEnabled()) system.Play();
+        lifetime = std::max(lifetime, system.duration + system.recipe.life.max);
     }
+    deathTime = Time::Now() + lifetime;
 }
 
 bool ParticleEffect::IsComplete() const {
-    return std::ranges::none_of(systems_, [](Handle<ParticleSystem> system) { return system && system->IsAlive(); });
+    return Time::Now() >= deathTime;
 }
 
 }  // namespace lark

@@ -6,7 +6,7 @@ namespace lark {
 
 class ParticleSystem;
 
-/// Lasts until the particles of its whole tree are gone.
+/// Lasts as long as the longest of the particle systems of its tree: one run and the life of its last particle.
 class ParticleEffect : public IEffect {
 public:
     bool IsComplete() const override;
@@ -16,7 +16,8 @@ protected:
     void Launch() override;
 
 private:
-    std::vector<Handle<ParticleSystem>> systems_;
+    /// Game time at which the last of its particles is over.
+    double deathTime = 0;
 };
 
 }  // namespace lark

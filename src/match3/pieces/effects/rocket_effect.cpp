@@ -4,11 +4,11 @@ namespace lark {
 
 Vec2 RocketEffect::GetNewPosition(Vec2 goal) {
     const Vec2 here = transform().WorldPosition();
-    const float step = ownSpeed * Time::Delta();
-    if (!distance_) {
-        distance_ = IsZero(offset) ? 0 : Distance(here, goal) / Length(offset);
+    const float step = _speed * Time::Delta();
+    if (!distance) {
+        distance = IsZero(offset) ? 0 : Distance(here, goal) / Length(offset);
     } else {
-        offset = *distance_ > 0 ? MoveTowards(offset, Vec2{}, step / *distance_) : Vec2{};
+        offset = *distance > 0 ? MoveTowards(offset, Vec2{}, step / *distance) : Vec2{};
     }
     return MoveTowards(here, goal + offset, step);
 }

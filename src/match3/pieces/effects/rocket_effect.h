@@ -10,7 +10,7 @@ private:
     Vec2 GetNewPosition(Vec2 goal) override;
 
     /// How far it flies for each unit that its aim moves.
-    std::optional<float> distance_;
+    std::optional<float> distance;
 };
 
 }  // namespace lark

@@ -14,8 +14,8 @@ void ScoreEffect::ShowScore(Vec2 position, int score, ItemColor color, float sca
 }
 
 void ScoreEffect::Emit(Vec2 position, std::string score, ItemColor color, float scale, const ScoreEffect* reference) {
-    if (!mainReference_) mainReference_ = Content::GetPrefab<ScoreEffect>();
-    if (!reference) reference = mainReference_.get();
+    if (!mainReference) mainReference = Content::GetPrefab<ScoreEffect>();
+    if (!reference) reference = mainReference.get();
     if (!reference) return;
 
     ScoreEffect& effect = EmitEffect(*reference, position, color);

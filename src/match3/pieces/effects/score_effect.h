@@ -22,7 +22,7 @@ public:
     Handle<Text> label;
 
 private:
-    static inline Handle<ScoreEffect> mainReference_;
+    static inline Handle<ScoreEffect> mainReference;
 };
 
 }  // namespace lark

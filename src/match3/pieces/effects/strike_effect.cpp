@@ -25,7 +25,7 @@ Sequence StrikeEffect::Strike() {
         co_await onReachCoroutine;
     }
     co_await Death();
-    isComplete_ = true;
+    isComplete = true;
 }
 
 Sequence StrikeEffect::Fly() {

@@ -15,7 +15,7 @@ public:
     void SetTarget(Object& followed) { target = followed; }
     void SetTarget(Vec2 position) { targetPosition = position; }
 
-    bool IsComplete() const override { return isComplete_; }
+    bool IsComplete() const override { return isComplete; }
     std::vector<std::string> GetAnimationNames() const override { return {"OnAwake", "OnDeath"}; }
 
     /// No chip falls until it has arrived and `onReachCoroutine` has ended.
@@ -43,7 +43,7 @@ private:
     void LeaveBehind(std::string_view childName);
     Sequence Death();
 
-    bool isComplete_ = false;
+    bool isComplete = false;
 };
 
 }  // namespace lark

@@ -14,15 +14,15 @@ constexpr float kScoreScale = 2;
 }  // namespace
 
 void BigExplosionMix::Prepare(IChip& firstChip, IChip& secondChip) {
-    position_ = secondChip.slot->position;
-    color_ = firstChip.ColorOrUnknown();
+    position = secondChip.slot->position;
+    color = firstChip.ColorOrUnknown();
     for (const IChip* chip : {&firstChip, &secondChip}) {
-        if (chip->destroyable()) score_ += chip->destroyable()->destroyReward();
+        if (chip->destroyable()) score += chip->destroyable()->destroyReward();
     }
 }
 
 void BigExplosionMix::OnCreateDestroyingEffect(IEffect& effect) {
-    effect.Repaint(color_);
+    effect.Repaint(color);
 }
 
 Sequence BigExplosionMix::Destroying() {
@@ -38,12 +38,12 @@ Sequence BigExplosionMix::Destroying() {
         for (Slot& slot : Alive(ring)) slot.HitAndScore(context);
         co_await Seconds(kRingSeconds);
     }
-    ScoreEffect::ShowScore(center, score_, color_, kScoreScale);
+    ScoreEffect::ShowScore(center, score, color, kScoreScale);
 }
 
 std::vector<Handle<Slot>> BigExplosionMix::Ring(int distance) const {
     return Slot::allActive.Where(
-        [&](const Slot& slot) { return slot.position.EightSideDistanceTo(position_) == distance; });
+        [&](const Slot& slot) { return slot.position.EightSideDistanceTo(position) == distance; });
 }
 
 }  // namespace lark

@@ -15,9 +15,9 @@ private:
     Sequence Destroying() override;
     std::vector<Handle<Slot>> Ring(int distance) const;
 
-    int2 position_;
-    ItemColor color_ = ItemColor::Unknown;
-    int score_ = 0;
+    int2 position;
+    ItemColor color = ItemColor::Unknown;
+    int score = 0;
 };
 
 }  // namespace lark

@@ -26,12 +26,9 @@ void BombMix::Describe(Description<BombMix>& type) {
 }
 
 const IChipMix* BombMix::Find(std::span<const BombMix> table, const IChip& a, const IChip& b) {
-    const Object* kindA = a.original();
-    const Object* kindB = b.original();
+    const Pair<const Object*> kinds{a.original(), b.original()};
     for (const BombMix& row : table) {
-        const Object* first = &row.firstBomb->object();
-        const Object* second = &row.secondBomb->object();
-        if ((first == kindA && second == kindB) || (first == kindB && second == kindA)) return row.mix.get();
+        if (row.refPair() == kinds) return row.mix.get();
     }
     return nullptr;
 }

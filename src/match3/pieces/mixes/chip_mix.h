@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pair.h"
 #include "match3/pieces/chips/chip.h"
 
 namespace lark {
@@ -32,6 +33,9 @@ struct BombMix {
 
     /// The mix of the first row for these chips, or null.
     static const IChipMix* Find(std::span<const BombMix> table, const IChip& a, const IChip& b);
+
+    /// The two templates, in either order.
+    Pair<const Object*> refPair() const { return {&firstBomb->object(), &secondBomb->object()}; }
 
     Handle<IChip> firstBomb;
     Handle<IChip> secondBomb;

@@ -14,25 +14,26 @@ constexpr float kPushForce = 20;
 }  // namespace
 
 void CrossExplosionMix::Describe(Description<CrossExplosionMix>& type) {
-    type.Base<IChipMix>().Field("sides", &CrossExplosionMix::sides).Field("offset", &CrossExplosionMix::offset);
+    LineDirections::Describe(type.Base<IChipMix>());
+    type.Field("offset", &CrossExplosionMix::offset);
 }
 
 void CrossExplosionMix::Prepare(IChip& firstChip, IChip& secondChip) {
-    position_ = secondChip.slot->position;
+    position = secondChip.slot->position;
     const ItemColor firstColor = firstChip.ColorOrUnknown();
-    color_ = ItemColorUtils::IsPhysicalColor(firstColor) ? firstColor : secondChip.ColorOrUnknown();
+    color = ItemColorUtils::IsPhysicalColor(firstColor) ? firstColor : secondChip.ColorOrUnknown();
 }
 
 void CrossExplosionMix::OnCreateDestroyingEffect(IEffect& effect) {
     auto* rays = effect.As<LineExplosionEffect>();
     if (!rays) return;
-    rays->SetSides(sides);
-    rays->Repaint(color_);
+    rays->SetSides(Sides());
+    rays->Repaint(color);
 }
 
 Sequence CrossExplosionMix::Destroying() {
-    return Fire({.center = position_,
-                 .sides = sides,
+    return Fire({.center = position,
+                 .sides = Sides(),
                  .offset = offset,
                  .firstDistance = 0,
                  .pushRadius = kPushRadius,

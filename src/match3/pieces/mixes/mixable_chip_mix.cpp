@@ -1,7 +1,5 @@
 #include "match3/pieces/mixes/mixable_chip_mix.h"
 
-#include <fmt/core.h>
-
 #include "match3/session/level/level_design.h"
 
 namespace lark {
@@ -10,8 +8,7 @@ void IMixableChipMix::Prepare(IChip& firstChip, IChip& secondChip) {
     auto* first = firstChip.As<IMixable>();
     auto* second = secondChip.As<IMixable>();
     if (!first && !second) {
-        throw LevelError(fmt::format("IMixableChipMix: one of mixed chips must implement IMixable interface: {} and {}",
-                                     firstChip.object().name, secondChip.object().name));
+        throw LevelError("IMixableChipMix: one of mixed chips must implement IMixable interface");
     }
     const bool firstLeads = !second || (first && first->GetMixingLogicPriority() > second->GetMixingLogicPriority());
     logic_ = firstLeads ? first->Mixing(secondChip) : second->Mixing(firstChip);

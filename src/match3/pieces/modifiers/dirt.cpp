@@ -21,7 +21,15 @@ void Dirt::Wash(const HitContext& hit) {
         const Dirt* other = cell->GetModifier<Dirt>();
         return !other || other->layer < layer;
     };
-    if (std::ranges::count(hit.group(), slot) > 0 && std::ranges::any_of(hit.group(), isCleaner)) ISlotModifier::Hit();
+    if (std::ranges::count(hit.group(), slot) == 0 || !std::ranges::any_of(hit.group(), isCleaner)) return;
+    ++clean;
+    Hit(std::nullopt);
+}
+
+int Dirt::Hit(const OptionalHitContext& hit) {
+    int score = 0;
+    for (; clean > 0; --clean) score += ISlotModifier::Hit(hit);
+    return score;
 }
 
 void Dirt::ShowLayers() {

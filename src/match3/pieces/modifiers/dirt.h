@@ -22,12 +22,15 @@ public:
     int destroyLayerReward() const override { return 0; }
     int destroyReward() const override { return 3; }
 
-    int Hit(const OptionalHitContext&) override { return 0; }
+    /// Only the washes that it has been granted: a match or a blast alone does nothing to it.
+    int Hit(const OptionalHitContext& hit) override;
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
 
     /// A template for each of `renderers`.
     std::vector<Handle<SlotRenderer>> slotRenderers;
+    /// Washes granted and not yet applied.
+    int clean = 0;
 
 private:
     void ShowLayers() override;

@@ -9,10 +9,23 @@
 namespace lark {
 
 void FloorCover::Describe(Description<FloorCover>& type) {
-    type.Base<ISlotContent>()
-        .Field("sprites", &FloorCover::sprites)
-        .Field("renderer", &FloorCover::renderer)
-        .Field("lostLayer", &FloorCover::lostLayer);
+    type.Base<ISlotContent>().Field("sprites", &FloorCover::sprites).Field("renderer", &FloorCover::renderer);
+}
+
+void Glass::Describe(Description<Glass>& type) {
+    type.Base<FloorCover>().Field("glasses", &Glass::glasses).Field("glass", &Glass::glass);
+}
+
+void Carpet::Describe(Description<Carpet>& type) {
+    type.Base<FloorCover>().Field("carpets", &Carpet::carpets).Field("carpet", &Carpet::carpet);
+}
+
+SpriteRenderer* Glass::Second() const {
+    return glass.get();
+}
+
+SpriteRenderer* Carpet::Second() const {
+    return carpet.get();
 }
 
 bool FloorCover::IsCompatibleWithGoal(const ILevelGoal& goal) const {
@@ -21,11 +34,14 @@ bool FloorCover::IsCompatibleWithGoal(const ILevelGoal& goal) const {
 }
 
 void FloorCover::ShowLayers() {
-    renderer->sprite = sprites[std::clamp(layer, 1, GetLayerCount()) - 1];
+    const auto shown = static_cast<size_t>(std::clamp(layer, 1, GetLayerCount()) - 1);
+    renderer->sprite = sprites[shown];
+    if (SpriteRenderer* second = Second(); second && shown < SecondSprites().size()) {
+        second->sprite = SecondSprites()[shown];
+    }
 }
 
 void FloorCover::OnChangeLayer(int) {
-    lostLayer->sprite = renderer->sprite;
     ShowLayers();
     Perform("LayerDown");
     if (destroyingEffect) EmitEffect(*destroyingEffect, transform().WorldPosition()).Play();

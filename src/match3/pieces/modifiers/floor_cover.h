@@ -24,16 +24,39 @@ public:
 
     std::vector<Sprite> sprites;  ///< The thinnest first.
     Handle<SpriteRenderer> renderer;
-    /// Is given the picture of a layer that has just been lost, for "LayerDown" to fade.
-    Handle<SpriteRenderer> lostLayer;
+
+protected:
+    /// The second picture of each layer, which "LayerDown" fades out, and the renderer that shows it.
+    virtual const std::vector<Sprite>& SecondSprites() const = 0;
+    virtual SpriteRenderer* Second() const = 0;
 
 private:
     void ShowLayers() override;
 };
 
-class Glass final : public FloorCover {};
+class Glass final : public FloorCover {
+public:
+    static void Describe(Description<Glass>& type);
 
-class Carpet final : public FloorCover {};
+    std::vector<Sprite> glasses;
+    Handle<SpriteRenderer> glass;
+
+private:
+    const std::vector<Sprite>& SecondSprites() const override { return glasses; }
+    SpriteRenderer* Second() const override;
+};
+
+class Carpet final : public FloorCover {
+public:
+    static void Describe(Description<Carpet>& type);
+
+    std::vector<Sprite> carpets;
+    Handle<SpriteRenderer> carpet;
+
+private:
+    const std::vector<Sprite>& SecondSprites() const override { return carpets; }
+    SpriteRenderer* Second() const override;
+};
 
 /// Carpet takes one more cell after every move.
 class CarpetReaction final : public SpreadingReaction {

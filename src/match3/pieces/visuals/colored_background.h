@@ -2,6 +2,7 @@
 
 #include "core/main_instance.h"
 #include "engine/math/color.h"
+#include "engine/render/drawable.h"
 
 namespace lark {
 
@@ -16,9 +17,17 @@ public:
 
     Color emptyColor;
     float delay = 0.3f;  ///< Real seconds that a change takes.
+    // A change runs from the one to the other.
+    Color currentColor;
+    Color targetColor;
+    /// Real time of the last change.
+    double actionTime = 0;
 
 private:
-    Sequence FadeTo(Color targetColor);
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Handle<Drawable> image;
 };
 
 }  // namespace lark

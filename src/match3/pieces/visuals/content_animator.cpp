@@ -22,15 +22,28 @@ void ContentAnimator::Describe(Description<ContentAnimator>& type) {
         .Action("Play", &ContentAnimator::Play);
 }
 
+void ContentAnimator::OnPlace() {
+    PutAnimations();
+}
+
+void ContentAnimator::PutAnimations() {
+    anim = Require<ClipPlayer>();
+    _clips.clear();
+    for (const Clip& entry : clips) {
+        if (entry.clip) _clips.emplace(entry.name, entry.clip);
+    }
+}
+
 Clip ContentAnimator::operator[](std::string_view name) const {
-    const auto found = std::ranges::find(clips, name, &Clip::name);
-    return found != clips.end() ? found->clip : lark::Clip{};
+    const auto found = _clips.find(name);
+    return found != _clips.end() ? found->second : lark::Clip{};
 }
 
 void ContentAnimator::Play(std::string_view name) {
+    current_clip = std::string(name);
     const lark::Clip clip = (*this)[name];
     if (!clip) return;
-    anim_->Play(clip);
+    anim->Play(clip);
     if (!ignoreTimeScale) return;
     pausedPlay_.Stop();
     pausedPlay_ = StartSequence(AdvanceWhilePaused(clip));
@@ -38,7 +51,7 @@ void ContentAnimator::Play(std::string_view name) {
 
 Sequence ContentAnimator::PlayAndWait(std::string name) {
     Play(name);
-    co_await While([player = anim_, clip = (*this)[name]] { return player && player->IsPlaying(clip); });
+    co_await While([player = anim, clip = (*this)[name]] { return player && player->IsPlaying(clip); });
 }
 
 void ContentAnimator::CompleteAndPlay(std::string_view name) {
@@ -46,7 +59,8 @@ void ContentAnimator::CompleteAndPlay(std::string_view name) {
 }
 
 void ContentAnimator::Stop(std::string_view name) {
-    if (IsPlaying(name)) anim_->Stop();
+    if (IsPlaying(name)) anim->Stop();
+    current_clip.reset();
 }
 
 void ContentAnimator::Complete(std::string_view name) {
@@ -69,14 +83,15 @@ Sequence ContentAnimator::PlayWhenIdle(std::string name) {
 }
 
 Sequence ContentAnimator::FinishCycle(lark::Clip clip) {
-    co_await While([&] { return anim_->IsPlaying(clip) && Repeat(anim_->time(), clip.length()) > kCycleStart; });
-    if (anim_->IsPlaying(clip)) anim_->Sample(clip, 0);
+    co_await While([&] { return anim->IsPlaying(clip) && Repeat(anim->time(), clip.length()) > kCycleStart; });
+    if (anim->IsPlaying(clip)) anim->Sample(clip, 0);
+    current_clip.reset();
 }
 
 Sequence ContentAnimator::AdvanceWhilePaused(lark::Clip clip) {
-    while (anim_->IsPlaying(clip)) {
+    while (current_clip && anim->IsPlaying(clip)) {
         co_await NextFrame();
-        if (Time::Scale() == 0) anim_->Advance(Time::MotionDelta(Timebase::Real));
+        if (Time::Scale() == 0) anim->Advance(Time::MotionDelta(Timebase::Real));
     }
 }
 

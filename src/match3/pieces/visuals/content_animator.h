@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ public:
     /// Lets a looping clip come round to its start, and stops it there.
     void Complete(std::string_view name);
 
-    bool IsPlaying() const { return anim_ && anim_->IsPlaying(); }
-    bool IsPlaying(std::string_view name) const { return anim_ && anim_->IsPlaying((*this)[name]); }
+    bool IsPlaying() const { return anim && anim->IsPlaying(); }
+    bool IsPlaying(std::string_view name) const { return anim && anim->IsPlaying((*this)[name]); }
 
     lark::Clip operator[](std::string_view name) const;
     /// The events that the object's components may play: sorted, each once.
@@ -47,15 +48,20 @@ public:
     std::vector<Clip> clips;
     /// Clips go on while the game's time stands still.
     bool ignoreTimeScale = false;
+    /// The event of the clip that it was last asked to play, until it is stopped or completed.
+    std::optional<std::string> current_clip;
 
 private:
-    void OnPlace() override { anim_ = Require<ClipPlayer>(); }
+    void OnPlace() override;
+    /// Files the clips by their events.
+    void PutAnimations();
 
     Sequence PlayWhenIdle(std::string name);
     Sequence FinishCycle(lark::Clip clip);
     Sequence AdvanceWhilePaused(lark::Clip clip);
 
-    Handle<ClipPlayer> anim_;
+    Handle<ClipPlayer> anim;
+    std::map<std::string, lark::Clip, std::less<>> _clips;
     Running pausedPlay_;
 };
 

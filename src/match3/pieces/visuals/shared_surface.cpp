@@ -4,11 +4,14 @@
 
 namespace lark {
 
+void SharedSurface::EmitRenderer(const SlotRenderer& prefab) {
+    if (renderer_) return;
+    renderer_ = Content::Emit(prefab, FieldAssistant::main->sceneFolder.get());
+    isScheduled_ = false;
+}
+
 void SharedSurface::Schedule(const SlotRenderer& prefab, FindCells findCells) {
-    if (!renderer_) {
-        renderer_ = Content::Emit(prefab, FieldAssistant::main->sceneFolder.get());
-        isScheduled_ = false;
-    }
+    EmitRenderer(prefab);
     if (!std::exchange(isScheduled_, true)) renderer_->StartSequence(CoverNextFrame(std::move(findCells)));
 }
 

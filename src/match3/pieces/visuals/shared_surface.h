@@ -24,6 +24,8 @@ public:
         });
     }
 
+    /// Makes the sheet of this board, unless it has one.
+    void EmitRenderer(const SlotRenderer& prefab);
     /// Null until the first `Rebuild` of a board.
     const SlotRenderer* renderer() const { return renderer_.get(); }
 

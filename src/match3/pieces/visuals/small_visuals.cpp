@@ -1,6 +1,7 @@
 #include "match3/pieces/visuals/small_visuals.h"
 
 #include "app/sound/audio_assistant.h"
+#include "app/utils/objects.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
@@ -27,7 +28,7 @@ void ChipAnimationEvent::Describe(Description<ChipAnimationEvent>& type) {
 
 void ChipAnimationEvent::PlayAnimation(std::string_view name) {
     auto& player = Require<ClipPlayer>();
-    player.CrossFade(player.Find(name), kCrossFadeSeconds);
+    player.CrossFade(CUtils::GetAnimationClip(player, name), kCrossFadeSeconds);
 }
 
 void ChipAnimationEvent::DestroySelf() {

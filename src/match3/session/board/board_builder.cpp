@@ -23,8 +23,7 @@ BoardBuilder::BoardBuilder(const LevelDesign& design, Object& folder)
     : design_(design), folder_(folder), slice_(kSliceSeconds, false) {}
 
 Sequence BoardBuilder::Build() {
-    DrawBoard();
-    co_await Breathe();
+    if (DrawBoard()) co_await Breathe();
     co_await PlaceSlots();
     Slot::InitializeAll();
     co_await PlaceBigObjects();
@@ -33,14 +32,15 @@ Sequence BoardBuilder::Build() {
     if (const auto* edges = Content::GetPrefab<DeepLevelEdges>(); edges && design_.deep) Content::Emit(*edges);
 }
 
-void BoardBuilder::DrawBoard() const {
+bool BoardBuilder::DrawBoard() const {
     const Handle<SlotRenderer> prefab = RunningLevel::Rule().slotRenderer;
-    if (!prefab) return;
+    if (!prefab) return false;
 
     std::vector<int2> cells;
     for (const SlotSettings& settings : design_.slots) cells.push_back(settings.position);
     SlotRenderer& renderer = *Content::Emit(*prefab, folder_.get());
     renderer.Rebuild(std::move(cells));
+    return true;
 }
 
 Sequence BoardBuilder::PlaceSlots() {
@@ -50,11 +50,14 @@ Sequence BoardBuilder::PlaceSlots() {
     if (!prefab) throw LevelError("Slot prefab is missing", 0, design_.file);
 
     for (const SlotSettings& settings : design_.slots) {
-        Slot& slot = EmitSlot(*prefab, settings.position);
-        for (const SlotContent& record : settings.content) {
-            if (ISlotContent* content = EmitContent(record)) InFile(record.line, [&] { content->Setup(slot); });
-        }
+        const Handle<Slot> slot = EmitSlot(*prefab, settings.position);
         co_await Breathe();
+        for (const SlotContent& record : settings.content) {
+            ISlotContent* content = EmitContent(record);
+            if (!content) continue;
+            InFile(record.line, [&] { content->Setup(*slot); });
+            co_await Breathe();
+        }
     }
 }
 
@@ -89,6 +92,7 @@ Sequence BoardBuilder::SetUpContents() {
         for (const auto& [content, record] : placed_) {
             if (!content || record->name != prefab->object().name) continue;
             InFile(record->line, [&] { content->As<INeedToBeSetup>()->OnSetupByContentInfo(*content->slot, *record); });
+            co_await Breathe();
         }
         co_await Breathe();
     }

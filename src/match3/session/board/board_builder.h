@@ -20,7 +20,8 @@ private:
         const SlotContent* record;
     };
 
-    void DrawBoard() const;
+    /// False when the rule draws no board under its slots.
+    bool DrawBoard() const;
     Sequence PlaceSlots();
     Slot& EmitSlot(const Slot& prefab, int2 position) const;
     Sequence PlaceBigObjects();

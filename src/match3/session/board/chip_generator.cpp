@@ -24,8 +24,6 @@ void ChipGenerator::StartGenerating() {
 }
 
 Sequence ChipGenerator::Generation() {
-    // The beat starts with play, so that a game does not depend on how long the player looked at a menu.
-    co_await Until(&RunningLevel::IsPlaying);
     while (true) {
         co_await Seconds(delay);
         if (!slot->IsEmpty() || GravityLock::IsHeld() || !SessionAssistant::main->IsEnabled()) continue;

@@ -65,10 +65,13 @@ ISlotContent* FieldAssistant::Add(const ISlotContent& prefab, int2 position, Ite
 }
 
 ISlotContent& FieldAssistant::CreateNewContent(const ISlotContent& prefab, Slot& slot, Vec2 offset, ItemColor color) {
+    // Where a chip still stands in the cell, which may be on its way down, the new piece starts there too.
+    const IChip* standing = slot.chip();
+    const Vec2 start = standing ? standing->transform().position : offset;
     ISlotContent& content = *Content::Emit(prefab, &slot.object());
     content.Repaint(color);
     content.Setup(slot);
-    content.transform().position = offset;
+    content.transform().position = start;
     if (auto* needy = content.As<INeedToBeSetup>()) needy->OnSetup(slot);
     return content;
 }

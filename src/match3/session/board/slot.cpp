@@ -68,7 +68,7 @@ Slot* Slot::NextSlotTowards(Side side) const {
 }
 
 std::vector<Handle<ISlotContent>> Slot::Content() const {
-    std::vector<Handle<ISlotContent>> contents{block, chip_};
+    std::vector<Handle<ISlotContent>> contents{block, _chip};
     contents.insert(contents.end(), modifiers.begin(), modifiers.end());
     EraseDead(contents);
     return contents;
@@ -80,8 +80,8 @@ ItemColor Slot::color() const {
 }
 
 void Slot::SetChip(IChip* newChip) {
-    if (chip_) chip_->slot = nullptr;
-    chip_ = newChip;
+    if (_chip) _chip->slot = nullptr;
+    _chip = newChip;
     if (!newChip) return;
 
     if (newChip->slot) newChip->slot->DetachContent(*newChip);
@@ -93,7 +93,7 @@ void Slot::SetChip(IChip* newChip) {
 
 void Slot::AttachContent(ISlotContent& content) {
     if (auto* newChip = content.As<IChip>()) {
-        chip_ = newChip;
+        _chip = newChip;
     } else if (auto* newBlock = content.As<IBlock>()) {
         block = newBlock;
     } else if (const Handle modifier(content.As<ISlotModifier>()); std::ranges::count(modifiers, modifier) == 0) {
@@ -102,7 +102,7 @@ void Slot::AttachContent(ISlotContent& content) {
 }
 
 void Slot::DetachContent(ISlotContent& content) {
-    if (chip() == &content) chip_ = nullptr;
+    if (chip() == &content) _chip = nullptr;
     if (block.get() == &content) block = nullptr;
     std::erase_if(modifiers, [&](Handle<ISlotModifier> modifier) { return !modifier || modifier.get() == &content; });
 }
@@ -114,7 +114,7 @@ int Slot::Hit(const OptionalHitContext& context) {
 
     int score = 0;
     for (ISlotModifier& modifier : Alive(modifiers)) score += modifier.Hit(context);
-    return chip_ ? score + chip_->Hit(context) : score;
+    return _chip ? score + _chip->Hit(context) : score;
 }
 
 void Slot::HitAndScore(const OptionalHitContext& context) {
@@ -126,7 +126,7 @@ bool Slot::GravityReaction() {
     if (!MayDropChip()) return false;
     Slot* target = SessionInfo::current->chipPhysic->GetFallingSlot(*this);
     if (!target) return false;
-    chip_->toLand = true;
+    _chip->toLand = true;
     target->SetChip(chip());
     return true;
 }

@@ -47,13 +47,13 @@ public:
         return side == Side::Null ? nullptr : nearSlot[static_cast<size_t>(side)].get();
     }
 
-    IChip* chip() const { return chip_.get(); }
+    IChip* chip() const { return _chip.get(); }
     /// The chip, unless a block covers it.
     IChip* FreeChip() const { return block ? nullptr : chip(); }
     /// The same, if it is a plain chip.
     IChip* PlainChip() const { return FreeChip() && chip()->IsPlain() ? chip() : nullptr; }
     /// Neither chip nor block.
-    bool IsEmpty() const { return !chip_ && !block; }
+    bool IsEmpty() const { return !_chip && !block; }
     /// The block, or else the chip.
     ISlotContent* GetCurrentContent() const { return block ? static_cast<ISlotContent*>(block.get()) : chip(); }
     /// The block, the chip and then the modifiers.
@@ -112,7 +112,7 @@ private:
     bool MayDropChip() const;
     Slot* NextSlotTowards(Side side) const;
 
-    Handle<IChip> chip_;
+    Handle<IChip> _chip;
 };
 
 }  // namespace lark

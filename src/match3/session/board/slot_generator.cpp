@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "core/collections.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/markup.h"
 #include "match3/pieces/chips/simple_chip.h"
@@ -17,31 +18,82 @@ void SlotGenerator::Describe(Description<SlotGenerator>& type) {
     type.Base<ChipGenerator>().Field("charge", &SlotGenerator::charge);
 }
 
-bool SlotGenerator::GeneratedChipController::CanItBeGenerated() const {
-    if (value == 0) return false;
-    return byCondition ? chip->As<IGeneratedWithCondition>()->GenerationCondition() : Random().Value() < value;
+namespace {
+
+std::string KeyOf(std::string_view format, const IChip& chip) {
+    return fmt::format(fmt::runtime(format), chip.object().name);
 }
 
-std::vector<SlotGenerator::GeneratedChipController> SlotGenerator::GeneratedChips() {
-    std::vector<GeneratedChipController> kinds;
+const RunReset kForgetGeneratedChips{[] {
+    SlotGenerator::generatedChips.clear();
+    SlotGenerator::probabilityPrefabs.clear();
+    SlotGenerator::conditionPrefabs.clear();
+    SlotGenerator::initialized = false;
+}};
+
+}  // namespace
+
+bool SlotGenerator::GeneratedWithProbability::CanItBeGenerated(int2 position) const {
+    return Random().Value() < GetMask(position);
+}
+
+void SlotGenerator::GeneratedWithProbability::SetProbabilityMask(int2 position, float value) {
+    mask[position] = Clamp01(value);
+}
+
+float SlotGenerator::GeneratedWithProbability::GetMask(int2 position) const {
+    const auto found = mask.find(position);
+    return found != mask.end() ? found->second : 0;
+}
+
+bool SlotGenerator::GeneratedWithCondition::CanItBeGenerated(int2 position) const {
+    return GetMask(position) && chip && chip->As<IGeneratedWithCondition>()->GenerationCondition();
+}
+
+void SlotGenerator::GeneratedWithCondition::SetConditionMask(int2 position, bool value) {
+    mask[position] = value;
+}
+
+bool SlotGenerator::GeneratedWithCondition::GetMask(int2 position) const {
+    const auto found = mask.find(position);
+    return found != mask.end() && found->second;
+}
+
+void SlotGenerator::InitializeContent() {
     for (const auto& chip : Content::GetPrefabList<IChip>()) {
-        const std::string& name = chip->object().name;
+        if (!chip->Is<IGenerated>()) continue;
         if (chip->Is<IGeneratedWithProbability>()) {
-            kinds.push_back({chip, "probability_" + name, false});
-        } else if (chip->Is<IGeneratedWithCondition>()) {
-            kinds.push_back({chip, "condition_" + name, true});
+            probabilityPrefabs.emplace_back(chip, std::make_unique<GeneratedWithProbability>());
+        }
+        if (chip->Is<IGeneratedWithCondition>()) {
+            conditionPrefabs.emplace_back(chip, std::make_unique<GeneratedWithCondition>(chip));
         }
     }
-    std::ranges::stable_partition(kinds,
-                                  [](const auto& kind) { return kind.chip->template Is<IGeneratedWithCondition>(); });
-    return kinds;
+    // As a map would: a chip of both kinds keeps the first place, and its chance by probability.
+    for (const auto& [chip, controller] : conditionPrefabs) generatedChips.emplace_back(chip, controller.get());
+    for (const auto& [chip, controller] : probabilityPrefabs) {
+        const auto same = std::ranges::find(generatedChips, chip, &decltype(generatedChips)::value_type::first);
+        if (same != generatedChips.end()) {
+            same->second = controller.get();
+        } else {
+            generatedChips.emplace_back(chip, controller.get());
+        }
+    }
+    initialized = true;
 }
 
-void SlotGenerator::OnSetupByContentInfo(Slot&, const SlotContent& info) {
+void SlotGenerator::Initialize() {
+    ChipGenerator::Initialize();
+    if (!initialized) InitializeContent();
+}
+
+void SlotGenerator::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
     plainChip_ = Content::GetPrefab<SimpleChip>();
-    generatedChips_ = GeneratedChips();
-    for (GeneratedChipController& kind : generatedChips_) {
-        kind.value = kind.byCondition ? static_cast<float>(info[kind.key].Bool()) : Clamp01(info[kind.key].Float);
+    for (const auto& [chip, controller] : probabilityPrefabs) {
+        controller->SetProbabilityMask(cell.position, info[KeyOf(GeneratedWithProbability::keyFormat, *chip)].Float);
+    }
+    for (const auto& [chip, controller] : conditionPrefabs) {
+        controller->SetConditionMask(cell.position, info[KeyOf(GeneratedWithCondition::keyFormat, *chip)].Bool());
     }
     for (const std::string_view item : SplitList(info["charge"].Text, ';')) {
         if (int number = 0; ParseValue(item, number)) charge.push_back(static_cast<ItemColor>(number));
@@ -60,14 +112,22 @@ void SlotGenerator::Generate() {
         charge.erase(charge.begin());
         return;
     }
-    const auto special = std::ranges::find_if(generatedChips_, &GeneratedChipController::CanItBeGenerated);
-    field.CreateNewContent(special != generatedChips_.end() ? *special->chip : *plainChip_, *slot);
+    const int2 position = slot->position;
+    const auto special = std::ranges::find_if(
+        generatedChips, [&](const auto& entry) { return entry.second->CanItBeGenerated(position); });
+    field.CreateNewContent(special != generatedChips.end() ? *special->first : *plainChip_, *slot);
 }
 
 void SlotGenerator::Serialize(pugi::xml_node& element) const {
-    for (const GeneratedChipController& kind : generatedChips_) {
-        const std::string value = fmt::format("{:.{}f}", kind.value, kind.byCondition ? 0 : 2);
-        element.append_child(kind.key.c_str()).append_attribute("value") = value.c_str();
+    const int2 position = slot->position;
+    for (const auto& [chip, controller] : probabilityPrefabs) {
+        const std::string value = fmt::format("{:.2f}", controller->GetMask(position));
+        element.append_child(KeyOf(GeneratedWithProbability::keyFormat, *chip).c_str()).append_attribute("value") =
+            value.c_str();
+    }
+    for (const auto& [chip, controller] : conditionPrefabs) {
+        element.append_child(KeyOf(GeneratedWithCondition::keyFormat, *chip).c_str()).append_attribute("value") =
+            controller->GetMask(position) ? "1" : "0";
     }
     if (charge.empty()) return;
 

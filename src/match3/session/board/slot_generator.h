@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
+#include "core/int2.h"
 #include "match3/session/board/chip_generator.h"
 
 namespace lark {
@@ -7,35 +11,68 @@ namespace lark {
 /// Makes plain chips, and the special ones that its record asks for by "probability_NAME" or "condition_NAME".
 class SlotGenerator final : public ChipGenerator, public IDefaultSlotContent {
 public:
+    /// Whether a special chip is made by the generator at a cell.
+    class GeneratedChipController {
+    public:
+        virtual ~GeneratedChipController() = default;
+        virtual bool CanItBeGenerated(int2 position) const = 0;
+    };
+
+    /// As likely as the generator's record asks, in each attempt.
+    class GeneratedWithProbability final : public GeneratedChipController {
+    public:
+        static constexpr std::string_view keyFormat = "probability_{0}";
+
+        bool CanItBeGenerated(int2 position) const override;
+        void SetProbabilityMask(int2 position, float value);
+        float GetMask(int2 position) const;
+
+        std::map<int2, float> mask;  ///< By the cell of the generator.
+    };
+
+    /// Whenever the record allows it and the chip's own condition holds.
+    class GeneratedWithCondition final : public GeneratedChipController {
+    public:
+        static constexpr std::string_view keyFormat = "condition_{0}";
+
+        explicit GeneratedWithCondition(Handle<IChip> chip) : chip(chip) {}
+        bool CanItBeGenerated(int2 position) const override;
+        void SetConditionMask(int2 position, bool value);
+        bool GetMask(int2 position) const;
+
+        Handle<IChip> chip;
+        std::map<int2, bool> mask;  ///< By the cell of the generator.
+    };
+
+    /// A map of chip templates that keeps the order in which they were added.
+    template <class Controller>
+    using PrefabMap = std::vector<std::pair<Handle<IChip>, Controller>>;
+
     static void Describe(Description<SlotGenerator>& type);
 
+    /// Finds the special chips among the templates, once.
+    static void InitializeContent();
+
+    void Initialize() override;
     void OnSetupByContentInfo(Slot& slot, const SlotContent& info) override;
     bool CanBeSetInNewSlot(const LevelDesign& design, const SlotSettings& settings) const override;
 
     void Serialize(pugi::xml_node& element) const override;
     void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
 
+    static inline bool initialized = false;
+    static inline PrefabMap<std::unique_ptr<GeneratedWithProbability>> probabilityPrefabs;
+    static inline PrefabMap<std::unique_ptr<GeneratedWithCondition>> conditionPrefabs;
+    /// Both, conditions first: the order in which they get their chance.
+    static inline PrefabMap<const GeneratedChipController*> generatedChips;
+
     /// Colours to make first, from the front.
     std::vector<ItemColor> charge;
 
 private:
-    /// How this generator treats one kind of special chip.
-    struct GeneratedChipController {
-        bool CanItBeGenerated() const;
-
-        Handle<IChip> chip;
-        std::string key;  ///< Of its parameter.
-        bool byCondition;
-        float value = 0;  ///< A probability, or 1 where a condition is allowed to decide.
-    };
-
-    /// Every kind there is, in the order they get their chance.
-    static std::vector<GeneratedChipController> GeneratedChips();
-
     void Generate() override;
 
     Handle<IChip> plainChip_;
-    std::vector<GeneratedChipController> generatedChips_;
 };
 
 }  // namespace lark

@@ -6,10 +6,10 @@
 #include <pugixml.hpp>
 
 #include "core/content.h"
-#include "core/weighted_draw.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/session_info.h"
+#include "platform/random.h"
 
 namespace lark {
 namespace {
@@ -18,6 +18,19 @@ ItemColor ShownColor(ItemColor levelColor) {
     const ColorMask& mask = SessionInfo::current->colorMask;
     const auto shown = mask.find(levelColor);
     return shown != mask.end() ? shown->second : RunningLevel::RandomColor();
+}
+
+/// Walks the cases, taking each weight off a draw up to their total: the first that brings it to 0 or less is chosen,
+/// one of weight 0 too. None when the draw stays above 0.
+const SlotGeneratorExtended::Case* DrawCase(const std::vector<SlotGeneratorExtended::Case>& cases) {
+    float total = 0;
+    for (const SlotGeneratorExtended::Case& each : cases) total += each.weight;
+    float left = Random().Range(0.f, total);
+    for (const SlotGeneratorExtended::Case& each : cases) {
+        left -= each.weight;
+        if (left <= 0) return &each;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -33,7 +46,7 @@ void SlotGeneratorExtended::OnSetupByContentInfo(Slot&, const SlotContent& info)
 }
 
 void SlotGeneratorExtended::Generate() {
-    const Case* drawn = DrawByWeight(cases);
+    const Case* drawn = DrawCase(cases);
     if (!drawn) return;
     SlotContent record = drawn->content;
     ISlotContent& content = *Content::Emit<ISlotContent>(record.name);

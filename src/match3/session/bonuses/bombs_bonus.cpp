@@ -44,7 +44,7 @@ bool BombsBonus::IsComplete() const {
 
 Sequence BombsBonus::Logic() {
     SessionInfo& session = *SessionInfo::current;
-    for (Object& counter : FieldAssistant::main->Target->children()) counter.SetActive(!PaysCoins());
+    for (Object& counter : FieldAssistant::main->Target->children()) counter.SetActive(false);
     ShowCoinBonus();
 
     for (Slot& slot : Alive(ChoosePlainChips(std::min(session.GetMovesCount(), bombsCount)))) {

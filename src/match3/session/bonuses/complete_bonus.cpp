@@ -16,6 +16,8 @@ namespace lark {
 namespace {
 
 constexpr int kCoinsPerMove = 2;
+/// About when a coin lands on the display.
+constexpr float kCountDelaySeconds = 0.6f;
 
 Text& CoinText() {
     return *FieldAssistant::main->CoinBonus->GetInChildren<Text>();
@@ -27,34 +29,29 @@ bool CompleteBonus::IsSkipped() {
     return SessionAssistant::main->skipRewards;
 }
 
-bool CompleteBonus::PaysCoins() {
-    return !SessionInfo::current->isReplay;
-}
-
 void CompleteBonus::ShowCoinBonus() const {
-    if (!PaysCoins()) return;
     FieldAssistant::main->CoinBonus->SetActive(true);
-    ChangeText();
+    CoinText().text = fmt::format("x {}", TotalCoinsInt);
 }
 
 void CompleteBonus::StartRewarding(Slot& from) {
-    if (PaysCoins()) StartSequence(Rewarding(from));
+    StartSequence(Rewarding(from.object(), FieldAssistant::main->CoinsEnd));
 }
 
-Sequence CompleteBonus::Rewarding(Handle<Slot> from) {
+Sequence CompleteBonus::Rewarding(Handle<Object> start, Handle<Object> end) {
+    const Handle<Object> text = CoinText().object();
     co_await Seconds(0.5f);
     const FieldAssistant& field = *FieldAssistant::main;
-    for (int sent = 0; sent < kCoinsPerMove && field.collectionEffectCoins; ++sent) {
+    if (!field.collectionEffectCoins) co_return;
+
+    for (int sent = 0; sent < kCoinsPerMove; ++sent) {
+        StartSequence(ChangeText(text, ++TotalCoinsInt, kCountDelaySeconds));
         CollectionEffect& coin = *Content::Emit(*field.collectionEffectCoins);
         coin.SetIcon(field.CoinIcon);
         coin.SetOrder(kCoinsPerMove - sent);
-        coin.transform().SetWorldPosition(from->transform().WorldPosition());
+        if (start) coin.transform().SetWorldPosition(start->transform().WorldPosition());
         coin.transform().SetScale(0.5f);
-        coin.target = field.CoinsEnd;
-        coin.onReach.Add(*this, [](CompleteBonus& bonus) {
-            ++bonus.totalCoins_;
-            bonus.ChangeText();
-        });
+        coin.target = end;
         coin.Play();
 
         co_await Seconds(0.25f);
@@ -62,9 +59,11 @@ Sequence CompleteBonus::Rewarding(Handle<Slot> from) {
     }
 }
 
-void CompleteBonus::ChangeText() const {
-    CoinText().text = fmt::format("x {}", totalCoins_);
-    ClipPlayer& punch = CoinText().object().parent()->Require<ClipPlayer>();
+Sequence CompleteBonus::ChangeText(Handle<Object> txt, int Int_txt, float m_time) {
+    co_await Seconds(m_time);
+    if (!txt) co_return;
+    txt->Require<Text>().text = fmt::format("x {}", Int_txt);
+    ClipPlayer& punch = txt->parent()->Require<ClipPlayer>();
     punch.Play(punch.defaultClip);
 }
 

@@ -13,18 +13,18 @@ public:
     virtual Sequence Logic() = 0;
     virtual bool IsComplete() const = 0;
 
+    int TotalCoinsInt = 0;  ///< Shown so far by the coins that this bonus flew.
+
 protected:
     static bool IsSkipped();
-    static bool PaysCoins();
     void ShowCoinBonus() const;
     /// Flies two coins from a cell to the coin display. They are only shown: the rule has paid them already.
     void StartRewarding(Slot& from);
 
 private:
-    Sequence Rewarding(Handle<Slot> from);
-    void ChangeText() const;
-
-    int totalCoins_ = 0;
+    Sequence Rewarding(Handle<Object> start, Handle<Object> end);
+    /// After `m_time` seconds shows the count `Int_txt` in the text of `txt`, with a punch.
+    static Sequence ChangeText(Handle<Object> txt, int Int_txt, float m_time);
 };
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include "engine/scene/description.h"
 #include "match3/session/board/slot.h"
+#include "platform/log.h"
 
 namespace lark {
 
@@ -20,12 +21,14 @@ std::vector<Side> AntiGravitation::SidesAt(int2 position, const LevelExtensionIn
 
 void AntiGravitation::Setup(const LevelExtensionInfo& gravity) {
     for (Slot& slot : Slot::all) {
+        Object* arrow = GravParticle ? &GravParticle->Instantiate(&slot.object()) : nullptr;
         slot.falling.clear();
-        for (const Side side : SidesAt(slot.position, gravity)) slot.falling.push_back({side, nullptr});
+        for (const Side side : SidesAt(slot.position, gravity)) {
+            Log::Info("SIDE{}", EnumName(side));
+            slot.falling.push_back({side, nullptr});
+            if (arrow) arrow->transform().rotation = Utils::ToAngle(side);
+        }
         slot.CulculateFallingSlot();
-        if (slot.falling.empty() || !GravParticle) continue;
-
-        GravParticle->Instantiate(&slot.object()).transform().rotation = Utils::ToAngle(slot.falling.back().side);
     }
 }
 

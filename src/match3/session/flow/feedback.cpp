@@ -15,22 +15,20 @@ void Feedback::Describe(Description<Feedback>& type) {
 }
 
 void Feedback::Play(std::string_view name) {
-    SessionInfo& session = *SessionInfo::current;
-    const std::vector<ScoreBonus>& bonuses = session.rule->scoreBonus;
+    const std::vector<ScoreBonus>& bonuses = SessionInfo::current->rule->scoreBonus;
     const auto bonus = std::ranges::find(bonuses, name, &ScoreBonus::name);
-    if (bonus == bonuses.end()) return;
-
-    session.AddScorePoint(bonus->score);
-    if (main) main->ShowBanner(*bonus);
+    if (bonus != bonuses.end() && main) main->StartSequence(main->Playing(*bonus));
 }
 
-void Feedback::ShowBanner(const ScoreBonus& bonus) {
+Sequence Feedback::Playing(ScoreBonus bonus) {
+    SessionInfo::current->AddScorePoint(bonus.score);
     ClipPlayer& animation = Require<ClipPlayer>();
-    if (animation.IsPlaying()) return;
+    if (animation.IsPlaying()) co_return;
 
     text->text = Utils::FormatText("{0}\n<size=60%>+{1}</size>", Phrase(bonus.text), bonus.score);
     AudioAssistant::Shot(bonus.clip);
     animation.Play(animation.defaultClip);
+    co_await While([&] { return animation.IsPlaying(); });
 }
 
 }  // namespace lark

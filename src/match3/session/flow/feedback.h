@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/main_instance.h"
+#include "engine/sequence/sequence.h"
 
 namespace lark {
 
@@ -20,7 +21,8 @@ public:
     Handle<Text> text;
 
 private:
-    void ShowBanner(const ScoreBonus& bonus);
+    /// Gives the points, and shows the banner unless one is showing.
+    Sequence Playing(ScoreBonus bonus);
 };
 
 }  // namespace lark

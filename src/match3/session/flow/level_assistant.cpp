@@ -104,8 +104,9 @@ std::shared_ptr<LevelDesign> LevelAssistant::LoadDesign(int levelNumber) {
 void LevelAssistant::SelectDesign(int levelNumber) {
     if (CPanel::uiAnimation > 0) return;
     Project::randomSeed = Random().Range(9, 999);
-    UIAssistant::main->ShowPage(SelectAndChoosePage(levelNumber));
-    level_pages::Uncover();
+    const std::string_view page = SelectAndChoosePage(levelNumber);
+    UIAssistant::main->ShowPage(page);
+    level_pages::Uncover(page == level_pages::kNotEnoughLives ? 1 : 0);
 }
 
 void LevelAssistant::TestLevel(int number) {

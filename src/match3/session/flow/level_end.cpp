@@ -63,11 +63,10 @@ Sequence WinLevel() {
     platform::Store::Get().SetInt("FirstPass", 1);
     co_await level_pages::Show(level_pages::kYouWin);
 
-    if (!session.isReplay) {
-        ++Player().stars;
-        ++Player().currentLevel;
-        ++Player().consecutiveWins;
-    }
+    ++Player().stars;
+    ++Player().consecutiveWins;
+    // Past the level reached, one won again would skip the next unplayed.
+    if (!session.isReplay) ++Player().currentLevel;
     Player().Save();
     profile_ports::saveOnline();
 }

@@ -10,8 +10,8 @@ Sequence Show(std::string_view page) {
     UIAssistant::main->ShowPage(page);
 }
 
-void Uncover() {
-    if (ScreenFader::instance) ScreenFader::instance->FadeOut(0);
+void Uncover(float delay) {
+    if (ScreenFader::instance) ScreenFader::instance->FadeOut(delay);
 }
 
 }  // namespace lark::level_pages

@@ -23,6 +23,6 @@ inline constexpr std::string_view kYouLose = "YouLose";
 Sequence Show(std::string_view page);
 
 /// Lifts the fade screen, if it is down.
-void Uncover();
+void Uncover(float delay = 0);
 
 }  // namespace lark::level_pages

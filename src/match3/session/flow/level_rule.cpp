@@ -15,7 +15,6 @@
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_assistant.h"
-#include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/chips/chip.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
@@ -32,13 +31,13 @@ namespace {
 constexpr int kShuffleTries = 100;
 
 /// From here the board and its frame are just above the screen.
-constexpr float kCameraStartY = -5.4f;
+constexpr float kCameraStartY = -5;
 constexpr float kCameraStartSize = 5;
 /// In cells a second.
 constexpr float kSlideInSpeed = 20;
 
 Sequence OfferBoosters(SessionInfo& session) {
-    if (!session.boosterSelected && session.settings.sBoostersEnable && BoosterMenu::main->IsOffered()) {
+    if (!session.boosterSelected && session.settings.sBoostersEnable) {
         level_pages::Uncover();
         co_await level_pages::Show(level_pages::kBoostersMenu);
         co_await Until([&] { return session.boosterSelected; });
@@ -86,11 +85,10 @@ void LevelRule::Run() {
 
 Sequence LevelRule::SessionRoutine() {
     SessionInfo& session = *SessionInfo::current;
-    reactions_ = Reaction::GetReactions();
-    eachMoveReaction_ = session.GetMovesCount();
+    reactions = Reaction::GetReactions();
+    eachMoveReaction = session.GetMovesCount();
 
     co_await CPanel::Settled();
-    GameCamera::main->SetPosition(kCameraStartY, kCameraStartSize);
     co_await FieldAssistant::main->CreateField();
     if (!IsThereAnyMoves()) {
         Log::Info("There is no any moves");
@@ -98,6 +96,8 @@ Sequence LevelRule::SessionRoutine() {
     }
 
     co_await level_pages::Show(level_pages::kField);
+    co_await CPanel::Settled();
+    GameCamera::main->SetPosition(kCameraStartY, kCameraStartSize);
     co_await CPanel::Settled();
     Project::onLevelCreate.Invoke();
     mode_ = PlayingMode::Gravity;
@@ -126,6 +126,7 @@ Sequence LevelRule::SessionRoutine() {
 Sequence LevelRule::DriveModes() {
     for (Sequence pipeline = Pipeline(mode_); pipeline.Step();) {
         const PlayingMode next = pipeline.Yielded<PlayingMode>().value_or(PlayingMode::NA);
+        Pace(next);
         co_await NextFrame();
         if (next == PlayingMode::NA) continue;
 
@@ -168,7 +169,7 @@ void LevelRule::Fail() {
 
 void LevelRule::GrantMove() {
     SessionInfo::current->AddMove();
-    ++eachMoveReaction_;
+    ++eachMoveReaction;
 }
 
 bool LevelRule::Shuffle(bool immediate) {

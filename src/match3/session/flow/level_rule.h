@@ -82,9 +82,8 @@ public:
     int movesOfferCount = 5;        ///< 0 for no offer.
     int coinsRewardMultiplier = 2;  ///< Coins for each move left.
     int maxLevelBonus = 10;         ///< Rounds of matching after which the end-of-level bonus is cut short.
-    /// How many times as fast, at most, the board runs through the reactions to hasty moves once none is left; 1 for
-    /// never faster.
-    int hurryUpTo = 16;
+    /// How many times as fast, at most, the board runs once no move is left; 1 for never faster.
+    int hurryUpTo = 64;
     std::vector<ScoreBonus> scoreBonus;
     Handle<SlotRenderer> slotRenderer;
     std::string soundTrack = "None";
@@ -95,10 +94,20 @@ public:
     bool targetIsReached = false;
 
 private:
-    /// A reaction in the queue, as what makes its sequence.
-    struct Reactor {
-        std::function<Sequence()> make;
+    /// A reaction in the queue, with the sequence that runs it.
+    class Reactor {
+    public:
+        explicit Reactor(std::function<Sequence()> provider)
+            : provider(std::move(provider)), logic_(this->provider()) {}
+        /// For a reaction that asks to run again.
+        void Reset() { logic_ = provider(); }
+        Sequence& logic() { return logic_; }
+
+        std::function<Sequence()> provider;
         bool endsMovePass = false;  ///< The last of those that one move queued.
+
+    private:
+        Sequence logic_;
     };
     /// Since the player, out of moves, began to wait for the reactions to hasty moves.
     struct Hurry {
@@ -127,28 +136,31 @@ private:
     Sequence AfterGravity();
     Sequence AfterTargetChecking();
 
+    /// The rule's reactions of that type, in order; for a move, those that the session added after them.
+    static std::deque<Reactor> GenerateRectionList(LevelRule& rule, ReactionType type);
     void QueueReactors(ReactionType type);
     /// The passes of move reactions that are yet to run, whole or in part, those not queued yet among them.
     int PendingMovePasses() const;
-    /// Sets the pace of the game for the mode just entered.
-    void Pace();
+    /// Sets the pace of the game for the present mode, and for the one that comes `next` when it is known.
+    void Pace(PlayingMode next = PlayingMode::NA);
     void PayForMovesLeft() const;
 
     PlayingMode mode_ = PlayingMode::NA;
-    int startMatchingDate_ = 0;
-    int matchDateMemory_ = -1;  ///< `matchDate` when the board last came to rest.
-    int vainShuffles_ = 0;      ///< Shuffles in a row that left no move.
+    int startMatchingDate = 0;
+    int matchDateMemory = -1;  ///< `matchDate` when the board last came to rest.
+    int vainShuffles_ = 0;     ///< Shuffles in a row that left no move.
 
-    Reaction::List reactions_;
-    std::deque<Reactor> reactors_;
+    Reaction::List reactions;
+    std::deque<Reactor> reactors;
     int queuedMovePasses_ = 0;
-    int eachMoveReaction_ = -1;  ///< The moves left when the reactions to a move were last queued.
+    int eachMoveReaction = -1;  ///< The moves left when the reactions to a move were last queued.
     std::optional<Hurry> hurry_;
 
     Handle<CompleteBonus> bonus_;
-    bool levelFinished_ = false;
-    int levelLimiter_ = 0;
-    bool limitMatching_ = false;
+    bool levelFinished = false;
+    bool levelCompletedAnalyticSent = false;
+    int levelLimiter = 0;
+    bool limitMatching = false;
 };
 
 }  // namespace lark

@@ -6,6 +6,7 @@
 #include "app/pages/question.h"
 #include "app/pages/ui_assistant.h"
 #include "app/sound/audio_assistant.h"
+#include "core/plugin_extension.h"
 #include "core/utils.h"
 #include "engine/text/rich_text.h"
 #include "match3/session/flow/level_pages.h"
@@ -60,8 +61,8 @@ Sequence LevelRule::NoMoreMoves() {
         AudioAssistant::Shot("Booster/ExtraMoves");
 
         SessionInfo& session = *SessionInfo::current;
-        for (int i = 0; i < movesOfferCount; ++i) session.AddMove();
-        eachMoveReaction_ = session.GetMovesCount();
+        PluginExtension::Times(movesOfferCount, [&session] { session.AddMove(); });
+        eachMoveReaction = session.GetMovesCount();
         co_return;
     }
 }

@@ -35,6 +35,9 @@ constexpr float kSettleSeconds = 0.1f;
 /// A player who has no move left, and made several in haste, waits about so long for the reactions to all of them
 /// but the last: the board hurries through them, up to `hurryUpTo` times as fast.
 constexpr double kHurriedWaitSeconds = 8;
+/// Once the player can change nothing, the board keeps its pace for so long, and then doubles it every so often.
+constexpr double kCalmSeconds = 1;
+constexpr double kDoublingSeconds = 1;
 /// Before any pass has run, how long one is taken to last.
 constexpr double kLeastPassSeconds = 0.5;
 /// Ice or jelly can leave a board that no shuffle and no bomb gives a move. It is shuffled so many times, this many
@@ -80,7 +83,7 @@ void AddColorBomb() {
 Sequence LevelRule::BeforeStep(PlayingMode mode) {
     switch (mode) {
         case PlayingMode::Wait: co_await BeforeWait(); break;
-        case PlayingMode::Matching: startMatchingDate_ = matchDate; break;
+        case PlayingMode::Matching: startMatchingDate = matchDate; break;
         case PlayingMode::Gravity:
             for (Slot& slot : Slot::all) slot.GravityReaction();
             break;
@@ -109,7 +112,7 @@ Sequence LevelRule::AfterStep(PlayingMode mode) {
 Sequence LevelRule::BeforeWait() {
     if (CanAnyChipFall() || Teleport::IsAnyWaiting()) co_yield PlayingMode::Gravity;
 
-    reactors_.clear();
+    reactors.clear();
     queuedMovePasses_ = 0;
     QueueReactors(ReactionType::Match);
     Project::onStartWaitingNextMove.Invoke();
@@ -119,7 +122,7 @@ Sequence LevelRule::AfterWait() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
     for (float seconds = 0; GetMode() == PlayingMode::Wait && !Session().mBooster; seconds += Time::Delta()) {
-        if (matchDateMemory_ != matchDate) co_yield PlayingMode::Gravity;
+        if (matchDateMemory != matchDate) co_yield PlayingMode::Gravity;
         if (vainShuffles_ > 0 && seconds > kVainShuffleSeconds) {
             co_yield vainShuffles_ < kMostVainShuffles ? PlayingMode::Matching : PlayingMode::YouLose;
         }
@@ -131,14 +134,14 @@ Sequence LevelRule::AfterWait() {
 Sequence LevelRule::AfterMatching() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    if (levelLimiter_ >= maxLevelBonus) {
+    if (levelLimiter >= maxLevelBonus) {
         Log::Info("<b>returning limiter</b>");
-        limitMatching_ = true;
+        limitMatching = true;
     }
-    if (levelFinished_) ++levelLimiter_;
+    if (levelFinished) ++levelLimiter;
 
     const bool wasLocked = co_await WaitForGravityLock();
-    const auto hasChanged = [&] { return wasLocked || matchDate != startMatchingDate_; };
+    const auto hasChanged = [&] { return wasLocked || matchDate != startMatchingDate; };
     // The goals are judged next, so what flies to them must land first. In this mode the player may move meanwhile.
     co_await Until([&] { return hasChanged() || !Session().IsAnyGoalCounting(); });
     co_yield hasChanged() ? PlayingMode::Gravity : PlayingMode::Reaction;
@@ -150,61 +153,86 @@ Sequence LevelRule::AfterGravity() {
     co_await WaitWithDelay(kSettleSeconds, [] {
         return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling() && !Teleport::IsAnyWaiting();
     });
-    matchDateMemory_ = matchDate;
-    co_yield limitMatching_ ? PlayingMode::YouWin : PlayingMode::Matching;
+    matchDateMemory = matchDate;
+    co_yield limitMatching ? PlayingMode::YouWin : PlayingMode::Matching;
 }
 
 Sequence LevelRule::BeforeReaction() {
-    for (; Session().GetMovesCount() < eachMoveReaction_; --eachMoveReaction_) QueueReactors(ReactionType::Move);
-    if (reactors_.empty()) co_yield PlayingMode::Shuffle;
+    for (; Session().GetMovesCount() < eachMoveReaction; --eachMoveReaction) QueueReactors(ReactionType::Move);
+    if (reactors.empty()) co_yield PlayingMode::Shuffle;
 
     ReactionResult result = ReactionResult::Complete;
-    for (Sequence logic = reactors_.front().make(); logic.Step(); co_await NextFrame()) {
+    for (Sequence& logic = reactors.front().logic(); logic.Step(); co_await NextFrame()) {
         result = logic.Yielded<ReactionResult>().value_or(result);
     }
-    if (result != ReactionResult::GravityAndRepeate) {
-        if (reactors_.front().endsMovePass) --queuedMovePasses_;
-        reactors_.pop_front();
+    if (result == ReactionResult::GravityAndRepeate) {
+        reactors.front().Reset();
+    } else {
+        if (reactors.front().endsMovePass) --queuedMovePasses_;
+        reactors.pop_front();
     }
     co_yield result == ReactionResult::Complete ? PlayingMode::Reaction : PlayingMode::Gravity;
 }
 
-void LevelRule::QueueReactors(ReactionType type) {
-    const size_t before = reactors_.size();
+std::deque<LevelRule::Reactor> LevelRule::GenerateRectionList(LevelRule& rule, ReactionType type) {
+    std::deque<Reactor> list;
     // The rule and the session own what is referred to here, and both outlive the queue.
-    for (const auto& reaction : reactions_) {
+    for (const auto& reaction : rule.reactions) {
         if ((static_cast<int>(reaction->GetReactionType()) & static_cast<int>(type)) != 0) {
-            reactors_.push_back({std::bind_front(&Reaction::React, reaction.get())});
+            list.emplace_back(std::bind_front(&Reaction::React, reaction.get()));
         }
     }
-    if (type != ReactionType::Move) return;
+    if (type != ReactionType::Move) return list;
     for (const auto& provider : Session().GetReactions()) {
-        reactors_.push_back({std::bind_front(&IReactionProvider::GetReactorLogic, provider.get())});
+        list.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()));
     }
-    if (reactors_.size() == before) return;
-    reactors_.back().endsMovePass = true;
-    ++queuedMovePasses_;
+    return list;
+}
+
+void LevelRule::QueueReactors(ReactionType type) {
+    std::deque<Reactor> list = GenerateRectionList(*this, type);
+    if (list.empty()) return;
+    if (type == ReactionType::Move) {
+        list.back().endsMovePass = true;
+        ++queuedMovePasses_;
+    }
+    std::ranges::move(list, std::back_inserter(reactors));
 }
 
 int LevelRule::PendingMovePasses() const {
-    return queuedMovePasses_ + std::max(eachMoveReaction_ - Session().GetMovesCount(), 0);
+    return queuedMovePasses_ + std::max(eachMoveReaction - Session().GetMovesCount(), 0);
 }
 
 // Once no move is left, nothing that the player does can change the board, so a faster pace gives the same board.
-void LevelRule::Pace() {
-    const int behind = PendingMovePasses() - 1;
+void LevelRule::Pace(PlayingMode next) {
     const bool isWorking = mode_ != PlayingMode::NA && mode_ != PlayingMode::YouWin && mode_ != PlayingMode::YouLose;
-    if (!isWorking || behind < 1 || !Session().OutOfLimit() || reactions_.empty()) {
+    if (!isWorking || !Session().OutOfLimit()) {
         hurry_.reset();
         return Engine::SetStepsPerFrame(1);
     }
+    const int behind = PendingMovePasses() - 1;
     if (!hurry_) hurry_ = Hurry{Time::RealNow(), Time::Now(), behind};
+    // A page opens at a whole frame, and runs on real time; the moves offer waits for the player. Around them the game
+    // keeps one step a frame.
+    const auto opensPages = [](PlayingMode mode) {
+        return mode == PlayingMode::TargetChecking || mode == PlayingMode::ResourceChecking ||
+               mode == PlayingMode::YouWin || mode == PlayingMode::YouLose;
+    };
+    if (CPanel::uiAnimation > 0 || opensPages(mode_) || opensPages(next)) return Engine::SetStepsPerFrame(1);
 
-    // As slow as will do: the passes behind, at the game time that those so far took, in the real time left.
-    const int done = hurry_->passesBehind - behind;
-    const double perPass = std::max((Time::Now() - hurry_->gameStart) / std::max(done, 1), kLeastPassSeconds);
-    const double realLeft = std::max(kHurriedWaitSeconds - (Time::RealNow() - hurry_->realStart), 1.0);
-    const int pace = static_cast<int>(std::ceil(behind * perPass / realLeft));
+    // The cascades and the bonus that are still to come cannot be counted: after a calm while, twice as fast each
+    // further while.
+    const double realSpent = Time::RealNow() - hurry_->realStart;
+    int pace = realSpent < kCalmSeconds
+                   ? 1
+                   : 1 << std::min(static_cast<int>((realSpent - kCalmSeconds) / kDoublingSeconds), 16);
+    if (behind >= 1 && !reactions.empty()) {
+        // As slow as will do: the passes behind, at the game time that those so far took, in the real time left.
+        const int done = hurry_->passesBehind - behind;
+        const double perPass = std::max((Time::Now() - hurry_->gameStart) / std::max(done, 1), kLeastPassSeconds);
+        const double realLeft = std::max(kHurriedWaitSeconds - realSpent, 1.0);
+        pace = std::max(pace, static_cast<int>(std::ceil(behind * perPass / realLeft)));
+    }
     Engine::SetStepsPerFrame(std::clamp(pace, 1, std::max(hurryUpTo, 1)));
 }
 
@@ -213,7 +241,7 @@ Sequence LevelRule::BeforeBooster() {
     // The booster acts in this mode, so that what the runner reports for it holds: the tornado's Gravity.
     co_await While([] { return BoosterAssistant::main->IsActing(); });
     // What it hit or placed lets the board fall first, as a waiting board would.
-    co_yield matchDateMemory_ != matchDate ? PlayingMode::Gravity : PlayingMode::Matching;
+    co_yield matchDateMemory != matchDate ? PlayingMode::Gravity : PlayingMode::Matching;
 }
 
 Sequence LevelRule::BeforeShuffle() {
@@ -239,7 +267,7 @@ Sequence LevelRule::BeforeTargetChecking() {
 
 Sequence LevelRule::AfterTargetChecking() {
     if (!std::exchange(targetIsReached, true)) {
-        if (!Session().isReplay) PayForMovesLeft();
+        PayForMovesLeft();
         SessionAssistant::main->ShowSkipbutton();
         co_await Seconds(kSettleSeconds);
 
@@ -260,7 +288,10 @@ void LevelRule::PayForMovesLeft() const {
 
 Sequence LevelRule::BeforeResourceChecking() {
     // The last move may have been made since the board came to rest. It could still win.
-    if (Session().OutOfLimit() && matchDateMemory_ != matchDate) co_yield PlayingMode::Gravity;
+    if (Session().OutOfLimit() && matchDateMemory != matchDate) co_yield PlayingMode::Gravity;
+    // A booster tapped while the last move settled is taken before the level is decided: extra moves may save it.
+    co_await While([] { return BoosterAssistant::main->IsActing() && !Session().mBooster; });
+    if (Session().mBooster) co_yield PlayingMode::Booster;
 
     if (Session().OutOfLimit() && movesOfferCount > 0) co_await NoMoreMoves();
     co_yield Session().OutOfLimit() ? PlayingMode::YouLose : PlayingMode::Wait;
@@ -268,7 +299,8 @@ Sequence LevelRule::BeforeResourceChecking() {
 
 Sequence LevelRule::BeforeBonus() {
     Session().Save();
-    if (Session().IsCompleteTarget() && !std::exchange(levelFinished_, true)) {
+    if (Session().IsCompleteTarget()) levelFinished = true;
+    if (levelFinished && !std::exchange(levelCompletedAnalyticSent, true)) {
         const SessionInfo::Figures figures = Session().SessionEventsDictionary();
         analytics::LevelCompleted(Session().GetMovesCount(), figures.at("failed_count"), figures.at("escaped_count"));
     }

@@ -61,7 +61,7 @@ std::string SessionInfo::ToXml() const {
     Set(root, "deepIndex", deepIndex);
 
     rule->Serialize(root.append_child("rule"));
-    WriteBoard(design_, root);
+    WriteBoard(_design, root);
 
     const pugi::xml_node goalList = root.append_child("goals");
     for (const ILevelGoal& goal : Alive(goals)) goal.Serialize(AppendNamedAfter(goalList, goal));

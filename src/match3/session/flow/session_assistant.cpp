@@ -154,7 +154,7 @@ Sequence SessionAssistant::PlayLevelRoutine(int level) {
 }
 
 void SessionAssistant::Quit() {
-    if (loadingScene_ || SkipToWin()) return;
+    if (loadingScene || SkipToWin()) return;
     StopSequences();
     if (SessionInfo::current) EscapeLevel();
     LoadDesignScene();
@@ -169,7 +169,7 @@ bool SessionAssistant::SkipToWin() {
 
 void SessionAssistant::LoadDesignScene() {
     Time::SetScale(1);
-    if (std::exchange(loadingScene_, true)) return;
+    if (std::exchange(loadingScene, true)) return;
     CUtils::LoadScene(Prefs::IsHouseOneFinished.Get() ? SceneIndex::kHouseTwo : SceneIndex::kHouseOne, true);
 }
 

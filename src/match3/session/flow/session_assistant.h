@@ -57,7 +57,7 @@ private:
     Sequence RestartRoutine(int level);
     Sequence PlayLevelRoutine(int level);
 
-    bool loadingScene_ = false;
+    bool loadingScene = false;
 };
 
 }  // namespace lark

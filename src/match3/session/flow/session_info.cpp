@@ -67,9 +67,11 @@ const RunReset kForgetSession{[] { SessionInfo::current.reset(); }};
 
 }  // namespace
 
-SessionInfo::SessionInfo(LevelDesign& level) : colorMask(GetMask(level)), design_(level.Clone()) {
-    Bake();
-    analytics::Event("Level Session Started", SessionEventKeys());
+SessionInfo::SessionInfo(LevelDesign& levelDesign) {
+    SetDesign(levelDesign.Clone());
+    // Of the loaded level, which keeps the colours that its mask left open, so that its previews show them too.
+    SetMask(GetMask(levelDesign));
+    Bake(/*colorGeneration=*/true);
 }
 
 SessionInfo::~SessionInfo() = default;
@@ -81,20 +83,35 @@ ColorMask SessionInfo::GetMask(LevelDesign& level) {
     return mask;
 }
 
-void SessionInfo::Bake() {
-    rule = Content::Emit(*design_.type);
-    activeArea_ = design_.area();
-    ChooseBoardColors(design_, *rule, colorMask);
+void SessionInfo::SetDesign(LevelDesign design) {
+    if (!baked) _design = std::move(design);
+}
+
+void SessionInfo::SetMask(ColorMask mask) {
+    if (!baked) colorMask = std::move(mask);
+}
+
+void SessionInfo::SetMask() {
+    if (!baked) colorMask = GetMask(_design);
+}
+
+void SessionInfo::Bake(bool colorGeneration) {
+    if (baked) return;
+    rule = Content::Emit(*_design.type);
+    _activeArea = _design.area();
+    if (colorGeneration) ChooseBoardColors(_design, *rule, colorMask);
     EmitGoals();
-    if (design_.deep) {
+    if (_design.deep) {
         const IDeepLevelGoal* goal = FirstDeepGoal(/*mustBeOpen=*/false);
         SetDepth(goal && goal->GetDirection() == 1 ? 0 : DeepestIndex());
     }
-    chipPhysic = IChipPhysic::Named(design_.chipPhysic);
+    chipPhysic = &IChipPhysic::Named(_design.chipPhysic);
+    baked = true;
+    analytics::Event("Level Session Started", SessionEventKeys());
 }
 
 void SessionInfo::EmitGoals() {
-    for (const LevelGoalInfo& info : design_.goals) {
+    for (const LevelGoalInfo& info : _design.goals) {
         ILevelGoal* goal = Content::Emit(*info.prefab);
         goal->SetInfo(info, *this);
         goals.emplace_back(goal);
@@ -111,13 +128,13 @@ void SessionInfo::AddScorePoint(int count) {
 
 bool SessionInfo::BurnMove() {
     if (OutOfLimit()) return false;
-    --design_.movesCount;
+    --_design.movesCount;
     return true;
 }
 
 bool SessionInfo::IsCompleteTarget() {
-    if (!isCompleteTarget_) isCompleteTarget_ = std::ranges::all_of(goals, &ILevelGoal::IsComplete);
-    return isCompleteTarget_;
+    if (!_isCompleteTarget) _isCompleteTarget = std::ranges::all_of(goals, &ILevelGoal::IsComplete);
+    return _isCompleteTarget;
 }
 
 bool SessionInfo::IsFaildedTarget() const {
@@ -137,7 +154,7 @@ float SessionInfo::GetGoalCompletition() const {
 }
 
 bool SessionInfo::DeepIndexUpdate(bool force) {
-    const IDeepLevelGoal* goal = design_.deep ? FirstDeepGoal(/*mustBeOpen=*/true) : nullptr;
+    const IDeepLevelGoal* goal = _design.deep ? FirstDeepGoal(/*mustBeOpen=*/true) : nullptr;
     if (!goal) return false;
 
     const int wanted = std::clamp(deepIndex + goal->ChangeDeepIndex(), 0, DeepestIndex());
@@ -158,8 +175,8 @@ const IDeepLevelGoal* SessionInfo::FirstDeepGoal(bool mustBeOpen) const {
 
 void SessionInfo::SetDepth(int index) {
     deepIndex = index;
-    activeArea_ = design_.activeArea();
-    activeArea_.position.y = index;
+    _activeArea = _design.activeArea();
+    _activeArea.position.y = index;
 }
 
 std::vector<std::string> SessionInfo::SessionEventKeys() const {

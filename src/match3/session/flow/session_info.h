@@ -34,7 +34,7 @@ public:
     static inline std::unique_ptr<SessionInfo> current;
 
     /// Copies a loaded level, gives every piece a colour and emits the rule and the goals. The board comes later.
-    explicit SessionInfo(LevelDesign& level);
+    explicit SessionInfo(LevelDesign& levelDesign);
     ~SessionInfo();
 
     static bool IsPlaying() { return current && current->isPlaying; }
@@ -43,23 +43,31 @@ public:
     /// chosen once and kept in it, so that the popup and the session agree.
     static ColorMask GetMask(LevelDesign& level);
 
-    const LevelDesign& design() const { return design_; }
-    int level() const { return design_.number; }
+    /// Only until the session is baked, as are both forms of `SetMask`.
+    void SetDesign(LevelDesign design);
+    void SetMask(ColorMask mask);
+    void SetMask();
+    /// Emits the rule and the goals, and with `colorGeneration` gives every piece of an open colour one.
+    void Bake(bool colorGeneration);
+    bool IsBaked() const { return baked; }
+
+    const LevelDesign& design() const { return _design; }
+    int level() const { return _design.number; }
     /// The part of the board that is in play.
-    const area& activeArea() const { return activeArea_; }
+    const area& activeArea() const { return _activeArea; }
 
     void AddScorePoint(int count = 1);
     int GetScore() const { return score; }
-    int GetStarCount() const { return design_.StarsFor(score); }
+    int GetStarCount() const { return _design.StarsFor(score); }
     StarType GetStar() const { return static_cast<StarType>(GetStarCount()); }
-    void ReachTheThiedStar() { score = design_.thirdStarScore; }
+    void ReachTheThiedStar() { score = _design.thirdStarScore; }
 
-    int GetMovesCount() const { return design_.movesCount; }
-    bool OutOfLimit() const { return design_.movesCount < 1; }
+    int GetMovesCount() const { return _design.movesCount; }
+    bool OutOfLimit() const { return _design.movesCount < 1; }
     /// False when there was none.
     bool BurnMove();
-    void BurnAllMoves() { design_.movesCount = 0; }
-    void AddMove() { ++design_.movesCount; }
+    void BurnAllMoves() { _design.movesCount = 0; }
+    void AddMove() { ++_design.movesCount; }
 
     const std::vector<Handle<ILevelGoal>>& GetGoals() const { return goals; }
     template <class Goal>
@@ -90,12 +98,12 @@ public:
     Handle<LevelRule> rule;
     std::vector<Handle<ILevelGoal>> goals;
     std::vector<std::unique_ptr<IReactionProvider>> reactions;
-    std::unique_ptr<IChipPhysic> chipPhysic;
+    IChipPhysic* chipPhysic = nullptr;
     ColorMask colorMask;
     Handle<IBooster> mBooster;  ///< The template of the booster that the player has just picked up.
 
     bool isPlaying = false;
-    /// The player has passed this level before. A win may better its score, but pays nothing and opens no level.
+    /// The player has passed this level before. A win pays as a first one, but opens no level.
     bool isReplay = false;
     bool boosterSelected = false;  ///< The menu of boosters before play has been passed.
     int score = 0;
@@ -104,16 +112,16 @@ public:
     int deepIndex = 0;  ///< The lowest row in play.
 
 private:
-    void Bake();
     void EmitGoals();
     /// Null when there is none.
     const IDeepLevelGoal* FirstDeepGoal(bool mustBeOpen) const;
     void SetDepth(int index);
-    int DeepestIndex() const { return design_.deepHeight - design_.height(); }
+    int DeepestIndex() const { return _design.deepHeight - _design.height(); }
 
-    LevelDesign design_;
-    area activeArea_;
-    bool isCompleteTarget_ = false;
+    LevelDesign _design;
+    area _activeArea;
+    bool _isCompleteTarget = false;
+    bool baked = false;
 };
 
 }  // namespace lark

@@ -2,6 +2,7 @@
 
 #include "app/sound/content_sound.h"
 #include "core/content.h"
+#include "core/plugin_extension.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/pieces/effects/collection_effect.h"
@@ -19,7 +20,7 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     if (!collectionEffect || !destination) return Arrive(color);
 
     CollectionEffect& effect = *Content::Emit(*collectionEffect);
-    effect.transform().SetWorldPosition(piece.transform().WorldPosition());
+    PluginExtension::SetPosition2D(effect.transform(), piece.transform());
     effect.SetItem(piece, ItemColor::Unknown);
     if (ItemColorUtils::IsPhysicalColor(color)) effect.Repaint(color);
     effect.target = destination->nodeTarget;

@@ -25,7 +25,7 @@ void CollectionGoal::Describe(Description<CollectionGoal>& type) {
 }
 
 void CollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
-    totalCollectionGoal_ = CountAsked(session.design(), info);
+    totalCollectionGoal = CountAsked(session.design(), info);
     Project::onSlotContentPrepareToDestroy.Add(*this, &CollectionGoal::OnContentDestroy);
 }
 
@@ -45,7 +45,7 @@ int CollectionGoal::CountAsked(const LevelDesign& design, const LevelGoalInfo& i
 }
 
 int CollectionGoal::CountLeft() const {
-    if (!toDestroyAllTargets) return totalCollectionGoal_ - collected_;
+    if (!toDestroyAllTargets) return totalCollectionGoal - collected_;
     return ILiveContent::Count<ISlotContent>([](ISlotContent& piece) { return !piece.destroying(); }, target.get());
 }
 

@@ -11,7 +11,7 @@ public:
 
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override { return CountLeft() < 1; }
-    float GoalProgress() const override { return Fraction(collected_, totalCollectionGoal_); }
+    float GoalProgress() const override { return Fraction(collected_, totalCollectionGoal); }
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     Event<>* GetControlEvent() const override;
@@ -34,7 +34,7 @@ private:
     int CountAsked(const LevelDesign& design, const LevelGoalInfo& info) const;
     int CountLeft() const;
 
-    int totalCollectionGoal_ = 0;
+    int totalCollectionGoal = 0;
     int collected_ = 0;
 };
 

@@ -35,13 +35,21 @@ std::vector<ColorCollectionGoal::Task> ColorCollectionGoal::ReadTasks(const Leve
 }
 
 void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
-    colorTarget_ = ReadTasks(info, session.colorMask);
+    colorTarget = ReadTasks(info, session.colorMask);
     Project::onSlotContentPrepareToDestroy.Add(*this, &ColorCollectionGoal::OnContentDestroy);
 }
 
 std::string ColorCollectionGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
     if (info[kCount].Int() > design.colorCount) return "asks for more colours than are in play";
-    return info[kCount].Int() < 1 ? "asks for nothing" : "";
+    if (info[kCount].Int() < 1) return "asks for nothing";
+    for (int i = 0; i < info[kCount].Int(); ++i) {
+        const LevelParameter& asked = info[CountKey(i)];
+        if (asked.Int() < 0) {
+            throw LevelError(fmt::format("asks for fewer than none: {}=\"{}\"", CountKey(i), asked.Int()),
+                             asked.line ? asked.line : info.line);
+        }
+    }
+    return "";
 }
 
 void ColorCollectionGoal::OnContentDestroy(ISlotContent& content) {
@@ -50,22 +58,22 @@ void ColorCollectionGoal::OnContentDestroy(ISlotContent& content) {
 }
 
 void ColorCollectionGoal::Count(ItemColor color) {
-    --std::ranges::find(colorTarget_, color, &Task::color)->left;
+    --std::ranges::find(colorTarget, color, &Task::color)->left;
 }
 
 int ColorCollectionGoal::CountLeft(ItemColor color) const {
-    const auto task = std::ranges::find(colorTarget_, color, &Task::color);
-    return task != colorTarget_.end() ? task->left : 0;
+    const auto task = std::ranges::find(colorTarget, color, &Task::color);
+    return task != colorTarget.end() ? task->left : 0;
 }
 
 int ColorCollectionGoal::CompletedTasks() const {
-    return static_cast<int>(std::ranges::count_if(colorTarget_, [](const Task& task) { return task.left < 1; }));
+    return Utils::Count(colorTarget, [](const Task& task) { return task.left < 1; });
 }
 
 float ColorCollectionGoal::GoalProgress() const {
     int asked = 0;
     int left = 0;
-    for (const Task& task : colorTarget_) {
+    for (const Task& task : colorTarget) {
         asked += task.asked;
         left += std::max(task.left, 0);
     }
@@ -79,7 +87,7 @@ int ColorCollectionGoal::GetAssess(Slot& slot) const {
 int ColorCollectionGoal::ChangeDeepIndex() const {
     const SessionInfo& session = *SessionInfo::current;
     const int rowsPerColor =
-        colorTarget_.empty() ? 0 : session.design().deepHeight / static_cast<int>(colorTarget_.size());
+        colorTarget.empty() ? 0 : session.design().deepHeight / static_cast<int>(colorTarget.size());
     return rowsPerColor * CompletedTasks() - session.deepIndex;
 }
 
@@ -110,7 +118,7 @@ void ColorCollectionGoal::ShowValue(TargetCounter& shown) {
 
 void ColorCollectionGoal::Serialize(pugi::xml_node xml) const {
     std::vector<int> left;
-    for (const Task& task : colorTarget_) left.push_back(task.left);
+    for (const Task& task : colorTarget) left.push_back(task.left);
     level_xml::Set(xml, kCount, Utils::Join(left, ","));
 }
 

@@ -11,12 +11,12 @@ namespace lark {
 class ColorCollectionGoal final : public CollectingGoal, public IDeepLevelGoal {
 public:
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
-    bool IsComplete() override { return CompletedTasks() == std::ssize(colorTarget_); }
+    bool IsComplete() override { return CompletedTasks() == std::ssize(colorTarget); }
     float GoalProgress() const override;
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
 
-    Counters GetCurrentCounters() override { return MakeCounters(colorTarget_); }
+    Counters GetCurrentCounters() override { return MakeCounters(colorTarget); }
     void ShowValue(TargetCounter& shown) override;
 
     int GetDirection() const override { return 1; }
@@ -43,7 +43,7 @@ private:
     int CountLeft(ItemColor color) const;
     int CompletedTasks() const;
 
-    std::vector<Task> colorTarget_;
+    std::vector<Task> colorTarget;
 };
 
 }  // namespace lark

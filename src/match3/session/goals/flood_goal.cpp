@@ -103,8 +103,8 @@ int FloodGoal::ChangeDeepIndex() const {
     return count - session.deepIndex - session.design().height() / 2;
 }
 
-ILevelGoal::Counters FloodGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
-    return {NewCounter(std::to_string(design.area().size.y - info[kCount].Int()))};
+ILevelGoal::Counters FloodGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo&) {
+    return {NewCounter(std::to_string(design.area().size.y))};
 }
 
 void FloodGoal::ShowValue(TargetCounter& shown) {

@@ -26,6 +26,8 @@ void ILevelGoal::Control() {
         ShowValue(shown);
         if (shown.complete() && sound) sound->Play("Complete");
     }
+    Event<>* control = GetControlEvent();
+    if (control && IsComplete()) control->Remove(*this, &ILevelGoal::Control);
 }
 
 void ILevelGoal::SubsribeToUpdate(TargetCounter& shown) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/sound/audio_assistant.h"
+#include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
@@ -55,7 +56,8 @@ void ScoreBarNotch::Describe(Description<ScoreBarNotch>& type) {
 
 void ScoreBarNotch::OnEnable() {
     const float width = object().parent()->transform().LocalRect().Size().x;
-    transform().position.x = std::min(width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f), rightmost);
+    PluginExtension::SetLocalX(transform(),
+                               std::min(width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f), rightmost));
 }
 
 void ScoreBarStar::Describe(Description<ScoreBarStar>& type) {

@@ -1,5 +1,6 @@
 #include "match3/session/hud/target_counter.h"
 
+#include "app/animators/set_sprite_color.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -44,11 +45,16 @@ void TargetCounterColor::Describe(Description<TargetCounterColor>& type) {
     for (size_t i = 0; i < kNames.size(); ++i) {
         type.Field(kNames[i], [i](TargetCounterColor& self) -> Sprite& { return self.chips[i]; });
     }
+    type.Field("circleUI", &TargetCounterColor::circleUI);
 }
 
 void TargetCounterColor::SetColor(ItemColor color) {
-    color_ = color;
-    SetIcon(chips.at(static_cast<size_t>(color)));
+    _color = color;
+    const auto index = static_cast<size_t>(color);
+    if (ItemColorUtils::IsPhysicalColor(color) && index < chips.size()) return SetIcon(chips[index]);
+
+    SetIcon(circleUI);
+    object().ForEachInChildren<SetSpriteColor>([color](SetSpriteColor& tint) { tint.SetColor(color); });
 }
 
 }  // namespace lark

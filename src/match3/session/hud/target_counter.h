@@ -39,15 +39,16 @@ class TargetCounterColor final : public TargetCounter {
 public:
     static void Describe(Description<TargetCounterColor>& type);
 
-    ItemColor color() const { return color_; }
-    /// A physical colour.
+    ItemColor color() const { return _color; }
+    /// A colour of a chip shows that chip; any other, the neutral picture tinted by the counter's colour components.
     void SetColor(ItemColor color);
 
     /// In the order of the colours.
     std::array<Sprite, ItemColorUtils::physiscalColors.size()> chips;
+    Sprite circleUI;
 
 private:
-    ItemColor color_ = ItemColor::Unknown;
+    ItemColor _color = ItemColor::Unknown;
 };
 
 }  // namespace lark

@@ -1,5 +1,6 @@
 #include "match3/session/hud/target_panel.h"
 
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "match3/session/goals/color_collection_goal.h"
 #include "match3/session/hud/target_counter.h"
@@ -26,7 +27,7 @@ void TargetPanel::Describe(Description<TargetPanel>& type) {
 }
 
 void TargetPanel::OnEnable() {
-    for (Object& row : Alive(Rows())) row.DestroyChildren();
+    for (Object& row : Alive(Rows())) Utils::DestroyChilds(row);
 
     const ILevelGoal::Counters counters = EmitCounters();
     const bool isCrowded = counters.size() > kMostInOneRow;

@@ -59,8 +59,9 @@ void OnLine(int line, Function&& function) {
 
 /// From the top left, without the holes. None for an element that has no text.
 std::vector<DrawnCell> CellsDrawnIn(pugi::xml_node element, int2 size) {
+    const pugi::xml_node_type type = element.first_child().type();
     const pugi::xml_node text =
-        element.first_child().type() == pugi::node_pcdata ? element.first_child() : pugi::xml_node();
+        type == pugi::node_pcdata || type == pugi::node_cdata ? element.first_child() : pugi::xml_node();
     const std::vector<std::string_view> rows = SplitList(element.text().get(), '\n');
     if (rows.empty()) return {};
     if (std::ssize(rows) != size.y) {

@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 
 #include "core/content.h"
+#include "engine/scene/markup.h"
 #include "match3/pieces/chips/chip.h"
 #include "match3/pieces/content/big_object.h"
 #include "match3/pieces/content/block.h"
 #include "match3/pieces/modifiers/teleport.h"
+#include "match3/session/board/slot_generator.h"
 #include "match3/session/board/slot_generator_extended.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
@@ -26,9 +28,10 @@ public:
     explicit LevelCheck(const LevelDesign& level) : level_(level) {}
 
     std::vector<LevelProblem> Run() && {
+        // The colours first: the goals are judged by them.
+        CheckColors();
         CheckTemplates();
         CheckFigures();
-        CheckColors();
         for (const SlotSettings& slot : level_.slots) CheckCell(slot);
         for (const BigObjectSettings& big : level_.bigObjects) CheckBigObject(big);
         if (const auto cell = FindEndlessFall(level_)) {
@@ -62,11 +65,22 @@ private:
         for (const LevelGoalInfo& goal : level_.goals) {
             if (!goal.prefab) {
                 Refuse(goal.line, "its goal '{}' is unknown", goal.name);
-            } else if (const std::string reason = goal.prefab->FindProblem(level_, goal); !reason.empty()) {
-                Refuse(goal.line, "{} {}", goal.prefab->object().name, reason);
+            } else {
+                CheckGoal(goal);
             }
         }
         if (level_.bonus) CheckSuitsRule(*level_.bonus, level_.LineOf("bonus"));
+    }
+
+    void CheckGoal(const LevelGoalInfo& goal) {
+        const std::string& name = goal.prefab->object().name;
+        try {
+            if (const std::string reason = goal.prefab->FindProblem(level_, goal); !reason.empty()) {
+                Refuse(goal.line, "{} {}", name, reason);
+            }
+        } catch (const LevelError& error) {
+            Refuse(error.line() ? error.line() : goal.line, "{} {}", name, error.reason());
+        }
     }
 
     void CheckSuitsRule(const ILiveContent& prefab, int line) {
@@ -163,6 +177,7 @@ private:
             Note(content.line, "{} leads to no cell", piece());
         }
         if (prefab->Is<SlotGeneratorExtended>()) CheckCases(content, position);
+        if (prefab->Is<SlotGenerator>() && content.HasParameter("charge")) CheckCharge(content, position);
         if (const auto type = SlotContent::GetContentType(*prefab); type != content.type) {
             Note(content.line, "{} must have type=\"{}\"", piece(), static_cast<int>(type));
         }
@@ -197,6 +212,19 @@ private:
             } catch (const LevelError& error) {
                 Refuse(generator.line, "{} of the generator at {}: {}", parameter.name, position.ToString(),
                        error.reason());
+            }
+        }
+    }
+
+    /// The colours that a generator drops first are level colours, each of them in play.
+    void CheckCharge(const SlotContent& generator, int2 position) {
+        const LevelParameter& charge = generator["charge"];
+        for (const std::string_view item : SplitList(charge.Text, ';')) {
+            int number = -1;
+            if (!ParseValue(item, number) || number < 0 || number >= level_.colorCount) {
+                return Refuse(charge.line ? charge.line : generator.line,
+                              "charge=\"{}\" of the generator at {} names no colour in play: {}", charge.Text,
+                              position.ToString(), item);
             }
         }
     }

@@ -134,7 +134,8 @@ void LevelGoalInfo::Serialize(pugi::xml_node element) const {
 
 LevelError::LevelError(const std::string& reason, int line, std::string file)
     : runtime_error(file.empty() ? line > 0 ? fmt::format("line {}: {}", line, reason) : reason
-                                 : fmt::format("{}:{}: {}", file, line, reason)),
+                    : line > 0   ? fmt::format("{}:{}: {}", file, line, reason)
+                                 : fmt::format("{}: {}", file, reason)),
       reason_(reason),
       line_(line),
       file_(std::move(file)) {}

@@ -5,12 +5,15 @@
 
 #include <fmt/core.h>
 
+#include "match3/session/level/level_design.h"
 #include "match3/session/level/level_xml.h"
 
 namespace lark {
 
 LevelParameter LevelParameter::Deserialize(pugi::xml_node element) {
-    LevelParameter parameter{.name = element.attribute("name").value(), .Text = element.text().get()};
+    LevelParameter parameter{.name = element.attribute("name").value(),
+                             .Text = element.text().get(),
+                             .line = level_xml::Source::LineOf(element)};
     if (element.attribute("value")) parameter.Float = level_xml::Float(element, "value");
     if (element.attribute("coord")) parameter.Coordinate = level_xml::Coordinate(element, "coord");
     if (element.attribute("color")) parameter.ItemColor = lark::ItemColor{level_xml::Int(element, "color")};
@@ -26,7 +29,12 @@ void LevelParameter::Serialize(pugi::xml_node element) const {
 }
 
 int LevelParameter::Int() const {
-    return static_cast<int>(std::lrint(Float));
+    // A float holds every whole number up to 2^24 exactly; beyond the range of an int a cast would wrap.
+    constexpr float kBound = 2147483648.f;
+    if (!std::isfinite(Float) || Float != std::trunc(Float) || Float < -kBound || Float >= kBound) {
+        throw LevelError(fmt::format("{} must be a whole number, not {}", name, Float), line);
+    }
+    return static_cast<int>(Float);
 }
 
 void LevelParameters::Read(pugi::xml_node element, const char* childName) {

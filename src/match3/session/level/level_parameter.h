@@ -19,7 +19,7 @@ struct LevelParameter {
     static LevelParameter Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
 
-    /// Halves go to the even neighbour.
+    /// Throws `LevelError`, with its line and name, when the value is no whole number that fits.
     int Int() const;
     void SetInt(int value) { Float = static_cast<float>(value); }
     bool Bool() const { return Float == 1; }
@@ -30,6 +30,7 @@ struct LevelParameter {
     lark::ItemColor ItemColor = lark::ItemColor::Unknown;
     int2 Coordinate;
     std::string Text;
+    int line = 0;  ///< Of the file, for messages.
 };
 
 /// Parameters in the order of the file.

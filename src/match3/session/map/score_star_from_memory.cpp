@@ -12,7 +12,12 @@ void ScoreStarFromMemory::Describe(Description<ScoreStarFromMemory>& type) {
 
 int ScoreStarFromMemory::HowManyStars(int level) {
     const auto design = LevelAssistant::main->GetDesign(level);
-    return design ? design->StarsFor(CurrentUser::main().GetScore(level)) : 0;
+    if (!design) return 0;
+    // Unlike the stars of a session, a best score equal to a threshold does not earn that star.
+    const int best = CurrentUser::main().GetScore(level);
+    if (best > design->thirdStarScore) return 3;
+    if (best > design->secondStarScore) return 2;
+    return best > design->firstStarScore ? 1 : 0;
 }
 
 void ScoreStarFromMemory::Resresh() const {

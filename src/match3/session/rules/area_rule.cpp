@@ -86,10 +86,10 @@ Sequence AreaRule::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor co
     FieldAssistant::main->Add(*bomb, slot.get(), color)->birthDate = RunningLevel::Rule().matchDate;
 }
 
-void AreaRule::BeginMove() {
+void AreaRule::BeginMove(bool spendsMove) {
     matching = true;
     ++matchDate;
-    SessionInfo::current->BurnMove();
+    if (spendsMove) SessionInfo::current->BurnMove();
     SetMode(PlayingMode::Matching);
 }
 

@@ -62,7 +62,8 @@ protected:
     static Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color);
 
     /// Spends a move and leaves `Wait`. The caller clears `matching` when the move is over.
-    void BeginMove();
+    /// With `spendsMove` off, the rule spends the move itself once the move is done.
+    void BeginMove(bool spendsMove = true);
 };
 
 }  // namespace lark

@@ -96,7 +96,7 @@ Sequence MatchClickRule::SessionModes(PlayingMode mode) {
         co_await AreaRule::SessionModes(mode);
     } else if (mode == PlayingMode::Gravity) {
         co_await NextFrame();
-        if (std::exchange(mixTrick_, false)) Feedback::Play("Mix");
+        if (std::exchange(mixTrick, false)) Feedback::Play("Mix");
     }
 }
 
@@ -121,8 +121,10 @@ Sequence MatchClickRule::Match(Handle<Slot> slot) {
         BeginMove();
         co_await SetOffBomb(slot);
     } else if (Slots area = Matcher({}, *slot); area.size() >= kSmallestArea) {
-        BeginMove();
+        // An area costs its move once its chips have gathered and its bomb is placed.
+        BeginMove(/*spendsMove=*/false);
         co_await ClearArea(slot, std::move(area));
+        SessionInfo::current->BurnMove();
     } else if (chip) {
         chip->Perform("Press");
     }
@@ -150,7 +152,7 @@ Sequence MatchClickRule::SetOffBomb(Handle<Slot> tapped) {
         ChipSwap merging(*partner->slot, *tapped, kMergeSeconds);
         co_await merging.Merge();
         if (!merging.IsIntact()) co_return;
-        mixTrick_ = true;
+        mixTrick = true;
         co_await MixChips(*partner->mix, *partner->slot, *tapped);
     } else {
         tapped->HitAndScore(HitContext(HitReason::Matching));

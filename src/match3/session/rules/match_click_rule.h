@@ -52,7 +52,7 @@ private:
     void ShowHelper(IChip& chip, Sprite texture) const;
 
     /// Since the board last fell.
-    bool mixTrick_ = false;
+    bool mixTrick = false;
 };
 
 }  // namespace lark

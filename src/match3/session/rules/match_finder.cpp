@@ -14,10 +14,14 @@ bool MatchFinder::IsInteractableContent(const Slot& slot) {
     return content && !content->destroying() && !(slot.FreeChip() && slot.chip()->falling);
 }
 
+bool MatchFinder::IsInteractableChip(const ISlotContent* content) {
+    return content && content->Is<IChip>() && !content->destroying();
+}
+
 std::optional<Solution> MatchFinder::MatchAnaliz(const Slot& slot) const {
-    const IChip* chip = Seen(slot).FreeChip();
-    if (!chip || chip->destroying() || !chip->colored()) return std::nullopt;
-    const ItemColor color = chip->colored()->color();
+    const ISlotContent* current = Seen(slot).GetCurrentContent();
+    if (!IsInteractableChip(current) || !current->colored()) return std::nullopt;
+    const ItemColor color = current->colored()->color();
     return ItemColorUtils::IsUniversalColor(color) ? BestGroupOfAnyColor(slot) : GroupOfColor(slot, color);
 }
 

@@ -15,6 +15,8 @@ public:
     /// The lines and squares that run through one cell.
     std::optional<Solution> MatchAnaliz(const Slot& slot) const;
 
+    /// A chip that is not being destroyed; a falling one will do.
+    static bool IsInteractableChip(const ISlotContent* content);
     /// A piece that is neither being destroyed nor on its way.
     static bool IsInteractableContent(const Slot& slot);
 

@@ -32,22 +32,23 @@ Sequence MatchThreeSwapRule::SessionModes(PlayingMode mode) {
         if (std::vector<Solution> found = FindSolutions(); !found.empty()) co_await MatchSolutions(std::move(found));
     } else if (mode == PlayingMode::Gravity) {
         co_await NextFrame();
-        if (std::exchange(mixTrick_, false)) Feedback::Play("Mix");
+        if (std::exchange(mixTrick, false)) Feedback::Play("Mix");
     }
 }
 
 void MatchThreeSwapRule::BeginWaiting() {
-    if (matchTrick_ >= kMultimatchGroups) Feedback::Play(matchTrick_ >= kMegamatchGroups ? "Megamatch" : "Multimatch");
-    matchTrick_ = 0;
+    if (matchTrick >= kMultimatchGroups) Feedback::Play(matchTrick >= kMegamatchGroups ? "Megamatch" : "Multimatch");
+    matchTrick = 0;
     cascadeDepth_ = 0;
     if (hint_delay > 0) StartSequence(ShowHint());
 }
 
 Sequence MatchThreeSwapRule::ShowHint() {
+    // A dialogue that leads the player's hand, or turned hints off, has the board to itself until the next Wait.
+    if (Slot::interactive || !SessionInfo::current->settings.showHints) co_return;
     for (float waited = 0; waited < hint_delay; waited += Time::Delta()) {
         co_await NextFrame();
         if (GetMode() != PlayingMode::Wait) co_return;
-        if (Slot::interactive || !SessionInfo::current->settings.showHints) waited = -Time::Delta();
     }
 
     const std::vector<Move> moves = FindMoves();

@@ -79,18 +79,18 @@ private:
     Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date);
     void PlayCascadeSound();
 
-    Handle<Slot> pressedSlot_;
-    Vec2 startPoint_{0, 0};
-    bool swaping_ = false;
-    bool hittingBomb_ = false;
+    Handle<Slot> pressedSlot;
+    Vec2 startPoint{0, 0};
+    bool swaping = false;
+    bool hittingBomb = false;
     /// Bombs are left where the player moved a chip, if they can be.
     std::vector<Handle<Slot>> lastSwaped_;
 
     // Since the board last waited for the player.
-    int matchTrick_ = 0;
+    int matchTrick = 0;
     size_t cascadeDepth_ = 0;
     /// Since the board last fell.
-    bool mixTrick_ = false;
+    bool mixTrick = false;
 };
 
 }  // namespace lark

@@ -27,24 +27,23 @@ bool HoldsBusyChip(const Slot& slot) {
 
 void MatchThreeSwapRule::Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) {
     if (isBegan) {
-        pressedSlot_ = nullptr;
+        pressedSlot = nullptr;
         if (!isOverUI) Press(point);
     }
-    if (isPress && pressedSlot_ && !isOverUI) Drag(point);
-    if (stoppedPressing && pressedSlot_) Tap(*std::exchange(pressedSlot_, nullptr));
+    if (isPress && pressedSlot && !isOverUI) Drag(point);
+    if (stoppedPressing && pressedSlot) Tap(*std::exchange(pressedSlot, nullptr));
 }
 
 void MatchThreeSwapRule::Press(Vec2 point) {
-    startPoint_ = point;
-    pressedSlot_ = ControlAssistant::SlotAt(point);
-    if (pressedSlot_ && pressedSlot_->FreeChip() && !HoldsBusyChip(*pressedSlot_))
-        pressedSlot_->chip()->Perform("Press");
+    startPoint = point;
+    pressedSlot = ControlAssistant::SlotAt(point);
+    if (pressedSlot && pressedSlot->FreeChip() && !HoldsBusyChip(*pressedSlot)) pressedSlot->chip()->Perform("Press");
 }
 
 void MatchThreeSwapRule::Drag(Vec2 point) {
-    const Vec2 drag = point - startPoint_;
+    const Vec2 drag = point - startPoint;
     if (Length(drag) <= RunningLevel::SlotOffset() / 2) return;
-    Slot& slot = *std::exchange(pressedSlot_, nullptr);
+    Slot& slot = *std::exchange(pressedSlot, nullptr);
     if (slot.chip()) SwapByPlayer(slot, NearestStraightSide(drag));
 }
 
@@ -53,7 +52,7 @@ void MatchThreeSwapRule::Tap(Slot& slot) {
     IChip* chip = slot.FreeChip();
     // A bomb that can't be hit now must not cost a move.
     if (!chip || !chip->bomb() || chip->destroying() || chip->IsHeld() || !slot.isActiveSlot) return;
-    if (hittingBomb_ || session.OutOfLimit() || match3_ports::isBombTapLimited()) return;
+    if (hittingBomb || session.OutOfLimit() || match3_ports::isBombTapLimited()) return;
 
     ++matchDate;
     chip->Hit();
@@ -62,9 +61,9 @@ void MatchThreeSwapRule::Tap(Slot& slot) {
 }
 
 Sequence MatchThreeSwapRule::RestoreHitBomb() {
-    hittingBomb_ = true;
+    hittingBomb = true;
     co_await Seconds(kBombTapLockSeconds);
-    hittingBomb_ = false;
+    hittingBomb = false;
 }
 
 void MatchThreeSwapRule::SwapByPlayer(Slot& slot, Side side) {
@@ -77,12 +76,12 @@ void MatchThreeSwapRule::SwapByPlayer(Slot& slot, Side side) {
 
 Sequence MatchThreeSwapRule::SwapByPlayerRoutine(Handle<Slot> a, Handle<Slot> b) {
     SessionInfo& session = *SessionInfo::current;
-    if (!session.isPlaying || session.OutOfLimit() || swaping_) co_return;
+    if (!session.isPlaying || session.OutOfLimit() || swaping) co_return;
     if (!a || !b || a == b || !AreSwappable(*a, *b) || HoldsBusyChip(*a) || HoldsBusyChip(*b)) co_return;
 
-    swaping_ = true;
+    swaping = true;
     std::optional<std::vector<Solution>> groups = co_await Swap(a, b);
-    swaping_ = false;
+    swaping = false;
     if (!groups) co_return;
 
     Project::onSwapSuccess.Invoke();
@@ -104,8 +103,8 @@ SequenceOf<std::optional<std::vector<Solution>>> MatchThreeSwapRule::Swap(Handle
         co_await swap.Merge();
         if (!swap.IsIntact()) co_return std::nullopt;
         lastSwaped_ = {a, b};
-        mixTrick_ = true;
-        ++matchTrick_;
+        mixTrick = true;
+        ++matchTrick;
         co_await MixChips(*mix, *a, *b);
         co_return std::vector<Solution>{};
     }

@@ -144,7 +144,7 @@ void MatchThreeSwapRule::HitGroup(const Solution& group) {
     const HitContext context(slots, HitReason::Matching);
     int score = 0;
     for (Slot& slot : Alive(slots)) score += slot.Hit(context);
-    ++matchTrick_;
+    ++matchTrick;
     ScoreEffect::ShowScore(group.bombSlot->Center(), score, group.color);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
-#include "match3/session/view/curtain.h"
 
 namespace lark {
 namespace {
@@ -48,7 +47,9 @@ void DeepLevelEdges::OnLevelStart() {
 
 void DeepLevelEdges::OnLevelEnd() {
     StopSequences();
-    for (const Handle<Object> mark : {top, bottom}) StartSequence(FadeAway(mark));
+    for (const Handle<Object> mark : {top, bottom}) {
+        if (mark) mark->SetActive(false);
+    }
 }
 
 Sequence DeepLevelEdges::FollowActiveArea() {

@@ -5,23 +5,43 @@
 #include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
 #include "core/utils.h"
+#include "engine/render/camera.h"
 #include "engine/scene/description.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/boosters/ui/speech_tip.h"
-#include "match3/pieces/boosters/ui/surprise_draw.h"
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/session_info.h"
+#include "match3/session/view/game_camera.h"
+#include "platform/log.h"
+#include "platform/random.h"
 #include "profile/current_user.h"
 
 namespace lark {
 namespace {
 
 constexpr float kLongPressSeconds = 0.25f;
-constexpr const char* kLockedKey = "booster/locked";
-constexpr float kLockedAlpha = 0.55f;
+constexpr int kSurpriseIndex = 1;
+constexpr float kRewardSeconds = 1.5f;
+/// The prize flies this many world units a second further for each second that it has flown.
+constexpr float kRewardPull = 5;
+constexpr float kRewardScale = 2;
+
+/// What the surprise can turn into: the item it adds, and the sibling whose booster it runs.
+struct SurpriseOutcome {
+    ItemID item;
+    int sibling;
+    const char* message;
+};
+constexpr std::array kSurpriseOutcomes{
+    SurpriseOutcome{ItemID::extramoves, 0, " giving extra moves"},
+    SurpriseOutcome{ItemID::firework, 2, " giving firework"},
+    SurpriseOutcome{ItemID::glove, 3, " giving hammer"},
+    SurpriseOutcome{ItemID::tornado, 4, " giving tornado"},
+};
 
 bool IsAllowed(const IBooster& prefab) {
     const SessionInfo::Settings& settings = SessionInfo::current->settings;
@@ -39,8 +59,11 @@ void BoosterButton::Describe(Description<BoosterButton>& type) {
         .Field("caption", &BoosterButton::caption)
         .Field("counter", &BoosterButton::counter)
         .Field("nullCounter", &BoosterButton::nullCounter)
-        .Field("padlock", &BoosterButton::padlock)
         .Field("onEmpty", &BoosterButton::onEmpty)
+        .Field("IsLevelSelect", &BoosterButton::IsLevelSelect)
+        .Field("SurpriseSprites", &BoosterButton::SurpriseSprites)
+        .Field("RewardPrefab", &BoosterButton::RewardPrefab)
+        .Field("Referece", &BoosterButton::Referece)
         .Field("boosterMenu", &BoosterButton::boosterMenu)
         .Field("boosterMenuID", &BoosterButton::boosterMenuID)
         .Field("checkMark", &BoosterButton::checkMark)
@@ -50,7 +73,16 @@ void BoosterButton::Describe(Description<BoosterButton>& type) {
 }
 
 void BoosterButton::OnCreate() {
+    button = Require<Button>();
+    if (!IsLevelSelect) button->onClick.Add(*this, [](BoosterButton& self) { self.OnClick(); });
     ItemCounter::refresh.Add(*this, &BoosterButton::Refresh);
+}
+
+void BoosterButton::OnStart() {
+    if (!prefab || !prefab->Is<ISingleUseBooster>()) return;
+    indexnumber = object().SiblingIndex();
+    Log::Info("Number of children: {}", indexnumber);
+    button->SetInteractable(true);
 }
 
 void BoosterButton::SetPrefab(IBooster& booster) {
@@ -58,58 +90,113 @@ void BoosterButton::SetPrefab(IBooster& booster) {
     Refresh();
 }
 
+bool BoosterButton::IsSurprise() const {
+    // A panel's own buttons count their places too, and the second of them is no surprise.
+    return indexnumber == kSurpriseIndex && prefab->itemID == ItemID::surprise;
+}
+
+int BoosterButton::Count() const {
+    return CurrentUser::main()[IsSurprise() ? ItemID::surprise : prefab->itemID];
+}
+
 void BoosterButton::Refresh() {
     if (!prefab || !CurrentUser::HasMain()) return;
-    const bool isOpen = prefab->IsUnlocked();
-    const int count = prefab->Count();
-
-    icon->sprite = prefab->icon;
-    icon->shift.saturation = isOpen ? 1 : 0;
-    icon->color.a = isOpen ? 1 : kLockedAlpha;
+    const int count = Count();
     counter->text = std::to_string(count);
-    counter->object().parent()->SetActive(isOpen && count > 0);
-    nullCounter->SetActive(isOpen && count <= 0);
-    padlock->SetActive(!isOpen);
+    counter->object().parent()->SetActive(!nullCounter || count > 0);
+    if (nullCounter) nullCounter->SetActive(count <= 0);
     if (boosterMenu) checkMark->SetActive(boosterMenu->IsChosen(boosterMenuID));
 
     title->text = prefab->Title();
     if (caption) caption->text = title->text;
     description->text = prefab->Explanation();
-    if (!isOpen) description->text += Utils::FormatText(Phrase(kLockedKey), prefab->unlockLevel);
+    if (button) button->SetInteractable(true);
+}
+
+void BoosterButton::OnClick() {
+    if (wasLongPress_ || !SessionInfo::current || !IsAllowed(*prefab)) return;
+    analytics::StartedPowerUP(EnumName(prefab->itemID));
+    // The scene's action for the same tap comes first, and may have spent the last one.
+    if (!std::exchange(isUsed_, false) && Count() <= 0) {
+        UIAssistant::main->ShowPage(level_pages::kStore);
+        onEmpty.Invoke();
+        return;
+    }
+    button->SetInteractable(false);
+    SessionInfo::current->boosterSelected = true;
 }
 
 void BoosterButton::NewSelectBooster() {
     const Handle<BoosterAssistant> runner = BoosterAssistant::main;
-    if (!AcceptTap() || !runner->CanRun() || !IsAllowed(*prefab)) return;
-    analytics::StartedPowerUP(EnumName(prefab->itemID));
-    if (!HasItem()) return;
+    if (wasLongPress_ || prefab->Count() <= 0 || !IsAllowed(*prefab) || !runner->CanRun()) return;
+    if (IsSurprise() && CurrentUser::main()[ItemID::surprise] <= 0) return;
 
-    auto* surprise = Get<SurpriseDraw>();
-    AudioAssistant::Shot(surprise ? "Booster/Surprise" : "Booster/Select");
-    runner->StartSequence(runner->Run(surprise ? surprise->Open() : prefab));
+    // The surprise keeps its own booster, so that it goes on showing and counting surprises.
+    const Handle<IBooster> booster = IsSurprise() ? OpenSurprise() : prefab;
+    if (!booster) return;
+    AudioAssistant::Shot(IsSurprise() ? "Booster/Surprise" : "Booster/Select");
+    SessionInfo::current->boosterSelected = true;
+    runner->StartSequence(runner->Run(booster));
+    isUsed_ = true;
+    CurrentUser::main().Save();
+    ItemCounter::RefreshAll();
+}
+
+Handle<IBooster> BoosterButton::OpenSurprise() {
+    CurrentUser& user = CurrentUser::main();
+    user.Add(ItemID::surprise, -1);
+    const int outcome = Random().Range(1, static_cast<int>(kSurpriseOutcomes.size()) + 1);
+    Log::Info("number is {}", outcome);
+    const SurpriseOutcome& prize = kSurpriseOutcomes[static_cast<size_t>(outcome - 1)];
+    user.Add(prize.item, 1);
+    Log::Info("{}", prize.message);
+    user.Save();
+
+    StartSequence(RewardCoroutine(outcome));
+    for (const Object& sibling : object().parent()->children()) {
+        if (sibling.SiblingIndex() != prize.sibling) continue;
+        if (const auto* other = sibling.Get<BoosterButton>()) return other->prefab;
+    }
+    return nullptr;
+}
+
+Sequence BoosterButton::RewardCoroutine(int outcome) {
+    if (reward_) reward_->Destroy();
+    Image& picture = Instantiate(*RewardPrefab, &object());
+    picture.sprite = SurpriseSprites.at(static_cast<size_t>(outcome - 1));
+    reward_ = picture.object();
+    rewardSeconds_ = 0;
+    co_await While([this] { return reward_ && rewardSeconds_ < kRewardSeconds; });
+    if (reward_) reward_->Destroy();
+}
+
+void BoosterButton::OnFixedStep() {
+    if (!reward_ || rewardSeconds_ >= kRewardSeconds) return;
+    // The interface is laid out in screen units; the pull is in the board's world units.
+    const Camera& camera = *GameCamera::camera;
+    const float screenPerWorld = Length(camera.WorldToScreen(Vec2{1, 0}) - camera.WorldToScreen(Vec2{0, 0}));
+    Transform& place = reward_->transform();
+    place.SetWorldPosition(MoveTowards(place.WorldPosition(), Referece->transform().WorldPosition(),
+                                       rewardSeconds_ / kRewardPull * screenPerWorld));
+    place.SetScale(kRewardScale * (1 - std::min(1.f, rewardSeconds_ / kRewardSeconds)));
+    rewardSeconds_ += Time::kFixedStep;
+}
+
+void BoosterButton::OnDisable() {
+    if (reward_) reward_->Destroy();
 }
 
 void BoosterButton::SetActiveInGame() {
-    if (!AcceptTap() || !HasItem()) return;
+    if (wasLongPress_) return;
+    if (prefab->Count() <= 0) {
+        UIAssistant::main->ShowPage(level_pages::kStore);
+        onEmpty.Invoke();
+        return;
+    }
     boosterMenu->SetBoostBools(boosterMenuID);
     AudioAssistant::Shot(boosterMenu->IsChosen(boosterMenuID) ? "Booster/Select" : "Booster/Cancel");
     onToggle.Invoke();
     Refresh();
-}
-
-bool BoosterButton::AcceptTap() {
-    if (std::exchange(wasLongPress_, false)) return false;
-    if (prefab->IsUnlocked()) return true;
-    AudioAssistant::Shot("Denied");
-    DescriptionPanel->Show();
-    return false;
-}
-
-bool BoosterButton::HasItem() {
-    if (prefab->Count() > 0) return true;
-    UIAssistant::main->ShowPage(level_pages::kStore);
-    onEmpty.Invoke();
-    return false;
 }
 
 void BoosterButton::OnPointerDown(const PointerEvent&) {
@@ -125,10 +212,6 @@ Sequence BoosterButton::ClickTimer() {
     co_await RealSeconds(kLongPressSeconds);
     wasLongPress_ = true;
     DescriptionPanel->Show();
-}
-
-std::vector<std::string> BoosterButton::RequriedLocalizationKeys() const {
-    return {kLockedKey};
 }
 
 }  // namespace lark

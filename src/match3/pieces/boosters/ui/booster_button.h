@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localization_assistant.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_listener.h"
@@ -8,28 +9,31 @@
 namespace lark {
 
 class BoosterMenu;
+class Button;
 class IBooster;
 class Image;
 class SpeechTip;
 class Text;
 
-/// A booster's medallion, with its count or its lock. In the tray a tap uses the booster and in the menu it ticks
-/// it; a long press tells what it does.
-class BoosterButton final : public Component, public PressListener, public ILocalized {
+/// A booster's medallion with its count. In the tray a tap uses the booster and in the menu it ticks it; a long
+/// press tells what it does. One with none left leads to the store.
+class BoosterButton final : public Component, public PressListener {
 public:
     static void Describe(Description<BoosterButton>& type);
 
     void SetPrefab(IBooster& booster);
     void Refresh();
 
-    /// A tap in the tray.
+    /// A tap in the tray, before the booster is used: the checks, the report, and the store for one that has run out.
+    void OnClick();
+    using PressListener::OnClick;
+    /// A tap in the tray: uses the booster.
     void NewSelectBooster();
     /// A tap in the menu.
     void SetActiveInGame();
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    std::vector<std::string> RequriedLocalizationKeys() const override;
 
     Handle<IBooster> prefab;
     Handle<Image> icon;
@@ -39,13 +43,23 @@ public:
     /// May be left out.
     Handle<Text> caption;
 
-    // One of these three shows. The count's badge is its parent.
+    // One of these two shows. The count's badge is its parent.
     Handle<Text> counter;
     Handle<Object> nullCounter;
-    Handle<Object> padlock;
 
     /// After it has opened the store, to choose a tab there.
     SceneEvent<> onEmpty;
+
+    /// Its place among its siblings, for those that act at once. The one at 1 is the tray's surprise, which trades
+    /// one surprise for the booster of a sibling, drawn by lot.
+    int indexnumber = -1;
+    /// It belongs to the menu: its tap only ticks it.
+    bool IsLevelSelect = false;
+    // The surprise's prize: a picture of each outcome, springing out of the button and flying to `Referece`.
+    std::vector<Sprite> SurpriseSprites;
+    /// A template.
+    Handle<Image> RewardPrefab;
+    Handle<Object> Referece;
 
     // Only in the menu.
     Handle<BoosterMenu> boosterMenu;
@@ -57,15 +71,26 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnDisable() override;
 
     Sequence ClickTimer();
-    /// False for the end of a long press, and for a lock, which only explains itself.
-    bool AcceptTap();
-    /// Leads to the store if there is none.
-    bool HasItem();
+    Sequence RewardCoroutine(int outcome);
+    bool IsSurprise() const;
+    /// How many it has to spend: surprises for the tray's surprise.
+    int Count() const;
+    /// Draws the surprise's prize, and answers its template.
+    Handle<IBooster> OpenSurprise();
 
+    Handle<Button> button;
     Running clickTimer_;
     bool wasLongPress_ = false;
+    /// The tap being handled has started the booster.
+    bool isUsed_ = false;
+    // The flight of the surprise's prize.
+    Handle<Object> reward_;
+    float rewardSeconds_ = 0;
 };
 
 }  // namespace lark

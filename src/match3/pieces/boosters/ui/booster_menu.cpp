@@ -7,6 +7,7 @@
 #include "match3/pieces/bombs/cross_bomb.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/ports.h"
+#include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "platform/store.h"
@@ -16,6 +17,9 @@ namespace lark {
 namespace {
 
 constexpr std::array kTutorialLevels{8, 16, 21, 30, 44, 65, 79, 88};
+// The entries of the two boosters that change bombs.
+constexpr size_t kCrissCrossEntry = 3;
+constexpr size_t kKaboomEntry = 4;
 constexpr float kTutorialDelaySeconds = 0.5f;
 constexpr float kBackButtonSeconds = 0.3f;
 
@@ -57,6 +61,20 @@ bool BoosterMenu::IsOffered() const {
 
 void BoosterMenu::SetBoostBools(int index) {
     Booster_Bools.at(static_cast<size_t>(index)).flip();
+    platform::Store::Get().SetInt("CrissCross", IsOn(kCrissCrossEntry));
+    CheckCrossBombs();
+    platform::Store::Get().SetInt("Kaboom", IsOn(kKaboomEntry));
+}
+
+bool BoosterMenu::IsOn(size_t entry) const {
+    return entry < Booster_Bools.size() && Booster_Bools[entry];
+}
+
+void BoosterMenu::CheckCrossBombs() {
+    // The board was built before the choice, with the switches of the level before.
+    for (Slot& slot : Slot::allActive) {
+        if (auto* bomb = slot.chip() ? slot.chip()->As<CrossBomb>() : nullptr) bomb->CrissCrossCheck();
+    }
 }
 
 void BoosterMenu::SetPowerUpBools(int index) {
@@ -67,16 +85,25 @@ void BoosterMenu::StartLevel() {
     SessionInfo& session = *SessionInfo::current;
     if (std::exchange(session.boosterSelected, true)) return;
 
-    StoreSwitches();
     ShowPowerUps();
     BoosterAssistant::RunBeforePlay(Chosen());
+    if (!IsOn(kCrissCrossEntry)) {
+        platform::Store::Get().SetInt("CrissCross", 0);
+        CheckCrossBombs();
+    }
+    if (!IsOn(kKaboomEntry)) platform::Store::Get().SetInt("Kaboom", 0);
     ClearChoices();
     // On the rule, since the menu is about to be hidden.
     session.rule->StartSequence(DelayFTUI());
 }
 
 void BoosterMenu::HideBackButton() {
-    StartSequence(After(kBackButtonSeconds, [this] { BackButton->SetActive(false); }));
+    StartSequence(Delay());
+}
+
+Sequence BoosterMenu::Delay() {
+    co_await Seconds(kBackButtonSeconds);
+    BackButton->SetActive(false);
 }
 
 std::vector<Handle<IBooster>> BoosterMenu::Chosen() const {
@@ -85,16 +112,6 @@ std::vector<Handle<IBooster>> BoosterMenu::Chosen() const {
         if (Booster_Bools[i] && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
     }
     return chosen;
-}
-
-void BoosterMenu::StoreSwitches() const {
-    const auto isChosen = [chosen = Chosen()](ItemID item) {
-        return std::ranges::count(chosen, item, [](Handle<IBooster> booster) { return booster->itemID; }) > 0;
-    };
-    platform::Store::Get().SetInt("CrissCross", isChosen(ItemID::crisscross));
-    platform::Store::Get().SetInt("Kaboom", isChosen(ItemID::kaboom));
-    // The board was built before the choice, with the switches of the level before.
-    ILiveContent::ForEach<CrossBomb>([](CrossBomb& bomb) { bomb.CrissCrossCheck(); });
 }
 
 void BoosterMenu::ShowPowerUps() {

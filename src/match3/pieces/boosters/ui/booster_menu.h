@@ -33,8 +33,12 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    /// Hides the back button once the start has been seen to be pressed.
+    Sequence Delay();
     std::vector<Handle<IBooster>> Chosen() const;
-    void StoreSwitches() const;
+    bool IsOn(size_t entry) const;
+    /// Has the cross bombs on the board follow the stored switch.
+    static void CheckCrossBombs();
     void ShowPowerUps();
     void ClearChoices();
 };

@@ -2,6 +2,7 @@
 
 #include "app/pages/tutorial_offer.h"
 #include "core/content.h"
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster.h"
 #include "match3/pieces/boosters/ui/booster_button.h"
@@ -41,7 +42,7 @@ void BoosterPanel::OnEnable() {
 }
 
 void BoosterPanel::Rebuild() {
-    object().DestroyChildren();
+    Utils::DestroyChilds(object());
     if (!SessionInfo::current || !SessionInfo::current->rule) return;
 
     auto prefabs = Content::GetPrefabList<IBooster>([&](IBooster& prefab) {
