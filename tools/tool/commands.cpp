@@ -2,8 +2,16 @@
 
 #include <fmt/ranges.h>
 
+#include "app/project.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/screen.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "match3/session/board/border_renderer.h"
+#include "match3/session/board/slot_renderer.h"
+#include "match3/session/flow/level_assistant.h"
 #include "platform/log.h"
 #include "tool/campaign.h"
 #include "tool/condition.h"
@@ -61,6 +69,33 @@ void LoadScene(Driver& driver, Words arguments) {
     driver.Step();
 }
 
+/// Draws the cells and walls of the last level of the list on their own, as the level file has them, over the board
+/// and with no interface.
+void Preview(Driver& driver, Words) {
+    if (!LevelAssistant::main || LevelAssistant::main->designs.empty()) throw Failure("this scene has no levels");
+    for (Object& root : Scenes::Roots()) {
+        const auto* canvas = root.Get<Canvas>();
+        if (canvas && !canvas->IsInWorld()) root.SetActive(false);
+    }
+    Object& board = Object::Create("Preview");
+    Templates::Get("content/board/SlotRenderer").Instantiate(&board).Require<SlotRenderer>().LoadLevel();
+    Templates::Get("content/extensions/Wall").Instantiate(&board).Require<BorderRenderer>().LoadLevel();
+
+    const auto& cells = LevelAssistant::main->designs.back()->slots;
+    Rect area{Vec2(1e9), Vec2(-1e9)};
+    for (const SlotSettings& settings : cells) {
+        const Vec2 corner(static_cast<float>(settings.position.x), static_cast<float>(settings.position.y));
+        area = area.Including(corner).Including(corner + 1.f);
+    }
+    if (Camera* camera = Camera::Main(); camera && !cells.empty()) {
+        const float cell = Project::main->slot_offset;
+        camera->transform().position = area.Centre() * cell;
+        const Vec2 screen = Screen::Size();
+        camera->orthographicSize = std::max(area.Size().y, area.Size().x * screen.y / screen.x) * cell * 0.55f;
+    }
+    driver.Step();
+}
+
 template <Kind... kKinds>
 void Send(Driver& driver, Words) {
     (driver.Send({kKinds}), ...);
@@ -107,6 +142,7 @@ constexpr Command kCommands[] = {
 
     {"state", "", [](Driver&, Words) { fmt::print("{}\n", StateLine()); }},
     {"texts", "", [](Driver&, Words) { fmt::print("{}\n", ShownTexts(nullptr)); }},
+    {"preview", "", Preview},
     {"shot", "FILE.png", Shot},
     {"strip", "FILE.png FRAMES EVERY", Strip},
 };

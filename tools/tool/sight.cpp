@@ -74,8 +74,26 @@ std::vector<Object*> FindVisible(std::string_view path) {
     return found;
 }
 
+namespace {
+
+bool IsOnScreen(const Object& object) {
+    const auto* canvas = object.GetInParents<Canvas>();
+    return canvas && !canvas->IsInWorld();
+}
+
+/// Whether the interface at a point hands taps on to the world.
+bool LooksIntoWorld(const Object& topmost) {
+    for (const Component& component : topmost.components()) {
+        const auto* target = component.IsEnabled() ? component.As<PointerTarget>() : nullptr;
+        if (target && target->LooksIntoWorld()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Vec2 PlaceOf(const Object& object) {
-    const auto* collider = object.GetInParents<Canvas>() ? nullptr : object.GetInChildren<Collider>();
+    const auto* collider = IsOnScreen(object) ? nullptr : object.GetInChildren<Collider>();
     if (collider) return ToScreen(collider->object()).Point(PointInside(*collider));
     return ToScreen(object).Point(object.transform().LocalRect().Centre());
 }
@@ -85,7 +103,7 @@ std::string Obstacle(const Object& object) {
     if (!Screen::Bounds().Contains(place)) return "it is off the screen";
 
     const Object* topmost = Pointer::TopmostAt(place);
-    if (!object.GetInParents<Canvas>()) return topmost ? topmost->Path() + " covers it" : "";
+    if (!IsOnScreen(object)) return topmost && !LooksIntoWorld(*topmost) ? topmost->Path() + " covers it" : "";
     if (!topmost) return "nothing there takes a tap";
 
     const Object* receiver = Pointer::PressReceiverAt(place);

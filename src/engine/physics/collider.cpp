@@ -22,7 +22,7 @@ bool CrossesRay(Vec2 point, Vec2 a, Vec2 b) {
 std::vector<Handle<Collider>> Collider::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask) {
     std::vector<Handle<Collider>> found;
     for (Collider& collider : Alive(enabledColliders)) {
-        const bool inMask = ((layerMask >> (collider.object().layer & 31)) & 1) != 0;
+        const bool inMask = (layerMask & collider.object().layer.Mask()) != 0;
         if (inMask && collider.Touches(centre, radius)) found.emplace_back(collider);
     }
     return found;

@@ -40,11 +40,18 @@ void Camera::OnDisable() {
     std::erase(enabledCameras, Handle<Camera>(this));
 }
 
+bool Camera::Shows(const Object& object, const Canvas* worldCanvas) const {
+    if (!worldCanvas) return Sees(object);
+    return worldCanvas->worldCamera ? worldCanvas->worldCamera.get() == this : Sees(worldCanvas->object());
+}
+
 Affine ToScreen(const Object& object) {
     const Affine toWorld = object.transform().ToWorld();
-    if (object.GetInParents<Canvas>()) return toWorld;
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    if (canvas && !canvas->IsInWorld()) return toWorld;
+    while (canvas && !canvas->inWorld) canvas = canvas->object().parent()->GetInParents<Canvas>();
     for (const Camera& camera : Alive(enabledCameras)) {
-        if (camera.Sees(object)) return camera.WorldToScreen() * toWorld;
+        if (camera.Shows(object, canvas)) return camera.WorldToScreen() * toWorld;
     }
     return toWorld;
 }

@@ -4,6 +4,8 @@
 
 namespace lark {
 
+class Canvas;
+
 /// Shows the world around its object's position, upright and over the whole screen.
 class Camera : public Component {
 public:
@@ -19,7 +21,9 @@ public:
     Vec2 ScreenToWorld(Vec2 point) const { return WorldToScreen().Inverse().Point(point); }
     /// The part of the world that it shows.
     Rect View() const;
-    bool Sees(const Object& object) const { return ((layerMask >> (object.layer & 31)) & 1) != 0; }
+    bool Sees(const Object& object) const { return (layerMask & object.layer.Mask()) != 0; }
+    /// Whether it draws something of the world that lies on a canvas in the world, or on none (then null).
+    bool Shows(const Object& object, const Canvas* worldCanvas) const;
 
     /// Half the height of the view, in world units.
     float orthographicSize = 5;

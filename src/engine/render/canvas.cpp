@@ -1,12 +1,21 @@
 #include "engine/render/canvas.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/description.h"
 
 namespace lark {
 
 void Canvas::Describe(Description<Canvas>& type) {
-    type.Field("sortingLayer", &Canvas::sortingLayer).Field("order", &Canvas::order);
+    type.Field("sortingLayer", &Canvas::sortingLayer)
+        .Field("order", &Canvas::order)
+        .Field("inWorld", &Canvas::inWorld)
+        .Field("worldCamera", &Canvas::worldCamera);
+}
+
+bool Canvas::IsInWorld() const {
+    const Canvas* outer = object().parent() ? object().parent()->GetInParents<Canvas>() : nullptr;
+    return inWorld || (outer && outer->IsInWorld());
 }
 
 void Canvas::OnPlace() {
@@ -15,7 +24,7 @@ void Canvas::OnPlace() {
 }
 
 void Canvas::FitScreen() {
-    if (isOutermost_) transform().size = Screen::Size();
+    if (isOutermost_ && !inWorld) transform().size = Screen::Size();
 }
 
 }  // namespace lark

@@ -5,15 +5,24 @@
 
 namespace lark {
 
-/// The root of an interface: its rectangle is the screen, and everything under it is painted in the order of the
-/// tree. Canvases are sorted with the world's drawables and with each other; one inside another is lifted out of
-/// the outer one's order and keeps its own rectangle.
+class Camera;
+
+/// Everything under it is drawn in the order of the tree, in its sorting layer and order, with art units of its own
+/// axes. An outermost canvas covers the screen and is drawn on it. A canvas `inWorld`, even one under another canvas,
+/// stands in the world: it is as large as its `size`, and is drawn through the cameras that see its object's layer, or
+/// through `worldCamera` alone once that is set. The pointer never reaches what is under it: colliders are for that.
 class Canvas : public Component {
 public:
     static void Describe(Description<Canvas>& type);
 
+    /// Its own `inWorld`, or that of a canvas around it.
+    bool IsInWorld() const;
+    void SetCamera(Handle<Camera> camera) { worldCamera = camera; }
+
     SortingLayer sortingLayer = SortingLayer::Named("Interface");
     int order = 0;
+    bool inWorld = false;
+    Handle<Camera> worldCamera;
 
 private:
     void OnPlace() override;

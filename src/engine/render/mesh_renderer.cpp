@@ -10,7 +10,15 @@ void MeshRenderer::Describe(Description<MeshRenderer>& type) {
 }
 
 void MeshRenderer::Draw(DrawList& list, const DrawState& state) {
-    Shapes(list, state.placement.toWorld, PaintIn(state)).Triangles(mesh, sprite, secondSprite);
+    Shapes(list, state.placement.toWorld, PaintIn(state)).Triangles(mesh, sprite, secondSprite, textureScale);
+}
+
+void MeshRenderer::SetColor(std::string_view property, Color value) {
+    if (property == "_TintColor") color = value;
+}
+
+void MeshRenderer::SetTextureScale(std::string_view property, Vec2 scale) {
+    if (property == "_MainTex") textureScale = scale;
 }
 
 }  // namespace lark

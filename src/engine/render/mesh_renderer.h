@@ -13,9 +13,15 @@ public:
 
     void Draw(DrawList& list, const DrawState& state) override;
 
+    /// Its material's properties by name: "_TintColor" is `color`.
+    void SetColor(std::string_view property, Color value);
+    /// "_MainTex" is `sprite`, whose `uv` are multiplied by the scale.
+    void SetTextureScale(std::string_view property, Vec2 scale);
+
     Mesh mesh;
     Sprite sprite;        ///< For `MeshVertex::uv`. Without one the mesh is a flat colour.
     Sprite secondSprite;  ///< For `MeshVertex::uv2`.
+    Vec2 textureScale{1, 1};
 };
 
 }  // namespace lark

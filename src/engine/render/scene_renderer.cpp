@@ -57,7 +57,8 @@ private:
     struct Item {
         Drawable* drawable;
         DrawState state;
-        bool onCanvas;
+        bool onScreen;
+        const Canvas* worldCanvas;
     };
 
     /// Items are collected in the order of the tree, so their index settles a tie.
@@ -84,15 +85,17 @@ private:
 
         items_.clear();
         turns_.clear();
-        for (const Object& root : Scenes::Roots()) Visit(root, {.artUnit = 1 / Scenes::ArtPerUnit()}, nullptr);
+        for (const Object& root : Scenes::Roots()) Visit(root, {.artUnit = 1 / Scenes::ArtPerUnit()}, nullptr, nullptr);
     }
 
-    void Visit(const Object& object, const DrawState& inherited, const Canvas* canvas) {
+    /// `worldCanvas` is the nearest canvas in the world around the object.
+    void Visit(const Object& object, const DrawState& inherited, const Canvas* canvas, const Canvas* worldCanvas) {
         if (!object.IsActive()) return;
         DrawState state = inherited;
         state.placement = object.transform().PlaceIn(inherited.placement);
         if (const Canvas* own = object.Get<Canvas>()) {
             if (!own->IsEnabled()) return;
+            if (own->inWorld) worldCanvas = own;
             canvas = own;
             state.artUnit = 1;
             state.clip.reset();
@@ -107,15 +110,15 @@ private:
             if (!drawable || !drawable->IsEnabled() || state.tint.a <= 0) continue;
             turns_.push_back(canvas ? Turn{canvas->sortingLayer, canvas->order, items_.size()}
                                     : Turn{drawable->sortingLayer, drawable->order, items_.size()});
-            items_.push_back({drawable, state, canvas != nullptr});
+            items_.push_back({drawable, state, canvas && !worldCanvas, worldCanvas});
         }
-        for (const Object& child : object.children()) Visit(child, state, canvas);
+        for (const Object& child : object.children()) Visit(child, state, canvas, worldCanvas);
     }
 
     void Paint(const Item& item) {
-        if (item.onCanvas) return Paint(item, screenToPixels_);
+        if (item.onScreen) return Paint(item, screenToPixels_);
         for (const View& view : views_) {
-            if (view.camera->Sees(item.drawable->object())) Paint(item, view.toPixels);
+            if (view.camera->Shows(item.drawable->object(), item.worldCanvas)) Paint(item, view.toPixels);
         }
     }
 

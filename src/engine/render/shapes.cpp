@@ -173,7 +173,7 @@ void Shapes::Sector(Sprite sprite, const Rect& rect, float fromDegrees, float to
     }
 }
 
-void Shapes::Triangles(const Mesh& mesh, Sprite sprite, Sprite secondSprite) {
+void Shapes::Triangles(const Mesh& mesh, Sprite sprite, Sprite secondSprite, Vec2 uvScale) {
     if (mesh.triangles.empty()) return;
     std::array fills{FillOf(sprite), FillOf(secondSprite)};
     for (DrawList::Fill& fill : fills) {
@@ -184,7 +184,7 @@ void Shapes::Triangles(const Mesh& mesh, Sprite sprite, Sprite secondSprite) {
         const auto vertex = [&](size_t i) -> const MeshVertex& { return mesh.vertices[mesh.triangles[first + i]]; };
         const bool second = secondSprite && std::min({vertex(0).uv2.x, vertex(1).uv2.x, vertex(2).uv2.x}) >= 0;
         const auto corner = [&](size_t i) {
-            return Corner{vertex(i).position, second ? vertex(i).uv2 : vertex(i).uv, vertex(i).color};
+            return Corner{vertex(i).position, second ? vertex(i).uv2 : vertex(i).uv * uvScale, vertex(i).color};
         };
         AddRepeating({corner(0), corner(1), corner(2)}, second ? secondSprite : sprite, fills[second]);
     }

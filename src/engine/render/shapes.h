@@ -26,7 +26,7 @@ public:
     void Tiled(Sprite sprite, const Rect& rect, Vec2 tileSize);
     /// The part that a hand sweeps from one angle to another, turning about the centre.
     void Sector(Sprite sprite, const Rect& rect, float fromDegrees, float toDegrees);
-    void Triangles(const Mesh& mesh, Sprite sprite, Sprite secondSprite = {});
+    void Triangles(const Mesh& mesh, Sprite sprite, Sprite secondSprite = {}, Vec2 uvScale = Vec2(1));
 
 private:
     using Triangle = std::array<DrawList::Corner, 3>;

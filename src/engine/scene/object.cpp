@@ -1,13 +1,31 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/scene/description.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/project_file.h"
 
 namespace lark {
+
+ObjectLayer ObjectLayer::Named(std::string_view name) {
+    ObjectLayer layer;
+    if (!ParseValue(name, layer)) throw std::logic_error(fmt::format("There is no layer '{}'", name));
+    return layer;
+}
+
+bool ParseValue(std::string_view text, ObjectLayer& layer) {
+    const auto& names = ProjectFile::Get().layers;
+    const auto found = std::ranges::find(names, text);
+    int index = static_cast<int>(found - names.begin());
+    if (found == names.end() && !ParseValue(text, index)) return false;
+    if (index < 0 || index > 31) return false;
+    layer.index = index;
+    return true;
+}
 
 Object::Object() = default;
 Object::~Object() = default;

@@ -51,6 +51,19 @@ private:
     const std::vector<std::unique_ptr<T>>& list_;
 };
 
+/// One of the object layers, 0 to 31. Scene files give its name in project.xml, or its number.
+struct ObjectLayer {
+    /// Throws for a name that the project does not list.
+    static ObjectLayer Named(std::string_view name);
+
+    uint32_t Mask() const { return 1u << (index & 31); }
+    auto operator<=>(const ObjectLayer&) const = default;
+
+    int index = 0;
+};
+
+bool ParseValue(std::string_view text, ObjectLayer& layer);
+
 /// A node of a scene or of a template: a name, a transform, components and children.
 class Object final : public Entity {
 public:
@@ -155,8 +168,8 @@ public:
 
     std::string name;
     std::string tag;
-    /// 0 to 31. Cameras and collider queries choose objects by a mask of these.
-    int layer = 0;
+    /// Cameras and collider queries choose objects by a mask of these.
+    ObjectLayer layer;
 
 private:
     friend class Component;

@@ -21,7 +21,7 @@ const ProjectFile& ProjectFile::Get() {
         const auto names = SplitList(root.Require(attribute).value);
         return std::vector<std::string>(names.begin(), names.end());
     };
-    return project.emplace(ProjectFile{list("scenes"), list("sortingLayers")});
+    return project.emplace(ProjectFile{list("scenes"), list("sortingLayers"), list("layers")});
 }
 
 }  // namespace lark

@@ -11,6 +11,7 @@ struct ProjectFile {
 
     std::vector<std::string> scenes;         ///< In the order of their indices.
     std::vector<std::string> sortingLayers;  ///< From the back to the front.
+    std::vector<std::string> layers;         ///< Object layers, by their numbers.
 };
 
 }  // namespace lark

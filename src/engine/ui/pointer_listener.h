@@ -21,6 +21,8 @@ public:
     virtual Vec2 Reach() const { return {}; }
     /// Lets a target have holes.
     virtual bool Catches(Vec2 /*screenPoint*/) const { return true; }
+    /// Whether what it catches goes on to what the world has under the finger, as a map's taps go to its buttons.
+    virtual bool LooksIntoWorld() const { return false; }
 };
 
 /// Every listener of the pressed object is told.

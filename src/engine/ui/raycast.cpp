@@ -44,7 +44,7 @@ private:
         if (!object.IsActive()) return;
         state.placement = object.transform().PlaceIn(state.placement);
         if (const auto* canvas = object.Get<Canvas>()) {
-            if (!canvas->IsEnabled()) return;
+            if (!canvas->IsEnabled() || canvas->inWorld) return;
             state.canvas = canvas;
             state.masked = false;
         }

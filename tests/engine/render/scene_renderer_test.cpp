@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/effects/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/markup.h"
 #include "engine/ui/cut_out_mask.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "support/engine_fixture.h"
 
@@ -62,6 +65,25 @@ TEST_F(SceneRendering, SortsByLayerThenOrderThenTreeAndObeysCameras) {
         EXPECT_EQ(ColorAt({0, 0}), color) << top;
         Named(top).SetActive(false);
     }
+}
+
+TEST_F(SceneRendering, ACanvasInTheWorldIsDrawnThroughTheCameraOfItsLayerOrTheOneItIsGiven) {
+    LoadScene(R"(
+        <Object name="Board"><Camera layerMask="1"/></Object>
+        <Object name="Far" position="100 0"><Camera layerMask="2"/></Object>
+        <Object name="Hud"><Canvas/>
+          <Object name="Land" layer="Map" position="100 0" scale="0.01"><Canvas inWorld="true"/>
+            <Object name="Inside" size="200"><Image color="#FF0000"/><Button/></Object>
+          </Object>
+        </Object>)");
+
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    EXPECT_LT(Length(ScreenPositionOf(Named("Inside"))), 0.01);
+    EXPECT_EQ(Pointer::TopmostAt({0, 0}), nullptr);
+
+    Named("Land").Require<Canvas>().SetCamera(Named("Board").Require<Camera>());
+    EXPECT_NE(ColorAt({0, 0}), kRed);
+    EXPECT_GT(ScreenPositionOf(Named("Inside")).x, 1000);
 }
 
 TEST_F(SceneRendering, ACaptureOfAWideWindowHasNoBars) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"
+#include "match3/session/board/border_renderer.h"
+#include "match3/session/board/slot_renderer.h"
+#include "match3/session/flow/level_assistant.h"
 #include "match3/session/level/level_check.h"
 #include "match3/session/level/level_extension.h"
 #include "match3/session/view/deep_level_edges.h"
@@ -47,6 +52,32 @@ TEST_F(Extensions, AWallStopsFallsMatchesAndSwapsButNotAtAHole) {
     EXPECT_EQ(At({0, 0})[Side::Right], nullptr);
     EXPECT_EQ(At({1, 0})[Side::Left], nullptr);
     EXPECT_THAT(session().ToXml(), HasSubstr("<Wall>"));
+}
+
+TEST_F(Extensions, ThePreviewOfTheLastLevelDrawsTheCellsAndWallsThatItsPlayDraws) {
+    Play({.rows = R"(g y b o
+                     _ # g y
+                     r b y b)",
+          .extensions = Drawn("Wall", R"(_ | . .
+                                         . # . .
+                                         . | _ .)")});
+    const BorderRenderer& played = *Scenes::FindAll<BorderRenderer>().at(0);
+    const SlotRenderer& board = *Scenes::FindAll<SlotRenderer>().at(0);
+    LevelAssistant::main->designs.push_back(LevelDesign::selected);
+    Object& preview = Object::Create("Preview");
+    auto& cells = Templates::Get("content/board/SlotRenderer").Instantiate(&preview).Require<SlotRenderer>();
+    auto& walls = Templates::Get("content/extensions/Wall").Instantiate(&preview).Require<BorderRenderer>();
+    cells.LoadLevel();
+    walls.LoadLevel();
+
+    const auto sorted = [](std::vector<int2> list) {
+        std::ranges::sort(list, {}, [](int2 cell) { return std::pair(cell.x, cell.y); });
+        return list;
+    };
+    ASSERT_FALSE(played.verticalBorders.empty());
+    EXPECT_EQ(sorted(walls.verticalBorders), sorted(played.verticalBorders));
+    EXPECT_EQ(sorted(walls.horizontalBorders), sorted(played.horizontalBorders));
+    EXPECT_EQ(sorted(cells.slots), sorted(board.slots));
 }
 
 TEST_F(Extensions, ChipsFollowTheArrowsAndHangWhereThereIsNone) {

@@ -1,4 +1,8 @@
+#include "app/pages/ui_assistant.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/sequence/time.h"
 #include "match3/ports.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/map/level_button.h"
@@ -25,7 +29,14 @@ protected:
     }
 
     static LevelMapDisplayer& map() { return *LevelMapDisplayer::main; }
-    static float Scroll() { return map().content->transform().position.y; }
+    /// How far the land has gone down the screen.
+    static float Scroll() { return -map().WorldToScreenDelta(map().mapCamera->transform().position).y; }
+    static float ScreenY(const Object& object) {
+        return map().mapCamera->WorldToScreen(object.transform().WorldPosition()).y;
+    }
+    static float ScreenTop(const Object& object) {
+        return ToScreen(object).Bounds(object.transform().LocalRect()).max.y;
+    }
     static const MapLocation& Top() { return *map().locationsList.rbegin()->second; }
     /// As a finger would, a screen at a time.
     static void ScrollBy(float distance) {
@@ -77,7 +88,7 @@ TEST_F(LevelMapTest, ItScrollsFromEndToEndWithFewLocationsAlive) {
     }
     const MapLocation& top = Top();
     EXPECT_TRUE(top.GetLevelButton(300));
-    EXPECT_NEAR(top.nextLocationConnector->transform().WorldPosition().y, Screen::Bounds().max.y, 0.1);
+    EXPECT_NEAR(ScreenY(*top.nextLocationConnector), Screen::Bounds().max.y, 0.1);
 
     ScrollBy(1e6);
     map().inertion = {0, 40};
@@ -85,7 +96,7 @@ TEST_F(LevelMapTest, ItScrollsFromEndToEndWithFewLocationsAlive) {
     EXPECT_EQ(map().inertion, Vec2(0, 0));
     const MapLocation& bottom = *map().locationsList.begin()->second;
     EXPECT_EQ(bottom.order, 0);
-    EXPECT_NEAR(bottom.previousLocationConnector->transform().WorldPosition().y, Screen::Bounds().min.y, 0.2);
+    EXPECT_NEAR(ScreenY(*bottom.previousLocationConnector), Screen::Bounds().min.y, 0.2);
 }
 
 TEST_F(LevelMapTest, TheTopOfTheMapStaysClearOfTheCounters) {
@@ -95,8 +106,8 @@ TEST_F(LevelMapTest, TheTopOfTheMapStaysClearOfTheCounters) {
     const float counters = Named("Lives").transform().WorldRect().min.y;
     const Object& last = *Top().GetLevelButton(299);
     const Object& sign = *Top().GetLevelButton(300)->FindDescendant("Sign");
-    EXPECT_LT(last.children()[0].transform().WorldRect().max.y, counters);
-    EXPECT_LT(sign.transform().WorldRect().max.y, counters);
+    EXPECT_LT(ScreenTop(last.children()[0]), counters);
+    EXPECT_LT(ScreenTop(sign), counters);
 }
 
 TEST_F(LevelMapTest, AFlingCoastsToAStop) {
@@ -108,6 +119,41 @@ TEST_F(LevelMapTest, AFlingCoastsToAStop) {
     EXPECT_LT(rested, released - 100);
     driver_.Wait(1);
     EXPECT_EQ(Scroll(), rested);
+}
+
+TEST_F(LevelMapTest, TheMapsWidthFillsTheScreensAndATapOpensALevelThatIsNotLocked) {
+    OpenMap();
+    EXPECT_NEAR(map().WorldToScreenDelta({map().mapSize / 100, 0}).x, Screen::Size().x, 0.01);
+
+    const auto tapLevel = [&](int level) {
+        for (const auto& [order, location] : map().locationsList) {
+            if (const Object* place = location->GetLevelButton(level)) driver_.Tap(ScreenPositionOf(*place));
+        }
+        driver_.Wait(1);
+    };
+    tapLevel(6);
+    EXPECT_TRUE(UIAssistant::main->IsCurrentPage("LevelList"));
+    tapLevel(4);
+    EXPECT_TRUE(UIAssistant::main->IsCurrentPage("LevelSelectedPopup"));
+    EXPECT_EQ(LevelDesign::selected->number, 4);
+}
+
+TEST_F(LevelMapTest, AFlingStopsAtTheBottomAndSlowsByItsFrictionEveryFrame) {
+    OpenMap();
+    map().inertion = {0, 5000};
+    driver_.Step();
+    EXPECT_EQ(map().inertion, Vec2(0, 0));
+    EXPECT_NEAR(ScreenY(*map().locationsList.at(0)->previousLocationConnector), Screen::Bounds().min.y, 0.2);
+
+    map().inertion = {0, -200};
+    std::vector<float> speeds;
+    for (int frame = 0; frame < 3; ++frame) {
+        driver_.Step();
+        speeds.push_back(Length(map().inertion));
+    }
+    const float slowing = map().friction * Time::Delta(Timebase::Real);
+    EXPECT_NEAR(speeds[0] - speeds[1], slowing, 0.01);
+    EXPECT_NEAR(speeds[1] - speeds[2], slowing, 0.01);
 }
 
 TEST_F(LevelMapTest, ALevelShowsAsManyPlayersAsItHasPlacesFor) {

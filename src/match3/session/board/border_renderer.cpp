@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/running_level.h"
+#include "match3/session/extensions/wall.h"
+#include "match3/session/flow/level_assistant.h"
 
 namespace lark {
 namespace {
@@ -87,6 +89,23 @@ void BorderRenderer::Rebuild(std::span<const int2> vertical, std::span<const int
         renderer.sortingLayer = sorting->layerID;
         renderer.order = sorting->order;
     }
+}
+
+void BorderRenderer::LoadLevel() {
+    LevelAssistant* levels = LevelAssistant::main.get();
+    const auto design = levels ? levels->LoadDesign(static_cast<int>(levels->designs.size())) : nullptr;
+    if (!design) return;
+    const auto walls = std::ranges::find_if(design->extensions, [](const ILevelExtension::LevelExtensionInfo& info) {
+        return info.prefab && info.prefab->object().Get<Wall>();
+    });
+    std::vector<int2> vertical;
+    std::vector<int2> horizontal;
+    for (const SlotSettings& settings : design->slots) {
+        if (walls == design->extensions.end()) break;
+        if (Wall::IsWall(settings.position, Side::Left, *design, *walls)) vertical.push_back(settings.position);
+        if (Wall::IsWall(settings.position, Side::Bottom, *design, *walls)) horizontal.push_back(settings.position);
+    }
+    Rebuild(vertical, horizontal);
 }
 
 }  // namespace lark

@@ -22,6 +22,8 @@ public:
     /// The cells that have a wall on their left edge, and those that have one on their bottom edge.
     void Rebuild(std::span<const int2> vertical, std::span<const int2> horizontal);
     void Clear() { Rebuild({}, {}); }
+    /// For whoever draws levels: the walls of the last level of the list, with no play.
+    void LoadLevel();
 
     /// Given to the renderer at each rebuild.
     Sprite material;

@@ -8,6 +8,7 @@
 #include "engine/scene/value_text.h"
 #include "match3/session/board/cell_checker.h"
 #include "match3/session/board/running_level.h"
+#include "match3/session/flow/level_assistant.h"
 
 namespace lark {
 namespace {
@@ -364,6 +365,15 @@ const TextureRect& SlotRenderer::BorderRect(Side side) const {
         case Side::Bottom: return BB;
         default: throw std::invalid_argument("The side is not straight");
     }
+}
+
+void SlotRenderer::LoadLevel() {
+    LevelAssistant* levels = LevelAssistant::main.get();
+    const auto design = levels ? levels->LoadDesign(static_cast<int>(levels->designs.size())) : nullptr;
+    if (!design) return;
+    std::vector<int2> cells;
+    for (const SlotSettings& settings : design->slots) cells.push_back(settings.position);
+    Rebuild(std::move(cells));
 }
 
 }  // namespace lark

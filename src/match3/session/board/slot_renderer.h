@@ -40,6 +40,8 @@ public:
 
     void Rebuild(std::vector<int2> positions);
     void Clear() { Rebuild({}); }
+    /// For whoever draws levels: the cells of the last level of the list, with no play.
+    void LoadLevel();
 
     /// 0 for a slanted side.
     float BorderSize(Side side) const;

@@ -2,11 +2,13 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "match3/session/flow/level_assistant.h"
+#include "match3/session/map/i_map_button.h"
 #include "match3/session/map/level_map_assistant.h"
 #include "match3/session/map/map_location.h"
 #include "match3/session/view/line.h"
@@ -18,20 +20,21 @@ namespace {
 constexpr float kStepForEachNotch = 16;
 /// Moves smaller than this, squared, are no moves.
 constexpr float kLeastSquaredMove = 1e-10f;
+constexpr float kLineThickness = 0.25f;
+/// Below this half-height the camera would show less than the map's width.
+constexpr float kLeastCamSize = 3.5f;
 
 int LevelToShow() {
     const int level = LevelDesign::selected ? LevelDesign::selected->number : CurrentUser::main().currentLevel;
     return std::min(level, static_cast<int>(LevelAssistant::main->designs.size()));
 }
 
-float ScreenY(const Object& object) {
-    return ScreenPositionOf(object).y;
-}
-
 }  // namespace
 
 void LevelMapDisplayer::Describe(Description<LevelMapDisplayer>& type) {
     type.Field("content", &LevelMapDisplayer::content)
+        .Field("mapCamera", &LevelMapDisplayer::mapCamera)
+        .Field("mapSize", &LevelMapDisplayer::mapSize)
         .Field("line", &LevelMapDisplayer::line)
         .Field("spawnOffset", &LevelMapDisplayer::spawnOffset)
         .Field("friction", &LevelMapDisplayer::friction)
@@ -50,6 +53,21 @@ void LevelMapDisplayer::Refresh() {
 }
 
 void LevelMapDisplayer::OnCreate() {
+    if (line) line->thickness(kLineThickness);
+    const ObjectLayer mapLayer = ObjectLayer::Named("Map");
+    if (!content) {
+        content = Object::Create("Map_" + object().name);
+        content->layer = mapLayer;
+    }
+    if (!mapCamera) {
+        Object& holder = Object::Create("MapCamera_" + object().name);
+        mapCamera = holder.Add<Camera>();
+        mapCamera->layerMask = mapLayer.Mask();
+    }
+
+    UIAssistant::onScreenResize.Add(*this, &LevelMapDisplayer::UpdateMapParameters);
+    UpdateMapParameters();
+    mapCamera->orthographicSize = camSizeMax;
     const Vec2 screen = Screen::Size();
     spawnOffset *= std::max(screen.x, screen.y);
     UIAssistant::onShowPage.Add(*this, [](LevelMapDisplayer& map, const UIAssistant::Page& page) {
@@ -57,10 +75,19 @@ void LevelMapDisplayer::OnCreate() {
     });
 }
 
+void LevelMapDisplayer::UpdateMapParameters() {
+    const Vec2 screen = Screen::Size();
+    camSizeMax = mapSize * screen.y * 0.5f / (screen.x * 100);
+    camSizeMin = std::min(kLeastCamSize, camSizeMax);
+    mapCamera->orthographicSize = camSizeMax;
+}
+
 void LevelMapDisplayer::OnEnable() {
     ItemCounter::refresh.Add(*this, &LevelMapDisplayer::UpdateMap);
     content->SetActive(true);
-    if (!locationsList.empty()) return;
+    mapCamera->object().SetActive(true);
+    UpdateMapParameters();
+    if (!content->children().empty()) return;
 
     const int level = LevelToShow();
     MapLocation* location = LevelMapAssistant::main->CreateNewLocationByLevelNumber(level, *content);
@@ -68,13 +95,15 @@ void LevelMapDisplayer::OnEnable() {
     Register(*location);
     location->transform().position = {};
     location->transform().SetScale(1);
-    // The middle of the location stands in the middle of the view.
-    const float middle =
-        (PlaceOf(*location->previousLocationConnector).y + PlaceOf(*location->nextLocationConnector).y) / 2;
-    content->transform().position = {0, -middle};
+    const float middle = (location->previousLocationConnector->transform().WorldPosition().y +
+                          location->nextLocationConnector->transform().WorldPosition().y) /
+                         2;
+    mapCamera->transform().position.y = middle;
     location->CreateButtons();
 
-    if (const Object* place = location->GetLevelButton(level)) Move({0, middle - PlaceOf(*place).y}, /*isWorld=*/true);
+    if (const Object* place = location->GetLevelButton(level)) {
+        Move({0, middle - place->transform().WorldPosition().y}, /*isWorld=*/true);
+    }
     UpdateWaypoints();
     UpdateLine();
 }
@@ -89,10 +118,12 @@ void LevelMapDisplayer::OnDisable() {
     inertion = {};
     drag = false;
     if (content) content->SetActive(false);
+    if (mapCamera) mapCamera->object().SetActive(false);
 }
 
 void LevelMapDisplayer::OnDestroy() {
     ItemCounter::refresh.Remove(*this);
+    UIAssistant::onScreenResize.Remove(*this);
 }
 
 void LevelMapDisplayer::Register(MapLocation& location) {
@@ -119,6 +150,14 @@ void LevelMapDisplayer::OnDrag(const PointerEvent& event) {
     Move(inertion, /*isWorld=*/false);
 }
 
+void LevelMapDisplayer::OnClick(const PointerEvent& event) {
+    if (!control || drag) return;
+    const Vec2 point = mapCamera->ScreenToWorld(event.position);
+    const std::vector<Handle<Collider>> hits = Collider::OverlapPoint(point, content->layer.Mask());
+    if (hits.empty()) return;
+    if (auto* button = hits.front()->object().Get<IMapButton>()) button->OnClick();
+}
+
 void LevelMapDisplayer::OnWheel(float notches) {
     if (control) inertion.y -= notches * kStepForEachNotch;
 }
@@ -131,13 +170,11 @@ void LevelMapDisplayer::OnLateFrame() {
 }
 
 Vec2 LevelMapDisplayer::WorldToScreenDelta(Vec2 delta) const {
-    const Affine toScreen = ToScreen(*content);
-    return toScreen.Point(delta) - toScreen.Point({0, 0});
+    return mapCamera->WorldToScreen(delta) - mapCamera->WorldToScreen({0, 0});
 }
 
 Vec2 LevelMapDisplayer::ScreenToWorldDelta(Vec2 delta) const {
-    const Affine toWorld = ToScreen(*content).Inverse();
-    return toWorld.Point(delta) - toWorld.Point({0, 0});
+    return mapCamera->ScreenToWorld(delta) - mapCamera->ScreenToWorld({0, 0});
 }
 
 void LevelMapDisplayer::Move(Vec2 delta, bool isWorld) {
@@ -146,9 +183,9 @@ void LevelMapDisplayer::Move(Vec2 delta, bool isWorld) {
 
     // The ends of the map never come into view: the bottom edge stays at or below the bottom of the screen, and the
     // top edge at or above its top.
-    const Rect screen = Screen::Bounds();
+    const float height = Screen::Size().y;
     if (const auto first = locationsList.find(0); first != locationsList.end() && first->second) {
-        const float p = ScreenY(*first->second->previousLocationConnector) - screen.min.y;
+        const float p = ScreenY(*first->second->previousLocationConnector);
         if (delta.y + p >= 0) {
             inertion = {};
             delta.y = -p;
@@ -156,15 +193,18 @@ void LevelMapDisplayer::Move(Vec2 delta, bool isWorld) {
     }
     const int lastOrder = LevelMapAssistant::main->GetLocationCount() - 1;
     if (const auto last = locationsList.find(lastOrder); last != locationsList.end() && last->second) {
-        const float q = ScreenY(*last->second->nextLocationConnector) - screen.min.y;
-        if (delta.y + q <= screen.Size().y) {
+        const float q = ScreenY(*last->second->nextLocationConnector);
+        if (delta.y + q <= height) {
             inertion = {};
-            delta.y = screen.Size().y - q;
+            delta.y = height - q;
         }
     }
 
-    // The whole width is always in view, so the land only moves up and down, after the finger.
-    content->transform().position.y += ScreenToWorldDelta({0, delta.y}).y;
+    // The land follows the finger. While the camera shows the whole width, it does not move sideways.
+    const float limit = (camSizeMax - mapCamera->orthographicSize) * mapSize / (camSizeMax * 200);
+    const Vec2 w = ScreenToWorldDelta(delta);
+    Vec2& position = mapCamera->transform().position;
+    position = {std::clamp(position.x - w.x, -limit, limit), position.y - w.y};
 
     std::vector<Handle<MapLocation>> existing;
     for (const auto& [order, location] : locationsList) existing.push_back(location);
@@ -172,10 +212,9 @@ void LevelMapDisplayer::Move(Vec2 delta, bool isWorld) {
 }
 
 int LevelMapDisplayer::IsVisible(const Object& transform) const {
-    const Rect screen = Screen::Bounds();
     const float y = ScreenY(transform);
-    if (y < screen.min.y - spawnOffset) return 1;
-    return y >= screen.max.y + spawnOffset ? -1 : 0;
+    if (y < -spawnOffset) return 1;
+    return y >= Screen::Size().y + spawnOffset ? -1 : 0;
 }
 
 MapLocation* LevelMapDisplayer::ShowNextLocation(MapLocation& location) {
@@ -195,12 +234,17 @@ MapLocation* LevelMapDisplayer::ShowLocation(int order, Handle<Object> MapLocati
     MapLocation* location = LevelMapAssistant::main->CreateNewLocation(order, *content);
     if (!location) return nullptr;
     location->transform().SetScale(1);
-    location->transform().position += PlaceOf(neighbours) - PlaceOf(*(location->*connector));
+    location->transform().position +=
+        neighbours.transform().WorldPosition() - (location->*connector)->transform().WorldPosition();
     Register(*location);
     location->CreateButtons();
     UpdateWaypoints();
     UpdateLine();
     return location;
+}
+
+float LevelMapDisplayer::ScreenY(const Object& object) const {
+    return mapCamera->WorldToScreen(object.transform().WorldPosition()).y - Screen::Bounds().min.y;
 }
 
 void LevelMapDisplayer::UpdateWaypoints() {
@@ -219,13 +263,8 @@ void LevelMapDisplayer::OnDestroyLocation(int order) {
 void LevelMapDisplayer::UpdateLine() {
     if (!line) return;
     line->Clear();
-    const Vec2 origin = PlaceOf(line->object());
-    for (const Object& place : Alive(waypoints)) line->AddPoint(PlaceOf(place) - origin);
+    for (const Object& place : Alive(waypoints)) line->AddPoint(place.transform().WorldPosition());
     line->Refresh();
-}
-
-Vec2 LevelMapDisplayer::PlaceOf(const Object& object) const {
-    return content->transform().ToWorld().Inverse().Point(object.transform().WorldPosition());
 }
 
 }  // namespace lark

@@ -7,22 +7,30 @@
 
 namespace lark {
 
+class Camera;
 class Line;
 class MapLocation;
 
-/// The scrolling level map, as large as its object. Only the locations in and near its view exist. Distances on the
-/// screen are in screen units; those on the map in the units of `content`.
-class LevelMapDisplayer final : public MainInstance<LevelMapDisplayer>, public DragListener, public WheelListener {
+/// The scrolling level map. It stands in the world, on the layer "Map", and a camera of its own looks at it; its object
+/// in the interface only catches the finger. Only the locations in and near the view exist. Distances on the screen are
+/// in screen units; those on the map in world units.
+class LevelMapDisplayer final : public MainInstance<LevelMapDisplayer>,
+                                public DragListener,
+                                public PressListener,
+                                public WheelListener {
 public:
     static void Describe(Description<LevelMapDisplayer>& type);
 
     /// Builds every map that is showing anew.
     static void RefreshAll();
     void Refresh();
+    /// Fits the map's width to the screen's.
+    void UpdateMapParameters();
     /// Brings the buttons up to date with the profile.
     void UpdateMap();
 
-    /// Scrolls the land by a move of the finger, or by a distance on the map, as far as the map's ends allow.
+    /// Moves the camera along the land by a move of the finger, or by a distance on the map, as far as the map's ends
+    /// allow.
     void Move(Vec2 delta, bool isWorld);
     /// 1 below the view and its margin, -1 above them, 0 within.
     int IsVisible(const Object& transform) const;
@@ -37,9 +45,12 @@ public:
     Vec2 ScreenToWorldDelta(Vec2 delta) const;
 
     bool WantsDrag(Vec2) const override { return control; }
+    bool LooksIntoWorld() const override { return control; }
     void OnDragBegin(const PointerEvent&) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent&) override { drag = false; }
+    /// A tap on a level's button.
+    void OnClick(const PointerEvent& event) override;
     /// On a desktop the wheel flings the map.
     void OnWheel(float notches) override;
 
@@ -52,9 +63,15 @@ public:
     bool control = true;
     /// Given to every location.
     bool buttons = true;
-    /// The parent of the locations, which is what scrolls.
+    /// The width of the map, in hundredths of a world unit.
+    float mapSize = 1200;
+    Handle<Camera> mapCamera;
+    /// The parent of the locations.
     Handle<Object> content;
-    Handle<Line> line;  ///< The path, under `content`.
+    /// The camera's half-height: the smallest, and the largest, with which the map's width fills the screen's.
+    float camSizeMin = 0;
+    float camSizeMax = 0;
+    Handle<Line> line;  ///< The path, in the map's world.
     /// The locations that exist, by their `order`.
     std::map<int, Handle<MapLocation>> locationsList;
     /// The step of a fling, in screen units a frame.
@@ -72,8 +89,8 @@ private:
     void Register(MapLocation& location);
     /// Makes location `order`, and lays its `connector` on the `neighbours` connector of the location beside it.
     MapLocation* ShowLocation(int order, Handle<Object> MapLocation::* connector, const Object& neighbours);
-    /// Of something on the map, in the axes of `content`.
-    Vec2 PlaceOf(const Object& object) const;
+    /// Through the map's camera, from the bottom of the screen.
+    float ScreenY(const Object& object) const;
 };
 
 }  // namespace lark

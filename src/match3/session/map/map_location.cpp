@@ -1,6 +1,7 @@
 #include "match3/session/map/map_location.h"
 
 #include "core/content.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/description.h"
 #include "match3/ports.h"
 #include "match3/session/flow/level_assistant.h"
@@ -77,6 +78,14 @@ void MapLocation::CreateButtons() {
         ++level;
     }
     if (displayer) displayer->UpdateLine();
+}
+
+void MapLocation::OnStart() {
+    if (displayer) {
+        const Handle<Camera> camera = displayer->mapCamera;
+        object().ForEachInChildren<Canvas>([camera](Canvas& canvas) { canvas.SetCamera(camera); });
+    }
+    OnPositionChanged();
 }
 
 void MapLocation::OnPositionChanged() {

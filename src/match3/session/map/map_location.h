@@ -35,7 +35,8 @@ public:
     Event<int> onDestroy;
 
 private:
-    void OnStart() override { OnPositionChanged(); }
+    /// Gives its canvases the map's camera, and brings in its neighbours.
+    void OnStart() override;
     void OnDestroy() override { onDestroy.Invoke(order); }
 
     const MapLocationInfo* Info() const;

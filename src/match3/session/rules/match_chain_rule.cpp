@@ -7,6 +7,7 @@
 
 #include "app/project.h"
 #include "app/real_colors.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/collection_effect.h"
 #include "match3/pieces/visuals/colored_background.h"
@@ -14,6 +15,7 @@
 #include "match3/session/flow/feedback.h"
 #include "match3/session/view/chain_view.h"
 #include "match3/session/view/control_assistant.h"
+#include "match3/session/view/line.h"
 
 namespace lark {
 namespace {
@@ -35,11 +37,13 @@ void MatchChainRule::Describe(Description<MatchChainRule>& type) {
         .Field("combinations", &MatchChainRule::combinations)
         .Field("bombEmittionEffect", &MatchChainRule::bombEmittionEffect)
         .Field("view", &MatchChainRule::view)
+        .Field("line", &MatchChainRule::line)
         .Field("maxStackSize", &MatchChainRule::maxStackSize);
 }
 
 void MatchChainRule::Initialize() {
     AreaRule::Initialize();
+    if (line) line_renderer = line->object().Get<MeshRenderer>();
     Project::onStackCountChanged.Add(*this, &MatchChainRule::OnStackSizeChanged);
     Project::onAllTargetsIsReached.Add(*this, [](MatchChainRule& rule) { rule.longLineTrick = 0; });
 }
@@ -90,7 +94,7 @@ void MatchChainRule::AddSlotToStack(Slot& slot) {
     } else {
         return;
     }
-    stackColor_ = ColorOf(slot_stack);
+    stackColor = ColorOf(slot_stack);
     Project::onStackCountChanged.Invoke();
     view->Chime(slot_stack.size());
     UpdateStackLine();
@@ -145,14 +149,18 @@ void MatchChainRule::OnStackSizeChanged() {
 }
 
 void MatchChainRule::UpdateStackLine() const {
-    view->Show(slot_stack, stackColor_);
-    ColoredBackground::SetTargetColor(RealColors::Get(stackColor_),
+    view->Show(slot_stack, stackColor);
+    if (line_renderer) {
+        line_renderer->SetColor("_TintColor", RealColors::Get(stackColor));
+        line_renderer->SetTextureScale("_MainTex", {1, 1});
+    }
+    ColoredBackground::SetTargetColor(RealColors::Get(stackColor),
                                       static_cast<float>(slot_stack.size()) / static_cast<float>(maxStackSize));
 }
 
 void MatchChainRule::LetGo() {
     slot_stack.clear();
-    stackColor_ = ItemColor::Unknown;
+    stackColor = ItemColor::Unknown;
     for (Slot& slot : Slot::all) slot.OnUnpress();
     UpdateStackLine();
 }

@@ -7,6 +7,8 @@ namespace lark {
 
 class ChainView;
 class CollectionEffect;
+class Line;
+class MeshRenderer;
 
 /// The player draws a path through touching chips of one colour, and letting go clears it. A path of `maxStackSize`
 /// is a long line, which clears that colour from the whole board.
@@ -43,13 +45,15 @@ public:
     Slots ClearedBy(const Slots& path) const;
 
     const Slots& chain() const override { return slot_stack; }
-    ItemColor GetStackColor() const override { return stackColor_; }
+    ItemColor GetStackColor() const override { return stackColor; }
     bool IsFillingStack() const { return filling_; }
 
     /// The first row that fits the cleared cells gives a bomb.
     std::vector<Combination> combinations;
     Handle<CollectionEffect> bombEmittionEffect;  ///< A template.
     Handle<ChainView> view;
+    /// The path's line, which takes the path's colour.
+    Handle<Line> line;
     int maxStackSize = 7;
 
     /// The path, from its start.
@@ -70,7 +74,8 @@ private:
     Sequence SendBomb(Handle<IChip> bomb);
 
     bool filling_ = false;
-    ItemColor stackColor_ = ItemColor::Unknown;
+    ItemColor stackColor = ItemColor::Unknown;
+    Handle<MeshRenderer> line_renderer;
     /// The board may come to wait several times between two moves; a long line is praised only the first time.
     bool isPraiseDue_ = false;
 };

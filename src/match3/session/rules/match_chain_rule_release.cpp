@@ -78,10 +78,10 @@ Sequence MatchChainRule::SendBomb(Handle<IChip> bomb) {
     const Vec2 origin = tray ? GameCamera::main->WorldPointOf(*tray) : Vec2{};
     const Handle<CollectionEffect> flight = EmitEffect(*bombEmittionEffect, origin);
     flight->object().SetParent(FieldAssistant::main->sceneFolder.get());
-    flight->SetItem(*bomb, stackColor_);
+    flight->SetItem(*bomb, stackColor);
     flight->SetTarget(target->object());
     flight->onReach.Add([place = target->Center()] { IChip::Explode(place, kLandingRadius, kLandingForce); });
-    flight->onReachCoroutine = PlaceBomb(bomb, target, stackColor_);
+    flight->onReachCoroutine = PlaceBomb(bomb, target, stackColor);
     flight->Play();
     co_await Until([&] { return !flight || flight->IsComplete(); });
 }

@@ -1,9 +1,7 @@
 #include "match3/session/view/chain_view.h"
 
 #include "app/animators/set_sprite_color.h"
-#include "app/real_colors.h"
 #include "app/sound/audio_assistant.h"
-#include "engine/render/drawable.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/view/line.h"
@@ -15,7 +13,6 @@ void ChainView::Describe(Description<ChainView>& type) {
 }
 
 void ChainView::Show(const std::vector<Handle<Slot>>& path, ItemColor color) {
-    line->Require<Drawable>().color = RealColors::Get(color);
     line->object().ForEachInChildren<Line>([&](Line& strand) {
         strand.Clear();
         for (const Slot& slot : Alive(path)) strand.AddPoint(slot.Center());

@@ -17,7 +17,7 @@ public:
     /// Sounds the note of a path of that many cells.
     void Chime(size_t length) const;
 
-    /// Takes the path's colour. Lines under the same object follow it in their own.
+    /// Its points and those of the lines under it follow the path.
     Handle<Line> line;
     Handle<Object> bead;  ///< A template.
     /// For a path of one cell, of two and so on; the last repeats.
