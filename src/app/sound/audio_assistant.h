@@ -80,7 +80,7 @@ private:
     void SwitchTrack(std::string track);
 
     std::string currentTrack;  ///< The last name asked for that was not empty.
-    bool mute = false;  ///< Stored as "Mute".
+    bool mute = false;         ///< Stored as "Mute".
     float fadeLevel_ = 1;
     float mixSeconds_ = 0;
 };
