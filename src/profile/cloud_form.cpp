@@ -69,8 +69,12 @@ ScheduledTask::Ticks TicksOf(const Json& value) {
 }
 
 void ReadTimedTask(ScheduledTask& task, const Json& root, const char* member) {
-    const Json fields = root.value(member, Json());
-    task.Deserialize([&](const char* name) { return fields.contains(name) ? TicksOf(fields[name]) : std::nullopt; });
+    const Json fields = root.value(member, Json::object());
+    ScheduledTask::Dictionary dictionary;
+    if (fields.is_object()) {
+        for (const auto& [name, value] : fields.items()) dictionary[name] = TicksOf(value);
+    }
+    task.Deserialize(dictionary);
 }
 
 Task ReadTask(const Json& state) {

@@ -29,12 +29,6 @@ void WriteAttributes(const CurrentUser& user, Element element) {
     element.append_attribute("stars") = user.stars + user.heldStars;
 }
 
-void WriteTimedTask(const ScheduledTask& task, Element element) {
-    for (const auto& [name, ticks] : task.Serialize()) {
-        if (ticks) element.append_attribute(name) = *ticks;
-    }
-}
-
 void WriteInventory(const CurrentUser& user, Element list) {
     for (const auto& [item, count] : user.inventory) {
         Element element = list.append_child("item");
@@ -108,22 +102,15 @@ void ReadTasks(CurrentUser& user, Element list) {
     }
 }
 
-void ReadTimedTask(ScheduledTask& task, Element element) {
-    task.Deserialize([element](const char* name) -> ScheduledTask::Ticks {
-        int64_t ticks = 0;
-        return ParseValue(element.attribute(name).value(), ticks) ? ScheduledTask::Ticks(ticks) : std::nullopt;
-    });
-}
-
 }  // namespace
 
 std::string CurrentUser::Serialize() const {
     pugi::xml_document document;
     Element root = document.append_child("user");
     WriteAttributes(*this, root);
-    WriteTimedTask(lifeSystem, root.append_child("life"));
-    WriteTimedTask(dailySpin, root.append_child("dailyspin"));
-    WriteTimedTask(rewardedSpin, root.append_child("rewardedspin"));
+    lifeSystem.Serialize(root.append_child("life"));
+    dailySpin.Serialize(root.append_child("dailyspin"));
+    rewardedSpin.Serialize(root.append_child("rewardedspin"));
     WriteInventory(*this, root.append_child("inventory"));
     WriteSessions(*this, root.append_child("sessions"));
     WriteTasks(TasksToStore(), root.append_child("tasks"));
@@ -144,9 +131,9 @@ std::shared_ptr<CurrentUser> CurrentUser::Deserialize(std::string_view text) try
     ReadInventory(*user, RequireChild(root, "inventory"));
     ReadSessions(*user, RequireChild(root, "sessions"));
     ReadTasks(*user, RequireChild(root, "tasks"));
-    ReadTimedTask(user->lifeSystem, RequireChild(root, "life"));
-    ReadTimedTask(user->dailySpin, RequireChild(root, "dailyspin"));
-    ReadTimedTask(user->rewardedSpin, RequireChild(root, "rewardedspin"));
+    user->lifeSystem.Deserialize(RequireChild(root, "life"));
+    user->dailySpin.Deserialize(RequireChild(root, "dailyspin"));
+    user->rewardedSpin.Deserialize(RequireChild(root, "rewardedspin"));
     user->CountSessions();
     return user;
 } catch (const std::runtime_error& error) {

@@ -22,19 +22,22 @@ constexpr std::string_view kPublicWebPage = "https://www.google.com/";
 
 constexpr uint16_t kSntpPort = 123;
 constexpr std::chrono::milliseconds kSntpTimeLimit{5000};
-/// Public time servers ban clients that ask more often.
-constexpr std::chrono::seconds kRetryPause{15};
 
 struct State {
     bool pending = false;
     std::optional<UtcTime> answer;
+    bool fromWebPage = false;
     std::optional<Clock::Duration> concludedAt;  ///< On `Clock::Elapsed`.
 } state;
 
 const RunReset kForgetAnswer{[] { NetworkTime::Reset(); }};
 
-void Conclude(std::optional<UtcTime> answer) {
-    state = {.answer = answer, .concludedAt = Clock::Get().Elapsed()};
+void Conclude(std::optional<UtcTime> answer, bool fromWebPage = false) {
+    state = {.answer = answer, .fromWebPage = fromWebPage && answer, .concludedAt = Clock::Get().Elapsed()};
+}
+
+void ConcludeWithWebDate() {
+    NetworkTime::FetchWebDate([](std::optional<UtcTime> date, bool) { Conclude(date, true); });
 }
 
 platform::UdpQuery SntpQuery(const std::string& server) {
@@ -53,7 +56,7 @@ platform::UdpQuery SntpQuery(const std::string& server) {
 void TakeSntpReply(const platform::UdpReply& reply) {
     if (!reply.error.empty()) {
         Log::Warning("No time from the time server: {}", reply.error);
-        return NetworkTime::FetchWebDate([](std::optional<UtcTime> date, bool) { Conclude(date); });
+        return ConcludeWithWebDate();
     }
     Conclude(*ParseSntpReply(reply.bytes) + std::chrono::floor<UtcTime::duration>(reply.roundTrip / 2));
 }
@@ -62,10 +65,9 @@ void TakeSntpReply(const platform::UdpReply& reply) {
 
 void NetworkTime::Start() {
     if (state.pending || state.answer) return;
-    if (state.concludedAt && Clock::Get().Elapsed() < *state.concludedAt + kRetryPause) return;
     state.pending = true;
     const std::string server = Settings::Get().Text("time.server", kPublicTimeServer);
-    if (server.empty()) return FetchWebDate([](std::optional<UtcTime> date, bool) { Conclude(date); });
+    if (server.empty()) return ConcludeWithWebDate();
     platform::Udp::Get().Ask(SntpQuery(server), TakeSntpReply);
 }
 
@@ -75,6 +77,10 @@ bool NetworkTime::IsPending() {
 
 std::optional<UtcTime> NetworkTime::Answer() {
     return state.answer;
+}
+
+bool NetworkTime::IsWebDate() {
+    return state.fromWebPage;
 }
 
 UtcTime NetworkTime::Now() {

@@ -15,12 +15,14 @@ class NetworkTime {
 public:
     using UtcTime = platform::Clock::UtcTime;
 
-    /// Asks in the background, unless the time is known, is being asked for, or was asked for in vain just now.
+    /// Asks in the background, unless the time is known or is being asked for.
     static void Start();
     static bool IsPending();
 
     /// The instant first obtained, unchanged for the rest of the run.
     static std::optional<UtcTime> Answer();
+    /// The answer is the date of the web page, the server having failed.
+    static bool IsWebDate();
     /// That instant moved on to the present. Without one: the device's clock, and the network is asked again.
     static UtcTime Now();
 

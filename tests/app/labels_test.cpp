@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/labels/item_counter.h"
-#include "app/labels/placeholders.h"
+#include "app/labels/quorv_label.h"
 #include "app/ports.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -18,31 +18,43 @@ protected:
     static const std::string& TextOf(std::string_view name) { return Named(name).Require<Text>().text; }
 };
 
-TEST_F(Labels, PlaceholdersAreFilledOrNamedAsWrong) {
-    LoadInterface();
+TEST_F(Labels, MasksFillTheirPlaceholdersFromWordsAndItemCounts) {
+    LoadInterface(R"(
+        <Object name="Purse"><Text/>
+          <QuorvLabel text="{coins} and {coins}, {item:life} {Lives}">
+            <masks><Mask key="coins" value="coins"/><Mask key="item:life" item="true"/></masks>
+          </QuorvLabel>
+        </Object>
+        <Object name="Lives"><Text text="-"/>
+          <QuorvLabel text="{Lives} {Score}">
+            <masks><Mask key="Lives" value="LifesCount"/><Mask key="Score" value="CurrentScore"/></masks>
+          </QuorvLabel>
+        </Object>)");
     CurrentUser::main().Set(ItemID::coin, 70);
-    CurrentUser::main().Set(ItemID::glove, 3);
-    CurrentUser::main().Set(ItemID::life, 0);
+    CurrentUser::main().Set(ItemID::life, 4);
+    ItemCounter::RefreshAll();
+    EXPECT_EQ(TextOf("Purse"), "70 and 70, 4 {Lives}") << "a placeholder without a mask stays as written";
+    EXPECT_EQ(TextOf("Lives"), "-") << "no session: the label keeps its text";
+}
 
-    const std::pair<const char*, std::optional<std::string>> cases[]{
-        {"{coins} and {coins}", "70 and 70"},
-        {"{hammer}/{item:glove}", "3/3"},
-        {"{item:Glove} {item:gloves} {thing:glove}", "{WrongKey} {WrongKey} {N/A}"},
-        {"{item:} {item:1} {Item:glove}", "{N/A} {N/A} {N/A}"},
-        {"{CurrentMoves} {ExtraLifesCount}", "0 0"},
-        {"} {{coins}} {", "} {70} {"},
-        {"{CurrentScore}", std::nullopt},
-        {"{Nonsense}", std::nullopt},
+TEST_F(Labels, ItemWordsNameWhatIsWrongWithTheirKey) {
+    LoadInterface();
+    CurrentUser::main().Set(ItemID::glove, 3);
+    const std::pair<const char*, const char*> cases[]{
+        {"item:glove", "3"},           {"item:gloveX", "{WrongKey}"},
+        {"item:glove2", "3"},          {"item:Glove", "{WrongKey}"},
+        {"item:gloves", "{WrongKey}"}, {"thing:glove", "{N/A}"},
+        {"Item:glove", "{N/A}"},       {"item:", "{N/A}"},
+        {"item:1", "{N/A}"},           {"glove", "{N/A}"},
     };
-    for (const auto& [source, expected] : cases) {
-        std::string filled = "stale";
-        EXPECT_EQ(FillPlaceholders(source, filled) ? std::optional(filled) : std::nullopt, expected) << source;
-    }
+    for (const auto& [key, word] : cases) EXPECT_EQ(QuorvLabel::ItemWord(key), word) << key;
 }
 
 TEST_F(Labels, ALabelWaitsForItsValueAndFollowsItWhileTimeRuns) {
-    LoadInterface(R"(<Object name="Score"><Text text="-"/><QuorvLabel text="Score {CurrentScore}"/></Object>
-                     <Object name="Free"><Text text="by code"/><QuorvLabel/></Object>)");
+    LoadInterface(R"(<Object name="Score"><Text text="-"/>
+                       <QuorvLabel text="Score {CurrentScore}"><masks><Mask key="CurrentScore" value="CurrentScore"/></masks></QuorvLabel>
+                     </Object>
+                     <Object name="Free"><Text text="by code"/><QuorvLabel localized="true"/></Object>)");
     EXPECT_EQ(TextOf("Score"), "-");
 
     app_ports::SessionFacts session{.score = 40};
@@ -82,11 +94,16 @@ TEST_F(Labels, CountersAndMasksFollowTheProfile) {
 
 TEST_F(Labels, TheCheckFindsMissingPhrasesAndPlaceholdersThatCannotBeFilled) {
     LoadInterface(R"(<Use template="ui/green-button" name="Play" label="menu/paly"/>
-                     <Object name="Purse"><Text/><QuorvLabel text="{coin} {coins}"/></Object>)");
+                     <Object name="Purse"><Text/>
+                       <QuorvLabel text="{coin} {coins}"><masks><Mask key="coin" value="coin"/></masks></QuorvLabel>
+                     </Object>
+                     <Object name="Level"><Text/><QuorvLabel key="level/number"/></Object>)");
     tool::Findings findings;
     tool::CheckPhrasesUsed(Named("Interface"), "file", findings);
     EXPECT_THAT(findings.lines(), testing::ElementsAre("file: Interface/Play/Label needs the phrase 'menu/paly'",
-                                                       "file: Interface/Purse cannot fill {coin}"));
+                                                       "file: Interface/Purse has no mask for {coins}",
+                                                       "file: Interface/Purse cannot fill {coin}",
+                                                       "file: Interface/Level has a phrase key but is not localized"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "app/pages/c_panel.h"
 #include "app/pages/main_ui_manager.h"
 #include "app/pages/question.h"
 #include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "engine/ui/canvas_group.h"
 #include "platform/device.h"
+#include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
 #include "support/shell_fixture.h"
@@ -132,6 +134,27 @@ TEST_F(Pages, TheRatePromptWaitsForASeasonedPlayerAndRespectsEachAnswer) {
     RunScript("tap Answer0");
     EXPECT_EQ(platform::HeadlessDevice::Get().openedUrls.size(), 1u);
     EXPECT_FALSE(isAskedAfter(1000h));
+}
+
+// The account layer asks its conflict question once the panels have settled, as the prompt does: were the prompt to
+// ask over it, the player's "Yes" to rating would take the cloud's copy of the progress.
+TEST_F(Pages, TheRatePromptNeverAsksOverAQuestionAskedAsThePopupSettles) {
+    clock().Advance(std::chrono::hours(1));
+    CurrentUser::main().UpdateLevelStatistic(9, [](auto& statistic) { statistic.bestScore = 1; });
+    LoadInterface(R"(
+        <UIAssistant><pages><Page name="Map" panels="Map" tags="POPUP"/></pages></UIAssistant>
+        <Object name="Map" active="false"><CanvasGroup/><CPanel show="ui/fade-in"/></Object>
+        <Use template="shell/dialogs"/>)");
+    ui().ShowPage("Map");
+    RunFrames(1);
+    ASSERT_GT(CPanel::uiAnimation, 0);
+    while (CPanel::uiAnimation > 0) RunFrames(1);
+    Question::main->Ask("Keep which?", "Text", {"Online", "Offline", "Cancel"});
+    RunFrames(5);
+    RunScript("expect text Answer0 Online\ntap Answer0");
+    EXPECT_EQ(Question::main->GetResult(), 0);
+    EXPECT_EQ(platform::Store::Get().GetInt("rateit.rated"), 0);
+    EXPECT_TRUE(platform::HeadlessDevice::Get().openedUrls.empty());
 }
 
 TEST_F(Pages, OpeningATabClosesTheOthersAndOffersItsTutorialOnce) {

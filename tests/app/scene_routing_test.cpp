@@ -29,7 +29,7 @@ TEST_F(SceneRouting, PlayLeadsToTheIntroThenToTheHouseThatIsUnfinished) {
     const auto play = [&] {
         RunScript("tap Play\nwait 1");
         const std::string reached = Scenes::ActiveName();
-        EXPECT_EQ(fader().status(), reached == "Intro" ? Status::Clear : Status::Covered);
+        EXPECT_EQ(fader().status, reached == "Intro" ? Status::Clear : Status::Covered);
         fader().FadeOut();
         RunSeconds(0.5f);
         CUtils::LoadScene(SceneIndex::kMenu);
@@ -59,13 +59,13 @@ TEST_F(SceneRouting, APausedGameCanLeaveAndAnUncoveringWaitsOnlyForItsDelay) {
     fader().FadeOut(1);
     fader().FadeOut();
     RunSeconds(0.3f);
-    EXPECT_EQ(fader().status(), Status::Clear);
+    EXPECT_EQ(fader().status, Status::Clear);
     fader().FadeOut();
     fader().FadeIn(SceneIndex::kNone);
     RunSeconds(0.3f);
-    EXPECT_EQ(fader().status(), Status::Covered);
+    EXPECT_EQ(fader().status, Status::Covered);
     RunSeconds(1);
-    EXPECT_EQ(fader().status(), Status::Clear) << "the first uncovering, once its second has passed";
+    EXPECT_EQ(fader().status, Status::Clear) << "the first uncovering, once its second has passed";
 }
 
 TEST_F(SceneRouting, ALoadByNameShowsItsPanelUntilTheSceneIsThere) {
@@ -87,11 +87,11 @@ TEST_F(SceneRouting, ButtonsLeadToANamedSceneAtOnceAndToTheLevelBehindTheCover) 
     press(
         R"(<GotoSceneButtonController GotoSceneName="HouseTwo"/><Button onClick="GotoSceneButtonController.OnButtonPressed"/>)");
     EXPECT_EQ(Scenes::ActiveName(), "HouseTwo");
-    EXPECT_EQ(fader().status(), Status::Clear);
+    EXPECT_EQ(fader().status, Status::Clear);
 
     press(R"(<LoadGameScene/><Button onClick="LoadGameScene.LoadGame"/>)");
     EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::kLevel);
-    EXPECT_EQ(fader().status(), Status::Covered);
+    EXPECT_EQ(fader().status, Status::Covered);
 }
 
 }  // namespace

@@ -89,7 +89,9 @@ TEST_F(NetworkTimeTest, TheWebDateAndThenTheDeviceStandInAndAFailureIsNotKept) {
     Settings::Get().Set("time.page", web.Url("503"));
     Ask();
     EXPECT_EQ(NetworkTime::Now(), clock_.UtcNow());
-    EXPECT_FALSE(NetworkTime::IsPending());
+    EXPECT_TRUE(NetworkTime::IsPending()) << "the next call asks again";
+    Ask();
+    EXPECT_FALSE(NetworkTime::IsWebDate());
 
     clock_.Advance(1min);
     platform::Udp::Install(std::make_unique<platform::Udp>(platform::NetworkRules{true, 20ms}));
@@ -97,6 +99,7 @@ TEST_F(NetworkTimeTest, TheWebDateAndThenTheDeviceStandInAndAFailureIsNotKept) {
     Settings::Get().Set("time.page", web.Url("200"));
     Ask();
     EXPECT_EQ(NetworkTime::Answer(), kNewYear + 7s);
+    EXPECT_TRUE(NetworkTime::IsWebDate());
 }
 
 // A headless game turns away any address but loopback, and says so.

@@ -85,6 +85,20 @@ TEST_F(RealTimer, ATimerStartedWhileTheNetworkIsAskedWaitsForTheAnswer) {
     EXPECT_EQ(platform::Store::Get().GetString("tictactoe_gift"), R"({"value":135379296000000000})");
 }
 
+// Without an answer each start asks again, and the starts that waited do not wait for one another.
+TEST_F(RealTimer, TimersThatWaitedForAFailedQueryStartTogether) {
+    const StubServer web([](const sandbox::Request&) -> sandbox::Response { return {.status = 503}; });
+    platform::Settings::Get().Set("time.page", web.Url());
+    NetworkTime::Reset();
+    NetworkTime::Start();
+    Start(TimerType::Time);
+    Timer other("other", 60, TimerType::Time);
+    other.StartTimer();
+    ASSERT_TRUE(RunUntil([&] { return timer_->IsTicking(); }));
+    EXPECT_TRUE(other.IsTicking());
+    EXPECT_TRUE(TimerManager::IsAsking());
+}
+
 TEST_F(RealTimer, AStoredTickThatDoesNotParseCountsAsNone) {
     for (const char* stored : {"", "7", "{", R"({"value":"x"})", R"({"value":9223372036854775807})"}) {
         platform::Store::Get().SetString("tictactoe_gift", stored);

@@ -60,10 +60,10 @@ Seeds ProfileSeeds() {
     user.inventory = {{ItemID::coin, 500}, {ItemID::life, 2}, {ItemID::lifeslot, 5}, {ItemID::spin, 0}};
     user.sessions[1].bestScore = 1200;
     user.tasks = {{0, true, true, 2}};
-    const auto someTime = [](const char*) { return ScheduledTask::Ticks(639'400'000'000'000'000); };
-    user.lifeSystem.Deserialize(someTime);
-    user.dailySpin.Deserialize(someTime);
-    user.rewardedSpin.Deserialize(someTime);
+    constexpr ScheduledTask::Ticks someTime = 639'400'000'000'000'000;
+    user.lifeSystem.Deserialize({{"time", someTime}, {"unlimited", someTime}});
+    user.dailySpin.Deserialize({{"time", someTime}, {"zone", someTime}});
+    user.rewardedSpin.Deserialize({{"time", someTime}});
     return {(user.*kWrite)(), (CurrentUser().*kWrite)()};
 }
 

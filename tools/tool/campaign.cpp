@@ -48,7 +48,7 @@ std::string PageName() {
 
 bool IsScreenChanging() {
     const Handle<ScreenFader> fader = ScreenFader::instance;
-    return CPanel::uiAnimation > 0 || (fader && fader->status() != ScreenFader::Status::Clear);
+    return CPanel::uiAnimation > 0 || (fader && fader->status != ScreenFader::Status::Clear);
 }
 
 /// The first task of this house that is not done, open or not.

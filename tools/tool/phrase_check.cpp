@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "app/labels/placeholders.h"
 #include "app/labels/quorv_label.h"
 #include "core/localization_assistant.h"
 #include "engine/render/sprite.h"
@@ -120,10 +119,27 @@ void CheckPhrasesUsed(const Object& tree, std::string_view file, Findings& findi
             findings.Add(fmt::format("{}: {} needs the phrase '{}'", file, object.Path(), key));
         }
     });
+    // Only what a mask names is filled; a placeholder without one would be shown as it is written.
+    QuorvLabel::FillWords();
     tree.ForEachInChildren<QuorvLabel>([&](const QuorvLabel& label) {
+        const std::string path = label.object().Path();
+        if (!label.localized && !label.key.empty()) {
+            findings.Add(fmt::format("{}: {} has a phrase key but is not localized", file, path));
+        }
         const auto phrase = phrases.find(label.key);
-        for (const std::string& word : UnknownPlaceholders(phrase == phrases.end() ? label.text : phrase->second)) {
-            findings.Add(fmt::format("{}: {} cannot fill {{{}}}", file, label.object().Path(), word));
+        const std::string& source = !label.localized          ? label.text
+                                    : phrase == phrases.end() ? label.key
+                                                              : phrase->second;
+        for (const std::string& placeholder : PlaceholdersOf(source)) {
+            const std::string key = placeholder.substr(1);
+            if (std::ranges::none_of(label.masks, [&](const auto& mask) { return mask.key == key; })) {
+                findings.Add(fmt::format("{}: {} has no mask for {}}}", file, path, placeholder));
+            }
+        }
+        for (const QuorvLabel::Mask& mask : label.masks) {
+            if (!mask.item && !QuorvLabel::words.contains(mask.value)) {
+                findings.Add(fmt::format("{}: {} cannot fill {{{}}}", file, path, mask.key));
+            }
         }
     });
 }

@@ -91,12 +91,15 @@ void AddInfiniteLives::AddInfiniteLivesHours(int hours) {
 }
 
 void LevelSetter::Describe(Description<LevelSetter>& type) {
-    type.Field("input", &LevelSetter::input).Action("SetLevelByInput", &LevelSetter::SetLevelByInput);
+    type.Field("input", &LevelSetter::input)
+        .Field("levelToLoad", &LevelSetter::levelToLoad)
+        .Action("SetLevelByInput", &LevelSetter::SetLevelByInput);
 }
 
 void LevelSetter::SetLevelByInput() {
-    int levelToLoad = 0;
-    if (!ParseValue(Trim(input->text), levelToLoad)) return;
+    int read = 0;
+    if (!ParseValue(Trim(input->text), read)) return;
+    levelToLoad = read;
     Log::Info("<b>Setting level to {0}</b>", levelToLoad);
     CurrentUser::main().currentLevel = levelToLoad;
 }

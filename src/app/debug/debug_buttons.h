@@ -76,6 +76,8 @@ public:
     void SetLevelByInput();
 
     Handle<InputField> input;
+    /// The last whole number read from the field.
+    int levelToLoad = 0;
 };
 
 class UserTasksTesting final : public Component {

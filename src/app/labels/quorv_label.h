@@ -1,34 +1,73 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/localization_assistant.h"
 #include "engine/scene/component.h"
+#include "platform/regex.h"
 
 namespace lark {
 
-/// Keeps the `Text` of its object showing a phrase, or a fixed text, with its placeholders filled (placeholders.h).
-/// With neither a key nor a text it leaves the `Text` to others.
+class Text;
+
+/// Keeps the `Text` of its object showing a phrase, or a fixed text, with the placeholders that its masks name
+/// filled in: "{coins}" by a word of the table, "{item:glove}" by the profile's count of that item. With neither a key
+/// (when localized) nor a text it leaves the `Text` to others.
+///
+/// The engine has one text component, for plain and tagged text alike, in the interface and in the world. So the
+/// label has one target, `label`, where a richer engine would look for several kinds of text.
 class QuorvLabel final : public Component, public ILocalized {
 public:
+    /// One placeholder: "{key}" is replaced by the word named `value`, or, with `item`, by the item word of the key.
+    struct Mask {
+        static void Describe(Description<Mask>& type);
+
+        std::string key;
+        std::string value;
+        bool item = false;
+    };
+
+    /// A word's text; none when what it tells of (the profile, the level, the session) is not there.
+    using Word = std::function<std::optional<std::string>()>;
+
     static void Describe(Description<QuorvLabel>& type);
 
+    /// Shows that phrase from now on.
     void SetKey(std::string_view phraseKey);
-    /// Keeps what is shown when a placeholder has no value yet.
+    /// Keeps what is shown when a word has nothing to tell yet.
     void Refresh();
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
+    /// "{N/A}" for a key that is not "item:NAME", "{WrongKey}" when NAME is no item or there is no profile.
+    static std::string ItemWord(std::string_view itemKey);
+    /// Filled the first time a label is set up.
+    static void FillWords();
+
+    static inline std::map<std::string, Word, std::less<>> words;
+    static inline bool initialized = false;
+    static const Regex itemWordFormat;
+
+    Handle<Text> label;  ///< Found on the object when the label is set up.
+    bool localized = false;
     std::string key;
-    std::string text;     ///< Shown when there is no key.
-    float delay = 0.03f;  ///< Seconds of game time between two looks at the placeholders.
+    std::string text;     ///< Shown when the label is not localized.
+    float delay = 0.03f;  ///< Seconds of game time between two refreshes.
+    float lastTime = 0;
+    std::vector<Mask> masks;
 
     void OnCreate() override;
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     void OnFrame() override;
 
 private:
-    float lastTime = 0;
-    bool hasPlaceholders_ = false;
+    /// The level's moves and number wait for the level to be chosen.
+    bool IsSetUpLate() const;
+    Sequence SetUpLater();
+    void SetUp();
 };
 
 }  // namespace lark

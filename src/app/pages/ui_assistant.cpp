@@ -123,11 +123,11 @@ void UIAssistant::FreezPanel(std::string_view panelName, bool value) {
 }
 
 void UIAssistant::HideAll(bool immediate) {
-    for (CPanel& panel : Alive(panels_)) panel.SetVisible(false, immediate);
+    for (CPanel& panel : Alive(panels)) panel.SetVisible(false, immediate);
 }
 
 bool UIAssistant::ActivePages() const {
-    return std::ranges::any_of(panels_, [](Handle<CPanel> panel) { return panel && panel->IsVisible(); });
+    return std::ranges::any_of(panels, [](Handle<CPanel> panel) { return panel && panel->IsVisible(); });
 }
 
 // Before anything is created, so that any component may show a page from its first hook on.
@@ -156,7 +156,7 @@ void UIAssistant::OnDestroy() {
 
 void UIAssistant::Adopt(const Object& root) {
     root.ForEachInChildren<CPanel>([this](CPanel& panel) {
-        panels_.emplace_back(panel);
+        panels.emplace_back(panel);
         const auto* own = panel.Get<PanelPage>();
         if (!own) return;
         Page& page = pages.emplace_back(own->page);
@@ -166,14 +166,14 @@ void UIAssistant::Adopt(const Object& root) {
 }
 
 CPanel* UIAssistant::FindPanel(std::string_view name) const {
-    for (CPanel& panel : Alive(panels_)) {
+    for (CPanel& panel : Alive(panels)) {
         if (panel.object().name == name) return &panel;
     }
     return nullptr;
 }
 
 void UIAssistant::ShowPanelsOf(const Page& page, bool immediate) {
-    for (CPanel& panel : Alive(panels_)) {
+    for (CPanel& panel : Alive(panels)) {
         if (Holds(page.panels, panel)) {
             panel.SetVisible(true, immediate);
         } else if (!panel.freez && !Holds(page.ignoring_panels, panel)) {

@@ -76,7 +76,7 @@ private:
     CPanel* FindPanel(std::string_view name) const;
     void ShowPanelsOf(const Page& page, bool immediate);
 
-    std::vector<Handle<CPanel>> panels_;
+    std::vector<Handle<CPanel>> panels;
     std::deque<const Page*> history;
     Vec2 screenSize{};
 };

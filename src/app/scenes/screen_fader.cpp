@@ -19,11 +19,11 @@ void ScreenFader::Describe(Description<ScreenFader>& type) {
 }
 
 void ScreenFader::FadeIn(int index, float delay) {
-    if (status_ != Status::Covered) StartSequence(Cover(index, delay));
+    if (status != Status::Covered) StartSequence(Cover(index, delay));
 }
 
 void ScreenFader::FadeOut(float delay) {
-    if (status_ == Status::Covered) StartSequence(Uncover(delay));
+    if (status == Status::Covered) StartSequence(Uncover(delay));
 }
 
 void ScreenFader::OnCreate() {
@@ -40,13 +40,13 @@ void ScreenFader::OnSceneLoaded() {
 }
 
 Sequence ScreenFader::Cover(int index, float delay) {
-    if (status_ == Status::Covering) co_await NextFrame();
-    status_ = Status::Covering;
+    if (status == Status::Covering) co_await NextFrame();
+    status = Status::Covering;
     if (delay > 0) co_await RealSeconds(delay);
     cover->SetActive(true);
     co_await FadeTo(1);
     if (index >= 0) Scenes::Load(index);
-    status_ = Status::Covered;
+    status = Status::Covered;
 }
 
 Sequence ScreenFader::Uncover(float delay) {
@@ -54,7 +54,7 @@ Sequence ScreenFader::Uncover(float delay) {
     co_await RealSeconds(delay);
     co_await FadeTo(0);
     cover->SetActive(false);
-    status_ = Status::Clear;
+    status = Status::Clear;
 }
 
 Sequence ScreenFader::FadeTo(float amount) {

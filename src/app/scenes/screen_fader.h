@@ -24,7 +24,6 @@ public:
     /// Ignored unless the screen is covered, which it stays until the uncovering ends: a second call during one
     /// starts a second.
     void FadeOut(float delay = 0);
-    Status status() const { return status_; }
 
     static inline Handle<ScreenFader> instance;
 
@@ -35,6 +34,7 @@ public:
     Handle<Drawable> logo;
     Handle<Drawable> loadingText;
     Color transparent = Color::Clear();  ///< Of the logo and the text while the screen is clear.
+    Status status = Status::Clear;
 
     void OnCreate() override;
 
@@ -44,7 +44,6 @@ private:
     Sequence Uncover(float delay);
     Sequence FadeTo(float amount);
 
-    Status status_ = Status::Clear;
     float amount_ = 0;
 };
 

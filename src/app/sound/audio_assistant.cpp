@@ -64,15 +64,15 @@ void AudioAssistant::PlayShot(std::string_view name) {
 }
 
 void AudioAssistant::PlayMusic(std::string_view name) {
-    if (name == currentTrack_) return;
-    if (!name.empty()) currentTrack_ = name;
+    if (name == currentTrack) return;
+    if (!name.empty()) currentTrack = name;
     StartCrossFade(name);
 }
 
 void AudioAssistant::PlayMusicNoFade(std::string_view name) {
     const MusicTrack* track = FindTrack(name);
     if (!track) return;
-    currentTrack_ = name;
+    currentTrack = name;
     SwitchTrack(track->track);
 }
 
@@ -101,16 +101,16 @@ void AudioAssistant::ChangeSFXVolume(float volume) {
 }
 
 void AudioAssistant::MuteButton() {
-    mute_ = !mute_;
-    Store::Get().SetInt(kMuteKey, mute_ ? 1 : 0);
+    mute = !mute;
+    Store::Get().SetInt(kMuteKey, mute ? 1 : 0);
     Store::Get().Flush();
-    StartCrossFade(mute_ ? std::string_view() : currentTrack_);
+    StartCrossFade(mute ? std::string_view() : currentTrack);
 }
 
 // Before anything is created, so that no sound of the scene escapes the player's settings.
 void AudioAssistant::OnPlace() {
     MainInstance::OnPlace();
-    mute_ = Store::Get().GetInt(kMuteKey) == 1;
+    mute = Store::Get().GetInt(kMuteKey) == 1;
     for (MusicTrack& track : tracks) track.fullName = FullName(track.path, track.name);
     for (Sound& sound : sounds) sound.fullName = FullName(sound.path, sound.name);
     ChangeMusicVolume(musicVolume());
@@ -143,7 +143,7 @@ Sequence AudioAssistant::CrossFade(std::string track) {
             co_await NextFrame();
         }
     }
-    if (track.empty() || mute_) {
+    if (track.empty() || mute) {
         music->clip = std::move(track);
         co_return music->Stop();
     }
@@ -162,7 +162,7 @@ void AudioAssistant::SetFadeLevel(float level) {
 
 void AudioAssistant::SwitchTrack(std::string track) {
     music->clip = std::move(track);
-    if (mute_) return music->Stop();
+    if (mute) return music->Stop();
     music->Play();
 }
 

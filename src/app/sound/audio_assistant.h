@@ -45,8 +45,6 @@ public:
     void PlayMusic(std::string_view name);
     void PlayMusicNoFade(std::string_view name);
     void PlayMusicNoFadeRandom();
-    /// The last name asked for that was not empty.
-    const std::string& currentTrack() const { return currentTrack_; }
 
     // The stored volumes, in [0, 1].
     static float musicVolume();
@@ -57,7 +55,6 @@ public:
     void ToggleSFXVolume() { ChangeSFXVolume(sfxVolume() > 0 ? 0 : 1); }
     /// Switches the music off or on again, and leaves its volume.
     void MuteButton();
-    bool mute() const { return mute_; }
 
     static inline Event<> onVolumeChanged;
 
@@ -82,8 +79,8 @@ private:
     void SetFadeLevel(float level);
     void SwitchTrack(std::string track);
 
-    std::string currentTrack_;
-    bool mute_ = false;
+    std::string currentTrack;  ///< The last name asked for that was not empty.
+    bool mute = false;         ///< Stored as "Mute".
     float fadeLevel_ = 1;
     float mixSeconds_ = 0;
 };

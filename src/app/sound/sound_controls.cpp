@@ -38,8 +38,12 @@ void VolumeToggle::Refresh() {
     Require<Image>().sprite = Volume() > 0 ? toggleOnSprite : toggleOffSprite;
 }
 
+void MusicToggle::Describe(Description<MusicToggle>& type) {
+    type.Base<VolumeToggle>().Field("audioAssistant", &MusicToggle::audioAssistant);
+}
+
 float MusicToggle::Volume() const {
-    return AudioAssistant::musicVolume();
+    return audioAssistant->musicVolume();
 }
 
 float SFXToggle::Volume() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound/audio_assistant.h"
 #include "app/sound/effect_name.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -37,6 +38,13 @@ private:
 };
 
 class MusicToggle final : public VolumeToggle {
+public:
+    static void Describe(Description<MusicToggle>& type);
+
+    /// Whose music volume it shows.
+    Handle<AudioAssistant> audioAssistant;
+
+private:
     float Volume() const override;
 };
 

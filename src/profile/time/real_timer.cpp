@@ -82,6 +82,10 @@ void Timer::StartTimer(bool fresh) {
         startWhenAnswered_ = fresh || startWhenAnswered_.value_or(false);
         return;
     }
+    Begin(fresh);
+}
+
+void Timer::Begin(bool fresh) {
     startWhenAnswered_.reset();
     // Moved on to the present, for a timer that starts long after the network answered.
     const DateTime now = TimerManager::Now();

@@ -72,6 +72,9 @@ private:
     /// Since `m_lastTick`. A float would stall a timer of a day: above 2^24 ms it cannot add 10 ms.
     double m_millisecondsAdded = 0;
     bool m_enabled = false;
+    /// Starts on the time known now, even while the network is asked again.
+    void Begin(bool fresh);
+
     std::optional<bool> startWhenAnswered_;  ///< The `fresh` of a start that waits for the network.
 };
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <pugixml.hpp>
+
+#include "engine/scene/value_text.h"
 #include "platform/log.h"
 #include "profile/time/true_time.h"
 
@@ -43,6 +46,32 @@ void ScheduledTask::SetNextCall(std::function<void()> action, TimeSpan span) {
 
 void ScheduledTask::SetNextCall(std::function<void()> action, double seconds) {
     nextCall = NextCall{std::move(action), seconds};
+}
+
+void ScheduledTask::Serialize(pugi::xml_node /*element*/) const {}
+
+void ScheduledTask::Deserialize(pugi::xml_node /*element*/) {}
+
+void ScheduledTask::Deserialize(const Dictionary& /*dictionary*/) {}
+
+void ScheduledTask::WriteAttributes(pugi::xml_node element, const Dictionary& fields) {
+    for (const auto& [name, ticks] : fields) {
+        if (ticks) element.append_attribute(name.c_str()) = *ticks;
+    }
+}
+
+ScheduledTask::Dictionary ScheduledTask::ReadAttributes(pugi::xml_node element) {
+    Dictionary fields;
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        int64_t ticks = 0;
+        fields[attribute.name()] = ParseValue(attribute.value(), ticks) ? Ticks(ticks) : std::nullopt;
+    }
+    return fields;
+}
+
+ScheduledTask::Ticks ScheduledTask::Find(const Dictionary& dictionary, const std::string& name) {
+    const auto field = dictionary.find(name);
+    return field == dictionary.end() ? std::nullopt : field->second;
 }
 
 }  // namespace lark

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "profile/date_time.h"
+
+namespace pugi {
+class xml_node;
+}  // namespace pugi
 
 namespace lark {
 
@@ -27,10 +32,10 @@ public:
         DateTime time;
     };
 
-    /// What a task stores is named tick counts, which each form of the profile writes in its own way.
+    /// What a task stores is named tick counts: none where a moment is unset.
     using Ticks = std::optional<int64_t>;
-    using StoredFields = std::vector<std::pair<const char*, Ticks>>;
-    using FieldReader = std::function<Ticks(const char* name)>;
+    /// A task's fields in the cloud's form, by name.
+    using Dictionary = std::map<std::string, Ticks>;
 
     explicit ScheduledTask(std::string uniqueID) : uniqueID(std::move(uniqueID)) {}
     ScheduledTask(const ScheduledTask&) = delete;
@@ -47,17 +52,32 @@ public:
     /// Rounded to whole milliseconds.
     void SetNextCall(std::function<void()> action, double seconds);
 
-    virtual StoredFields Serialize() const { return {}; }
-    virtual void Deserialize(const FieldReader& /*read*/) {}
+    /// The first next call of a task started at `time`.
+    virtual std::optional<NextCall> OnStart(DateTime time) = 0;
+    /// Adds the task's fields to its element of the device's form, and reads them back.
+    virtual void Serialize(pugi::xml_node element) const;
+    virtual void Deserialize(pugi::xml_node element);
+    /// The same for the cloud's form.
+    virtual Dictionary Serialize() const { return {}; }
+    virtual void Deserialize(const Dictionary& dictionary);
 
     /// The schedule holds one task of each id, and any number without one.
     const std::string uniqueID;
     std::optional<NextCall> nextCall;
 
 protected:
-    virtual std::optional<NextCall> OnStart(DateTime time) = 0;
+    /// For a task whose fields are all tick counts: the attributes of the element are those of the dictionary, each
+    /// written only when set.
+    static void WriteAttributes(pugi::xml_node element, const Dictionary& fields);
+    static Dictionary ReadAttributes(pugi::xml_node element);
+    static Ticks Find(const Dictionary& dictionary, const std::string& name);
 
     static Ticks TicksOf(std::optional<DateTime> time) { return time ? Ticks(time->ticks) : std::nullopt; }
+
+private:
+    friend class TrueTime;
+    /// Its schedulings that wait on `TrueTime::onGetTime`, which the task removes as it goes.
+    std::vector<int> waitingForTime_;
 };
 
 }  // namespace lark

@@ -32,7 +32,11 @@ const RunReset kForgetTimers{[] { TimerManagerReset::Forget(); }};
 
 DateTime TimerManager::GetNetworkTime() {
     if (m_cachedTime != DateTime{}) return m_cachedTime;
-    if (const auto answer = NetworkTime::Answer()) return m_cachedTime = DateTime::From(*answer).ToLocal();
+    if (const auto answer = NetworkTime::Answer()) {
+        m_cachedTime = DateTime::From(*answer).ToLocal();
+        if (NetworkTime::IsWebDate()) m_dt = m_cachedTime;
+        return m_cachedTime;
+    }
     return DateTime::From(NetworkTime::Now()).ToLocal();
 }
 
@@ -72,8 +76,9 @@ void TimerManager::OnFrameEnd() {
         for (int64_t step = 0; step < std::min(due, kMostStepsInAFrame); ++step) Step();
     }
     if (IsAsking()) return;
+    // Together: the first to start asks the network again, and the others must not wait for that.
     m_listOfTimers.ForEach([](Timer& timer) {
-        if (const auto fresh = std::exchange(timer.startWhenAnswered_, std::nullopt)) timer.StartTimer(*fresh);
+        if (const auto fresh = timer.startWhenAnswered_) timer.Begin(*fresh);
     });
 }
 

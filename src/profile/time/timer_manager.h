@@ -46,9 +46,9 @@ private:
     static inline Roster<Timer>& m_listOfTimers = Roster<Timer>::Lasting();
     static inline bool m_initialized = false;
     static inline std::mutex lockObject;
-    static inline DateTime m_t;                             ///< The device's clock at the last step.
-    static inline DateTime m_dt;                            ///< The device's clock at initialisation.
-    static inline DateTime m_cachedTime;                    ///< Local; the smallest time until known.
+    static inline DateTime m_t;           ///< The device's clock at the last step.
+    static inline DateTime m_dt;          ///< The device's clock at initialisation, then the web date.
+    static inline DateTime m_cachedTime;  ///< Local; the smallest time until known.
     static inline platform::Clock::Duration nextStepAt_{};  ///< On `Clock::Elapsed`.
 
     friend struct TimerManagerReset;

@@ -16,9 +16,6 @@ namespace {
 
 constexpr float kRetrySeconds = 20;
 
-auto& tasks = Roster<ScheduledTask>::Lasting();
-auto& unscheduledTasks = Roster<ScheduledTask>::Lasting();
-auto& waitingForTime = Roster<ScheduledTask>::Lasting();
 const RunReset kForgetTime{[] { TrueTime::Forget(); }};
 
 /// The device's clock answers for every server, so lives and spins work offline. Only an empty list has no answer.
@@ -32,12 +29,22 @@ std::optional<DateTime> AskServers() {
 }  // namespace
 
 DateTime TrueTime::Now() {
-    if (!now_) throw std::logic_error("Current time is unknow. NTP servers are not avaliable.");
-    return *now_;
+    if (!now) throw std::logic_error("Current time is unknow. NTP servers are not avaliable.");
+    return *now;
 }
 
 void TrueTime::Schedule(ScheduledTask& task) {
-    if (!IsKnown()) return waitingForTime.Add(task);
+    if (!IsKnown()) {
+        // Each scheduling waits on its own, and leaves the event once it has run or its task is gone.
+        auto id = std::make_shared<Event<DateTime>::ListenerId>();
+        *id = onGetTime.Add([&task, id](DateTime) {
+            std::erase(task.waitingForTime_, *id);
+            onGetTime.Remove(*id);
+            Schedule(task);
+        });
+        task.waitingForTime_.push_back(*id);
+        return;
+    }
     if (!task.uniqueID.empty())
         tasks.RemoveIf([&](const ScheduledTask& each) { return each.uniqueID == task.uniqueID; });
     tasks.Add(task);
@@ -45,7 +52,6 @@ void TrueTime::Schedule(ScheduledTask& task) {
 }
 
 void TrueTime::Unschedule(const ScheduledTask& task) {
-    waitingForTime.Remove(task);
     // The round may be walking the schedule, and the task may be scheduled again before the next one.
     unscheduledTasks.Add(const_cast<ScheduledTask&>(task));
 }
@@ -53,14 +59,13 @@ void TrueTime::Unschedule(const ScheduledTask& task) {
 void TrueTime::Drop(const ScheduledTask& task) {
     tasks.Remove(task);
     unscheduledTasks.Remove(task);
-    waitingForTime.Remove(task);
+    for (const int id : task.waitingForTime_) onGetTime.Remove(id);
 }
 
 void TrueTime::Forget() {
     tasks.Clear();
     unscheduledTasks.Clear();
-    waitingForTime.Clear();
-    now_.reset();
+    now.reset();
     timeZone = {};
     ntpServers.clear();
     onGetTime.RemoveAll();
@@ -86,7 +91,7 @@ Sequence TrueTime::RunClock() {
 
     // The first round runs in the frame that learnt the time, so a task that is already due is not held back.
     for (;;) {
-        now_ = *start + std::chrono::floor<TimeSpan>(clock.Elapsed() - startedAt);
+        now = *start + std::chrono::floor<TimeSpan>(clock.Elapsed() - startedAt);
         unscheduledTasks.ForEach([](ScheduledTask& task) { tasks.Remove(task); });
         unscheduledTasks.Clear();
         tasks.ForEach([](ScheduledTask& task) { task.Update(Now()); });
@@ -96,12 +101,8 @@ Sequence TrueTime::RunClock() {
 }
 
 void TrueTime::SetTime(DateTime time) {
-    now_ = time;
-    waitingForTime.ForEach([](ScheduledTask& task) {
-        waitingForTime.Remove(task);
-        Schedule(task);
-    });
-    onGetTime.Invoke(time);
+    now = time;
+    onGetTime.Invoke(Now());
     profile_ports::refreshItemCounters();
 }
 

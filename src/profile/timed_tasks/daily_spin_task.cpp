@@ -1,5 +1,7 @@
 #include "profile/timed_tasks/daily_spin_task.h"
 
+#include <pugixml.hpp>
+
 #include "profile/current_user.h"
 #include "profile/ports.h"
 #include "profile/time/true_time.h"
@@ -35,8 +37,8 @@ void DailySpinTask::Grant() {
     const DateTime next = GetNextFreeSpin(TrueTime::NowLocal());
     nextFreeSpin = next - *nextFreeSpin < kDay / 2 ? next + kDay : next;
     zone = TrueTime::Zone();
-    user_.Add(ItemID::spin, 1);
-    user_.Save();
+    user.Add(spinID, 1);
+    user.Save();
     profile_ports::saveOnlineFromHouse();
     profile_ports::refreshItemCounters();
 }
@@ -45,13 +47,21 @@ std::string DailySpinTask::GetTimer() const {
     return TrueTime::IsKnown() && nextFreeSpin ? FormatCountdown(*nextFreeSpin - TrueTime::NowLocal()) : "...";
 }
 
-ScheduledTask::StoredFields DailySpinTask::Serialize() const {
+void DailySpinTask::Serialize(pugi::xml_node element) const {
+    WriteAttributes(element, Serialize());
+}
+
+void DailySpinTask::Deserialize(pugi::xml_node element) {
+    Deserialize(ReadAttributes(element));
+}
+
+ScheduledTask::Dictionary DailySpinTask::Serialize() const {
     return {{"time", TicksOf(nextFreeSpin)}, {"zone", zone ? Ticks(zone->count()) : std::nullopt}};
 }
 
-void DailySpinTask::Deserialize(const FieldReader& read) {
-    nextFreeSpin = DateTime::FromTicks(read("time"));
-    const Ticks offset = read("zone");
+void DailySpinTask::Deserialize(const Dictionary& dictionary) {
+    nextFreeSpin = DateTime::FromTicks(Find(dictionary, "time"));
+    const Ticks offset = Find(dictionary, "zone");
     zone.reset();
     if (offset && TimeSpan(*offset) > -kDay && TimeSpan(*offset) < kDay) zone = TimeSpan(*offset);
 }

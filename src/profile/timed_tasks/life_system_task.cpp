@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <pugixml.hpp>
+
 #include "profile/current_user.h"
 #include "profile/ports.h"
 #include "profile/time/true_time.h"
@@ -17,7 +19,7 @@ constexpr int64_t kLongestGrantHours = 24 * 366 * 100;
 }  // namespace
 
 std::optional<ScheduledTask::NextCall> LifeSystemTask::OnStart(DateTime now) {
-    cooldownTime_ = std::chrono::minutes(profile_ports::minutesToRefillLife().value_or(kDefaultRefillMinutes));
+    cooldownTime = std::chrono::minutes(profile_ports::minutesToRefillLife().value_or(kDefaultRefillMinutes));
     if (unlimitedLivesEnd && unlimitedHours_) {
         const int64_t hours = std::clamp<int64_t>(*unlimitedHours_, 0, kLongestGrantHours);
         unlimitedLivesEnd = std::min(*unlimitedLivesEnd, now + std::chrono::hours(hours));
@@ -25,8 +27,8 @@ std::optional<ScheduledTask::NextCall> LifeSystemTask::OnStart(DateTime now) {
     if (!LacksLives()) return CallAt(now + kRecheckDelay);
     if (unlimitedLivesEnd) return CallAt(*unlimitedLivesEnd);
     if (!nextLifeTime) {
-        nextLifeTime = now + cooldownTime_;
-        user_.Save();
+        nextLifeTime = now + cooldownTime;
+        user.Save();
     }
     return CallAt(*nextLifeTime);
 }
@@ -36,32 +38,32 @@ ScheduledTask::NextCall LifeSystemTask::CallAt(DateTime time) {
 }
 
 void LifeSystemTask::EndUnlimitedLivesWhenDue() {
-    if (!CurrentUser::HasMain() || &CurrentUser::main() != &user_) return TrueTime::Unschedule(*this);
+    if (!CurrentUser::HasMain() || &CurrentUser::main() != &user) return TrueTime::Unschedule(*this);
     if (!unlimitedLivesEnd) return;
     if (*unlimitedLivesEnd <= TrueTime::Now()) {
         unlimitedLivesEnd.reset();
         unlimitedHours_.reset();
     }
     nextCall = CallAt(unlimitedLivesEnd.value_or(TrueTime::Now() + kRecheckDelay));
-    user_.Save();
+    user.Save();
 }
 
 bool LifeSystemTask::LacksLives() const {
-    return user_[ItemID::life] < user_[ItemID::lifeslot];
+    return user[lifeID] < user[slotID];
 }
 
 bool LifeSystemTask::HasLife() const {
-    return GetUnlimitedHours() > 0 || user_[ItemID::life] > 0;
+    return GetUnlimitedHours() > 0 || user[lifeID] > 0;
 }
 
 bool LifeSystemTask::IsFull() const {
-    const auto lives = profile_ports::lives();
+    const auto& lives = FindLives();
     return lives ? lives->hasMaxLives : !nextLifeTime;
 }
 
 void LifeSystemTask::BurnLife() {
-    const auto lives = profile_ports::lives();
-    if (lives && !lives->hasInfiniteLives && user_[ItemID::life] > 0) profile_ports::consumeLife();
+    const auto& lives = FindLives();
+    if (lives && !lives->hasInfiniteLives && user[lifeID] > 0) profile_ports::consumeLife();
 }
 
 void LifeSystemTask::Refuel() {
@@ -73,7 +75,7 @@ void LifeSystemTask::SetUnlimitedLives(int hours) {
     unlimitedHours_ = hours;
     nextCall = CallAt(*unlimitedLivesEnd);
     Refuel();
-    user_.Save();
+    user.Save();
 }
 
 float LifeSystemTask::GetUnlimitedHours() const {
@@ -82,7 +84,7 @@ float LifeSystemTask::GetUnlimitedHours() const {
 }
 
 std::optional<TimeSpan> LifeSystemTask::TimeToNextLife() const {
-    if (const auto lives = profile_ports::lives()) {
+    if (const auto& lives = FindLives()) {
         return lives->hasMaxLives || lives->hasInfiniteLives ? std::nullopt : std::optional(lives->remaining);
     }
     if (!nextLifeTime || !LacksLives() || *nextLifeTime <= TrueTime::Now()) return std::nullopt;
@@ -92,28 +94,41 @@ std::optional<TimeSpan> LifeSystemTask::TimeToNextLife() const {
 std::string LifeSystemTask::GetTimer() const {
     if (!TrueTime::IsKnown()) return "...";
     if (GetUnlimitedHours() > 0) return FormatCountdown(*unlimitedLivesEnd - TrueTime::Now());
-    const auto lives = profile_ports::lives();
+    const auto& lives = FindLives();
     if (lives && lives->hasInfiniteLives) return FormatCountdown(lives->remaining);
-    return IsFull() ? "..." : FormatCountdown(TimeToNextLife().value_or(cooldownTime_));
+    return IsFull() ? "..." : FormatCountdown(TimeToNextLife().value_or(cooldownTime));
 }
 
 float LifeSystemTask::GetLifeProgression() const {
     if (!TrueTime::IsKnown()) return 0;
     const std::optional<TimeSpan> left = TimeToNextLife();
-    if (!left || cooldownTime_ <= TimeSpan{}) return 1;
-    return Clamp01(static_cast<float>(1 - TotalSeconds(*left) / TotalSeconds(cooldownTime_)));
+    if (!left || cooldownTime <= TimeSpan{}) return 1;
+    return Clamp01(static_cast<float>(1 - TotalSeconds(*left) / TotalSeconds(cooldownTime)));
 }
 
-ScheduledTask::StoredFields LifeSystemTask::Serialize() const {
-    StoredFields fields{{"time", TicksOf(nextLifeTime)}, {"unlimited", TicksOf(unlimitedLivesEnd)}};
-    if (unlimitedLivesEnd && unlimitedHours_) fields.emplace_back("hours", unlimitedHours_);
+const std::optional<profile_ports::LivesFacts>& LifeSystemTask::FindLives() const {
+    livesM = profile_ports::lives();
+    return livesM;
+}
+
+void LifeSystemTask::Serialize(pugi::xml_node element) const {
+    WriteAttributes(element, Serialize());
+}
+
+void LifeSystemTask::Deserialize(pugi::xml_node element) {
+    Deserialize(ReadAttributes(element));
+}
+
+ScheduledTask::Dictionary LifeSystemTask::Serialize() const {
+    Dictionary fields{{"time", TicksOf(nextLifeTime)}, {"unlimited", TicksOf(unlimitedLivesEnd)}};
+    if (unlimitedLivesEnd && unlimitedHours_) fields.emplace("hours", unlimitedHours_);
     return fields;
 }
 
-void LifeSystemTask::Deserialize(const FieldReader& read) {
-    nextLifeTime = DateTime::FromTicks(read("time"));
-    unlimitedLivesEnd = DateTime::FromTicks(read("unlimited"));
-    unlimitedHours_ = read("hours");
+void LifeSystemTask::Deserialize(const Dictionary& dictionary) {
+    nextLifeTime = DateTime::FromTicks(Find(dictionary, "time"));
+    unlimitedLivesEnd = DateTime::FromTicks(Find(dictionary, "unlimited"));
+    unlimitedHours_ = Find(dictionary, "hours");
 }
 
 }  // namespace lark

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/item_id.h"
+#include "profile/ports.h"
 #include "profile/time/scheduled_task.h"
 
 namespace lark {
@@ -10,7 +12,10 @@ class CurrentUser;
 /// does the counting, and mirrors it into the items `life` and `lifeslot`.
 class LifeSystemTask final : public ScheduledTask {
 public:
-    explicit LifeSystemTask(CurrentUser& user) : ScheduledTask("Life"), user_(user) {}
+    static constexpr ItemID lifeID = ItemID::life;
+    static constexpr ItemID slotID = ItemID::lifeslot;
+
+    explicit LifeSystemTask(CurrentUser& user) : ScheduledTask("Life"), user(user) {}
 
     bool HasLife() const;
     bool IsFull() const;
@@ -28,22 +33,30 @@ public:
     /// Towards the next life, in [0, 1].
     float GetLifeProgression() const;
 
-    StoredFields Serialize() const override;
-    void Deserialize(const FieldReader& read) override;
+    std::optional<NextCall> OnStart(DateTime now) override;
+    void Serialize(pugi::xml_node element) const override;
+    void Deserialize(pugi::xml_node element) override;
+    Dictionary Serialize() const override;
+    void Deserialize(const Dictionary& dictionary) override;
 
+    /// One life's refill, taken from the settings each time the task starts.
+    TimeSpan cooldownTime{};
     // In trusted time.
     std::optional<DateTime> nextLifeTime;  ///< Stands in for the countdown where there is no lives component.
     std::optional<DateTime> unlimitedLivesEnd;
 
 private:
-    std::optional<NextCall> OnStart(DateTime now) override;
     NextCall CallAt(DateTime time);
     void EndUnlimitedLivesWhenDue();
     bool LacksLives() const;
     std::optional<TimeSpan> TimeToNextLife() const;
+    /// Looks the lives component up again, into `livesM`.
+    const std::optional<profile_ports::LivesFacts>& FindLives() const;
 
-    CurrentUser& user_;
-    TimeSpan cooldownTime_{};
+    /// What the lives component said at the last call that needed it; none in a scene without one. The component
+    /// lives on a floor above, so the task keeps its answer rather than the component.
+    mutable std::optional<profile_ports::LivesFacts> livesM;
+    CurrentUser& user;
     /// The length of the last grant: a device clock set back between runs moves trusted time back, and the end must
     /// not move away with it.
     std::optional<int64_t> unlimitedHours_;

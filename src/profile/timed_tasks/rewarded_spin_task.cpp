@@ -1,5 +1,7 @@
 #include "profile/timed_tasks/rewarded_spin_task.h"
 
+#include <pugixml.hpp>
+
 #include "core/analytics_ports.h"
 #include "profile/current_user.h"
 #include "profile/ports.h"
@@ -19,9 +21,9 @@ void RewardedSpinTask::Get() {
 }
 
 void RewardedSpinTask::Reward() {
-    user_.Add(ItemID::spin, 1);
+    user.Add(spinID, 1);
     nextReward = TrueTime::Now() + delay;
-    user_.Save();
+    user.Save();
     TrueTime::Schedule(*this);
     profile_ports::refreshItemCounters();
 }
@@ -41,12 +43,20 @@ std::string RewardedSpinTask::GetTimer() const {
     return TrueTime::IsKnown() && nextReward ? FormatCountdown(*nextReward - TrueTime::Now()) : "...";
 }
 
-ScheduledTask::StoredFields RewardedSpinTask::Serialize() const {
+void RewardedSpinTask::Serialize(pugi::xml_node element) const {
+    WriteAttributes(element, Serialize());
+}
+
+void RewardedSpinTask::Deserialize(pugi::xml_node element) {
+    Deserialize(ReadAttributes(element));
+}
+
+ScheduledTask::Dictionary RewardedSpinTask::Serialize() const {
     return {{"time", TicksOf(nextReward)}};
 }
 
-void RewardedSpinTask::Deserialize(const FieldReader& read) {
-    nextReward = DateTime::FromTicks(read("time"));
+void RewardedSpinTask::Deserialize(const Dictionary& dictionary) {
+    nextReward = DateTime::FromTicks(Find(dictionary, "time"));
 }
 
 }  // namespace lark

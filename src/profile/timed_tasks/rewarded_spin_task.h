@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/item_id.h"
 #include "profile/time/scheduled_task.h"
 
 namespace lark {
@@ -10,8 +11,9 @@ class CurrentUser;
 class RewardedSpinTask final : public ScheduledTask {
 public:
     static constexpr std::chrono::hours delay{4};
+    static constexpr ItemID spinID = ItemID::spin;
 
-    explicit RewardedSpinTask(CurrentUser& user) : ScheduledTask("RewardedSpin"), user_(user) {}
+    explicit RewardedSpinTask(CurrentUser& user) : ScheduledTask("RewardedSpin"), user(user) {}
 
     bool IsAvailable() const;
     /// Shows the video, if one is available.
@@ -19,17 +21,19 @@ public:
     /// "..." while it is not resting.
     std::string GetTimer() const;
 
-    StoredFields Serialize() const override;
-    void Deserialize(const FieldReader& read) override;
+    std::optional<NextCall> OnStart(DateTime now) override;
+    void Serialize(pugi::xml_node element) const override;
+    void Deserialize(pugi::xml_node element) override;
+    Dictionary Serialize() const override;
+    void Deserialize(const Dictionary& dictionary) override;
 
     std::optional<DateTime> nextReward;  ///< When the rest ends, in trusted time.
 
 private:
-    std::optional<NextCall> OnStart(DateTime now) override;
     void Reward();
     void EndRest();
 
-    CurrentUser& user_;
+    CurrentUser& user;
 };
 
 }  // namespace lark

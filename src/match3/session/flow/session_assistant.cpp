@@ -136,7 +136,7 @@ Sequence SessionAssistant::RestartRoutine(int level) {
     HideSkipButton();
     if (const Handle<ScreenFader> fader = ScreenFader::instance) {
         fader->FadeIn(-1, 0);
-        co_await Until([&] { return fader->status() == ScreenFader::Status::Covered; });
+        co_await Until([&] { return fader->status == ScreenFader::Status::Covered; });
     }
     AbandonLevel();
     co_await PlayLevelRoutine(level);
