@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/locator.h"
+#include "economy/lives/lives_manager.h"
 #include "economy/store/tamber_store.h"
 #include "game/game.h"
 #include "online/sheets/sandbox_sheet.h"
@@ -91,6 +93,20 @@ TEST(PurchaseKill, AtEachWriteTheGoodsComeOnce) {
         }
         EXPECT_GT(nth, 2);
     }
+}
+
+TEST(LivesKill, ALifeGivenDuringUnlimitedLivesIsStoredAtOnce) {
+    const ScratchFolder folder;
+    const auto give = [](Game&) {
+        LivesManager& lives = *Locator::Get<LivesManager>();
+        lives.GiveInifinite(60);
+        lives.GiveLives(1);
+        raise(SIGKILL);
+        return kWrong;
+    };
+    ASSERT_EQ(Live(folder, give), kKilled);
+    EXPECT_EQ(Live(folder, [](Game&) { return CurrentUser::main()[ItemID::life] == 6 ? kGrantedOnce : kWrong; }),
+              kGrantedOnce);
 }
 
 }  // namespace

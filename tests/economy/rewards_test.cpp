@@ -39,15 +39,19 @@ TEST_F(Rewards, GrantsAreStoredAtOnceAndLivesOutlastTheScene) {
 class XpBar : public Rewards {
 protected:
     XpBar() {
-        // Boosters that nothing else gives in these tests: glove and firework at level 1, tornado and kaboom at 2.
+        GiveKnownRewards();
+        for (const ItemID item : {ItemID::glove, ItemID::firework, ItemID::tornado, ItemID::kaboom}) {
+            CurrentUser::main().Set(item, 0);
+        }
+    }
+
+    /// Boosters that nothing else gives in these tests: glove and firework at level 1, tornado and kaboom at 2.
+    static void GiveKnownRewards() {
         const auto booster = [](std::string_view name) -> Handle<IBooster> {
             return Templates::Get(fmt::format("content/boosters/{}", name)).Require<IBooster>();
         };
         bar().ListOfLevels.Level = {{{booster("Glove"), booster("Firework")}},
                                     {{booster("Tornado"), booster("Kaboom")}}};
-        for (const ItemID item : {ItemID::glove, ItemID::firework, ItemID::tornado, ItemID::kaboom}) {
-            CurrentUser::main().Set(item, 0);
-        }
     }
 
     static XPManager& bar() { return *Scenes::Find<XPManager>(); }
@@ -93,6 +97,14 @@ TEST_F(XpBar, TheMiddleRewardIsPaidOncePassingTheMiddleEvenWhenTheBarIsShutThere
     EXPECT_EQ(Paid(), (std::array{1, 0, 0, 0}));
     EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel"), 1);
     EXPECT_EQ(Store::Get().GetInt("ShownUpgrade"), 1);
+
+    // A bar in the next scene starts at 0, and runs past the middle again.
+    experience::Earn(20);
+    RunScript("scene HouseOne\n wait 1");
+    GiveKnownRewards();
+    Show(2);
+    EXPECT_EQ(Paid(), (std::array{1, 0, 0, 0}));
+    EXPECT_NEAR(bar().SliderBar->value, 90, 0.1f);
 }
 
 TEST_F(XpBar, AFullBarLevelsUpAndKeepsTheRestAndTheNewLevelsMiddleIsPaidInTheSameShowing) {

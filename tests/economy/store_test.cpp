@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/store/item_enabler.h"
+#include "economy/store/purchaser.h"
 #include "economy/store/soft_purchase_item.h"
 #include "economy/store/tamber_store.h"
 #include "economy/store/tamber_store_item.h"
@@ -45,6 +48,18 @@ TEST_F(Shop, ACardSellsAgainAfterEachOutcomeButOnlyOnceAtATime) {
     RunScript("expect hidden PurchaseFailed\n tap Pay\n tap Receipt/Okay\n expect text StoreCoins 1000");
     EXPECT_EQ(Charges(), 1);
     EXPECT_EQ(UnacknowledgedPurchases(), 0);
+}
+
+TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
+    Enter();
+    std::vector<std::string> reported;
+    analytics::PurchaseItemClicked.Connect([&](std::string_view tier) { reported.emplace_back(tier); });
+    RunScript("tap StoreButton\n until text pack1/Buy $0.99 within 1\n tap pack1/Buy\n tap PaymentSheet/Cancel");
+    NewItemScriptable& record = *Named("pack1").GetInChildren<itemEnabler>()->data;
+    const Handle<Object> reporter = std::exchange(record.analyticsManager, {});
+    RunScript("tap pack1/Buy\n tap PaymentSheet/Cancel");
+    record.analyticsManager = reporter;
+    EXPECT_EQ(reported, std::vector<std::string>{"pack1"});
 }
 
 TEST_F(Shop, ACompletionGrantsItsOwnProductAndAnUnknownOneIsKept) {

@@ -59,6 +59,23 @@ TEST_F(Tool, CheckNamesATwiceGivenSymbolAndALanguageThatIsNotOffered) {
     EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("IL_Gem"))));
 }
 
+TEST_F(Tool, CheckNamesADayOfThisSeasonOrTheNextThatHasNoGift) {
+    const std::string kList = "templates/rewards/season/popups.xml";
+    clock().SetUtcNow(std::chrono::sys_days(2040y / 3 / 1));
+    EXPECT_THAT(tool::CheckData().lines(),
+                testing::Contains(fmt::format("{}: the season of 2041 has no gift on 01/11/2041 and 347 other days; "
+                                              "scripts/season-gifts.sh adds them",
+                                              kList)));
+
+    std::string list = *platform::Resources::Get().Read(kList);
+    const size_t day = list.find("<Day rewardDate=\"03/30/2027\"");
+    list.erase(day, list.find('\n', day) - day);
+    AddResource(kList, list);
+    clock().SetUtcNow(std::chrono::sys_days(2026y / 12 / 31));
+    EXPECT_THAT(tool::CheckData().lines(),
+                testing::Contains(HasSubstr("the season of 2027 has no gift on 03/30/2027;")));
+}
+
 TEST_F(Tool, ListsTheOptionalModulesAndNamesAnEnabledOneThatIsNone) {
     const std::vector<std::string> enabled{"ADMOB", "MAPS"};
     const std::string modules = tool::DescribeModules(enabled);

@@ -3,12 +3,14 @@
 #include <set>
 
 #include "engine/animation/clip.h"
+#include "engine/scene/markup.h"
 #include "engine/scene/project_file.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "game/game.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "profile/date_time.h"
 #include "tool/check_dialogues.h"
 #include "tool/check_levels.h"
 #include "tool/modules.h"
@@ -57,8 +59,35 @@ void CheckClips(Findings& findings) {
     }
 }
 
+void CollectGiftDays(const Markup& element, std::set<std::string, std::less<>>& days) {
+    if (const std::string_view day = element.Get("rewardDate"); !day.empty()) days.emplace(day);
+    for (const Markup& child : element.children) CollectGiftDays(child, days);
+}
+
+/// A day of the season without its gift in the list gives nothing, so this year and the next must have all of theirs.
+void CheckSeasonGifts(Findings& findings) {
+    using namespace std::chrono;
+    const std::string kList = "templates/rewards/season/popups.xml";
+    std::set<std::string, std::less<>> listed;
+    CollectGiftDays(Markup::Load(kList), listed);
+
+    const year thisYear = DateTime::UtcNow().Calendar().year();
+    for (const year year : {thisYear, thisYear + years(1)}) {
+        std::vector<std::string> missing;
+        for (sys_days day = year / January / 11; day < sys_days(year / December / 25); day += days(1)) {
+            std::string date = DateTime::From(year_month_day(day)).ToShortDateString();
+            if (!listed.contains(date)) missing.push_back(std::move(date));
+        }
+        if (missing.empty()) continue;
+        findings.Add(fmt::format("{}: the season of {} has no gift on {}{}; scripts/season-gifts.sh adds them", kList,
+                                 static_cast<int>(year), missing.front(),
+                                 missing.size() > 1 ? fmt::format(" and {} other days", missing.size() - 1) : ""));
+    }
+}
+
 constexpr void (*kChecks[])(Findings&) = {
-    CheckScenes, CheckUnusedTemplates, CheckClips, CheckStoryChains, CheckPhraseTables, CheckLevels, CheckModules,
+    CheckScenes,       CheckUnusedTemplates, CheckClips,   CheckStoryChains,
+    CheckPhraseTables, CheckLevels,          CheckModules, CheckSeasonGifts,
 };
 
 }  // namespace

@@ -232,7 +232,11 @@ void LivesManager::GiveLives(int numLives) {
     if (numLives <= 0 || !repository) return;
     // Kept beyond the maximum and during unlimited lives.
     data.Lives += numLives;
-    if (HasMaxLives()) return FillLives();
+    if (HasMaxLives()) {
+        // The fill waits while unlimited lives last, and the life must not wait with it.
+        if (HasInfiniteLives()) saveStoredData();
+        return FillLives();
+    }
     data.RecoveryStartTime = Now();  // The countdown in this scene runs on.
     saveStoredData();
     RaiseRecoveryTimeChanged();

@@ -2,6 +2,7 @@
 
 #include "app/sound/audio_assistant.h"
 #include "economy/rewards/icon_flight.h"
+#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/time.h"
 #include "engine/ui/image.h"
@@ -28,6 +29,14 @@ constexpr float kMiddleEnd = 55;
 constexpr float kLevelPunch = 2.5f;
 constexpr float kLevelPunchSeconds = 1.5f;
 
+/// Where the last bar stood, in any scene of this run: a bar in a new scene starts at 0, and must not pay again a
+/// middle that an earlier one has passed.
+struct {
+    float level = 0;
+    float value = 0;
+} lastBar;
+const RunReset kForgetLastBar{[] { lastBar = {}; }};
+
 }  // namespace
 
 void XPManager::Point::Describe(Description<Point>& type) {
@@ -52,13 +61,13 @@ void XPManager::Describe(Description<XPManager>& type) {
 void XPManager::OnEnable() {
     Store& store = Store::Get();
     PreviousXP = SliderBar->value;
-    // A bar that already stands past the middle paid its middle reward when it got there.
-    Rewarded1 = PreviousXP > kMiddlePoints;
     Rewarded2 = false;
     if (!store.HasKey(kPointsKey)) store.SetFloat(kPointsKey, 0);
     if (!store.HasKey(kLevelKey)) store.SetFloat(kLevelKey, 1);
     CurrentXP = store.GetFloat(kPointsKey);
     CurrentXPLevel = store.GetFloat(kLevelKey);
+    // A bar that already stands past the middle, here or in an earlier scene, paid its middle reward when it got there.
+    Rewarded1 = PreviousXP > kMiddlePoints || (lastBar.level == CurrentXPLevel && lastBar.value > kMiddlePoints);
 
     if (store.HasKey(kShownKey)) {
         if (store.GetInt(kShownKey) == 0) {
@@ -80,6 +89,7 @@ void XPManager::ShowPreviousStats() {
     SliderBar->value = std::min(CurrentXP, SliderBar->maxValue);
     SliderBar->Jump();
     const float value = SliderBar->value;
+    lastBar = {CurrentXPLevel, value};
     txt_Percentage->text = static_cast<int>(value) < 102 ? fmt::format("{:.0f}%", value) : "100%";
     Reward1->object().parent()->SetActive(value <= kMiddlePoints);
     Reward2->object().parent()->SetActive(value <= 99);
@@ -122,6 +132,7 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
         SliderBar->value =
             std::min(std::lerp(PreviousXP, store.GetFloat(kPointsKey), std::min(e, 1.f)), SliderBar->maxValue);
         SliderBar->Jump();
+        lastBar = {store.GetFloat(kLevelKey), SliderBar->value};
         if (SliderBar->value > kMiddlePoints && SliderBar->value < kMiddleEnd && !Rewarded1) {
             Rewarded1 = true;
             const IBooster& reward = RewardOf(level, 0);

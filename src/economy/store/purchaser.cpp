@@ -9,6 +9,7 @@ namespace lark {
 void NewItemScriptable::Describe(Description<NewItemScriptable>& type) {
     type.Field("PackName", &NewItemScriptable::PackName)
         .Field("Icon", &NewItemScriptable::Icon)
+        .Field("analyticsManager", &NewItemScriptable::analyticsManager)
         .Field("purchaseType", &NewItemScriptable::purchaseType)
         .Field("iap", &NewItemScriptable::iap)
         .Field("pack", &NewItemScriptable::pack);
@@ -16,7 +17,7 @@ void NewItemScriptable::Describe(Description<NewItemScriptable>& type) {
 
 void NewItemScriptable::Purchase() const {
     if (purchaseType == PurchaseType::RewardedVideo) return ItemPack::PurchaseForVideo(pack, {}, {});
-    analytics::PurchaseItemClicked(iap);
+    if (analyticsManager) analytics::PurchaseItemClicked(iap);
     TamberStore::main->PurchaseIAP(iap, pack);
 }
 

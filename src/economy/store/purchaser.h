@@ -18,6 +18,8 @@ public:
 
     std::string PackName;  ///< A phrase key.
     Sprite Icon;
+    /// The reporter of clicks, when the record names one.
+    Handle<Object> analyticsManager;
     PurchaseType purchaseType = PurchaseType::IAP;
     std::string iap;
     /// The coins come first.

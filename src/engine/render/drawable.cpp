@@ -1,6 +1,7 @@
 #include "engine/render/drawable.h"
 
 #include "engine/scene/description.h"
+#include "platform/log.h"
 
 namespace lark {
 
@@ -9,6 +10,14 @@ void Drawable::Describe(Description<Drawable>& type) {
         .Field("alpha", [](Drawable& self) -> auto& { return self.color.a; })
         .Field("sortingLayer", &Drawable::sortingLayer)
         .Field("order", &Drawable::order);
+}
+
+void Drawable::SetFloat(std::string_view name, float /*value*/) {
+    Log::Warning("{} has no material property \"{}\" that takes a number", object().name, name);
+}
+
+void Drawable::SetColor(std::string_view name, Color /*value*/) {
+    Log::Warning("{} has no material property \"{}\" that takes a colour", object().name, name);
 }
 
 }  // namespace lark

@@ -33,6 +33,11 @@ public:
 
     virtual void Draw(DrawList& list, const DrawState& state) = 0;
 
+    /// Set a property of its material by the name that the art gives it, on the part of its look that stands for it.
+    /// A name that it has no such part for is logged and left.
+    virtual void SetFloat(std::string_view name, float value);
+    virtual void SetColor(std::string_view name, Color value);
+
     Color color;
     // Under a canvas these two are not used: the order of the tree holds.
     SortingLayer sortingLayer = SortingLayer::Default();

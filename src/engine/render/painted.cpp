@@ -12,4 +12,16 @@ void Painted::Describe(Description<Painted>& type) {
         .Field("value", [](Painted& self) -> auto& { return self.shift.value; });
 }
 
+void Painted::SetFloat(std::string_view name, float value) {
+    if (name == "_Hue") {
+        shift.hue = value;
+    } else if (name == "_Saturation") {
+        shift.saturation = value;
+    } else if (name == "_Value") {
+        shift.value = value;
+    } else {
+        Drawable::SetFloat(name, value);
+    }
+}
+
 }  // namespace lark

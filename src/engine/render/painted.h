@@ -10,6 +10,9 @@ class Painted : public Drawable {
 public:
     static void Describe(Description<Painted>& type);
 
+    /// "_Hue", "_Saturation" and "_Value" make up `shift`.
+    void SetFloat(std::string_view name, float value) override;
+
     bool additive = false;
     HsvShift shift;
 

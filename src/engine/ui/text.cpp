@@ -54,6 +54,14 @@ void Text::Describe(Description<Text>& type) {
         .Action<std::string>("SetText", [](Text& self, const std::string& words) { self.text = words; });
 }
 
+void Text::SetColor(std::string_view name, Color value) {
+    if (name == "_OutlineColor") {
+        look.outlineColor = value;
+    } else {
+        Drawable::SetColor(name, value);
+    }
+}
+
 void Text::Draw(DrawList& list, const DrawState& state) {
     const TextLayout& layout = LaidOut(state.placement.rect, state.artUnit);
     PaintText(list, layout, look, state.placement.toWorld * Affine::From({}, 0, Vec2(state.artUnit)),

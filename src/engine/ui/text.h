@@ -13,6 +13,8 @@ public:
     static void Describe(Description<Text>& type);
 
     void Draw(DrawList& list, const DrawState& state) override;
+    /// "_OutlineColor" is that of `look`.
+    void SetColor(std::string_view name, Color value) override;
 
     /// The room that the text takes at its full size, wrapped at `width` unless that is 0. In the object's axes.
     Vec2 PreferredSize(float width = 0) const;

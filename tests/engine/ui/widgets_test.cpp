@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "platform/log.h"
 #include "support/game_fixture.h"
 
 namespace lark {
@@ -177,6 +179,28 @@ TEST_F(Widgets, NestedLayoutsSettleWithinTheFrameOfAChange) {
     EXPECT_GT(lines, 1.5f * line);
     EXPECT_EQ(RectOf("D").Centre(), Vec2(320, -80 - lines));
     EXPECT_EQ(RectOf("Column").Size().y, 240 + lines);
+}
+
+TEST_F(Widgets, MaterialPropertiesLandOnTheLookThatStandsForThem) {
+    Show("<Object name='Label'><Text/></Object><Object name='Picture'><SpriteRenderer/></Object>");
+    Text& label = *Named("Label").Get<Text>();
+    SpriteRenderer& picture = *Named("Picture").Get<SpriteRenderer>();
+    std::string logged;
+    const Log::Subscription listener([&](Log::Level, std::string_view line) { logged += std::string(line) + "\n"; });
+
+    label.SetColor("_OutlineColor", Color::Hex(0xFF0000));
+    picture.SetFloat("_Hue", 30);
+    picture.SetFloat("_Saturation", 0.5f);
+    picture.SetFloat("_Value", 2);
+    EXPECT_EQ(label.look.outlineColor, Color::Hex(0xFF0000));
+    EXPECT_EQ(picture.shift, (HsvShift{30, 0.5f, 2}));
+    EXPECT_EQ(logged, "");
+
+    label.SetFloat("_Hue", 30);
+    picture.SetColor("_OutlineColor", Color::Black());
+    EXPECT_EQ(logged,
+              "Label has no material property \"_Hue\" that takes a number\n"
+              "Picture has no material property \"_OutlineColor\" that takes a colour\n");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/game_manager.h"
-#include "app/sound/audio_assistant.h"
 #include "core/collections.h"
 #include "core/localization_assistant.h"
 #include "core/locator.h"
@@ -107,8 +106,7 @@ void ChristmasGiftSystem::Describe(Description<ChristmasGiftSystem>& type) {
         .Field("_ChristmasRewards", &ChristmasGiftSystem::_ChristmasRewards)
         .Field("_christmasPopUp", &ChristmasGiftSystem::_christmasPopUp)
         .Field("_dateText", &ChristmasGiftSystem::_dateText)
-        .Field("_rewardText", &ChristmasGiftSystem::_rewardText)
-        .Field("reminder", &ChristmasGiftSystem::reminder);
+        .Field("_rewardText", &ChristmasGiftSystem::_rewardText);
 }
 
 const ChristmasRewards* ChristmasGiftSystem::TodaysGift() const {
@@ -152,7 +150,6 @@ void ChristmasGiftSystem::PlaceGift() {
     if (!room) return;
     selectedGO = Utils::GetRandom(room->Gifts);
     HudElement::SetShown(selectedGO, true);
-    HudElement::SetShown(reminder, true);
 }
 
 const GiftRoom* ChristmasGiftSystem::PickRandomRoom() const {
@@ -165,7 +162,6 @@ const GiftRoom* ChristmasGiftSystem::PickRandomRoom() const {
 
 void ChristmasGiftSystem::GiveGift() {
     HudElement::SetShown(selectedGO, false);
-    HudElement::SetShown(reminder, false);
     const ChristmasRewards* gift = TodaysGift();
     if (platform::Store::Get().HasKey(CollectedKey()) || !gift) {
         platform::Store::Get().SetInt(CollectedKey(), 1);
@@ -184,7 +180,6 @@ Sequence ChristmasGiftSystem::ShowPopUp(std::string rewardText) {
     _dateText->text = std::to_string(kGiftsInASeason - day) + " / 25 Gifts Left";
     NameInlinePictures();
     _rewardText->text = std::move(rewardText);
-    AudioAssistant::Shot("GiftOpen");
     co_await CPanel::Settled();
     UIAssistant::main->ShowPage(_christmasPopUp->name);
     co_await While([this] { return UIAssistant::main->IsCurrentPage(_christmasPopUp->name); });

@@ -75,8 +75,6 @@ public:
     Handle<Object> _christmasPopUp;
     Handle<Text> _dateText;
     Handle<Text> _rewardText;
-    /// Shown while the day's gift waits to be found.
-    Handle<Object> reminder;
     Handle<RoomManager> _rm;
     Handle<LivesManager> _lm;
 

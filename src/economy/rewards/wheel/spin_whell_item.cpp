@@ -46,7 +46,7 @@ void SpinWhellItem::SetInfo(const SpinWheelAssistant::Reward& prize) {
     icon->sprite = prize.icon ? prize.icon : IconOf(prize.item);
     counter->text = std::to_string(prize.count);
     counter->color = Shifted(color, 0.05f, -0.4f, 0.4f);
-    counter->look.outlineColor = Shifted(color, -0.05f, 0.2f, -0.3f);
+    counter->SetColor("_OutlineColor", Shifted(color, -0.05f, 0.2f, -0.3f));
     transform().rotation = static_cast<float>(index) * SpinWheelAssistant::kSectorDegrees;
 }
 

@@ -72,7 +72,10 @@ void HSVSprite::Describe(Description<HSVSprite>& type) {
 }
 
 void HSVSprite::OnCreate() {
-    Require<SpriteRenderer>().shift = {hue, saturation, value};
+    SpriteRenderer& sprite = Require<SpriteRenderer>();
+    sprite.SetFloat("_Hue", hue);
+    sprite.SetFloat("_Saturation", saturation);
+    sprite.SetFloat("_Value", value);
     RemoveFromObject();
 }
 
