@@ -66,7 +66,7 @@ Sequence Leaderboard::Loading() {
     HudElement::SetShown(backing, !entries.empty());
     if (entries.empty()) co_return;
 
-    inviteTemplate->Instantiate(&object());
+    Utils::Reset(inviteTemplate->Instantiate(&object()).transform());
     for (int place = 0; const auto& entry : entries) {
         Instantiate(*itemTemplate, &object()).Set(entry, place++);
         co_await RealSeconds(kSecondsBetweenRows);
