@@ -40,8 +40,8 @@ Vec2 Rotate(Vec2 vector, float degrees);
 /// From the x axis, in [0, 360].
 float Angle(Vec2 vector);
 
-/// "{0}", "{1}" and so on stand for `values`; "{0:00}" pads a number with zeros. Any other braces stay as they are,
-/// so a phrase can also hold a label's {Words}, and a translator's slip cannot throw.
+/// "{0}", "{1}" and so on stand for `values`; "{0:00}" pads a number with zeros and "{0,4}" with blanks, and "{{"
+/// and "}}" are braces. A placeholder of no value, or a lone brace, throws `std::invalid_argument`.
 std::string FormatTexts(std::string_view format, std::initializer_list<std::string> values);
 
 template <class... Args>
