@@ -86,9 +86,8 @@ std::string FormatTexts(std::string_view format, std::initializer_list<std::stri
             ThrowBadFormat(format, values.size());
         } else if (letter == '{') {
             const size_t close = format.find('}', at);
-            const auto value = close == std::string_view::npos
-                                   ? std::nullopt
-                                   : Fill(format.substr(at + 1, close - at - 1), given);
+            const auto value =
+                close == std::string_view::npos ? std::nullopt : Fill(format.substr(at + 1, close - at - 1), given);
             if (!value) ThrowBadFormat(format, values.size());
             text += *value;
             at = close;
@@ -150,7 +149,7 @@ std::vector<Handle<Object>> AndAllChild(Object& parent, bool all) {
     return found;
 }
 
-void DestroyChilds(Object& parent) {
+void DestroyChilds(Object& parent, [[maybe_unused]] bool immediate) {
     parent.DestroyChildren();
 }
 

@@ -69,8 +69,9 @@ std::vector<Handle<Object>> AllChild(const Object& parent, bool all = true);
 std::vector<Handle<Object>> AndAllChild(Object& parent, bool all = true);
 /// Back to its parent's place, rotation and scale.
 void Reset(Transform& transform);
-/// The engine destroys an object at once, and frees it as the frame ends.
-void DestroyChilds(Object& parent);
+/// The engine has one way to destroy: it takes the children out of the tree at once, as `immediate` asks, and frees
+/// them as the frame ends, so that a handle taken this frame stays safe. Either way, that is what happens.
+void DestroyChilds(Object& parent, bool immediate = false);
 /// The object's rectangle on an interface; null when it stands in the world.
 Transform* rect(const Component& component);
 

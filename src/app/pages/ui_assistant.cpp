@@ -55,8 +55,7 @@ void Page::Describe(Description<Page>& type) {
 
 bool Page::HasTag(std::string_view tag) const {
     const auto upper = [](unsigned char letter) { return std::toupper(letter); };
-    return Utils::Contains(tags,
-                               [&](const auto& own) { return std::ranges::equal(Trim(own), tag, {}, upper, upper); });
+    return Utils::Contains(tags, [&](const auto& own) { return std::ranges::equal(Trim(own), tag, {}, upper, upper); });
 }
 
 void PanelPage::Describe(Description<PanelPage>& type) {

@@ -73,7 +73,8 @@ void ConversationCharacterManager::SetCharacterPosition(int index, Object& paren
 }
 
 void ConversationCharacterManager::FlipCharacter(int characterIndex) {
-    if (Object* portrait = Portrait(characterIndex)) PluginExtension::SetLocalScaleX(portrait->transform(), -portrait->transform().scale.x);
+    if (Object* portrait = Portrait(characterIndex))
+        PluginExtension::SetLocalScaleX(portrait->transform(), -portrait->transform().scale.x);
 }
 
 std::string_view ConversationCharacterManager::GetCharacterName(int characterIndex) const {

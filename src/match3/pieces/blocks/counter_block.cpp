@@ -13,8 +13,8 @@ namespace lark {
 namespace {
 
 int CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
-    return Utils::Count(
-        chain, [](Handle<Slot> slot) { return slot && slot->FreeChip() && slot->chip()->Is<SimpleChip>(); });
+    return Utils::Count(chain,
+                        [](Handle<Slot> slot) { return slot && slot->FreeChip() && slot->chip()->Is<SimpleChip>(); });
 }
 
 }  // namespace

@@ -41,8 +41,7 @@ void CollectionGoal::OnContentDestroy(ISlotContent& content) {
 
 int CollectionGoal::CountAsked(const LevelDesign& design, const LevelGoalInfo& info) const {
     if (!toDestroyAllTargets) return info[kCount].Int();
-    return Utils::Count(
-        design.slots, [&](const SlotSettings& slot) { return slot.HasContent(target->object().name); });
+    return Utils::Count(design.slots, [&](const SlotSettings& slot) { return slot.HasContent(target->object().name); });
 }
 
 int CollectionGoal::CountLeft() const {

@@ -20,8 +20,7 @@ constexpr int kWorthUnderIngredient = 10;
 template <class Piece>
 int CountCellsWith(const LevelDesign& design) {
     const auto isPiece = [](const SlotContent& content) { return Content::GetPrefab<Piece>(content.name) != nullptr; };
-    return Utils::Count(
-        design.slots, [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isPiece); });
+    return Utils::Count(design.slots, [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isPiece); });
 }
 
 }  // namespace

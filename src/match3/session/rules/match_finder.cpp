@@ -2,7 +2,6 @@
 
 #include "core/collections.h"
 
-
 namespace lark {
 
 MatchFinder MatchFinder::AfterSwap(const Slot& a, const Slot& b) const {

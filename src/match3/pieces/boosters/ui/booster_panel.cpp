@@ -33,7 +33,7 @@ bool BoosterPanel::Validate(const IBooster& prefab) {
 
     const auto* goals = prefab.As<IGoalExclusive>();
     return !goals || Utils::Contains(session.GetGoals(),
-                                         [&](Handle<ILevelGoal> goal) { return goals->IsCompatibleWithGoal(*goal); });
+                                     [&](Handle<ILevelGoal> goal) { return goals->IsCompatibleWithGoal(*goal); });
 }
 
 void BoosterPanel::OnEnable() {
