@@ -1,5 +1,7 @@
 #include "core/utils.h"
 
+#include <stdexcept>
+
 #include "engine/render/canvas.h"
 #include "engine/scene/value_text.h"
 #include "platform/regex.h"
@@ -7,16 +9,27 @@
 namespace lark::Utils {
 namespace {
 
-/// `placeholder` is what stands between the braces: "1" or "1:00".
+[[noreturn]] void ThrowBadFormat(std::string_view format, size_t count) {
+    throw std::invalid_argument(fmt::format("\"{}\" is no format for {} values", format, count));
+}
+
+/// `placeholder` is what stands between the braces: "1", "1,4" or "1:00". Nothing when it is no placeholder of
+/// one of the values.
 std::optional<std::string> Fill(std::string_view placeholder, std::span<const std::string> values) {
     const size_t colon = placeholder.find(':');
+    const std::string_view head = placeholder.substr(0, colon);
+    const size_t comma = head.find(',');
     size_t index = 0;
-    if (!ParseValue(placeholder.substr(0, colon), index) || index >= values.size()) return std::nullopt;
+    int alignment = 0;
+    if (!ParseValue(head.substr(0, comma), index) || index >= values.size()) return std::nullopt;
+    if (comma != std::string_view::npos && !ParseValue(head.substr(comma + 1), alignment)) return std::nullopt;
 
     std::string value = values[index];
     const size_t width = colon == std::string_view::npos ? 0 : std::ranges::count(placeholder.substr(colon), '0');
     const size_t sign = value.starts_with('-') ? 1 : 0;
     if (value.size() - sign < width) value.insert(sign, width - (value.size() - sign), '0');
+    const size_t padded = static_cast<size_t>(std::abs(alignment));
+    if (value.size() < padded) value.insert(alignment < 0 ? value.size() : 0, padded - value.size(), ' ');
     return value;
 }
 
@@ -62,17 +75,25 @@ float Angle(Vec2 vector) {
 }
 
 std::string FormatTexts(std::string_view format, std::initializer_list<std::string> values) {
+    const std::span<const std::string> given(values.begin(), values.size());
     std::string text;
     for (size_t at = 0; at < format.size(); ++at) {
-        const size_t close = format[at] == '{' ? format.find('}', at) : std::string_view::npos;
-        if (close != std::string_view::npos) {
-            if (const auto value = Fill(format.substr(at + 1, close - at - 1), values)) {
-                text += *value;
-                at = close;
-                continue;
-            }
+        const char letter = format[at];
+        if ((letter == '{' || letter == '}') && at + 1 < format.size() && format[at + 1] == letter) {
+            text += letter;
+            ++at;
+        } else if (letter == '}') {
+            ThrowBadFormat(format, values.size());
+        } else if (letter == '{') {
+            const size_t close = format.find('}', at);
+            const auto value =
+                close == std::string_view::npos ? std::nullopt : Fill(format.substr(at + 1, close - at - 1), given);
+            if (!value) ThrowBadFormat(format, values.size());
+            text += *value;
+            at = close;
+        } else {
+            text += letter;
         }
-        text += format[at];
     }
     return text;
 }
@@ -128,7 +149,7 @@ std::vector<Handle<Object>> AndAllChild(Object& parent, bool all) {
     return found;
 }
 
-void DestroyChilds(Object& parent) {
+void DestroyChilds(Object& parent, [[maybe_unused]] bool immediate) {
     parent.DestroyChildren();
 }
 

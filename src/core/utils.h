@@ -40,8 +40,8 @@ Vec2 Rotate(Vec2 vector, float degrees);
 /// From the x axis, in [0, 360].
 float Angle(Vec2 vector);
 
-/// "{0}", "{1}" and so on stand for `values`; "{0:00}" pads a number with zeros. Any other braces stay as they are,
-/// so a phrase can also hold a label's {Words}, and a translator's slip cannot throw.
+/// "{0}", "{1}" and so on stand for `values`; "{0:00}" pads a number with zeros and "{0,4}" with blanks, and "{{"
+/// and "}}" are braces. A placeholder of no value, or a lone brace, throws `std::invalid_argument`.
 std::string FormatTexts(std::string_view format, std::initializer_list<std::string> values);
 
 template <class... Args>
@@ -69,8 +69,9 @@ std::vector<Handle<Object>> AllChild(const Object& parent, bool all = true);
 std::vector<Handle<Object>> AndAllChild(Object& parent, bool all = true);
 /// Back to its parent's place, rotation and scale.
 void Reset(Transform& transform);
-/// The engine destroys an object at once, and frees it as the frame ends.
-void DestroyChilds(Object& parent);
+/// The engine has one way to destroy: it takes the children out of the tree at once, as `immediate` asks, and frees
+/// them as the frame ends, so that a handle taken this frame stays safe. Either way, that is what happens.
+void DestroyChilds(Object& parent, bool immediate = false);
 /// The object's rectangle on an interface; null when it stands in the world.
 Transform* rect(const Component& component);
 

@@ -82,15 +82,26 @@ TEST_F(WebUtils, NoAddressNamesAFileOutsideTheCache) {
 
 TEST_F(WebUtils, PicturesComeFromTheCacheWhenAskedOrWhenTheWebFails) {
     const std::string url = server_.Url("face.png");
+    std::vector<Vec2> sizes;
+    const auto load = [&](std::string address, bool useCached = true) {
+        Finish(LoadPicture(
+            std::move(address), [&](OwnedSprite picture) { sizes.push_back(picture.sprite().box().Size()); }, 2, 3,
+            useCached));
+    };
     failures_ = 1;
-    EXPECT_FALSE(Finish(LoadPicture(url)));
-    EXPECT_TRUE(Finish(LoadPicture(url)));
-    EXPECT_TRUE(Finish(LoadPicture(url + "?size=2")));
+    load(url);
+    EXPECT_TRUE(sizes.empty());
+    load(url);
+    load(url + "?size=2");
     EXPECT_EQ(requests_, 2);
+    // The download comes at its own size, the cached file at the size asked for.
+    EXPECT_THAT(sizes, ElementsAre(Vec2(4, 4), Vec2(2, 3)));
 
     failures_ = 1;
-    EXPECT_TRUE(Finish(LoadPicture(url, /*useCached=*/false)));
+    load(url, /*useCached=*/false);
     EXPECT_EQ(requests_, 3);
+    EXPECT_EQ(sizes.back(), Vec2(2, 3));
+    EXPECT_FALSE(LoadFromLocal([](OwnedSprite) { FAIL(); }, GetLocalPath(url), 0, 3));
 }
 
 TEST_F(WebUtils, ASpriteIsCutFromTheTopLeftOfItsPicture) {

@@ -144,8 +144,11 @@ TEST(Utils, AKeyedChoiceDependsOnTheSeedAndTheKeyAlone) {
     EXPECT_GT(bySeed.size(), 1);
 }
 
-TEST(Utils, FormatsTextsAndLeavesOtherBraces) {
-    EXPECT_EQ(Utils::FormatText("{1:00}:{0} {Level} {2} {", "go", 7), "07:go {Level} {2} {");
+TEST(Utils, FormatsTextsAndRefusesABadPlaceholder) {
+    EXPECT_EQ(Utils::FormatText("{1:00}:{0} {{Level}} [{1,3}|{0,-3}]", "go", 7), "07:go {Level} [  7|go ]");
+    for (const char* bad : {"{2}", "{Level}", "{0", "0}", "{-1}", "{0,x}"}) {
+        EXPECT_THROW(Utils::FormatText(bad, "go", 7), std::invalid_argument) << bad;
+    }
     EXPECT_EQ(Utils::NameFormat("ActionBigRedBomb", "Action"), "Big Red Bomb");
     EXPECT_EQ(Utils::NameFormat("ActionBigRedBomb", "Action", "Bomb", false), "BigRed");
     EXPECT_EQ(Utils::NameFormat("OK theUFO"), "O K the U F O");

@@ -34,6 +34,9 @@ const std::set<std::string_view> kNotPlaced = {
     "SetSortingLayer",
     "SpriteStretch",
     "SpriteToUI",
+    // Two empty marks that scene data may carry; there is nothing in them to run.
+    "OnEnableMove",
+    "Utilities",
     // The house: the other two cameras, an item that drives others, tutorial helpers and conversation actions that
     // the story's lines do not use.
     "CameraHandler",

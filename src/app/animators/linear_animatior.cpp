@@ -66,8 +66,8 @@ void LinearAnimatior::OnFrame() {
     if (posX) SetLocalX(pose, posXoffset + sine(posXphase + posXfreq * t) * posXampl);
     if (posY) SetLocalY(pose, posYoffset + sine(posYphase + posYfreq * t) * posYampl);
     if (alpha) {
-        // A colour holds no alpha outside [0, 1]: a screen would show the nearest.
-        const float a = Clamp01(alphaOffset + sine(alphaFreq * (alphaPhase + t)) * alphaAmpl);
+        // The drawing clamps the alpha to [0, 1] itself.
+        const float a = alphaOffset + sine(alphaFreq * (alphaPhase + t)) * alphaAmpl;
         for (Drawable* shown : {spriteRenderer_.get(), graphic_.get()}) {
             if (shown) SetColorAlpha(*shown, a);
         }

@@ -1,5 +1,6 @@
 #include "app/animators/parallax.h"
 
+#include "app/utils/lists.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -71,9 +72,9 @@ void ParallaxTweenAnimator::GetEndFromCurrent() {
 }
 
 void ParallaxTweenAnimator::Inverse() {
-    std::swap(startPosition, endPosition);
-    std::swap(startRotation, endRotation);
-    std::swap(startScale, endScale);
+    CUtils::Swap(startPosition, endPosition);
+    CUtils::Swap(startRotation, endRotation);
+    CUtils::Swap(startScale, endScale);
 }
 
 void ParallaxTweenAnimator::OnLateFrame() {

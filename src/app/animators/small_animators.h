@@ -30,4 +30,10 @@ public:
     void OnLateFrame() override;
 };
 
+/// A mark that scene data may put on an object; it does nothing of its own.
+class OnEnableMove final : public Component {};
+
+/// A mark that scene data may put on an object; it does nothing of its own.
+class Utilities final : public Component {};
+
 }  // namespace lark

@@ -1,5 +1,6 @@
 #include "app/debug/debug_panel.h"
 
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
@@ -128,12 +129,11 @@ void DebugPanel::SetLine(std::string_view name, std::string_view category, std::
 }
 
 DebugPanel::Category& DebugPanel::CategoryNamed(std::string_view name) {
-    const auto [entry, isNew] = categories.try_emplace(std::string(name));
-    Category& category = entry->second;
-    if (!isNew) return category;
+    Category& category = Utils::GetAndAdd(categories, std::string(name));
+    if (category.button) return category;
 
     category = {std::string(name), !hideNewCategories, AddButton(*categoryItemPrefab, *categoryContent, name)};
-    category.button->onClick.Add(*this, [name = entry->first](DebugPanel& self) {
+    category.button->onClick.Add(*this, [name = category.name](DebugPanel& self) {
         self.CategoryNamed(name).state ^= true;
         self.ShowState();
     });

@@ -5,6 +5,7 @@
 #include "app/sound/audio_assistant.h"
 #include "app/tables.h"
 #include "core/analytics_ports.h"
+#include "core/collections.h"
 #include "engine/render/screen.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
@@ -54,8 +55,7 @@ void Page::Describe(Description<Page>& type) {
 
 bool Page::HasTag(std::string_view tag) const {
     const auto upper = [](unsigned char letter) { return std::toupper(letter); };
-    return std::ranges::any_of(tags,
-                               [&](const auto& own) { return std::ranges::equal(Trim(own), tag, {}, upper, upper); });
+    return Utils::Contains(tags, [&](const auto& own) { return std::ranges::equal(Trim(own), tag, {}, upper, upper); });
 }
 
 void PanelPage::Describe(Description<PanelPage>& type) {
@@ -127,7 +127,7 @@ void UIAssistant::HideAll(bool immediate) {
 }
 
 bool UIAssistant::ActivePages() const {
-    return std::ranges::any_of(panels, [](Handle<CPanel> panel) { return panel && panel->IsVisible(); });
+    return Utils::Contains(panels, [](Handle<CPanel> panel) { return panel && panel->IsVisible(); });
 }
 
 // Before anything is created, so that any component may show a page from its first hook on.

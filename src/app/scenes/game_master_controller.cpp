@@ -10,6 +10,7 @@
 #include "app/scenes/scene_buttons.h"
 #include "app/scenes/scene_index.h"
 #include "app/sound/audio_assistant.h"
+#include "app/utils/lists.h"
 #include "core/locator.h"
 #include "engine/engine.h"
 #include "engine/scene/description.h"
@@ -57,7 +58,7 @@ void GameMasterController::OnCreate() {
     }
 
     if (!AudioAssistant::main) return;
-    const std::string_view track = CosmeticRandom().Pick(kMenuTracks);
+    const std::string_view track = CUtils::GetRandom(kMenuTracks);
     AudioAssistant::main->PlayMusicNoFade(track);
     UIAssistant* pages = Get<UIAssistant>();
     if (!pages) return;

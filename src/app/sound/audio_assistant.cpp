@@ -1,6 +1,7 @@
 #include "app/sound/audio_assistant.h"
 
 #include "app/project.h"
+#include "app/utils/lists.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_channel.h"
 #include "engine/run_reset.h"
@@ -60,7 +61,7 @@ void AudioAssistant::PlayShot(std::string_view name) {
     const auto sound = std::ranges::find(sounds, name, &Sound::fullName);
     if (sound == sounds.end() || std::ranges::count(mixBuffer, name) > 0 || sound->clips.empty()) return;
     mixBuffer.emplace_back(name);
-    sfx->PlayOneShot(CosmeticRandom().Pick(sound->clips));
+    sfx->PlayOneShot(CUtils::GetRandom(sound->clips));
 }
 
 void AudioAssistant::PlayMusic(std::string_view name) {
@@ -77,7 +78,7 @@ void AudioAssistant::PlayMusicNoFade(std::string_view name) {
 }
 
 void AudioAssistant::PlayMusicNoFadeRandom() {
-    if (!tracks.empty()) PlayMusicNoFade(CosmeticRandom().Pick(tracks).fullName);
+    if (!tracks.empty()) PlayMusicNoFade(CUtils::GetRandom(tracks).fullName);
 }
 
 float AudioAssistant::musicVolume() {

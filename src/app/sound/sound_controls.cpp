@@ -1,6 +1,7 @@
 #include "app/sound/sound_controls.h"
 
 #include "app/sound/audio_assistant.h"
+#include "app/utils/lists.h"
 #include "core/locator.h"
 #include "engine/audio/audio_channel.h"
 #include "engine/scene/description.h"
@@ -69,7 +70,7 @@ void AudioManager::Describe(Description<AudioManager>& type) {
 void AudioManager::OnCreate() {
     Locator::Add(*this);
     if (backgroundMusic.empty()) return;
-    musicPlayer->clip = CosmeticRandom().Pick(backgroundMusic);
+    musicPlayer->clip = CUtils::GetRandom(backgroundMusic);
     musicPlayer->Play();
 }
 

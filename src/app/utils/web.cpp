@@ -40,6 +40,21 @@ SequenceOf<OwnedSprite> Download(std::string url) {
     co_return picture;
 }
 
+/// Each pixel the nearest of the picture's, with its colour as it shows over black, at full alpha.
+platform::Bitmap OpaqueAtSize(const platform::Bitmap& picture, int width, int height) {
+    platform::Bitmap result({width, height});
+    const int channels = static_cast<int>(picture.format);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* from = picture.At(x * picture.size.x / width, y * picture.size.y / height);
+            uint8_t* to = result.At(x, y);
+            for (int channel = 0; channel < 3; ++channel) to[channel] = from[std::min(channel, channels - 1)];
+            to[3] = 255;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 std::string GetLocalPath(std::string_view url) {
@@ -62,16 +77,24 @@ OwnedSprite CreateSprite(const platform::Bitmap& texture, int width, int height)
     return OwnedSprite(std::move(part));
 }
 
-OwnedSprite LoadFromLocal(std::string_view localPath) {
+bool LoadFromLocal(const PictureCallback& callback, std::string_view localPath, int width, int height) {
     const auto file = Files::Get().Read(localPath);
-    return file ? Decode(*file) : OwnedSprite();
+    const auto pixels = file ? platform::DecodeImage(*file) : std::nullopt;
+    if (!pixels || width <= 0 || height <= 0 || width > platform::kMaxTextureSide ||
+        height > platform::kMaxTextureSide) {
+        return false;
+    }
+    callback(OwnedSprite(OpaqueAtSize(*pixels, width, height)));
+    return true;
 }
 
-SequenceOf<OwnedSprite> LoadPicture(std::string url, bool useCached) {
-    OwnedSprite picture;
-    if (useCached) picture = LoadFromLocal(GetLocalPath(url));
-    if (!picture) picture = co_await Download(url);
-    co_return picture ? picture : LoadFromLocal(GetLocalPath(url));
+Sequence LoadPicture(std::string url, PictureCallback callback, int width, int height, bool useCached) {
+    if (useCached && LoadFromLocal(callback, GetLocalPath(url), width, height)) co_return;
+    if (OwnedSprite picture = co_await Download(url)) {
+        callback(std::move(picture));
+    } else {
+        LoadFromLocal(callback, GetLocalPath(url), width, height);
+    }
 }
 
 SequenceOf<bool> CachePicture(std::string url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,14 @@ bool IsCacheExists(std::string_view url);
 /// The rectangle (0, 0, width, height) of the picture, counted from its top left, with the pivot at its centre and
 /// one art unit a pixel. Empty when the rectangle does not fit the picture.
 OwnedSprite CreateSprite(const platform::Bitmap& texture, int width, int height);
-/// Empty when there is no such file, or it is no picture.
-OwnedSprite LoadFromLocal(std::string_view localPath);
-/// Downloads a picture and caches it. When that fails it gives the cached one, or none.
-SequenceOf<OwnedSprite> LoadPicture(std::string url, bool useCached = true);
+using PictureCallback = std::function<void(OwnedSprite)>;
+
+/// Hands the file's picture, drawn opaque at width by height, to `callback`. False, and no call, when there is no
+/// such file, it is no picture or the size is none that a texture can have.
+bool LoadFromLocal(const PictureCallback& callback, std::string_view localPath, int width, int height);
+/// Hands the downloaded picture, at its own size, to `callback` and caches it. When the download fails, or at once
+/// with `useCached`, the cached one as `LoadFromLocal` gives it; no call when there is none either.
+Sequence LoadPicture(std::string url, PictureCallback callback, int width, int height, bool useCached = true);
 /// Whether the picture arrived.
 SequenceOf<bool> CachePicture(std::string url);
 

@@ -1,5 +1,6 @@
 #include "economy/lives/lives_event_displays.h"
 
+#include "core/collections.h"
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
@@ -74,10 +75,10 @@ void LivesNumberSpriteDisplay::OnLivesChanged(const LivesStatus& status) {
     }
     if (_infiniteLifeSprite) _infiniteLifeSprite->SetActive(false);
     if (std::ssize(lifeSprites) < status.CurrentLives) OnMaxLivesChanged(status.CurrentLives);
-    while (std::ranges::count_if(lifeSprites, isShown) < status.CurrentLives) {
+    while (Utils::Count(lifeSprites, isShown) < status.CurrentLives) {
         (*std::ranges::find_if_not(lifeSprites, isShown))->SetActive(true);
     }
-    while (std::ranges::count_if(lifeSprites, isShown) > status.CurrentLives) {
+    while (Utils::Count(lifeSprites, isShown) > status.CurrentLives) {
         (*std::ranges::find_if(lifeSprites, isShown))->SetActive(false);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/labels/item_counter.h"
 #include "app/project.h"
+#include "core/collections.h"
 #include "core/localization_assistant.h"
 #include "core/locator.h"
 #include "engine/scene/description.h"
@@ -98,7 +99,7 @@ void LivesManager::OnCreate() {
 }
 
 bool LivesManager::HasTwin() const {
-    return std::ranges::any_of(Scenes::FindAll<LivesManager>(), [&](Handle<LivesManager> other) {
+    return Utils::Contains(Scenes::FindAll<LivesManager>(), [&](Handle<LivesManager> other) {
         return other->repository && other->AdvancedSettings.Id == AdvancedSettings.Id;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/sound/audio_assistant.h"
 #include "core/locator.h"
+#include "core/plugin_extension.h"
 #include "economy/rewards/icon_flight.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/description.h"
@@ -36,7 +37,10 @@ float SecondsAfterCoin(int coinsLeft) {
 
 /// The two tiles stand on either side of their parent's middle.
 void CentreLoneTile(Object& one, Object& other) {
-    if (one.IsActiveSelf() != other.IsActiveSelf()) one.transform().position.x = other.transform().position.x = 0;
+    if (one.IsActiveSelf() != other.IsActiveSelf()) {
+        PluginExtension::SetLocalX(one.transform(), 0);
+        PluginExtension::SetLocalX(other.transform(), 0);
+    }
 }
 
 }  // namespace

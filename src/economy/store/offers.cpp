@@ -4,6 +4,7 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
+#include "core/utils.h"
 #include "economy/store/pack_contents.h"
 #include "economy/store/tamber_store.h"
 #include "economy/store/tamber_store_item.h"
@@ -78,7 +79,7 @@ void FeaturePackDaySelector::OnCreate() {
     timerContainer->SetActive(inPromoTime);
 
     const FeaturedItemInfo& pack = inPromoTime ? *weekendPack : *weekPack;
-    elementsContent->DestroyChildren();
+    Utils::DestroyChilds(*elementsContent);
     ListElements(pack);
     itemToUpdate->Show(pack.item);
 }

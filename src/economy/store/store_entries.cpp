@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/collections.h"
 #include "core/localization_assistant.h"
 #include "engine/scene/description.h"
 #include "platform/random.h"
@@ -48,7 +49,7 @@ StoreItem StoreItem::New(const StoreGroup& group) {
 StoreItem StoreItem::Clone() const {
     StoreItem copy = *this;
     static_cast<StoreStuff&>(copy) = StoreStuff::Clone();
-    copy.pack.assign(pack.begin(), pack.end());
+    copy.pack = Utils::ToList(pack);
     return copy;
 }
 

@@ -14,7 +14,8 @@ void MeshRenderer::Draw(DrawList& list, const DrawState& state) {
 }
 
 void MeshRenderer::SetColor(std::string_view property, Color value) {
-    if (property == "_TintColor") color = value;
+    if (property == "_TintColor") return void(color = value);
+    Painted::SetColor(property, value);
 }
 
 void MeshRenderer::SetTextureScale(std::string_view property, Vec2 scale) {

@@ -14,7 +14,7 @@ public:
     void Draw(DrawList& list, const DrawState& state) override;
 
     /// Its material's properties by name: "_TintColor" is `color`.
-    void SetColor(std::string_view property, Color value);
+    void SetColor(std::string_view property, Color value) override;
     /// "_MainTex" is `sprite`, whose `uv` are multiplied by the scale.
     void SetTextureScale(std::string_view property, Vec2 scale);
 

@@ -32,9 +32,9 @@
 namespace lark {
 
 void RegisterAppTypes() {
-    RegisterTypes<AutoDisabler, BasicTween, LinearAnimatior, MatchRectTransform, ParallaxAnimator,
+    RegisterTypes<AutoDisabler, BasicTween, LinearAnimatior, MatchRectTransform, OnEnableMove, ParallaxAnimator,
                   ParallaxTweenAnimator, ScaleAnimation, SetRandomSprite, SetSortingLayer, SetSpriteColor,
-                  SpriteStretch, SpriteToUI>();
+                  SpriteStretch, SpriteToUI, Utilities>();
     RegisterTypes<AddCoins, AddInfiniteLives, AddSpins, AddStars, DebugPanel, DebugPanelManager, DeletePrefsButton,
                   DevelopmentOnly, LevelSetter, RemoveLives, RestockAllPowerups, UserTasksTesting>();
     RegisterTypes<ItemCounter, ItemMask, QuorvLabel>();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collections.h"
 #include "engine/scene/value_text.h"
 #include "house/dialogue/cells.h"
 #include "house/dialogue/dialogue_helper.h"
@@ -38,7 +39,7 @@ std::string CellsToShow(std::string_view show) {
     for (const std::string_view piece : SplitList(show, ',')) {
         const auto isPiece = [&](Handle<ISlotContent> content) { return content && content->object().name == piece; };
         const auto holders =
-            Slot::all.Where([&](const Slot& slot) { return std::ranges::any_of(slot.Content(), isPiece); });
+            Slot::all.Where([&](const Slot& slot) { return Utils::Contains(slot.Content(), isPiece); });
         if (holders.empty()) Log::Warning("The dialogue shows '{}', and the board has none", piece);
         for (const Slot& slot : Alive(holders)) cells.push_back(slot.position);
     }

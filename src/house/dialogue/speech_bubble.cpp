@@ -1,6 +1,7 @@
 #include "house/dialogue/speech_bubble.h"
 
 #include "app/sound/audio_assistant.h"
+#include "core/plugin_extension.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -33,17 +34,17 @@ void SpeechBubble::Say(std::string text, const Character* character) {
 }
 
 void SpeechBubble::MakeRoomForSpeaker() {
-    body->transform().position.x = 0;
+    PluginExtension::SetLocalX(body->transform(), 0);
     if (!arrowConnector) return;
 
     const bool isSpeakerOnLeft = arrowConnector->transform().WorldPosition().x < transform().WorldPosition().x;
     const float away = isSpeakerOnLeft ? 1 : -1;
-    body->transform().position.x = away * room;
-    arrow->transform().scale.x = away;
+    PluginExtension::SetLocalX(body->transform(), away * room);
+    PluginExtension::SetLocalScaleX(arrow->transform(), away);
 
     Transform& root = arrow->parent()->transform();
     root.anchorMin.x = root.anchorMax.x = isSpeakerOnLeft ? 0 : 1;
-    root.position.x = away * std::abs(root.position.x);
+    PluginExtension::SetLocalX(root, away * std::abs(root.position.x));
 }
 
 void SpeechBubble::OnClick() {
@@ -61,7 +62,7 @@ void SpeechBubble::OnLateFrame() {
     const Vec2 mouth = arrowConnector->transform().WorldPosition();
     place.SetWorldPosition(mouth);
     place.rotation = Utils::Angle(place.position) + 90;
-    place.scale.y = Distance(mouth, root.WorldPosition()) / rootScale;
+    PluginExtension::SetLocalScaleY(place, Distance(mouth, root.WorldPosition()) / rootScale);
 }
 
 }  // namespace lark::dialogue

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "house/rooms/header/hud_element.h"
@@ -68,11 +69,12 @@ void ConversationCharacterManager::SetCharacterPosition(int index, Object& paren
     }
     Transform& place = portrait->transform();
     place.position = {0, 0};
-    place.scale.x = std::copysign(place.scale.x, facing);
+    PluginExtension::SetLocalScaleX(place, std::copysign(place.scale.x, facing));
 }
 
 void ConversationCharacterManager::FlipCharacter(int characterIndex) {
-    if (Object* portrait = Portrait(characterIndex)) portrait->transform().scale.x *= -1;
+    if (Object* portrait = Portrait(characterIndex))
+        PluginExtension::SetLocalScaleX(portrait->transform(), -portrait->transform().scale.x);
 }
 
 std::string_view ConversationCharacterManager::GetCharacterName(int characterIndex) const {

@@ -33,7 +33,7 @@ Handle<ItemHandler> FindCurrentTaskItem(const Item& taskInformation, const std::
 template <class Test>
 const ConversationInfo* LastWithTask(const std::vector<ConversationInfo>& conversations, const Test& test) {
     const auto found = std::find_if(conversations.rbegin(), conversations.rend(), [&](const ConversationInfo& info) {
-        return std::ranges::any_of(info.taskItems, test);
+        return Utils::Contains(info.taskItems, test);
     });
     return found == conversations.rend() ? nullptr : &*found;
 }
@@ -133,7 +133,7 @@ const ConversationInfo* NewConversationManager::GetConversationFromTaskNumber(in
 bool NewConversationManager::GetConversationFromTask(const ItemTask& task, std::span<const ItemTask> allTasks) const {
     const ConversationInfo* conversation = LastWithTask(conversations, Furnishes(task.itemOfTask));
     return !conversation || std::ranges::none_of(allTasks, [&](const ItemTask& other) {
-        return !other.Completed && std::ranges::any_of(conversation->taskItems, Furnishes(other.itemOfTask));
+        return !other.Completed && Utils::Contains(conversation->taskItems, Furnishes(other.itemOfTask));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections.h"
 #include "house/tasks/simple_task.h"
 #include "house/tasks/task_configuration.h"
 #include "platform/log.h"
@@ -137,11 +138,11 @@ void TaskHandler::SetDesignForItem(std::string_view id, int design) {
 }
 
 int TaskHandler::GetAllUnlockedTaskCount() const {
-    return static_cast<int>(std::ranges::count_if(m_task, &ITask::IsUnlocked));
+    return Utils::Count(m_task, &ITask::IsUnlocked);
 }
 
 int TaskHandler::GetAllUnlockedTaskNotCompletedCount() const {
-    return static_cast<int>(std::ranges::count_if(m_task, [](const auto& task) { return IsOpen(*task); }));
+    return Utils::Count(m_task, [](const auto& task) { return IsOpen(*task); });
 }
 
 void TaskHandler::Announce(bool (*test)(const ITask&)) {

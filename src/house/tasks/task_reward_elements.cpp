@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/labels/item_counter.h"
+#include "core/collections.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
@@ -36,7 +37,7 @@ constexpr float kShownSeconds = 1;
 Present Draw() {
     const bool wantsLife = CurrentUser::main()[ItemID::life] < kEnoughLives;
     for (;;) {
-        const Present present = Random().Pick(kPresents);
+        const Present present = Utils::GetRandom(kPresents);
         if (present.item != ItemID::life || wantsLife) return present;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/labels/quorv_label.h"
 #include "app/sound/audio_assistant.h"
+#include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -111,7 +112,7 @@ void TutorialOverlay::Follow(float share) {
     HudElement::SetShown(continueSign, !WaitsForTarget());
 
     Transform& panel = speechPanel->transform();
-    panel.position.y = std::lerp(panel.position.y, PanelHeightFor(target, panel.size.y), share);
+    PluginExtension::SetLocalY(panel, std::lerp(panel.position.y, PanelHeightFor(target, panel.size.y), share));
 
     const float handShare = m_handImage->IsActiveSelf() ? share : 1;
     HudElement::SetShown(m_handImage, target || step_.HandPlacementTarget);
@@ -124,7 +125,8 @@ void TutorialOverlay::Follow(float share) {
     // At a control by the right edge the hand would stand half off the screen: it comes from the left there. The
     // hand's own scale is its coming and going, so its parts are mirrored.
     const auto mirror = [&](bool isMirrored) {
-        for (Object& part : m_handImage->children()) part.transform().scale.x = isMirrored ? -1 : 1;
+        for (Object& part : m_handImage->children())
+            PluginExtension::SetLocalScaleX(part.transform(), isMirrored ? -1 : 1);
     };
     mirror(false);
     const bool isMirrored = placeFor(false).x + RightReach(*m_handImage, degrees) > Screen::Bounds().max.x;

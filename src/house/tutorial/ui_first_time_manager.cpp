@@ -5,6 +5,7 @@
 
 #include "app/pages/question.h"
 #include "app/pages/ui_assistant.h"
+#include "core/collections.h"
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -37,7 +38,7 @@ void ReconcileCalendarTutorials() {
 bool IsPlayerBeingAsked() {
     constexpr std::string_view kPages[] = {"Quit PopUp", "Pause", "LevelSelectedPopup"};
     const auto isShown = [](std::string_view page) { return UIAssistant::main->IsCurrentPage(page); };
-    return Question::IsOpen() || (UIAssistant::main && std::ranges::any_of(kPages, isShown));
+    return Question::IsOpen() || (UIAssistant::main && Utils::Contains(kPages, isShown));
 }
 
 }  // namespace

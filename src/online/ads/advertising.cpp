@@ -4,6 +4,8 @@
 
 #include "app/debug/debug_panel.h"
 #include "app/pages/ui_assistant.h"
+#include "app/utils/lists.h"
+#include "core/collections.h"
 #include "engine/scene/names.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
@@ -50,8 +52,7 @@ void Advertising::LogReadiness() const {
 }
 
 int Advertising::CountOfReadyAds(AdType type) const {
-    return static_cast<int>(
-        std::ranges::count_if(integrations, [&](const auto& network) { return CanShow(*network, type); }));
+    return Utils::Count(integrations, [&](const auto& network) { return CanShow(*network, type); });
 }
 
 void Advertising::ShowAds(std::function<void()> onWatched, bool force) {
@@ -66,7 +67,7 @@ void Advertising::ShowAds(std::function<void()> onWatched, bool force) {
     }
     if (ready.empty()) return;
 
-    IAdIntegration* network = ready[CosmeticRandom().Range(0, static_cast<int>(ready.size()))];
+    IAdIntegration* network = CUtils::GetRandom(ready);
     DebugPanel::Log("Ad Request", "Ads", fmt::format("{}: {}", network->GetName(), EnumName(type)));
     StartSequence(ShowWhenSettled(network, type, force));
 }

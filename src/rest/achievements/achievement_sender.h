@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "rest/account/login_user.h"
@@ -61,7 +62,7 @@ private:
     virtual void Dequeue(Achievement entry) = 0;
 
     bool IsOnItsWay(Achievement entry) const {
-        return std::ranges::any_of(
+        return Utils::Contains(
             flights_, [&](const Flight& flight) { return flight.entry == entry && flight.running.IsRunning(); });
     }
 

@@ -1,5 +1,6 @@
 #include "rest/news/blogtest.h"
 
+#include "app/utils/lists.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "platform/random.h"
@@ -44,7 +45,7 @@ void blogtest::PopulateNews() {
     for (size_t i = 0; i < posts.PostID.size(); ++i) {
         Pelmo::newsItem& card = Instantiate(*newsItem, newsHolder.get());
         card.object().SetSiblingIndex(0);
-        if (!imagesPlaceholder.empty()) card.thumbnail->sprite = CosmeticRandom().Pick(imagesPlaceholder);
+        if (!imagesPlaceholder.empty()) card.thumbnail->sprite = CUtils::GetRandom(imagesPlaceholder);
         ShowTranslated(*card.Title, TextKind::Title, posts.Title[i]);
         ShowTranslated(*card.Excerpt, TextKind::Content, ExcerptOf(posts.Description[i]));
     }

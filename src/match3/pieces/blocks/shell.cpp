@@ -1,6 +1,7 @@
 #include "match3/pieces/blocks/shell.h"
 
 #include "app/project.h"
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/neighbours.h"
 #include "match3/pieces/effects/node_effect.h"
@@ -38,7 +39,7 @@ void Shell::ReleasePearl() {
         Slot::allActive.Where([](const Slot& cell) { return cell.PlainChip() && !cell.chip()->destroying(); });
     if (candidates.empty()) return;
 
-    const Handle<Slot> target = Random().Pick(candidates);
+    const Handle<Slot> target = Utils::GetRandom(candidates);
     const auto place = [target, pearl = reference] { FieldAssistant::main->Add(*pearl, target.get()); };
     if (!nodeEffect || !emitter) return place();
 

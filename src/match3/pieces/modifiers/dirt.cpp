@@ -1,6 +1,7 @@
 #include "match3/pieces/modifiers/dirt.h"
 
 #include "app/project.h"
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/effect.h"
 
@@ -21,7 +22,7 @@ void Dirt::Wash(const HitContext& hit) {
         const Dirt* other = cell->GetModifier<Dirt>();
         return !other || other->layer < layer;
     };
-    if (std::ranges::count(hit.group(), slot) == 0 || !std::ranges::any_of(hit.group(), isCleaner)) return;
+    if (std::ranges::count(hit.group(), slot) == 0 || !Utils::Contains(hit.group(), isCleaner)) return;
     ++clean;
     Hit(std::nullopt);
 }

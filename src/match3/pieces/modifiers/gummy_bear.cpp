@@ -1,5 +1,6 @@
 #include "match3/pieces/modifiers/gummy_bear.h"
 
+#include "core/collections.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/modifiers/dirt.h"
@@ -24,7 +25,7 @@ bool GummyBear::IsCompatibleWithGoal(const ILevelGoal& goal) const {
 }
 
 bool GummyBear::IsBuried() const {
-    return std::ranges::any_of(GetSlots(), [](Handle<Slot> cell) {
+    return Utils::Contains(GetSlots(), [](Handle<Slot> cell) {
         const Dirt* dirt = cell->GetModifier<Dirt>();
         return dirt && !dirt->destroying();
     });

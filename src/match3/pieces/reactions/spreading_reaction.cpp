@@ -1,5 +1,6 @@
 #include "match3/pieces/reactions/spreading_reaction.h"
 
+#include "core/collections.h"
 #include "match3/session/board/slot.h"
 #include "platform/random.h"
 
@@ -23,7 +24,7 @@ Sequence SpreadingReaction::React() {
     }
     if (candidates.empty()) co_return;
 
-    SpreadTo(*Random().Pick(candidates));
+    SpreadTo(*Utils::GetRandom(candidates));
     co_yield ReactionResult::Gravity;
 }
 

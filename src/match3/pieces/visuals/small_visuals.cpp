@@ -2,6 +2,7 @@
 
 #include "app/sound/audio_assistant.h"
 #include "app/utils/objects.h"
+#include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
@@ -62,8 +63,8 @@ void RandomTransform::Describe(Description<RandomTransform>& type) {
 void RandomTransform::OnCreate() {
     Transform& own = transform();
     own.rotation += DrawOr(rotationZ, 0);
-    own.scale.x = DrawOr(scaleX, own.scale.x);
-    own.scale.y = DrawOr(scaleY, own.scale.y);
+    PluginExtension::SetLocalScaleX(own, DrawOr(scaleX, own.scale.x));
+    PluginExtension::SetLocalScaleY(own, DrawOr(scaleY, own.scale.y));
     own.scale *= DrawOr(scale, 1);
 }
 

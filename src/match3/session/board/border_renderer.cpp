@@ -1,5 +1,6 @@
 #include "match3/session/board/border_renderer.h"
 
+#include "core/collections.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/running_level.h"
@@ -54,8 +55,8 @@ void BorderRenderer::Describe(Description<BorderRenderer>& type) {
 }
 
 void BorderRenderer::Rebuild(std::span<const int2> vertical, std::span<const int2> horizontal) {
-    verticalBorders.assign(vertical.begin(), vertical.end());
-    horizontalBorders.assign(horizontal.begin(), horizontal.end());
+    verticalBorders = Utils::ToList(vertical);
+    horizontalBorders = Utils::ToList(horizontal);
 
     MeshRenderer& renderer = Require<MeshRenderer>();
     if (!mesh) {

@@ -1,5 +1,6 @@
 #include "match3/session/board/chip_generator.h"
 
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/session/board/running_level.h"
@@ -14,7 +15,7 @@ void ChipGenerator::Describe(Description<ChipGenerator>& type) {
 }
 
 bool ChipGenerator::IsAnySlotEmpty() {
-    return std::ranges::any_of(working_, [](auto generator) { return generator && generator->slot->IsEmpty(); });
+    return Utils::Contains(working_, [](auto generator) { return generator && generator->slot->IsEmpty(); });
 }
 
 void ChipGenerator::StartGenerating() {

@@ -32,7 +32,7 @@ Sequence ChipsProvider::Reaction() {
 Sequence ChipsProvider::AddChips(int count) {
     if (count < 0) count = Draw(chipsCount);
     for (; count > 0 && !prefabs.empty(); --count) {
-        FieldAssistant::main->Add(*Random().Pick(prefabs));
+        FieldAssistant::main->Add(*Utils::GetRandom(prefabs));
         co_await Seconds(kSecondsBetweenChips);
     }
 }

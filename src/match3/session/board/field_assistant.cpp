@@ -1,6 +1,7 @@
 #include "match3/session/board/field_assistant.h"
 
 #include "app/project.h"
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/collection_effect.h"
 #include "match3/session/board/board_builder.h"
@@ -15,7 +16,7 @@ Slot* RandomSlotFor(const ISlotContent& prefab) {
     const auto candidates = Slot::allActive.Where([&](const Slot& slot) {
         return prefab.Is<ISlotModifier>() ? std::ranges::none_of(slot.modifiers, isTwin) : slot.PlainChip() != nullptr;
     });
-    return candidates.empty() ? nullptr : Random().Pick(candidates).get();
+    return candidates.empty() ? nullptr : Utils::GetRandom(candidates).get();
 }
 
 ISlotContent* ContentReplacedBy(const ISlotContent& prefab, const Slot& slot) {

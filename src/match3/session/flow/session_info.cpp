@@ -138,11 +138,11 @@ bool SessionInfo::IsCompleteTarget() {
 }
 
 bool SessionInfo::IsFaildedTarget() const {
-    return std::ranges::any_of(goals, &ILevelGoal::IsFailed);
+    return Utils::Contains(goals, &ILevelGoal::IsFailed);
 }
 
 bool SessionInfo::IsAnyGoalCounting() const {
-    return std::ranges::any_of(goals, &ILevelGoal::IsCounting);
+    return Utils::Contains(goals, &ILevelGoal::IsCounting);
 }
 
 float SessionInfo::GetGoalCompletition() const {

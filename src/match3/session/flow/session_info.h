@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/collections.h"
 #include "match3/session/flow/reaction.h"
 #include "match3/session/level/level_design.h"
 
@@ -72,7 +73,7 @@ public:
     const std::vector<Handle<ILevelGoal>>& GetGoals() const { return goals; }
     template <class Goal>
     bool IsLevelGoal() const {
-        return std::ranges::any_of(goals, [](const auto& goal) { return dynamic_cast<Goal*>(goal.get()); });
+        return Utils::Contains(goals, [](const auto& goal) { return dynamic_cast<Goal*>(goal.get()); });
     }
     /// Once true, it stays true.
     bool IsCompleteTarget();

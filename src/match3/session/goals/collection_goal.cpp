@@ -1,6 +1,7 @@
 #include "match3/session/goals/collection_goal.h"
 
 #include "app/project.h"
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/board/slot.h"
@@ -40,8 +41,7 @@ void CollectionGoal::OnContentDestroy(ISlotContent& content) {
 
 int CollectionGoal::CountAsked(const LevelDesign& design, const LevelGoalInfo& info) const {
     if (!toDestroyAllTargets) return info[kCount].Int();
-    return static_cast<int>(std::ranges::count_if(
-        design.slots, [&](const SlotSettings& slot) { return slot.HasContent(target->object().name); }));
+    return Utils::Count(design.slots, [&](const SlotSettings& slot) { return slot.HasContent(target->object().name); });
 }
 
 int CollectionGoal::CountLeft() const {

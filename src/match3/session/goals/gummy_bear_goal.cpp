@@ -1,5 +1,6 @@
 #include "match3/session/goals/gummy_bear_goal.h"
 
+#include "core/collections.h"
 #include "core/content.h"
 #include "match3/pieces/modifiers/dirt.h"
 #include "match3/pieces/modifiers/gummy_bear.h"
@@ -13,9 +14,9 @@ namespace {
 constexpr int kWorthOfDirt = 100;
 
 int CountBears(const LevelDesign& design) {
-    return static_cast<int>(std::ranges::count_if(design.bigObjects, [](const BigObjectSettings& big) {
+    return Utils::Count(design.bigObjects, [](const BigObjectSettings& big) {
         return Content::GetPrefab<GummyBear>(big.content.name) != nullptr;
-    }));
+    });
 }
 
 }  // namespace

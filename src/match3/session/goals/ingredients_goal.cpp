@@ -1,6 +1,7 @@
 #include "match3/session/goals/ingredients_goal.h"
 
 #include "app/project.h"
+#include "core/collections.h"
 #include "core/content.h"
 #include "match3/pieces/chips/ingredient_chip.h"
 #include "match3/pieces/modifiers/ingredient_holder.h"
@@ -19,8 +20,7 @@ constexpr int kWorthUnderIngredient = 10;
 template <class Piece>
 int CountCellsWith(const LevelDesign& design) {
     const auto isPiece = [](const SlotContent& content) { return Content::GetPrefab<Piece>(content.name) != nullptr; };
-    return static_cast<int>(std::ranges::count_if(
-        design.slots, [&](const SlotSettings& slot) { return std::ranges::any_of(slot.content, isPiece); }));
+    return Utils::Count(design.slots, [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isPiece); });
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::string DeliveryGoal::FindProblem(const LevelDesign& design, const LevelGoal
     if (CountCellsWith<IngredientHolder>(design) == 0) return "has no holder";
 
     const bool isGenerated = Is<IngredientsGoal>() && info[kActive].Int() > 0 &&
-                             std::ranges::any_of(design.slots, &IngredientChip::IsTagVisible);
+                             Utils::Contains(design.slots, &IngredientChip::IsTagVisible);
     const bool mayBeSupplied = isGenerated || CountCellsWith<SlotGeneratorExtended>(design) > 0;
     return mayBeSupplied || CountCellsWith<IngredientChip>(design) >= info[kTarget].Int()
                ? ""

@@ -1,5 +1,6 @@
 #include "match3/session/hud/background_change.h"
 
+#include "app/utils/lists.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "platform/random.h"
@@ -24,7 +25,7 @@ void BackgroundChange::OnCreate() {
     const int level = CurrentUser::main().currentLevel;
     for (const Room& room : rooms_) {
         if (level < room.levels.min || level > room.levels.max || room.backgrounds.empty()) continue;
-        Require<Image>().sprite = CosmeticRandom().Pick(room.backgrounds);
+        Require<Image>().sprite = CUtils::GetRandom(room.backgrounds);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/collections.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/value_text.h"
 #include "match3/session/level/level_xml.h"
@@ -89,7 +90,7 @@ int2 CellLabelled(std::string_view link, int number, const std::vector<DrawnCell
     const auto isLabelled = [&](const DrawnCell& cell) {
         return std::ranges::count(SplitList(cell.text, '+'), label) > 0;
     };
-    if (std::ranges::count_if(cells, isLabelled) != 1) {
+    if (Utils::Count(cells, isLabelled) != 1) {
         throw LevelError(fmt::format("one cell must be {}, for '{}'", label, link));
     }
     return std::ranges::find_if(cells, isLabelled)->position;

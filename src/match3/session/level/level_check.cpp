@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collections.h"
 #include "core/content.h"
 #include "engine/scene/markup.h"
 #include "match3/pieces/chips/chip.h"
@@ -196,7 +197,7 @@ private:
 
     bool HasGoalFor(const ISlotContent& prefab) const {
         const auto* exclusive = prefab.As<IGoalExclusive>();
-        return !exclusive || std::ranges::any_of(level_.goals, [&](const LevelGoalInfo& goal) {
+        return !exclusive || Utils::Contains(level_.goals, [&](const LevelGoalInfo& goal) {
             return goal.prefab && exclusive->IsCompatibleWithGoal(*goal.prefab);
         });
     }

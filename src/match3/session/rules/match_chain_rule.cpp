@@ -7,6 +7,7 @@
 
 #include "app/project.h"
 #include "app/real_colors.h"
+#include "core/collections.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/collection_effect.h"
@@ -115,7 +116,7 @@ bool MatchChainRule::CanFollow(const Slots& path, Slot& slot) {
     if (path.empty()) return true;
 
     const auto leadsThere = [&](Side side) { return (*path.back())[side] == &slot; };
-    return std::ranges::any_of(Utils::straightSides, leadsThere) && !Includes(path, slot) &&
+    return Utils::Contains(Utils::straightSides, leadsThere) && !Includes(path, slot) &&
            ItemColorUtils::IsMatchWith(slot.color(), ColorOf(path));
 }
 

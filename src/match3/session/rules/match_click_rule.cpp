@@ -1,6 +1,7 @@
 #include "match3/session/rules/match_click_rule.h"
 
 #include "app/sound/audio_assistant.h"
+#include "core/collections.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/score_effect.h"
@@ -141,7 +142,7 @@ Sequence MatchClickRule::ClearArea(Handle<Slot> tapped, Slots area) {
     }
     if (chips.empty()) co_return HitArea(area, *tapped);
 
-    const Handle<Slot> target = chips.front()->slot == tapped ? tapped : Random().Pick(chips)->slot;
+    const Handle<Slot> target = chips.front()->slot == tapped ? tapped : Utils::GetRandom(chips)->slot;
     HitArea(area, *tapped);
     co_await Collapse(chips, target->Center());
     if (row) co_await PlaceBomb(row->bomb, target, color);

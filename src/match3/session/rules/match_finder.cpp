@@ -1,5 +1,7 @@
 #include "match3/session/rules/match_finder.h"
 
+#include "core/collections.h"
+
 namespace lark {
 
 MatchFinder MatchFinder::AfterSwap(const Slot& a, const Slot& b) const {
@@ -43,7 +45,7 @@ std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor 
     Solution group{.origin = origin.position, .color = color};
     group.horizontal = arm(Side::Right) + arm(Side::Left) >= 2;
     group.vertical = arm(Side::Top) + arm(Side::Bottom) >= 2;
-    group.square = std::ranges::any_of(Utils::straightSides, hasSquare);
+    group.square = Utils::Contains(Utils::straightSides, hasSquare);
     if (!group.horizontal && !group.vertical && !group.square) return std::nullopt;
 
     const auto take = [&](const Slot& slot) {

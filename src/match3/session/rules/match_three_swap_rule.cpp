@@ -1,5 +1,7 @@
 #include "match3/session/rules/match_three_swap_rule.h"
 
+#include "app/utils/lists.h"
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/session/flow/feedback.h"
 #include "match3/session/flow/session_info.h"
@@ -53,7 +55,7 @@ Sequence MatchThreeSwapRule::ShowHint() {
 
     const std::vector<Move> moves = FindMoves();
     if (moves.empty()) co_return;
-    const Move hint = CosmeticRandom().Pick(moves);
+    const Move hint = CUtils::GetRandom(moves);
     for (ISlotContent& piece : Alive(hint.solution.contents)) piece.Flashing();
 }
 
@@ -74,12 +76,12 @@ LevelRule::Colors MatchThreeSwapRule::ColorGeneration(const Colors& colors, cons
             const auto near = nears.find(side);
             return near != nears.end() && ItemColorUtils::IsMatchWith(near->second, color);
         };
-        return std::ranges::any_of(Utils::straightSides, [&](Side side) {
+        return Utils::Contains(Utils::straightSides, [&](Side side) {
             return matchesOn(side) && (avoidsPairs || matchesOn(Utils::MirrorSide(side)));
         });
     });
     if (avoidsPairs || colors.empty()) return allowed;
-    return {Random().Pick(allowed.empty() ? colors : allowed)};
+    return {Utils::GetRandom(allowed.empty() ? colors : allowed)};
 }
 
 }  // namespace lark

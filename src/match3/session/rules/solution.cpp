@@ -1,5 +1,6 @@
 #include "match3/session/rules/solution.h"
 
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "platform/random.h"
 
@@ -29,7 +30,7 @@ Slot* Solution::GetCenteredSlot(std::span<const Handle<Slot>> lastSwaped, Condit
         }
     }
     const Handle<ISlotContent> heart = square ? contents.front() : contents[contents.size() / 2];
-    return (passes(heart) ? heart : Random().Pick(passing))->slot.get();
+    return (passes(heart) ? heart : Utils::GetRandom(passing))->slot.get();
 }
 
 void Combination::Describe(Description<Combination>& type) {

@@ -32,8 +32,8 @@ bool BoosterPanel::Validate(const IBooster& prefab) {
     if (rules && !rules->IsCompatibleWith(*session.rule)) return false;
 
     const auto* goals = prefab.As<IGoalExclusive>();
-    return !goals || std::ranges::any_of(session.GetGoals(),
-                                         [&](Handle<ILevelGoal> goal) { return goals->IsCompatibleWithGoal(*goal); });
+    return !goals || Utils::Contains(session.GetGoals(),
+                                     [&](Handle<ILevelGoal> goal) { return goals->IsCompatibleWithGoal(*goal); });
 }
 
 void BoosterPanel::OnEnable() {
