@@ -16,6 +16,8 @@ public:
     /// Gives off no more; those that fly live on.
     void Stop();
     void Clear();
+    /// Draws its particles from this seed from now on, so that systems given one seed scatter alike.
+    void Reseed(uint64_t seed) { random_ = RandomSource(seed); }
     void Emit(int count) { owed_ += static_cast<float>(count); }
 
     bool IsPlaying() const { return playing_; }

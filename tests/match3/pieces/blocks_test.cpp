@@ -179,6 +179,13 @@ TEST_F(BlocksTest, ASafeCountsFourDirectBlowsEvenWhilePressed) {
     EXPECT_EQ(CountGaps(), 4);
 }
 
+// A safe that took a colour would line up with two of its own cells: a lone chip of that colour beside it would go.
+TEST_F(BlocksTest, ASafeJoinsNoMatch) {
+    PlayAbove("_ _ p o\n SAFE _ y b");
+    Swap({3, 1}, {3, 0});
+    EXPECT_EQ(Cell({2, 0}), "y");
+}
+
 TEST_F(BlocksTest, APaletteIsTickedOffOnceForEachOfItsColours) {
     PlayAbove("g _ _ r\n r PAL2 _ b\n g y p o");
     Hit({0, 0}, HitReason::Matching);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/render/sprite_renderer.h"
+#include "match3/pieces/visuals/content_animator.h"
 #include "support/game_fixture.h"
 
 namespace lark {
@@ -34,6 +35,27 @@ TEST_F(SmallVisuals, AClipKeepsItsPaceAndPhaseUnderThePauseAndItsEventEndsTheObj
     EXPECT_TRUE(fuse);
     RunFrames(12);
     EXPECT_FALSE(fuse);
+}
+
+TEST_F(SmallVisuals, AnAnimatorIgnoresAnUnknownEventAndEndsALoopAtTheStartOfACycle) {
+    AddResource("clips/blink.xml", R"(<Clip loop="true"><Track field="rotation" keys="0: 0; 1: 90"/></Clip>)");
+    LoadScene(R"(<Object name="Chip"><ClipPlayer playOnEnable="false"/>
+                   <ContentAnimator><clips><Clip name="Flashing" clip="blink"/></clips></ContentAnimator></Object>)");
+    auto& animator = *Named("Chip").Get<ContentAnimator>();
+    const ClipPlayer& player = *Named("Chip").Get<ClipPlayer>();
+    animator.Play("Flashing");
+    RunSeconds(2.35f);
+    animator.Play("Nothing");
+    EXPECT_EQ(animator.current_clip, "Flashing");
+
+    animator.Complete("Flashing");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(animator.IsPlaying("Flashing"));
+    ASSERT_TRUE(RunUntil([&] { return std::fmod(player.time(), 1.f) < 0.05f; }, 1));
+    EXPECT_TRUE(animator.IsPlaying("Flashing"));
+    RunFrames(1);
+    EXPECT_FALSE(animator.IsPlaying());
+    EXPECT_FALSE(animator.current_clip);
 }
 
 }  // namespace

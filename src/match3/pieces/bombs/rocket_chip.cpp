@@ -120,8 +120,6 @@ Sequence RocketChip::FlyTo(Vec2 goal) {
         if (nose) nose->transform().SetWorldRotation(AngleOf(goal - start + Vec2(0, distance * (1 - 2 * t))));
         co_await NextFrame();
     }
-    transform().SetWorldPosition(goal);
-    transform().SetScale(1);
 }
 
 Sequence RocketChip::Mixing(Handle<IChip> second) {

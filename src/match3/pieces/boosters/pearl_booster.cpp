@@ -1,6 +1,7 @@
 #include "match3/pieces/boosters/pearl_booster.h"
 
 #include "core/content.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/session/board/chips_provider.h"
 #include "match3/session/flow/session_info.h"
@@ -12,14 +13,20 @@ constexpr int kFirstPearls = 8;
 constexpr IntRange kMovesBetweenDrops{5, 5};
 constexpr IntRange kPearlsInDrop{2, 3};
 
+/// The first drop, then the same again every few moves. It owns the provider until the session takes it.
+Sequence DropPearls(std::unique_ptr<ChipsProvider> provider) {
+    co_await provider->AddChips(kFirstPearls);
+    SessionInfo::current->AddReaction(std::move(provider));
+}
+
 }  // namespace
 
 Sequence PearlBooster::Logic() {
     const std::vector<Handle<IChip>> pearl{Content::GetPrefab<Pearl>()};
     auto provider = std::make_unique<ChipsProvider>(kMovesBetweenDrops, kPearlsInDrop, pearl);
     Perform(kUse);
-    co_await provider->AddChips(kFirstPearls);
-    SessionInfo::current->AddReaction(std::move(provider));
+    // The runner outlives this booster's objects, so the drop goes on whatever becomes of them.
+    co_await BoosterAssistant::main->StartSequence(DropPearls(std::move(provider)));
 }
 
 }  // namespace lark

@@ -12,18 +12,25 @@ void SurpriseBooster::Describe(Description<SurpriseBooster>& type) {
 }
 
 void SurpriseBooster::Initialize() {
+    ISingleUseBooster::Initialize();
     std::vector<Handle<IBooster>> suitable = boostersInside;
     std::erase_if(suitable, [](Handle<IBooster> prefab) { return !BoosterPanel::Validate(*prefab); });
-    if (const Handle<IBooster> prefab = Utils::GetRandom(suitable)) logic = Content::Emit(*prefab, &object());
+    const Handle<IBooster> prefab = Utils::GetRandom(suitable);
+    if (!prefab) return;
+    logic = Content::Emit(*prefab, &object());
+    Transform& place = logic->transform();
+    place.position = Vec2(0, 0);
+    place.rotation = 0;
+    place.scale = Vec2(1, 1);
 }
 
 void SurpriseBooster::OnKill() {
     if (logic) logic->Kill();
+    ISingleUseBooster::OnKill();
 }
 
 Sequence SurpriseBooster::Logic() {
     Perform(kUse);
-    co_await ClipEnd(kUse);
     if (logic) co_await logic->Logic();
 }
 

@@ -85,8 +85,6 @@ Sequence DynamiteReaction::React() {
         // A fuse that has burnt down has taken the moves once, and takes none that the player buys afterwards.
         if (dynamite.layer < 1) continue;
         dynamite.OnChangeLayer(dynamite.layer - 1);
-        dynamite.Animate("LayerDown");
-        if (dynamite.layer < kWarnsBelow && dynamite.sound) dynamite.sound->Play("LayerDown");
         if (dynamite.layer < 1) expired.emplace_back(dynamite);
     }
     if (expired.empty()) co_return;

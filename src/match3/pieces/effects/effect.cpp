@@ -1,5 +1,6 @@
 #include "match3/pieces/effects/effect.h"
 
+#include "engine/effects/trail.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/field_assistant.h"
 
@@ -15,6 +16,8 @@ void IEffect::Play() {
         object().SetParent(FieldAssistant::main->sceneFolder.get(), Object::Keep::Local);
     }
     object().SetActive(true);
+    // A copy keeps the ribbon of wherever its template or its last run left it.
+    if (Trail* trail = Get<Trail>()) trail->Clear();
     Launch();
     if (killAfterLifetime) StartSequence(KillWhenComplete());
 }

@@ -15,6 +15,9 @@ public:
 protected:
     void Launch() override;
 
+    /// The last particle system of its tree, once launched.
+    Handle<ParticleSystem> ps;
+
 private:
     /// Game time at which the last of its particles is over.
     double deathTime = 0;

@@ -40,9 +40,9 @@ Clip ContentAnimator::operator[](std::string_view name) const {
 }
 
 void ContentAnimator::Play(std::string_view name) {
-    current_clip = std::string(name);
     const lark::Clip clip = (*this)[name];
     if (!clip) return;
+    current_clip = std::string(name);
     anim->Play(clip);
     if (!ignoreTimeScale) return;
     pausedPlay_.Stop();
@@ -84,7 +84,9 @@ Sequence ContentAnimator::PlayWhenIdle(std::string name) {
 
 Sequence ContentAnimator::FinishCycle(lark::Clip clip) {
     co_await While([&] { return anim->IsPlaying(clip) && Repeat(anim->time(), clip.length()) > kCycleStart; });
-    if (anim->IsPlaying(clip)) anim->Sample(clip, 0);
+    if (anim->IsPlaying(clip)) anim->SetTime(0);
+    co_await NextFrame();
+    if (anim->IsPlaying(clip)) anim->Stop();
     current_clip.reset();
 }
 
