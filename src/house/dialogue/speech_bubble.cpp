@@ -1,6 +1,5 @@
 #include "house/dialogue/speech_bubble.h"
 
-#include "app/sound/audio_assistant.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -13,8 +12,6 @@ void SpeechBubble::Describe(Description<SpeechBubble>& type) {
     type.Field("arrow", &SpeechBubble::arrow)
         .Field("label", &SpeechBubble::label)
         .Field("clickHandler", &SpeechBubble::clickHandler)
-        .Field("body", &SpeechBubble::body)
-        .Field("room", &SpeechBubble::room)
         .Action("OnClick", &SpeechBubble::OnClick);
 }
 
@@ -26,24 +23,13 @@ void SpeechBubble::Say(std::string text, const Character* character) {
     label->text = std::move(text);
     arrowConnector = character && character->currentPose ? character->currentPose->bubbleConnector : Handle<Object>();
     arrow->SetActive(bool(arrowConnector));
-    MakeRoomForSpeaker();
+    if (arrowConnector) {
+        const bool isSpeakerOnLeft =
+            arrow->transform().WorldPosition().x > arrowConnector->transform().WorldPosition().x;
+        arrow->transform().scale.x = isSpeakerOnLeft ? 1 : -1;
+    }
     clicked = false;
     clickHandler->object().SetActive(true);
-    AudioAssistant::Shot("Bubble");
-}
-
-void SpeechBubble::MakeRoomForSpeaker() {
-    body->transform().position.x = 0;
-    if (!arrowConnector) return;
-
-    const bool isSpeakerOnLeft = arrowConnector->transform().WorldPosition().x < transform().WorldPosition().x;
-    const float away = isSpeakerOnLeft ? 1 : -1;
-    body->transform().position.x = away * room;
-    arrow->transform().scale.x = away;
-
-    Transform& root = arrow->parent()->transform();
-    root.anchorMin.x = root.anchorMax.x = isSpeakerOnLeft ? 0 : 1;
-    root.position.x = away * std::abs(root.position.x);
 }
 
 void SpeechBubble::OnClick() {
