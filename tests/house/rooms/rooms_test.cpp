@@ -118,7 +118,8 @@ TEST_F(HouseRooms, AcceptingStoresTheDesignAndCompletesTheTaskOnce) {
     EXPECT_EQ(Named("Sofa").Require<BoughtVariants>().GetBoughtStatus(3), (std::vector{false, false, true}));
 }
 
-TEST_F(HouseRooms, APurchaseThatIsLeftIsRefundedAndAFreeChangeIsNot) {
+// The window refunds only what a purchase holds, so even a free change may ask.
+TEST_F(HouseRooms, APurchaseThatIsLeftAndACancelledChangeAskForARefund) {
     Furnish("Sofa", 1);
     Header().ActivateItemSelectPopUp(Piece("Rug"), true);
     RunScript("tap Cancel\n until hidden DesignPopup");
@@ -129,7 +130,7 @@ TEST_F(HouseRooms, APurchaseThatIsLeftIsRefundedAndAFreeChangeIsNot) {
 
     RunScript("tap Design2\n back\n until hidden DesignPopup within 1");
     EXPECT_EQ(Look("Sofa"), "rooms/living/cottage/sofa");
-    EXPECT_EQ(tasks_->calls, (Strings{"refund Rug", "refund Rug"}));
+    EXPECT_EQ(tasks_->calls, (Strings{"refund Rug", "refund Rug", "refund Sofa"}));
 }
 
 TEST_F(HouseRooms, APopupOpenedWhileTheLastSlidesAwayStays) {

@@ -90,8 +90,7 @@ void ItemPopUp::Cancel(bool deactivatePopUp) {
     previewActive = false;
     currentPreview = 0;
     const bool wasPurchase = std::exchange(tryingToPurchase, false);
-    // Only a purchase has paid: a free change must not be refunded, whatever state its task is in.
-    if (tasks && wasPurchase) tasks->RefundCurrentTask();
+    if (tasks && (deactivatePopUp || wasPurchase)) tasks->RefundCurrentTask();
 }
 
 void ItemPopUp::ClearPopUp() {
