@@ -189,17 +189,19 @@ TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
 
 TEST_F(GameFixture, NoViewOfEitherHouseGoesBeyondThePaintedLand) {
     StartGame();
-    for (const char* scene : {"HouseOne", "HouseTwo"}) {
+    const std::pair<const char*, Rect> houses[] = {{"HouseOne", {{-18, -14}, {18, 38}}},
+                                                   {"HouseTwo", {{-18, -16}, {18, 36}}}};
+    for (const auto& [scene, land] : houses) {
         Scenes::LoadNow(scene);
         CameraMovement& camera = *Locator::Get<CameraMovement>();
         for (const glm::ivec2 window : {glm::ivec2(768, 1024), glm::ivec2(540, 1260)}) {
             display().Resize(window);
             for (const Vec2 corner : {Vec2(-99), Vec2(99)}) {
                 camera.zoom(-99);
-                camera.transform().position = corner;
+                camera.MoveCameraToObject(corner, 0);
                 RunFrames(2);
                 const Rect view = Camera::Main()->View().Grown(Vec2(-1e-3f));
-                EXPECT_EQ(view.Intersection(camera.scenery), view) << scene << " at " << window.x;
+                EXPECT_EQ(view.Intersection(land), view) << scene << " at " << window.x;
             }
         }
     }

@@ -95,8 +95,8 @@ TEST(PurchaseUnderGlitch, TheTaskFileCatchesUpWithinTheVisit) {
         run = InHouse(data, [&](tool::Driver& driver) {
             const Outcome bought = BuySofa(driver, WriteFault::Kind::Glitch, nth);
             driver.Step(2);
-            auto file = Corvale::SaveSystem::SaveData::Load<Corvale::GameData::TaskList>(
-                Corvale::GameData::TaskList::kSaveKey);
+            auto file =
+                Corvale::SaveSystem::SaveData::Load<Corvale::GameData::TaskList>(Corvale::GameData::TaskList::kSaveKey);
             const TaskData* sofa = file ? file->Find("living/sofa") : nullptr;
             const bool isCaughtUp = sofa && sofa->completed && !platform::Store::Get().HasKey("TaskFileBehindProfile");
             return isCaughtUp ? bought : kNeither;
