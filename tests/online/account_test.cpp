@@ -134,6 +134,7 @@ TEST_F(Account, ACloudHouseWithLessInItReplacesTheDevicesAndCanBeFurnished) {
 
     RunScript("wait 3\n tap SpecialOfferPopup/Close");
     RunScript(kBuySofa);
+    RunScript("pause\n resume");
     EXPECT_EQ(ada_.Download()["Tasks"]["task#0"]["selectedDesign"], 3);
 }
 

@@ -9,7 +9,6 @@ namespace lark::dialogue {
 namespace {
 
 constexpr float kDelaySeconds = 0.1f;
-constexpr float kFadeSeconds = 0.12f;
 /// In world units a second.
 constexpr float kSpeed = 2;
 
@@ -20,35 +19,36 @@ Vec2 PlaceOf(int2 cell) {
 }  // namespace
 
 void DialogueHelper::Initialize() {
+    ILiveContent::Initialize();
     renderer = object().GetInChildren<SpriteRenderer>();
-    renderer->color.a = 0;
 }
 
 void DialogueHelper::Show(std::vector<int2> path) {
     StopSequences();
     slots = CellsOnBoard(std::move(path));
-    if (slots.empty()) return;
     animation_ = StartSequence(Animation());
     if (autohide) StartSequence(Autohide());
 }
 
 Sequence DialogueHelper::Hide() {
-    isVisible_ = false;
+    renderer->SetEnabled(false);
     animation_.Stop();
     slots.clear();
-    co_await Until([&] { return renderer->color.a == 0; });
-}
-
-void DialogueHelper::OnFrame() {
-    renderer->color.a = MoveTowards(renderer->color.a, isVisible_ ? 1.f : 0.f, Time::Delta() / kFadeSeconds);
+    co_return;
 }
 
 Sequence DialogueHelper::Animation() {
-    isVisible_ = false;
+    renderer->SetEnabled(false);
     co_await Seconds(kDelaySeconds);
-    isVisible_ = true;
+    renderer->SetEnabled(true);
 
-    for (const std::vector<int2> round = Round();; co_await NextFrame()) {
+    for (;; co_await NextFrame()) {
+        if (slots.empty()) {
+            // The same as Hide, which would stop this very sequence.
+            renderer->SetEnabled(false);
+            co_return;
+        }
+        const std::vector<int2> round = Round();
         Vec2 place = PlaceOf(round.front());
         transform().SetWorldPosition(place);
         for (const int2 cell : round) {

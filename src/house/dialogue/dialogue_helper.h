@@ -21,7 +21,7 @@ public:
 
     void Initialize() override;
 
-    /// Holes in the path are logged and left out.
+    /// Holes in the path are logged and left out. An empty path hides it.
     void Show(std::vector<int2> path);
     Sequence Hide();
 
@@ -33,15 +33,12 @@ public:
     Handle<SpriteRenderer> renderer;
 
 private:
-    void OnFrame() override;
-
     Sequence Animation();
     Sequence Autohide();
     /// The cells of one round, from the first.
     std::vector<int2> Round() const;
 
     Running animation_;
-    bool isVisible_ = false;
 };
 
 }  // namespace lark::dialogue

@@ -1,6 +1,5 @@
 #include "house/dialogue/speech_bubble.h"
 
-#include "app/sound/audio_assistant.h"
 #include "core/plugin_extension.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
@@ -14,8 +13,6 @@ void SpeechBubble::Describe(Description<SpeechBubble>& type) {
     type.Field("arrow", &SpeechBubble::arrow)
         .Field("label", &SpeechBubble::label)
         .Field("clickHandler", &SpeechBubble::clickHandler)
-        .Field("body", &SpeechBubble::body)
-        .Field("room", &SpeechBubble::room)
         .Action("OnClick", &SpeechBubble::OnClick);
 }
 
@@ -27,24 +24,13 @@ void SpeechBubble::Say(std::string text, const Character* character) {
     label->text = std::move(text);
     arrowConnector = character && character->currentPose ? character->currentPose->bubbleConnector : Handle<Object>();
     arrow->SetActive(bool(arrowConnector));
-    MakeRoomForSpeaker();
+    if (arrowConnector) {
+        const bool isSpeakerOnLeft =
+            arrow->transform().WorldPosition().x > arrowConnector->transform().WorldPosition().x;
+        PluginExtension::SetLocalScaleX(arrow->transform(), isSpeakerOnLeft ? 1 : -1);
+    }
     clicked = false;
     clickHandler->object().SetActive(true);
-    AudioAssistant::Shot("Bubble");
-}
-
-void SpeechBubble::MakeRoomForSpeaker() {
-    PluginExtension::SetLocalX(body->transform(), 0);
-    if (!arrowConnector) return;
-
-    const bool isSpeakerOnLeft = arrowConnector->transform().WorldPosition().x < transform().WorldPosition().x;
-    const float away = isSpeakerOnLeft ? 1 : -1;
-    PluginExtension::SetLocalX(body->transform(), away * room);
-    PluginExtension::SetLocalScaleX(arrow->transform(), away);
-
-    Transform& root = arrow->parent()->transform();
-    root.anchorMin.x = root.anchorMax.x = isSpeakerOnLeft ? 0 : 1;
-    PluginExtension::SetLocalX(root, away * std::abs(root.position.x));
 }
 
 void SpeechBubble::OnClick() {

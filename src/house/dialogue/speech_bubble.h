@@ -26,9 +26,6 @@ public:
     Handle<Object> arrow;
     Handle<Text> label;
     Handle<Button> clickHandler;
-    /// Steps aside by `room` for the speaker, and holds the arrow's parent on that edge.
-    Handle<Object> body;
-    float room = 0;
 
     Handle<Object> arrowConnector;
     /// Since the last line was put in.
@@ -36,7 +33,6 @@ public:
 
 private:
     void OnLateFrame() override;
-    void MakeRoomForSpeaker();
 };
 
 }  // namespace lark::dialogue

@@ -84,6 +84,7 @@ void NewConversationManager::StartConversation(ConversationInfo& conversation) {
         story_keys::StartNextConversationOnNextLoad.Set(1);
         if (conversation.conversationName != kTutorialPart2) taskManager->CreateGenericTask();
     }
+    for (const TaskReferences& references : conversation.taskItems) taskManager->ActivateTask(references);
     Play(conversation);
 }
 

@@ -114,7 +114,7 @@ void DataHandler::Clear() {
 }
 
 void DataHandler::Flush() {
-    if (!std::exchange(changed_, false)) return;
+    if (!changed_) return;
 
     Store& store = Store::Get();
     const bool followsProfile = store.HasKey(kFileIsBehindKey);
@@ -124,6 +124,7 @@ void DataHandler::Flush() {
         store.Sync();
     }
     if (!SaveData::Save(m_editableTaskList, TaskList::kSaveKey)) return;
+    changed_ = false;
     m_currentTaskExistingData = m_editableTaskList;
     if (followsProfile) {
         store.DeleteKey(kFileIsBehindKey);

@@ -30,7 +30,7 @@ public:
     /// its copy of the states and a note that the file is behind it, and then the file. Whenever the game dies,
     /// the next start finds both as they were or both as they are now.
     void CommitWithProfile();
-    /// After a failure, it tries again with the next change.
+    /// A write that fails is tried again at the next flush.
     void Flush();
     /// Empties the file at once.
     void Clear();

@@ -1,5 +1,7 @@
 #include "house/tasks/payment_manager.h"
 
+#include <algorithm>
+
 #include "core/locator.h"
 #include "house/rooms/header/ui_manager.h"
 #include "profile/current_user.h"
@@ -17,11 +19,6 @@ void PaymentManager::OnCreate() {
     Locator::Add(*this);
 }
 
-void PaymentManager::OnDestroy() {
-    CurrentUser& user = CurrentUser::main();
-    user.stars += std::exchange(user.heldStars, 0);
-}
-
 bool PaymentManager::IsTaskAffordable(int price) const {
     return CurrentUser::main().stars >= price;
 }
@@ -30,7 +27,7 @@ bool PaymentManager::Purchase(int price) {
     if (!IsTaskAffordable(price)) return false;
     CurrentUser& user = CurrentUser::main();
     user.stars -= price;
-    user.heldStars += price;
+    user.heldStars += std::max(price, 0);
     RefreshHeader();
     return true;
 }
@@ -38,7 +35,7 @@ bool PaymentManager::Purchase(int price) {
 void PaymentManager::Refund(int price) {
     CurrentUser& user = CurrentUser::main();
     user.stars += price;
-    user.heldStars = 0;
+    user.heldStars -= std::clamp(price, 0, user.heldStars);
     RefreshHeader();
 }
 

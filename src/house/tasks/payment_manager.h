@@ -17,7 +17,6 @@ public:
     bool IsHoldingStars() const;
 
     void OnCreate() override;
-    void OnDestroy() override;
 };
 
 }  // namespace lark

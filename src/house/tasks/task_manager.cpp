@@ -26,6 +26,7 @@
 #include "house/tasks/payment_manager.h"
 #include "house/tasks/task_configuration.h"
 #include "house/tasks/task_master.h"
+#include "house/tasks/task_references.h"
 #include "house/tasks/task_ui_prefab.h"
 #include "profile/current_user.h"
 #include "profile/ports.h"
@@ -56,9 +57,7 @@ void TaskManager::Describe(Description<TaskManager>& type) {
         .Field("taskPrefab", &TaskManager::taskPrefab)
         .Field("taskPrefabGeneric", &TaskManager::taskPrefabGeneric)
         .Field("tasksContainer", &TaskManager::tasksContainer)
-        .Field("emptyNotice", &TaskManager::emptyNotice)
         .Field("taskManagerCanvas", &TaskManager::taskManagerCanvas)
-        .Field("offersLevel", &TaskManager::offersLevel)
         .Field("onTasksChanged", &TaskManager::onTasksChanged)
         .Field("onTaskCompleted", &TaskManager::onTaskCompleted)
         .Field("conversationManager", &TaskManager::conversationManager)
@@ -73,7 +72,6 @@ void TaskManager::Describe(Description<TaskManager>& type) {
 
 void TaskManager::OnCreate() {
     Locator::Add(*this);
-    allItemsOfScene = Scenes::FindAll<ItemHandler>();
     EventDispatcher& bus = *EventDispatcher::Instance();
     bus.AddEventListener<TaskInfo>(object(),
                                    [self = Handle(*this)](const TaskInfo& info) { self->TaskListener(info); });
@@ -81,7 +79,6 @@ void TaskManager::OnCreate() {
     LoadGame();
     if (!paymentManager) paymentManager = Locator::Get<PaymentManager>();
     SetupButtonsColors();
-    if (offersLevel) CreateGenericTask();
 
     const auto whenChosen = [&](Toggle& tab, void (TaskManager::*show)()) {
         tab.onValueChanged.Add(*this, [show](TaskManager& self, bool on) {
@@ -94,9 +91,7 @@ void TaskManager::OnCreate() {
 }
 
 void TaskManager::OnLateFrame() {
-    if (!std::exchange(rowsChanged_, false)) return;
-    if (emptyNotice) emptyNotice->SetActive(!HasVisibleRow());
-    onTasksChanged.Invoke();
+    if (std::exchange(rowsChanged_, false)) onTasksChanged.Invoke();
 }
 
 void TaskManager::OnFocus(bool focused) {
@@ -118,15 +113,11 @@ void TaskManager::TaskListener(const TaskInfo& info) {
     TaskUIPrefab& row = known ? *known : CreateRow(info);
 
     row.object().SetActive(state.unlocked && !(state.completed && info.GetGeneric()));
-    if (state.completed) {
-        row.SetCompleted();
-    } else {
-        row.DisableDoItButton();
-        row.object().SetSiblingIndex(0);  // What is still to do comes before all that is done.
-    }
+    if (state.completed) row.SetCompleted();
     if (row.ih && state.selectedDesign != TaskData::kNoDesign) {
+        row.ih->currentAppliedID = state.selectedDesign;
         row.ih->UpdateImage(state.selectedDesign, true, false);
-        row.taskImage->sprite = row.ih->ElementImage();
+        row.ih->unlocked = true;
     }
 
     rowsChanged_ = true;
@@ -141,6 +132,7 @@ TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
     row.taskName->SetKey(TaskConfiguration::NameKey(state.taskNumber));
     row.taskDescription->SetKey(TaskConfiguration::DescriptionKey(state.taskNumber));
     if (row.price) row.price->text = std::to_string(info.GetStar());
+    row.setUpPopUpIndex = 0;
     m_taskDictionary[row.taskID] = row;
 
     if (info.GetGeneric()) {
@@ -152,6 +144,7 @@ TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
     }
     row.doItButton->onClick.Add(*this, [id = row.taskID](TaskManager& self) { self.SetPopUpTask(id); });
     row.taskImage->sprite = info.GetImage();
+    allItemsOfScene = Scenes::FindAll<ItemHandler>();
     row.ih = FindItem(info.GetItem().id);
     if (row.ih) {
         row.ih->taskIndex = row.taskID;
@@ -161,12 +154,14 @@ TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
 }
 
 void TaskManager::CreateGenericTask() {
-    if (genericRow_) return;
-    genericRow_ = Instantiate(*taskPrefabGeneric, tasksContainer.get());
-    genericRow_->taskID = "Generic Task";
-    genericRow_->doItButton->onClick.Add(*this, &TaskManager::PlayButton);
-    rowsChanged_ = true;
+    TaskUIPrefab& row = Instantiate(*taskPrefabGeneric, tasksContainer.get());
+    row.taskID = "Generic Task";
+    row.doItButton->onClick.Add(*this, &TaskManager::PlayButton);
 }
+
+void TaskManager::ActivateTask(const TaskReferences&) {}
+
+void TaskManager::SetUpTaskNumbers(int) {}
 
 TaskUIPrefab* TaskManager::FindRow(std::string_view id) const {
     const auto row = m_taskDictionary.find(id);
@@ -180,11 +175,11 @@ Handle<ItemHandler> TaskManager::FindItem(std::string_view id) const {
     return nullptr;
 }
 
-bool TaskManager::HasVisibleRow() const {
-    for (const Object& row : tasksContainer->children()) {
-        if (row.IsActiveSelf()) return true;
+void TaskManager::HideAllRows() {
+    // The rows of tasks, that is: a generic row has no task to show it again.
+    for (const auto& [id, row] : m_taskDictionary) {
+        if (row) row->object().SetActive(false);
     }
-    return false;
 }
 
 void TaskManager::ShowTaskWindow() {
@@ -237,11 +232,8 @@ void TaskManager::PaintTabs(Handle<Toggle> active) const {
 void TaskManager::SelectTab(Handle<Toggle> tab) {
     for (const auto& other : {allTasksButton, activeTasksButton, completedTasksButton}) other->isOn = other == tab;
     PaintTabs(tab);
-    for (Object& row : tasksContainer->children()) row.SetActive(false);
-    if (genericRow_) genericRow_->object().SetActive(tab != completedTasksButton);
     if (auto* list = tasksContainer->GetInParents<ScrollView>())
         CUtils::ShowChildInScrollView(*list, 0, &*tasksContainer);
-    rowsChanged_ = true;
 }
 
 void TaskManager::ShowAllTasks() {
@@ -251,11 +243,13 @@ void TaskManager::ShowAllTasks() {
 
 void TaskManager::ShowAllActiveTasks() {
     SelectTab(activeTasksButton);
+    HideAllRows();
     Tasks().GetAllNotCompletedTask();
 }
 
 void TaskManager::ShowAllCompletedTasks() {
     SelectTab(completedTasksButton);
+    HideAllRows();
     Tasks().GetAllCompletedTask();
 }
 
@@ -289,6 +283,7 @@ void TaskManager::BeginPurchase(ItemHandler& item) {
     PayCurrentTask();
     uimanager->ActivateItemSelectPopUp(item, true);
     Log::Info("<color=#0000a0ff><b>Task System:</b>Task done calling Payment Manager</color>");
+    uimanager->UpdateStars();
     if (auto* camera = Locator::Get<CameraMovement>()) {
         camera->MoveCameraToObject(item.transform().WorldPosition(), kGlideSeconds);
     }
@@ -320,6 +315,8 @@ void TaskManager::CompleteTask(int design) {
 
 void TaskManager::RefundCurrentTask() {
     if (!FindRow(currentTaskIndex) || Tasks().IsCompleted(currentTaskIndex)) return;
+    // Only stars that a purchase holds go back: a free change of design, or a profile that has just come from the
+    // cloud, has paid nothing, whatever state its task is in.
     if (!paymentManager || !paymentManager->IsHoldingStars()) return;
     const int price = Tasks().GetCost(currentTaskIndex);
     Log::Info("<color=#0000a0ff><b>Task System:</b>Task cancelled, refounding:<b>{}</b> stars</color>", price);

@@ -15,6 +15,7 @@ class ItemHandler;
 class PaymentManager;
 class TaskUIPrefab;
 class Toggle;
+struct TaskReferences;
 class UIManager;
 
 /// A house's task window. It keeps a row for each task that is announced, gives the furniture its saved designs,
@@ -41,7 +42,7 @@ public:
     void RefundCurrentTask() override;
     int GetActiveTasksCount() const override;
 
-    /// Adds the row that only leads to a level, once.
+    /// Adds a row that only leads to a level.
     void CreateGenericTask();
     /// Leaves for a level.
     void PlayButton();
@@ -50,6 +51,9 @@ public:
     void LoadGame();
     /// Takes the task states of a profile that has just come from the cloud.
     void ReloadScene();
+    /// A conversation's tasks unlock along their chain, not here.
+    void ActivateTask(const TaskReferences& references);
+    void SetUpTaskNumbers(int start);
 
     void OnCreate() override;
     void OnLateFrame() override;
@@ -70,16 +74,12 @@ public:
     Handle<TaskUIPrefab> taskPrefab;
     Handle<TaskUIPrefab> taskPrefabGeneric;
     Handle<Object> tasksContainer;
-    /// Shown in place of a list without rows.
-    Handle<Object> emptyNotice;
     /// The window, with a `BasicTween`.
     Handle<Object> taskManagerCanvas;
-    /// Lists the row that leads to a level without waiting for the story to add it.
-    bool offersLevel = false;
 
-    /// At most once a frame, after tasks were announced.
+    /// At most once a frame, after tasks were announced: the badges count what is to do.
     SceneEvent<> onTasksChanged;
-    /// After a task's first completion is stored.
+    /// After a task's first completion is stored: what a finished task earns besides its XP.
     SceneEvent<> onTaskCompleted;
 
 private:
@@ -99,7 +99,7 @@ private:
     TaskUIPrefab* FindRow(std::string_view id) const;
     Handle<ItemHandler> FindItem(std::string_view id) const;
     void SelectTab(Handle<Toggle> tab);
-    bool HasVisibleRow() const;
+    void HideAllRows();
     void BeginPurchase(ItemHandler& item);
     Sequence WaitForHideAnim();
     Sequence HideAfter(float seconds);
@@ -111,7 +111,6 @@ private:
     ColorBlock activeColorBlock;
     ColorBlock inactiveColorBlock;
     std::vector<Handle<ItemHandler>> allItemsOfScene;
-    Handle<TaskUIPrefab> genericRow_;
     Running hiding_;
     bool rowsChanged_ = false;
 };

@@ -28,6 +28,7 @@ public:
     Handle<Text> price;
     Handle<Button> doItButton;
     Handle<Object> checkedIcon;
+    int setUpPopUpIndex = 0;
     /// What the task furnishes; empty in a generic row.
     Handle<ItemHandler> ih;
 

@@ -56,9 +56,10 @@ void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
         .Field("noTarget", &TutorialOverlay::noTarget);
 }
 
-void TutorialOverlay::Show(const TutorialStep& step) {
+void TutorialOverlay::Show(const TutorialStep& step, Handle<Object> hand) {
     const bool wasActive = object().IsActiveSelf();
     step_ = step;
+    hand_ = hand;
     isShown_ = true;
     if (step.AppearObject) step.AppearObject->SetActive(true);
     object().SetActive(true);
@@ -114,8 +115,9 @@ void TutorialOverlay::Follow(float share) {
     Transform& panel = speechPanel->transform();
     PluginExtension::SetLocalY(panel, std::lerp(panel.position.y, PanelHeightFor(target, panel.size.y), share));
 
-    const float handShare = m_handImage->IsActiveSelf() ? share : 1;
-    HudElement::SetShown(m_handImage, target || step_.HandPlacementTarget);
+    if (!hand_) return;
+    const float handShare = hand_->IsActiveSelf() ? share : 1;
+    HudElement::SetShown(hand_, target || step_.HandPlacementTarget);
     if (!target && !step_.HandPlacementTarget) return;
     const auto placeFor = [&](bool isMirrored) {
         return step_.HandPlacementTarget ? ScreenPositionOf(*step_.HandPlacementTarget)
@@ -125,14 +127,14 @@ void TutorialOverlay::Follow(float share) {
     // At a control by the right edge the hand would stand half off the screen: it comes from the left there. The
     // hand's own scale is its coming and going, so its parts are mirrored.
     const auto mirror = [&](bool isMirrored) {
-        for (Object& part : m_handImage->children())
+        for (Object& part : hand_->children())
             PluginExtension::SetLocalScaleX(part.transform(), isMirrored ? -1 : 1);
     };
     mirror(false);
-    const bool isMirrored = placeFor(false).x + RightReach(*m_handImage, degrees) > Screen::Bounds().max.x;
+    const bool isMirrored = placeFor(false).x + RightReach(*hand_, degrees) > Screen::Bounds().max.x;
     mirror(isMirrored);
     const Vec2 place = placeFor(isMirrored);
-    Transform& hand = m_handImage->transform();
+    Transform& hand = hand_->transform();
     hand.position = Lerp(hand.position, place, handShare);
     hand.rotation = std::lerp(hand.rotation, isMirrored ? 360 - degrees : degrees, handShare);
 }

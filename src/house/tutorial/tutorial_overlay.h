@@ -18,7 +18,7 @@ public:
     static void Describe(Description<TutorialOverlay>& type);
 
     /// Another call for the step on show only moves to its new target. The message is the tutorial's to give.
-    void Show(const TutorialStep& step);
+    void Show(const TutorialStep& step, Handle<Object> hand);
     void Hide();
     /// Whether the step says something that is not on show yet.
     bool IsNewMessage(const TutorialStep& step) const { return !isShown_ || step.messageString != step_.messageString; }
@@ -50,6 +50,8 @@ private:
     Vec2 HandPlace(const Rect& target, bool isMirrored) const;
 
     TutorialStep step_;
+    /// The hand of the tutorial on show.
+    Handle<Object> hand_;
     bool isShown_ = false;
 };
 

@@ -144,7 +144,8 @@ void UIFirstTimeManager::ShowStep() {
     const TutorialStep& step = m_currentTutorial->CurrentStep();
     m_currentTutorial->SetMask(m_object->m_unmaskObject, m_currentTutorial->m_name, m_index);
     if (m_object->IsNewMessage(step)) m_currentTutorial->SetMessage(m_index, step);
-    m_object->Show(step);
+    m_currentTutorial->m_HandImage = m_object->m_handImage;
+    m_object->Show(step, m_currentTutorial->m_HandImage);
 }
 
 /// The target is the first task's row, and the second row is the one that leads to a level.

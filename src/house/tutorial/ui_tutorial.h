@@ -58,6 +58,8 @@ struct UITutorial {
     int index = 0;
     /// The cut-out in use.
     Handle<CutOutMask> m_mask;
+    /// The hand that points out its steps.
+    Handle<Object> m_HandImage;
 
 private:
     TutorialStep* FindStep(int position);

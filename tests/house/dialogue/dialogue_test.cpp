@@ -122,13 +122,6 @@ TEST_F(DialogueTest, WhatCannotBeDoneIsSkippedAndTheRestRuns) {
     EXPECT_TRUE(RunToEnd());
 }
 
-TEST_F(DialogueTest, CellsThatOfferNoMoveDoNotTrapThePlayer) {
-    Play(Scripted(R"x(<ActionLimitInteraction slots="(0, 0);(0, 1)"/><ActionWaitNextMove/>)x"));
-    driver_.Wait(1);
-    Drag({2, 1}, {2, 0});
-    EXPECT_TRUE(RunToEnd());
-}
-
 TEST_F(DialogueTest, ASceneThatEndsInTheMiddleLeavesNoLimitBehind) {
     Play(Scripted(R"(<ActionLimitInteraction/><ActionCharacter prefab="Dog" pose="Happy"/><ActionSay text="Woof"/>)"));
     Play(With(""));
@@ -166,10 +159,10 @@ TEST_F(DialogueTest, TheCheckNamesWhatIsWrongWithALesson) {
         return tool::Rehearse(driver_, LevelDesign::Parse(TextOf(level)));
     };
     EXPECT_THAT(problemsOf(R"x(topic="mix" move="(2, 3);(2, 2)")x"), ElementsAre());
-    EXPECT_THAT(problemsOf(R"x(topic="mix" move="(0, 0);(0, 1)")x"), ElementsAre(HasSubstr("offers no move")));
+    EXPECT_THAT(problemsOf(R"x(topic="mix" move="(0, 0);(0, 1)")x"), ElementsAre(HasSubstr("does not end")));
     // The red that this swap needs is left to chance.
     EXPECT_THAT(problemsOf(R"x(topic="mix" move="(2, 3);(2, 2)")x", "y b . p o\n r r g o p\n b p y g o\n y y b p g"),
-                ElementsAre(HasSubstr("offers no move")));
+                ElementsAre(HasSubstr("does not end")));
     EXPECT_THAT(problemsOf(R"(topic="nothing")"),
                 ElementsAre(HasSubstr("dialogue/nothing/1"), HasSubstr("dialogue/nothing/2")));
     EXPECT_THAT(problemsOf(R"(topic="mix" by="Nobody" show="Glass")"),

@@ -21,7 +21,8 @@ struct Moment {
 constexpr Moment kMoments[] = {
     {"until Tilvane", kTwice},
     {"until NextWords", kOnce},
-    {"tap NextWords\n until DialogueHelper", kTwice},
+    // The board may still be falling into place, and the pause waits for it to settle.
+    {"tap NextWords\n until DialogueHelper\n until session.mode = Wait", kTwice},
     {"until session.mode = Wait\n drag Slot_3x3 Slot_3x2\n until session.moves = 17", kTwice},
     {"until text \"a natural\"", kOnce},
     {"tap NextWords\n until text Woof", kOnce},
@@ -55,7 +56,9 @@ class FirstLesson : public testing::TestWithParam<Way> {};
 TEST_P(FirstLesson, CanBeInterruptedAtAnyStepAndStillBeWon) {
     const ScratchFolder folder;
     const std::string path = folder.path() / "interrupted.journey";
-    std::string past = "#! scene=Level seed=1\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start\n";
+    // The first words come with the booster menu, whose closing still takes the back key.
+    std::string past =
+        "#! scene=Level seed=1\n tap LevelSelectedPopup/Play\n tap BoostersMenu/Start\n until not BoostersMenu\n";
     for (const Moment& moment : kMoments) {
         past += fmt::format("{}\n", moment.reachedBy);
         std::ofstream(path) << past << fmt::format(fmt::runtime(GetParam().awayAndBack), moment.backKey) << R"(

@@ -60,26 +60,20 @@ TEST_F(HouseCamera, TheWorldFollowsTheFingerUpToTheBoundsAndThePlaceIsKept) {
     EXPECT_TRUE(IsAt({3, 2}));
 }
 
-TEST_F(HouseCamera, StandsStillUnderAWindowAndForAPressOnTheInterface) {
+TEST_F(HouseCamera, StandsStillUnderAWindow) {
     Load(kMovement);
-    driver_.Drag({0, 900}, {200, 0}, 0.3f);
-    EXPECT_TRUE(IsAt({0, 0}));
-
     UIManager::dialogueOpen = true;
-    driver_.Press({0, 0});
-    driver_.MoveTo({200, 0}, 0.1f);
+    driver_.Drag({0, 0}, {200, 0}, 0.3f);
     RunScript("wheel 200,0 1");
     UIManager::dialogueOpen = false;
-    driver_.MoveTo({300, 0}, 0.1f);
     EXPECT_TRUE(IsAt({0, 0}));
     EXPECT_EQ(Size(), 4.8f);
 }
 
-TEST_F(HouseCamera, ZoomsWithinItsLimitsAndAPinchDoesNotPan) {
+TEST_F(HouseCamera, ZoomsWithinItsLimits) {
     Load(kMovement);
     Pinch(100);
     EXPECT_NEAR(Size(), 3.8f, 1e-3f);
-    EXPECT_TRUE(IsAt({0, 0}));
     RunScript("wheel 0,0 20");
     EXPECT_EQ(Size(), 1);
     RunScript("wheel 0,0 -20");

@@ -15,6 +15,8 @@
 #include "platform/store.h"
 #include "platform/write_fault.h"
 #include "profile/current_user.h"
+#include "profile/save_data.h"
+#include "profile/task_list.h"
 #include "support/scratch_folder.h"
 #include "tool/driver.h"
 #include "tool/story.h"
@@ -82,6 +84,25 @@ TEST_P(PurchaseUnderFault, EndsPaidAndFurnishedOrNeither) {
     EXPECT_EQ(results.back(), kBoth);
     EXPECT_TRUE(std::ranges::is_sorted(results)) << "a purchase that was stored was lost by a later write";
     RecordProperty("writes", static_cast<int>(results.size()) - 1);
+}
+
+// A write that fails once is made again at the next frame's end, without waiting for another change.
+TEST(PurchaseUnderGlitch, TheTaskFileCatchesUpWithinTheVisit) {
+    int nth = 0;
+    for (Outcome run = kStruck; run == kStruck;) {
+        ++nth;
+        const ScratchFolder data;
+        run = InHouse(data, [&](tool::Driver& driver) {
+            const Outcome bought = BuySofa(driver, WriteFault::Kind::Glitch, nth);
+            driver.Step(2);
+            auto file =
+                Corvale::SaveSystem::SaveData::Load<Corvale::GameData::TaskList>(Corvale::GameData::TaskList::kSaveKey);
+            const TaskData* sofa = file ? file->Find("living/sofa") : nullptr;
+            const bool isCaughtUp = sofa && sofa->completed && !platform::Store::Get().HasKey("TaskFileBehindProfile");
+            return isCaughtUp ? bought : kNeither;
+        });
+        ASSERT_TRUE(run == kStruck || run == kSpared) << "at write " << nth;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, PurchaseUnderFault,

@@ -6,8 +6,10 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/button.h"
+#include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/room_manager.h"
+#include "house/tasks/payment_manager.h"
 #include "house/tasks/save_system.h"
 #include "house/tasks/task_configurator.h"
 #include "house/tasks/task_manager.h"
@@ -28,6 +30,30 @@ protected:
     static int DesignOf(std::string_view item) { return Named(item).Require<ItemHandler>().currentAppliedID; }
     static float Points() { return platform::Store::Get().GetFloat("CurrentXP"); }
 };
+
+// What a save would store is the balance with what a purchase holds; held stars are never negative.
+TEST_F(TaskWindow, StarPaymentsAreSumsOnTheBalance) {
+    PaymentManager& payments = *Locator::Get<PaymentManager>();
+    CurrentUser& user = CurrentUser::main();
+    const auto balance = [&] { return std::pair(user.stars, user.heldStars); };
+    user.stars = 5;
+    EXPECT_TRUE(payments.Purchase(5));
+    EXPECT_FALSE(payments.Purchase(1));
+    EXPECT_EQ(balance(), std::pair(0, 5));
+    EXPECT_TRUE(payments.IsTaskAffordable(0));
+
+    payments.Refund(2);
+    EXPECT_EQ(balance(), std::pair(2, 3));
+    payments.Refund(3);
+    EXPECT_EQ(balance(), std::pair(5, 0));
+    payments.Refund(4);  // Held by no purchase, and nothing to hold back.
+    EXPECT_EQ(balance(), std::pair(9, 0));
+
+    EXPECT_TRUE(payments.Purchase(-3));
+    EXPECT_EQ(balance(), std::pair(12, 0));
+    EXPECT_TRUE(payments.Purchase(0));
+    EXPECT_EQ(balance(), std::pair(12, 0));
+}
 
 TEST_F(TaskWindow, APurchaseIsPaidOnceRefundedOnCancelAndRedesignedForFree) {
     RunScript("tap TasksButton\n tap Task0/DoIt");
@@ -66,7 +92,7 @@ TEST_F(TaskWindow, TabsBadgeAndTheLackOfStars) {
     RunScript(R"(set stars 1
                  tap TasksButton
                  tap DoneTab
-                 until NoTasks within 1
+                 expect hidden Task0
                  tap ActiveTab
                  tap Task0/DoIt
                  tap Accept
@@ -105,14 +131,18 @@ TEST_F(TaskWindow, ACloudProfileFurnishesTheHouseAndEndsAnOpenPurchase) {
     RunScript("tap TasksButton\n tap Task0/DoIt");
     auto cloud = std::make_shared<CurrentUser>();
     cloud->stars = 7;
-    cloud->tasks = {{0, true, false, 3}, {1, true, true, 1}, {2, true, false, -1}};
+    cloud->tasks = {{0, true, false, 3}, {1, true, true, 1}, {2, true, false, -1}, {3, true, false, 2}};
     CurrentUser::SetMain(cloud);
     Locator::Get<TaskManager>()->ReloadScene();
 
     RunScript("until hidden DesignPopup within 1\n expect stars = 7");
     EXPECT_EQ(DesignOf("LivingSofa"), 3);
     EXPECT_EQ(DesignOf("LivingBed"), 1);
-    EXPECT_EQ(Locator::Get<TaskManager>()->GetActiveTasksCount(), 1);
+    EXPECT_EQ(Locator::Get<TaskManager>()->GetActiveTasksCount(), 2);
+    // The rug has a design but its task is still to do: a free change of it, cancelled, has paid nothing back.
+    EXPECT_EQ(DesignOf("LivingRug"), 2);
+    Locator::Get<UIManager>()->ActivateItemSelectPopUp(Scenes::FindObject("LivingRug")->Require<ItemHandler>(), false);
+    RunScript("tap Cancel\n until hidden DesignPopup within 1\n expect stars = 7");
 }
 
 TEST_F(TaskWindow, ClearingTheDataWritesNothingAndLeavesTheHouseAsItWas) {

@@ -2,10 +2,8 @@
 
 #include "core/utils.h"
 #include "house/dialogue/action_xml.h"
-#include "house/dialogue/cells.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "match3/session/board/field_assistant.h"
-#include "match3/session/flow/session_info.h"
 #include "match3/session/view/slot_highlight.h"
 
 namespace lark::dialogue {
@@ -35,12 +33,11 @@ Sequence ActionHighlightSlots::Logic() {
     co_await highlight->Hide(/*kill=*/false);
     if (slots.empty()) co_return;
     highlight->autohide = autohide;
-    highlight->StartSequence(highlight->Show(CellsOnBoard(slots)));
+    highlight->StartSequence(highlight->Show(slots));
 }
 
 void ActionHighlightSlots::OnDialogueComplete() {
-    // Not over the page that follows a level which was left or ended in the middle of its dialogue.
-    if (SessionInfo::IsPlaying()) UIScripts::FTUE::UIFirstTimeManager::Offer(kGoalsTutorial);
+    UIScripts::FTUE::UIFirstTimeManager::Offer(kGoalsTutorial);
     if (highlight && highlight->IsShown()) std::exchange(highlight, nullptr)->HideAndKill();
 }
 

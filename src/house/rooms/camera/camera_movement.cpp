@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/description.h"
+#include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_click.h"
 #include "platform/store.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kXKey = "CamXPos";
 constexpr const char* kYKey = "CamYPos";
 constexpr float kZoomPerPinchUnit = 0.01f;
+constexpr float kLongestTapSeconds = 0.2f;
 
 }  // namespace
 
@@ -22,11 +24,8 @@ void CameraMovement::Describe(Description<CameraMovement>& type) {
         .Field("zoomOutMax", &CameraMovement::zoomOutMax)
         .Field("boundsX", &CameraMovement::boundsX)
         .Field("boundsY", &CameraMovement::boundsY)
-        .Field("sceneryMin", [](CameraMovement& self) -> auto& { return self.scenery.min; })
-        .Field("sceneryMax", [](CameraMovement& self) -> auto& { return self.scenery.max; })
         .Field("roomViewWidth", &CameraMovement::roomViewWidth)
-        .Field("savePosition", &CameraMovement::savePosition)
-        .Field("keyPrefix", &CameraMovement::keyPrefix);
+        .Field("savePosition", &CameraMovement::savePosition);
 }
 
 void CameraMovement::OnCreate() {
@@ -37,27 +36,28 @@ void CameraMovement::OnCreate() {
 }
 
 void CameraMovement::OnFrame() {
-    if (gesture_.Follow()) Drag();
-    if (const float notches = HouseWheel(); notches != 0) {
-        glide_.Stop();
-        zoom(notches);
+    if (UIManager::dialogueOpen) return;
+    if (Input::PointerWentDown()) {
+        touchStart = cam->ScreenToWorld(Input::PointerPosition());
+        time = static_cast<float>(Time::Now());
     }
-    // The window may have changed shape.
-    transform().position = Confined(transform().position);
+    if (Input::Touches().size() == 2) {
+        zoom(Input::Pinch() * kZoomPerPinchUnit);
+    } else if (Input::IsPointerDown()) {
+        if (Time::Now() - time > kLongestTapSeconds) ItemClick::isPanning = true;
+        const Vec2 place = transform().position + touchStart - cam->ScreenToWorld(Input::PointerPosition());
+        transform().position = Confined(place);
+        SaveCameraPosition(transform().position.x, transform().position.y);
+    }
+    zoom(Input::Wheel());
 }
 
-void CameraMovement::Drag() {
-    if (ItemClick::isPanning) glide_.Stop();
-
-    const bool isPinch = Input::Touches().size() == 2;
-    if (isPinch) zoom(Input::Pinch() * kZoomPerPinchUnit);
-
-    const Vec2 pointer = Input::PointerPosition();
-    if (!Input::PointerWentDown() && !isPinch && !glide_.IsRunning()) {
-        PlaceAt(transform().position + touchStart - cam->ScreenToWorld(pointer));
+void CameraMovement::OnLateFrame() {
+    // After the release has been offered to the taps, which it must not reach when it ends a pan.
+    if (Input::PointerWentUp()) {
+        time = 0;
+        ItemClick::isPanning = false;
     }
-    // Taking hold anew lets a drag that has met a bound turn back at once, and one go on smoothly after a pinch.
-    touchStart = cam->ScreenToWorld(pointer);
 }
 
 void CameraMovement::zoom(float increment) {
@@ -65,28 +65,22 @@ void CameraMovement::zoom(float increment) {
 }
 
 Running CameraMovement::MoveCameraToObject(Vec2 position, float seconds) {
-    glide_.Stop();
-    return glide_ = StartSequence(Glide(position, seconds));
+    return StartSequence(Glide(position, seconds));
 }
 
 Sequence CameraMovement::Glide(Vec2 position, float seconds) {
+    const Vec2 target = Confined(position);
     // Each step starts from where the last one ended, so the glide slows down as it arrives.
     for (float progress = 0; progress < 1;) {
-        progress = seconds > 0 ? Clamp01(progress + Time::Delta() / seconds) : 1;
-        PlaceAt(glm::mix(transform().position, Confined(position), progress));
+        progress = seconds > 0 ? progress + Time::Delta() / seconds : 1;
+        transform().position = glm::mix(transform().position, target, Clamp01(progress));
+        SaveCameraPosition(transform().position.x, transform().position.y);
         co_await NextFrame();
     }
 }
 
-void CameraMovement::PlaceAt(Vec2 position) {
-    position = Confined(position);
-    transform().position = position;
-    SaveCameraPosition(position.x, position.y);
-}
-
 Vec2 CameraMovement::Confined(Vec2 position) const {
-    position = Rect{{boundsX[0], boundsY[0]}, {boundsX[1], boundsY[1]}}.Nearest(position);
-    return scenery.IsEmpty() ? position : scenery.Grown(-cam->View().Size() / 2.f).Nearest(position);
+    return {std::clamp(position.x, boundsX[0], boundsX[1]), std::clamp(position.y, boundsY[0], boundsY[1])};
 }
 
 float CameraMovement::RoomViewSize() const {
@@ -96,14 +90,14 @@ float CameraMovement::RoomViewSize() const {
 
 void CameraMovement::SaveCameraPosition(float x, float y) const {
     if (!savePosition) return;
-    platform::Store::Get().SetFloat(keyPrefix + kXKey, x);
-    platform::Store::Get().SetFloat(keyPrefix + kYKey, y);
+    platform::Store::Get().SetFloat(kXKey, x);
+    platform::Store::Get().SetFloat(kYKey, y);
 }
 
 void CameraMovement::RestoreCameraPosition() {
     const platform::Store& store = platform::Store::Get();
-    const Vec2 stored{store.GetFloat(keyPrefix + kXKey), store.GetFloat(keyPrefix + kYKey)};
-    if (savePosition && stored.x != 0 && stored.y != 0) transform().position = Confined(stored);
+    const Vec2 stored{store.GetFloat(kXKey), store.GetFloat(kYKey)};
+    if (savePosition && stored.x != 0 && stored.y != 0) transform().position = stored;
 }
 
 }  // namespace lark

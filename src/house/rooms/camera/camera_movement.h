@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "house/rooms/camera/pan_gesture.h"
 
 namespace lark {
 
@@ -12,7 +11,7 @@ class CameraMovement : public Component {
 public:
     static void Describe(Description<CameraMovement>& type);
 
-    /// Starts a glide to a place, at the zoom of the moment, which a drag or another glide ends.
+    /// Starts a glide to a place, at the zoom of the moment.
     Running MoveCameraToObject(Vec2 position, float seconds);
     /// A positive increment goes closer.
     void zoom(float increment);
@@ -21,32 +20,27 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnLateFrame() override { PanGesture::EndFrame(); }
+    void OnLateFrame() override;
 
     float zoomOutMin = 1;
     float zoomOutMax = 8;
     // The least and the greatest place of the camera's centre.
     Vec2 boundsX{0, 0};
     Vec2 boundsY{0, 0};
-    /// Where the painted land ends. When it is given, no edge of the view goes beyond it.
-    Rect scenery;
     /// The width that shows one room on a screen of any shape. When it is given, the scene opens at that zoom.
     float roomViewWidth = 0;
     bool savePosition = false;
-    /// Goes before the stored keys, so that each house is found again where it was left.
-    std::string keyPrefix;
+    /// The point of the world that the finger holds.
+    Vec2 touchStart{};
+    /// When the pointer went down; 0 once it is up.
+    float time = 0;
 
 private:
     Sequence Glide(Vec2 position, float seconds);
-    void Drag();
-    void PlaceAt(Vec2 position);
     Vec2 Confined(Vec2 position) const;
     float RoomViewSize() const;
 
     Handle<Camera> cam;
-    PanGesture gesture_;
-    Vec2 touchStart{};  ///< The point of the world that the finger holds.
-    Running glide_;
 };
 
 }  // namespace lark

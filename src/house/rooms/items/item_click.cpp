@@ -17,7 +17,16 @@ const RunReset kForgetPan{[] { ItemClick::isPanning = false; }};
 }  // namespace
 
 void ItemClick::Describe(Description<ItemClick>& type) {
-    type.Field("enableClick", &ItemClick::enableClick);
+    type.Field("enableClick", &ItemClick::enableClick)
+        .Field("lockedRoomText", &ItemClick::lockedRoomText)
+        .Field("uIManager", &ItemClick::uIManager)
+        .Field("thisItem", &ItemClick::thisItem);
+}
+
+void ItemClick::OnStart() {
+    if (!lockedRoomText) lockedRoomText = Locator::Get<ComingSoon>();
+    if (!uIManager) uIManager = Locator::Get<UIManager>();
+    if (!thisItem) thisItem = Require<ItemHandler>();
 }
 
 bool ItemClick::IsPointerOverUIObject() {
@@ -26,16 +35,14 @@ bool ItemClick::IsPointerOverUIObject() {
 
 void ItemClick::OnTap() {
     if (!enableClick) {
-        if (auto* lockedRoomText = Locator::Get<ComingSoon>()) lockedRoomText->CastRay();
+        if (lockedRoomText) lockedRoomText->CastRay();
         return;
     }
 
-    auto& thisItem = Require<ItemHandler>();
-    auto* uIManager = Locator::Get<UIManager>();
-    if (ConsumePan() || IsPointerOverUIObject() || !thisItem.unlocked || !uIManager) return;
+    if (ConsumePan() || IsPointerOverUIObject() || !thisItem->unlocked || !uIManager) return;
 
     if (uIManager->IsChoosingDesign()) uIManager->itemSelectPopUp->Cancel(false);
-    uIManager->ActivateItemSelectPopUp(thisItem, false);
+    uIManager->ActivateItemSelectPopUp(*thisItem, false);
 }
 
 }  // namespace lark

@@ -4,6 +4,10 @@
 
 namespace lark {
 
+class ComingSoon;
+class ItemHandler;
+class UIManager;
+
 /// Opens the design popup, free of charge, for a piece of furniture that has a design.
 class ItemClick final : public Tappable {
 public:
@@ -11,6 +15,7 @@ public:
 
     static bool IsPointerOverUIObject();
 
+    void OnStart() override;
     void OnTap() override;
 
     /// Set by the cameras once a press has become a drag, until its release.
@@ -18,6 +23,10 @@ public:
 
     /// Off while its room is locked.
     bool enableClick = true;
+    /// The scene's, unless the scene names them, and the object's own.
+    Handle<ComingSoon> lockedRoomText;
+    Handle<UIManager> uIManager;
+    Handle<ItemHandler> thisItem;
 };
 
 }  // namespace lark

@@ -5,24 +5,19 @@
 namespace lark {
 
 class ClipPlayer;
-class ParticleSystem;
 
-/// Makes a piece of furniture bounce in a puff of dust when a design is tried on, and sparkle when one is kept.
+/// Makes a piece of furniture bounce in a puff of dust and sparkles when a design is tried on.
 class ItemEffects : public Component {
 public:
     static void Describe(Description<ItemEffects>& type);
 
     void PlayParticleEffects(bool effects);
-    void PlayAccepted();
 
     void OnCreate() override;
 
-    Handle<ParticleSystem> dust;
-    Handle<ParticleSystem> sparkles;
+    /// Started again at each display with effects.
+    Handle<Object> particles;
     Handle<ClipPlayer> animator;
-
-private:
-    void Bounce();
 };
 
 }  // namespace lark

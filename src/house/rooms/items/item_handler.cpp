@@ -1,8 +1,10 @@
 #include "house/rooms/items/item_handler.h"
 
+#include "core/locator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "house/rooms/room.h"
+#include "house/tasks/task_manager.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -11,6 +13,7 @@ void ItemHandler::Describe(Description<ItemHandler>& type) {
     type.Field("elementImage", &ItemHandler::elementImage)
         .Field("itemInformation", &ItemHandler::itemInformation)
         .Field("room", &ItemHandler::room)
+        .Field("taskManager", &ItemHandler::taskManager)
         .Field("onFurnished", &ItemHandler::onFurnished);
 }
 
@@ -38,6 +41,10 @@ void ItemHandler::UpdateImage(Sprite sprite) {
     SetElementImage(sprite);
     PlayEffects.Invoke(false);
     OnImageChange.Invoke(0, false);
+}
+
+void ItemHandler::OnStart() {
+    if (!taskManager) taskManager = Locator::Get<TaskManager>();
 }
 
 Sprite ItemHandler::ElementImage() const {

@@ -8,6 +8,7 @@ namespace lark {
 
 class Room;
 class SpriteRenderer;
+class TaskManager;
 
 /// Shows one look of a piece of furniture, and knows which design the player has chosen for it.
 class ItemHandler : public Component {
@@ -26,6 +27,7 @@ public:
 
     /// Takes what the scene did not give from its own object and its parents, and shows the worn look.
     void OnPlace() override;
+    void OnStart() override;
 
     Handle<SpriteRenderer> elementImage;
     Item itemInformation;
@@ -35,6 +37,8 @@ public:
     /// The id of the task that furnishes it.
     std::string taskIndex;
     int currentAppliedID = 0;
+    /// The scene's, unless the scene names one.
+    Handle<TaskManager> taskManager;
 
     /// The design and the object's name, whenever one is saved.
     Event<int, std::string_view> OnSaveStatus;

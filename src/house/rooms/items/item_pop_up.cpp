@@ -7,10 +7,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "house/rooms/header/ui_manager.h"
-#include "house/rooms/items/item_effects.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/select_item.h"
 #include "house/rooms/task_window.h"
+#include "house/tasks/task_manager.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -36,7 +36,8 @@ void ItemPopUp::Describe(Description<ItemPopUp>& type) {
 void ItemPopUp::SetUpPopUp(ItemHandler& item) {
     MatchArrays(item);
     currentSelectedObject = item;
-    if (auto* tasks = Scenes::Find<ITaskWindow>()) tasks->currentTaskIndex = item.taskIndex;
+    ITaskWindow* tasks = item.taskManager ? item.taskManager.get() : Scenes::Find<ITaskWindow>();
+    if (tasks) tasks->currentTaskIndex = item.taskIndex;
     titleText->SetKey(item.itemInformation.itemName);
     PreviewImage(item.currentAppliedID == 0 ? kFirstPreview : item.currentAppliedID, true);
 }
@@ -70,7 +71,6 @@ void ItemPopUp::ApplyImage(int index, bool effects) {
 void ItemPopUp::Accept() {
     if (!previewActive) return;
     ApplyImage(currentPreview, false);
-    if (auto* effects = currentSelectedObject->Get<ItemEffects>()) effects->PlayAccepted();
     analytics::FurnitureApplied(currentSelectedObject->object().name, currentPreview);
 
     Close();
@@ -90,8 +90,7 @@ void ItemPopUp::Cancel(bool deactivatePopUp) {
     previewActive = false;
     currentPreview = 0;
     const bool wasPurchase = std::exchange(tryingToPurchase, false);
-    // Only a purchase has paid: a free change must not be refunded, whatever state its task is in.
-    if (tasks && wasPurchase) tasks->RefundCurrentTask();
+    if (tasks && (deactivatePopUp || wasPurchase)) tasks->RefundCurrentTask();
 }
 
 void ItemPopUp::ClearPopUp() {
