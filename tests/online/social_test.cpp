@@ -184,7 +184,8 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
 }
 
 TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
-    const std::string snap = "tap PhotoButton\n wait 0.5\n tap NoQuote\n tap SharePhoto\n wait 0.4\n tap Snapshot/Close\n";
+    const std::string snap =
+        "tap PhotoButton\n wait 0.5\n tap NoQuote\n tap SharePhoto\n wait 0.4\n tap Snapshot/Close\n";
     // The first tap only asks to use the storage.
     RunScript("scene HouseOne\n tap PhotoButton\n wait 0.5\n expect hidden Snapshot");
     EXPECT_TRUE(platform::Device::Get().HasPermission("android.permission.READ_EXTERNAL_STORAGE"));

@@ -130,7 +130,9 @@ TEST_F(RestScreens, FeedbackLeavesOneBlankInItsFieldOnceSentAndStaysWhenItFailed
     EXPECT_EQ(The<SendFeedback>().texto->text, " ");
     // A send that is still trying when the field is cleared, and then fails, gives the message back.
     Break("/rest/api/feedbacks", "stall");
-    RunScript("tap Message\ntype Slow\ntap Send\nwait 4.5\nexpect not text Slow\nuntil NotSentBanner\nwait 0.1\nexpect text Slow");
+    RunScript(
+        "tap Message\ntype Slow\ntap Send\nwait 4.5\nexpect not text Slow\nuntil NotSentBanner\nwait 0.1\nexpect text "
+        "Slow");
     Heal();
     RunScript("tap Message\nerase 4\ntype Lovely");
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/localization_assistant.h"
-#include "engine/render/sprite.h"
 #include "engine/render/owned_sprite.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace lark {
