@@ -88,7 +88,10 @@ TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
 TEST_F(Social, TheFourthLifeOfADayWaitsWithItsRequestUntilTheNext) {
     bo_.Send(ada_, "Can you send an extra life to Your Can?");
     SignIn();
+    // The row asks for the picture of the one who asks, which does not come.
+    AddSandboxFault(fmt::format(R"({{"path": "/social/graph/{}/picture", "mode": "garble", "count": 9}})", bo_.id));
     OpenFriends();
+    EXPECT_FALSE(Named("RequestRow").Require<ReceiveLife>().FriendImage->sprite);
     RunScript("tap SendLife\n tap SendLife\n tap SendLife\n tap RequestRow/Answer\n until text \"Come back\" within 1");
     EXPECT_EQ(Inbox(bo_), 3u);
     EXPECT_EQ(Inbox(ada_), 1u);
@@ -181,7 +184,8 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
 }
 
 TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
-    const std::string snap = "tap PhotoButton\n wait 0.5\n tap NoQuote\n tap SharePhoto\n tap Snapshot/Close\n";
+    const std::string snap =
+        "tap PhotoButton\n wait 0.5\n tap NoQuote\n tap SharePhoto\n wait 0.4\n tap Snapshot/Close\n";
     // The first tap only asks to use the storage.
     RunScript("scene HouseOne\n tap PhotoButton\n wait 0.5\n expect hidden Snapshot");
     EXPECT_TRUE(platform::Device::Get().HasPermission("android.permission.READ_EXTERNAL_STORAGE"));

@@ -99,9 +99,9 @@ tap FriendsButton
 until text FriendRow "# 7 -"
 expect text "Friends 1"
 tap SendLife
-until text "on its way"
+wait 1
 tap AskLife
-until text "You asked"
+wait 1
 END
 
 on b <<END

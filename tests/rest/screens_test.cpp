@@ -128,6 +128,13 @@ TEST_F(RestScreens, FeedbackLeavesOneBlankInItsFieldOnceSentAndStaysWhenItFailed
     Heal();
     RunScript("tap Send\nuntil SentBanner\nwait 4.5");
     EXPECT_EQ(The<SendFeedback>().texto->text, " ");
+    // A send that is still trying when the field is cleared, and then fails, gives the message back.
+    Break("/rest/api/feedbacks", "stall");
+    RunScript(
+        "tap Message\ntype Slow\ntap Send\nwait 4.5\nexpect not text Slow\nuntil NotSentBanner\nwait 0.1\nexpect text "
+        "Slow");
+    Heal();
+    RunScript("tap Message\nerase 4\ntype Lovely");
 
     clock().SetUtcNow(std::chrono::sys_days{std::chrono::year{2021} / 3 / 25} + std::chrono::seconds{12 * 3600 + 309});
     clock().SetUtcOffset(std::chrono::hours{2});

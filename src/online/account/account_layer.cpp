@@ -169,14 +169,12 @@ std::vector<Corvale::GameData::TaskData> AccountLayer::TaskStatesOf(const Curren
 }
 
 SequenceOf<Choice> AccountLayer::Choose(std::shared_ptr<CurrentUser> cloudUser) {
-    // Every scene connects, and a coin that was won just before the door is no conflict.
-    if (CloudSave::IsAncestor(*cloudUser)) co_return Choice::Device;
-
     co_await Until([&] { return IsQuiet() && !Question::IsOpen(); });
     CurrentUser::main().tasks = device_copy::Tasks();
     const CurrentUser& offlineUser = CurrentUser::main();
     const Choice choice = GetActualUser(offlineUser, *cloudUser, CloudSave::HasUnsentProgress());
     if (choice == Choice::Device && offlineUser.userID.empty() && cloudUser->IsEmpty()) KeptAgainstEmptyCloud();
+    if (choice == Choice::Cloud && offlineUser.userID.empty()) TookCloudOverEmptyDevice(*cloudUser);
     co_return choice == Choice::Ask ? co_await Conflict(cloudUser, offlineUser) : choice;
 }
 

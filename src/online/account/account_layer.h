@@ -69,6 +69,8 @@ protected:
     virtual std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud);
     /// The device's copy was kept over an account that has never saved.
     virtual void KeptAgainstEmptyCloud() {}
+    /// A device that never signed in, with nothing to lose, takes the cloud's game without asking.
+    virtual void TookCloudOverEmptyDevice(const CurrentUser& /*cloud*/) {}
     /// The player closed the sign-in sheet of a connection that began in this mode. By default that fails as a
     /// sign-in without a token does.
     virtual void SignInClosed(FacebookMode before);

@@ -22,14 +22,12 @@ void CloudSave::Hold() {
 void CloudSave::Open(std::string cloudFingerprint) {
     gate_ = Gate::Open;
     Store::Get().SetString(kCloudFingerprintKey, cloudFingerprint);
-    ancestors_.push_back(std::move(cloudFingerprint));
     SaveUser();
 }
 
 void CloudSave::Close() {
     gate_ = Gate::Closed;
     wanted_ = false;
-    ancestors_.clear();
     toldNext_.clear();
 }
 
@@ -47,11 +45,6 @@ bool CloudSave::HasUnsentProgress() {
     return store.HasKey(kCloudFingerprintKey) && store.GetString(kCloudFingerprintKey) != device_copy::Fingerprint();
 }
 
-bool CloudSave::IsAncestor(const CurrentUser& cloud) {
-    return cloud.userID == CurrentUser::main().userID &&
-           std::ranges::count(ancestors_, device_copy::FingerprintOf(cloud)) > 0;
-}
-
 void CloudSave::SaveUser() {
     if (!wanted_ || uploading_ || gate_ != Gate::Open) return;
     wanted_ = false;
@@ -61,8 +54,7 @@ void CloudSave::SaveUser() {
 
     uploading_ = true;
     toldNow_ = std::exchange(toldNext_, {});
-    ancestors_.push_back(device_copy::Fingerprint());
-    const auto done = [userID = user.userID, fingerprint = ancestors_.back()](const Result<>& result) {
+    const auto done = [userID = user.userID, fingerprint = device_copy::Fingerprint()](const Result<>& result) {
         uploading_ = false;
         if (result.IsSuccess()) OnAccepted(userID, fingerprint);
         for (const auto& told : std::exchange(toldNow_, {})) told(result.IsSuccess());
@@ -74,8 +66,6 @@ void CloudSave::SaveUser() {
 void CloudSave::OnAccepted(const std::string& userID, const std::string& fingerprint) {
     CurrentUser& user = CurrentUser::main();
     if (user.userID != userID) return;
-    // A load that is on its way may still bring the copy before this one.
-    if (gate_ == Gate::Open) ancestors_ = {fingerprint};
     Store::Get().SetString(kCloudFingerprintKey, fingerprint);
     user.lastSave = TrueTime::IsKnown() ? TrueTime::Now() : DateTime::UtcNow();
     user.Save();

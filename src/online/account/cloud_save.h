@@ -30,8 +30,6 @@ public:
 
     /// Whether the device has changed since the cloud was last known to have its copy, in this run or an earlier.
     static bool HasUnsentProgress();
-    /// Whether the device's copy grew from this one since the player signed in.
-    static bool IsAncestor(const CurrentUser& cloud);
 
 private:
     enum class Gate { Closed, Held, Open };
@@ -42,8 +40,6 @@ private:
     static inline Gate gate_ = Gate::Closed;
     static inline bool wanted_ = false;
     static inline bool uploading_ = false;
-    /// What the cloud may hold: the last copy it confirmed, and each sent since, whose reply may have been lost.
-    static inline std::vector<std::string> ancestors_;
     /// Of the upload under way, and of the next.
     static inline std::vector<std::function<void(bool)>> toldNow_, toldNext_;
     /// A run ends as though the player had signed out.

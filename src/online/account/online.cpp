@@ -50,7 +50,7 @@ void Online::Describe(Description<Online>& type) {
 
 std::vector<std::string> Online::RequriedLocalizationKeys() const {
     std::vector<std::string> keys = AccountLayer::RequriedLocalizationKeys();
-    keys.insert(keys.end(), {"account/kept-in-cloud", "account/kept-on-device"});
+    keys.push_back("account/kept-on-device");
     return keys;
 }
 
@@ -85,10 +85,10 @@ void Online::OnConnected(bool progressChanged) {
 /// The device is left to a new player, but only if the cloud has all that this one did.
 Sequence Online::LoggingOut() {
     co_await AccountLayer::LoggingOut();
+    // Else the player would not learn that the cloud lacks this game, and that it is still here.
     if (CloudSave::HasUnsentProgress()) co_return Toast::Show("account/kept-on-device");
     device_copy::StartAfresh();
     ItemCounter::RefreshAll();
-    Toast::Show("account/kept-in-cloud");
 }
 
 Sequence Online::GeneratePlayers() {

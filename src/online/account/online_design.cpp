@@ -102,6 +102,11 @@ void OnlineDesign::KeptAgainstEmptyCloud() {
     if (saveManager) CurrentUser::main().tasks = saveManager->GetTasksSave();
 }
 
+void OnlineDesign::TookCloudOverEmptyDevice(const CurrentUser& cloud) {
+    // The carpenter has been met in that game.
+    if (!cloud.tasks.empty() && cloud.tasks.front().currentSelectedDesign != 0) story_keys::MetCarpenter.Set(1);
+}
+
 void OnlineDesign::RefreshDesignScene() {
     CurrentUser::main().tasks = device_copy::Tasks();
     if (auto* tasks = Locator::Get<TaskManager>()) tasks->ReloadScene();
@@ -137,7 +142,6 @@ void OnlineDesign::OnConnected(bool progressChanged) {
     OnFacebookConnect.Invoke();
     if (!progressChanged) return;
 
-    if (!user.tasks.empty()) story_keys::MetCarpenter.Set(1);
     RefreshDesignScene();
     // A running house can only gain furniture and rooms, and the cloud's may have fewer.
     CUtils::ReloadScene();

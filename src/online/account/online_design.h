@@ -56,6 +56,7 @@ private:
     SequenceOf<Result<std::string>> AskFacebookInfo() override;
     std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud) override;
     void KeptAgainstEmptyCloud() override;
+    void TookCloudOverEmptyDevice(const CurrentUser& cloud) override;
     void SignInClosed(FacebookMode before) override;
     void LogFailure(const std::string& error) override;
 

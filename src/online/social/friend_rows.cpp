@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
+#include "online/account/service_calls.h"
 #include "online/social/friend_notice.h"
 #include "online/social/life_requests.h"
 
@@ -16,12 +17,13 @@ namespace {
 
 struct Rank {
     int fromLevel;
-    std::string_view key;
+    std::string_view title;
 };
 
+// The same in every language.
 constexpr Rank kRanks[] = {
-    {86, "friends/rank/legendary"}, {66, "friends/rank/heroic"}, {46, "friends/rank/star"}, {26, "friends/rank/senior"},
-    {16, "friends/rank/mid"},       {6, "friends/rank/intern"},  {1, "friends/rank/noob"},
+    {86, "Legendary Designer"}, {66, "Heroic Designer"}, {46, "Star Designer"}, {26, "Senior Designer"},
+    {16, "Mid Designer"},       {6, "Intern Designer"},  {1, "Noob Designer"},
 };
 
 }  // namespace
@@ -36,8 +38,8 @@ void FriendUI::Describe(Description<FriendUI>& type) {
         .Action("RequestGift", &FriendUI::RequestGift);
 }
 
-std::string_view FriendUI::RankKey(int level) {
-    return std::ranges::find_if(kRanks, [&](const Rank& rank) { return std::max(level, 1) >= rank.fromLevel; })->key;
+std::string_view FriendUI::RankTitle(int level) {
+    return std::ranges::find_if(kRanks, [&](const Rank& rank) { return std::max(level, 1) >= rank.fromLevel; })->title;
 }
 
 void FriendUI::SendPowerUp() {
@@ -49,9 +51,7 @@ void FriendUI::RequestGift() {
 }
 
 std::vector<std::string> FriendUI::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys{"friends/life-sent", "friends/life-asked", "social/failed"};
-    for (const Rank& rank : kRanks) keys.emplace_back(rank.key);
-    return keys;
+    return {"social/failed"};
 }
 
 void ReceiveLife::Describe(Description<ReceiveLife>& type) {
@@ -82,7 +82,16 @@ void ReceiveLife::SendLifeToFriend() {
 }
 
 std::vector<std::string> ReceiveLife::RequriedLocalizationKeys() const {
-    return {"friends/life-sent", "social/failed"};
+    return {"social/failed"};
+}
+
+void ReceiveLife::OnStart() {
+    if (!friendid.empty()) StartSequence(ShowSender());
+}
+
+Sequence ReceiveLife::ShowSender() {
+    picture_ = co_await DownloadPicture(friendid);
+    FriendImage->sprite = picture_ ? picture_.sprite() : Sprite{};
 }
 
 void ReceiveLife::DeclineLife() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localization_assistant.h"
+#include "engine/render/owned_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -15,7 +16,7 @@ class FriendUI final : public Component, public ILocalized {
 public:
     static void Describe(Description<FriendUI>& type);
     /// The phrase of the title that a level earns.
-    static std::string_view RankKey(int level);
+    static std::string_view RankTitle(int level);
 
     void SendPowerUp();
     void RequestGift();
@@ -38,6 +39,7 @@ public:
     void SendLifeToFriend();
     void DeclineLife();
     std::vector<std::string> RequriedLocalizationKeys() const override;
+    void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override;
 
@@ -50,9 +52,12 @@ public:
 
 private:
     void Settle();
+    /// The picture of the one who asks.
+    Sequence ShowSender();
 
     bool isSettled_ = false;
     float fullHeight_ = 0;
+    OwnedSprite picture_;
 };
 
 }  // namespace lark

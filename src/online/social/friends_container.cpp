@@ -11,7 +11,7 @@ void FriendsContainer::Describe(Description<FriendsContainer>& type) {
 }
 
 void FriendsContainer::Show() {
-    text->text = Utils::FormatText(Phrase("friends/count"), Container->children().size());
+    text->text = fmt::format("Friends {}", Container->children().size());
 }
 
 }  // namespace lark

@@ -14,7 +14,7 @@ public:
 
     void Show();
     void OnEnable() override { Show(); }
-    std::vector<std::string> RequriedLocalizationKeys() const override { return {"friends/count"}; }
+    std::vector<std::string> RequriedLocalizationKeys() const override { return {}; }
 
     Handle<Text> text;
     Handle<Object> Container;

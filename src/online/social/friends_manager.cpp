@@ -1,6 +1,7 @@
 #include "online/social/friends_manager.h"
 
 #include "app/pages/tutorial_offer.h"
+#include "core/locator.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
@@ -38,6 +39,14 @@ void FriendsManager::OnPlace() {
     account->onFriendArrived.Add(*this, [](FriendsManager& self, const FriendUser& user, const OwnedSprite& picture) {
         self.AddFriend({picture, user.facebookID, user.name, user.level(), user.GetScore(user.level() - 1)});
     });
+}
+
+void FriendsManager::OnCreate() {
+    Locator::Add(*this);
+}
+
+void FriendsManager::OnDisable() {
+    Locator::Remove(*this);
 }
 
 void FriendsManager::OnEnable() {
@@ -78,7 +87,7 @@ void FriendsManager::RemoveFriend(const std::string& id) {
 void FriendsManager::ShowFriends() {
     cont->Show();
     emptyNotice->SetActive(friends_.empty());
-    for (const Friend& entry : friends_) entry.friendRow->score->text = Phrase(FriendUI::RankKey(entry.currentLevel));
+    for (const Friend& entry : friends_) entry.friendRow->score->text = FriendUI::RankTitle(entry.currentLevel);
     reading_.Stop();
     if (!friends_.empty() && object().IsActive()) reading_ = StartSequence(ReadRequests());
 }
@@ -97,9 +106,8 @@ void FriendsManager::AddRequest(const life_requests::Request& request) {
     const bool isGift = request.kind == life_requests::Request::Kind::Gift;
     ReceiveLife& row = Instantiate(isGift ? *GiftsTemplate : *RequestTemplate, requestsContainer.get());
     row.ObjectID = request.id;
-    row.friendid = sender->id;
+    if (!isGift) row.friendid = sender->id;
     row.FriendName->text = sender->name;
-    if (sender->profilePic) row.FriendImage->sprite = sender->profilePic.sprite();
 }
 
 }  // namespace lark

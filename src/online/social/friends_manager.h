@@ -36,7 +36,10 @@ public:
 
     std::vector<std::string> RequriedLocalizationKeys() const override { return {}; }
     void OnPlace() override;
+    void OnCreate() override;
     void OnEnable() override;
+    /// Once closed, it is no longer found in the locator.
+    void OnDisable() override;
 
     Handle<FriendUI> friendTemplate;
     Handle<ReceiveLife> GiftsTemplate;

@@ -58,12 +58,13 @@ bool CountGift() {
     return true;
 }
 
-void Send(const std::string& friendId, std::string message, const char* sentPhrase) {
+void Send(const std::string& friendId, std::string message) {
     SocialNetwork::Get().Send(
         {.message = std::move(message), .recipients = {friendId}, .data = "1", .title = "Send a life to your friend"},
-        [sentPhrase](const SocialNetwork::Reply& reply) {
+        [](const SocialNetwork::Reply& reply) {
             Log::Info("{}{}", reply.raw, reply.error);
-            Toast::Show(reply.error.empty() ? sentPhrase : "social/failed");
+            // Else the player would never learn that the life, counted against today's, did not go.
+            if (!reply.error.empty()) Toast::Show("social/failed");
         });
 }
 
@@ -99,13 +100,12 @@ void Settle(const std::string& id) {
 
 bool Give(const std::string& friendId) {
     if (!CountGift()) return false;
-    Send(friendId, fmt::format("{}{} has sent you an extra life!", kGiftOpening, CurrentUser::main().name),
-         "friends/life-sent");
+    Send(friendId, fmt::format("{}{} has sent you an extra life!", kGiftOpening, CurrentUser::main().name));
     return true;
 }
 
 void AskFor(const std::string& friendId) {
-    Send(friendId, fmt::format("{}{}?", kPleaOpening, CurrentUser::main().name), "friends/life-asked");
+    Send(friendId, fmt::format("{}{}?", kPleaOpening, CurrentUser::main().name));
 }
 
 }  // namespace lark::life_requests

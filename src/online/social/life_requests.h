@@ -21,7 +21,7 @@ SequenceOf<std::vector<Request>> List();
 /// Deletes a request. It is also noted in the store, whose next flush keeps it from ever being listed again.
 void Settle(const std::string& id);
 
-/// These two tell the player how it went. `Give` is false, and sends nothing, once the day's lives are given.
+/// These two tell the player only of a failure. `Give` is false, and sends nothing, once the day's lives are given.
 bool Give(const std::string& friendId);
 void AskFor(const std::string& friendId);
 

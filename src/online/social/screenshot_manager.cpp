@@ -5,6 +5,7 @@
 #include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/description.h"
@@ -55,6 +56,8 @@ void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
         .Field("Quote_text", &Self::Quote_text)
         .Field("QuotesAmount", &Self::QuotesAmount)
         .Field("screenshotCam", &Self::screenshotCam)
+        .Field("main", &Self::main)
+        .Field("newCam", &Self::newCam)
         .Action("TakeScreenshot", &Self::TakeScreenshot)
         .Action("AddQuote", &Self::AddQuote)
         .Action("RemoveQuote", &Self::RemoveQuote)
@@ -104,21 +107,20 @@ OwnedSprite ScreenshotManager::CaptureHouse() {
     const Vec2 shape = pictureHolder->transform().WorldRect().Size();
     const Vec2 area{Screen::Size().x, Screen::Size().x * shape.y / shape.x};
     const float ownSize = screenshotCam->orthographicSize;
-    Camera& mainCamera = *Camera::Main();
 
     Rooms_List.clear();
     for (const Rooms& room : RM->rooms) {
         if (room.isRoomLocked) Rooms_List.push_back(room);
     }
     for (const Rooms& room : Rooms_List) RM->UnlockRoom(room.roomIndex);
-    mainCamera.SetEnabled(false);
+    main->SetEnabled(false);
     screenshotCam->SetEnabled(true);
     screenshotCam->orthographicSize *= Screen::Size().y / area.y;
     const OwnedSprite picture(Capture(Rect::Around({}, area)));
     screenshotCam->orthographicSize = ownSize;
     for (const Rooms& room : Rooms_List) RM->lockRoom(room.roomIndex);
     screenshotCam->SetEnabled(false);
-    mainCamera.SetEnabled(true);
+    main->SetEnabled(true);
     return picture;
 }
 
@@ -145,8 +147,23 @@ void ScreenshotManager::Cancel() {
 }
 
 void ScreenshotManager::Share() {
-    const std::string png = platform::EncodePng(Capture(card->transform().WorldRect()));
-    platform::Device::Get().Share(Phrase("snapshot/title"), Phrase("snapshot/saved"), png);
+    StartSequence(Test());
+}
+
+Sequence ScreenshotManager::Test() {
+    Canvas& canvas = Require<Canvas>();
+    main->SetEnabled(false);
+    canvas.inWorld = true;
+    // The canvas keeps its art units in the world, so this shows it where the screen did.
+    newCam->orthographicSize = Screen::Size().y / 2;
+    newCam->SetEnabled(true);
+    sharedPng_ = platform::EncodePng(Capture(ToScreen(*card).Bounds(card->transform().LocalRect())));
+    co_await RealSeconds(0.2f);
+    canvas.inWorld = false;
+    newCam->SetEnabled(false);
+    main->SetEnabled(true);
+    co_await RealSeconds(0.1f);
+    platform::Device::Get().Share(Phrase("snapshot/title"), Phrase("snapshot/saved"), sharedPng_);
 }
 
 std::vector<std::string> ScreenshotManager::RequriedLocalizationKeys() const {

@@ -25,7 +25,7 @@ public:
     /// Of the quote: 0 top, 1 middle, 2 bottom.
     void Alignment(int option);
     void Cancel();
-    /// The card as it looks now.
+    /// Shares the card as it looks now.
     void Share();
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnStart() override;
@@ -41,6 +41,10 @@ public:
     int QuotesAmount = 1;
     /// Disabled. Its view is that of a screen in the shape of `pictureHolder`.
     Handle<Camera> screenshotCam;
+    /// The house's own.
+    Handle<Camera> main;
+    /// Disabled. It sees the panel's canvas, once that stands in the world, as the screen shows it.
+    Handle<Camera> newCam;
     Handle<RoomManager> RM;
     /// Those opened for the picture.
     std::vector<Rooms> Rooms_List;
@@ -49,8 +53,12 @@ private:
     /// Takes the picture, flashes, and offers it.
     Sequence Delay();
     OwnedSprite CaptureHouse();
+    /// Draws the card through `newCam` and shares it.
+    Sequence Test();
 
     OwnedSprite picture_;
+    /// The last picture of the card, as a file.
+    std::string sharedPng_;
     Running taking_;
 };
 

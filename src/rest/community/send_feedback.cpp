@@ -69,11 +69,16 @@ void SendFeedback::JuegoTerminado() {
 }
 
 Sequence SendFeedback::SendTyped() {
+    const std::string typed = texto->text;
     co_await Seconds(kSendDelay);
     SendFeedbacktoDB();
     co_await Seconds(kClearDelay);
     // A message that could not be sent stays, for the player to try again.
-    if (!lastFailed_) texto->SetText(" ");
+    if (lastFailed_) co_return;
+    texto->SetText(" ");
+    co_await sending_;
+    // It failed after all: it comes back, unless the player has begun another.
+    if (lastFailed_ && texto->text == " ") texto->SetText(typed);
 }
 
 Sequence SendFeedback::IESyncNewFeedback(std::string message) {
