@@ -1,10 +1,10 @@
 #include "match3/session/rules/match_chain_rule.h"
 
+#include "engine/render/camera.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/session/players/ai_player.h"
 #include "match3/session/view/game_camera.h"
 #include "profile/current_user.h"
-#include "engine/render/camera.h"
 #include "support/board_fixture.h"
 
 namespace lark {
