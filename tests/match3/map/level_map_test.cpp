@@ -1,9 +1,11 @@
 #include "app/pages/ui_assistant.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/time.h"
 #include "match3/ports.h"
+#include "match3/session/board/slot.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/map/level_button.h"
 #include "match3/session/map/level_map_assistant.h"
@@ -123,7 +125,7 @@ TEST_F(LevelMapTest, AFlingCoastsToAStop) {
 
 TEST_F(LevelMapTest, TheMapsWidthFillsTheScreensAndATapOpensALevelThatIsNotLocked) {
     OpenMap();
-    EXPECT_NEAR(map().WorldToScreenDelta({map().mapSize / 100, 0}).x, Screen::Size().x, 0.01);
+    EXPECT_NEAR(map().WorldToScreenDelta({LevelMapAssistant::main->mapSize / 100, 0}).x, Screen::Size().x, 0.01);
 
     const auto tapLevel = [&](int level) {
         for (const auto& [order, location] : map().locationsList) {
@@ -136,6 +138,22 @@ TEST_F(LevelMapTest, TheMapsWidthFillsTheScreensAndATapOpensALevelThatIsNotLocke
     tapLevel(4);
     EXPECT_TRUE(UIAssistant::main->IsCurrentPage("LevelSelectedPopup"));
     EXPECT_EQ(LevelDesign::selected->number, 4);
+}
+
+TEST_F(LevelMapTest, AButtonOverTheCellsOfABoardStillOpensItsLevel) {
+    // A won level's board stays under the popup of the next, and so under the map that opens from there.
+    Play({.rows = "r g b y p\n b y p o g\n p o r g b\n y y b y o\n g g r g p"});
+    RunScript("set level 7");
+    UIAssistant::main->ShowPage("LevelList");
+    RunScript("until LevelList\n wait 1");
+    const Object* place = map().locationsList.at(0)->GetLevelButton(6);
+    ASSERT_TRUE(place);
+    ASSERT_EQ(Collider::OverlapPoint(place->transform().WorldPosition()).front()->Get<Slot>(), Slot::all.Find({0, 0}));
+
+    driver_.Tap(ScreenPositionOf(*place));
+    driver_.Wait(1);
+    EXPECT_TRUE(UIAssistant::main->IsCurrentPage("LevelSelectedPopup"));
+    EXPECT_EQ(LevelDesign::selected->number, 6);
 }
 
 TEST_F(LevelMapTest, AFlingStopsAtTheBottomAndSlowsByItsFrictionEveryFrame) {

@@ -1,6 +1,10 @@
 #include "match3/session/rules/match_chain_rule.h"
 
+#include "engine/render/camera.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/session/players/ai_player.h"
+#include "match3/session/view/game_camera.h"
+#include "profile/current_user.h"
 #include "support/board_fixture.h"
 
 namespace lark {
@@ -25,6 +29,13 @@ protected:
     static void Draw(const std::vector<int2>& cells) {
         chain().StartFillingStack();
         for (const int2 cell : cells) chain().AddSlotToStack(At(cell));
+    }
+
+    /// With a real finger, which stays down.
+    void Hold(const std::vector<int2>& cells) {
+        const auto screenPoint = [](int2 cell) { return GameCamera::camera->WorldToScreen(At(cell).Center()); };
+        driver_.Press(screenPoint(cells.front()));
+        for (const int2 cell : cells) driver_.MoveTo(screenPoint(cell), 0.05f);
     }
 
     static size_t CountPressed() {
@@ -89,22 +100,43 @@ TEST_F(ChainRuleTest, ALongLineClearsItsWholeColourAndIsPraisedOnce) {
     Settle();
     EXPECT_EQ(CountGaps(), 9);
     EXPECT_NE(session().ToXml().find(R"(<rule longLineTrick="3")"), std::string::npos);
-
     const int score = session().score;
     EXPECT_GE(score, 30 + 9);
-    ++chain().matchDate;
+
+    // A booster is no move, but the board comes to wait again after it: that must not pay for the line twice.
+    for (ScoreBonus& praise : rule().scoreBonus) praise.score = 1000;
+    CurrentUser::main().Set(ItemID::magichammer, 1);
+    BoosterAssistant& boosters = *BoosterAssistant::main;
+    boosters.StartSequence(boosters.Run(*Content::GetPrefab<IBooster>("MagicHammer")));
+    RunScript("wait 0.6");
+    Tap({1, 1});
+    ASSERT_TRUE(RunUntil([&] { return !boosters.currentLogic; }));
     Settle();
-    EXPECT_EQ(session().score, score);
+    EXPECT_GT(session().score, score);
+    EXPECT_LT(session().score, score + 1000);
 }
 
-TEST_F(ChainRuleTest, AReleaseWithNoMovesLeftLetsGoOfTheChain) {
+TEST_F(ChainRuleTest, APathHeldPastTheEndOfTheClockIsDroppedUnplayed) {
+    PlayPinned({.rows = kRows, .goals = Collect({999}) + Goal("TimerGoal", "timer", 2), .rule = "MatchChainRule"});
+    Hold({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_TRUE(RunUntil([] { return rule().GetMode() != PlayingMode::Wait; }));
+    EXPECT_EQ(chain().slot_stack.size(), 3);
+    driver_.Release();
+    RunScript("wait 0.5");
+
+    EXPECT_EQ(CountGaps(), 0);
+    EXPECT_EQ(session().GetMovesCount(), 20);
+    EXPECT_TRUE(chain().slot_stack.empty());
+}
+
+TEST_F(ChainRuleTest, AReleaseWithNoMovesLeftSpendsAndClearsNothing) {
     PlayRows();
     Draw(kLongLine);
     session().BurnAllMoves();
     chain().ReleaseStack();
 
-    EXPECT_TRUE(chain().slot_stack.empty());
-    EXPECT_EQ(CountPressed(), 0);
+    EXPECT_FALSE(chain().IsFillingStack());
+    EXPECT_EQ(CountGaps(), 0);
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
     EXPECT_EQ(AIPlayer::Create(session()), nullptr);
 }

@@ -6,7 +6,7 @@
 namespace lark {
 
 void LevelMapAssistant::Describe(Description<LevelMapAssistant>& type) {
-    type.Field("locationPrefabs", &LevelMapAssistant::locationPrefabs);
+    type.Field("mapSize", &LevelMapAssistant::mapSize).Field("locationPrefabs", &LevelMapAssistant::locationPrefabs);
 }
 
 void LevelMapAssistant::OnCreate() {

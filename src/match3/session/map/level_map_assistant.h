@@ -27,6 +27,8 @@ public:
     /// For a level that has no place, the nearest location.
     MapLocation* CreateNewLocationByLevelNumber(int level, Object& parent) const;
 
+    /// The width of the map, in hundredths of a world unit.
+    float mapSize = 1200;
     /// Templates, from the bottom upwards.
     std::vector<Handle<MapLocation>> locationPrefabs;
     /// One for each template, made when this is created.

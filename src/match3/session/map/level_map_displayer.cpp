@@ -4,6 +4,7 @@
 #include "app/pages/ui_assistant.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
@@ -26,7 +27,13 @@ constexpr float kLeastCamSize = 3.5f;
 
 int LevelToShow() {
     const int level = LevelDesign::selected ? LevelDesign::selected->number : CurrentUser::main().currentLevel;
-    return std::min(level, static_cast<int>(LevelAssistant::main->designs.size()));
+    int highest = 0;
+    for (const auto& design : LevelAssistant::main->designs) highest = std::max(highest, design->number);
+    return std::min(level, highest);
+}
+
+float MapSize() {
+    return LevelMapAssistant::main->mapSize;
 }
 
 }  // namespace
@@ -34,7 +41,7 @@ int LevelToShow() {
 void LevelMapDisplayer::Describe(Description<LevelMapDisplayer>& type) {
     type.Field("content", &LevelMapDisplayer::content)
         .Field("mapCamera", &LevelMapDisplayer::mapCamera)
-        .Field("mapSize", &LevelMapDisplayer::mapSize)
+        .Field("background", &LevelMapDisplayer::background)
         .Field("line", &LevelMapDisplayer::line)
         .Field("spawnOffset", &LevelMapDisplayer::spawnOffset)
         .Field("friction", &LevelMapDisplayer::friction)
@@ -63,6 +70,7 @@ void LevelMapDisplayer::OnCreate() {
         Object& holder = Object::Create("MapCamera_" + object().name);
         mapCamera = holder.Add<Camera>();
         mapCamera->layerMask = mapLayer.Mask();
+        if (background) background->SetCamera(mapCamera);
     }
 
     UIAssistant::onScreenResize.Add(*this, &LevelMapDisplayer::UpdateMapParameters);
@@ -77,7 +85,7 @@ void LevelMapDisplayer::OnCreate() {
 
 void LevelMapDisplayer::UpdateMapParameters() {
     const Vec2 screen = Screen::Size();
-    camSizeMax = mapSize * screen.y * 0.5f / (screen.x * 100);
+    camSizeMax = MapSize() * screen.y * 0.5f / (screen.x * 100);
     camSizeMin = std::min(kLeastCamSize, camSizeMax);
     mapCamera->orthographicSize = camSizeMax;
 }
@@ -201,7 +209,7 @@ void LevelMapDisplayer::Move(Vec2 delta, bool isWorld) {
     }
 
     // The land follows the finger. While the camera shows the whole width, it does not move sideways.
-    const float limit = (camSizeMax - mapCamera->orthographicSize) * mapSize / (camSizeMax * 200);
+    const float limit = (camSizeMax - mapCamera->orthographicSize) * MapSize() / (camSizeMax * 200);
     const Vec2 w = ScreenToWorldDelta(delta);
     Vec2& position = mapCamera->transform().position;
     position = {std::clamp(position.x - w.x, -limit, limit), position.y - w.y};

@@ -8,6 +8,7 @@
 namespace lark {
 
 class Camera;
+class Canvas;
 class Line;
 class MapLocation;
 
@@ -63,8 +64,8 @@ public:
     bool control = true;
     /// Given to every location.
     bool buttons = true;
-    /// The width of the map, in hundredths of a world unit.
-    float mapSize = 1200;
+    /// What shows behind the lands, drawn through `mapCamera`.
+    Handle<Canvas> background;
     Handle<Camera> mapCamera;
     /// The parent of the locations.
     Handle<Object> content;

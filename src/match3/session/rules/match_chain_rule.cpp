@@ -8,6 +8,7 @@
 #include "app/project.h"
 #include "app/real_colors.h"
 #include "core/collections.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/collection_effect.h"
@@ -50,7 +51,7 @@ void MatchChainRule::Initialize() {
 }
 
 void MatchChainRule::OnKill() {
-    if (filling_ || matching) ColoredBackground::SetEmpty();
+    if (filling || matching) ColoredBackground::SetEmpty();
 }
 
 Sequence MatchChainRule::SessionModes(PlayingMode mode) {
@@ -59,18 +60,29 @@ Sequence MatchChainRule::SessionModes(PlayingMode mode) {
 }
 
 void MatchChainRule::PraiseLongLine() {
-    if (!std::exchange(isPraiseDue_, false) || longLineTrick == 0) return;
+    if (!std::exchange(isPraiseDue_, false) || longLineTrick <= 0) return;
     longLineTrick = std::min(longLineTrick, kHighestPraise);
     Feedback::Play(fmt::format("LongLine{}", longLineTrick));
 }
 
 void MatchChainRule::Control(bool isBegan, bool isPress, bool, bool isOverUI, Vec2 point) {
-    if (isBegan && !isOverUI && ControlAssistant::SlotAt(point)) StartFillingStack();
-    if (!filling_) return;
+    if (isBegan) {
+        if (isOverUI || !CastAt(point)) return;
+        StartFillingStack();
+    }
+    if (!filling) return;
 
-    if (!isPress || !CanIWait()) return ReleaseStack();
+    if (!isPress) return ReleaseStack();
     if (isOverUI) return;
-    if (Slot* slot = ControlAssistant::SlotAt(WithinReach(point))) AddSlotToStack(*slot);
+    if (Collider* found = CastAt(WithinReach(point))) {
+        if (Slot* slot = found->Get<Slot>()) AddSlotToStack(*slot);
+    }
+}
+
+Collider* MatchChainRule::CastAt(Vec2 point) {
+    const std::vector<Handle<Collider>> found = Collider::OverlapPoint(point);
+    hit = found.empty() ? nullptr : found.front();
+    return hit.get();
 }
 
 // A finger that runs ahead is followed cell by cell.
@@ -81,12 +93,12 @@ Vec2 MatchChainRule::WithinReach(Vec2 point) const {
 void MatchChainRule::StartFillingStack() {
     if (!CanIWait()) return;
     LetGo();
-    filling_ = true;
+    filling = true;
     Project::onStartFillingStack.Invoke();
 }
 
 void MatchChainRule::AddSlotToStack(Slot& slot) {
-    if (!filling_) return;
+    if (!filling) return;
 
     if (CanFollow(slot_stack, slot)) {
         slot_stack.emplace_back(slot);
@@ -133,8 +145,8 @@ AreaRule::Slots MatchChainRule::ClearedBy(const Slots& path) const {
     const ItemColor color = ColorOf(path);
     return Slot::allActive.Where([&](Slot& slot) {
         if (Includes(path, slot)) return true;
-        return ItemColorUtils::IsUniversalColor(color) ? ItemColorUtils::IsPhysicalColor(slot.color())
-                                                       : slot.color() == color;
+        if (!ItemColorUtils::IsUniversalColor(color)) return slot.color() == color;
+        return ItemColorUtils::IsColored(slot.color());
     });
 }
 

@@ -6,13 +6,14 @@
 namespace lark {
 
 class ChainView;
+class Collider;
 class CollectionEffect;
 class Line;
 class MeshRenderer;
 
 /// The player draws a path through touching chips of one colour, and letting go clears it. A path of `maxStackSize`
 /// is a long line, which clears that colour from the whole board.
-class MatchChainRule final : public AreaRule, public IChainHolder, public ISounded {
+class MatchChainRule final : public AreaRule, public IChainHolder {
 public:
     struct Combination : AreaCombination {
         static void Describe(Description<Combination>& type);
@@ -30,7 +31,6 @@ public:
     std::vector<int2> FindAllowedMove() const override;
     void Serialize(pugi::xml_node xml) const override;
     void Deserialize(pugi::xml_node xml) override;
-    std::vector<std::string> GetSoundNames() const override { return {"LongLine"}; }
 
     void StartFillingStack();
     /// Makes the path one cell longer, or shorter if this is the cell before its end. Any other cell is ignored.
@@ -46,7 +46,7 @@ public:
 
     const Slots& chain() const override { return slot_stack; }
     ItemColor GetStackColor() const override { return stackColor; }
-    bool IsFillingStack() const { return filling_; }
+    bool IsFillingStack() const { return filling; }
 
     /// The first row that fits the cleared cells gives a bomb.
     std::vector<Combination> combinations;
@@ -60,9 +60,13 @@ public:
     Slots slot_stack;
     /// Long lines in a row.
     int longLineTrick = 0;
+    /// What the last look under the pointer found.
+    Handle<Collider> hit;
 
 private:
     void PraiseLongLine();
+    /// The first thing in the world at that point, or null.
+    Collider* CastAt(Vec2 point);
     Vec2 WithinReach(Vec2 point) const;
     void OnStackSizeChanged();
     void UpdateStackLine() const;
@@ -73,10 +77,11 @@ private:
     void ClearLongLine(const Slots& slots);
     Sequence SendBomb(Handle<IChip> bomb);
 
-    bool filling_ = false;
+    bool filling = false;
     ItemColor stackColor = ItemColor::Unknown;
     Handle<MeshRenderer> line_renderer;
-    /// The board may come to wait several times between two moves; a long line is praised only the first time.
+    /// The board may come to wait several times between two moves, after a booster say; a long line is praised, and
+    /// paid for, only the first time.
     bool isPraiseDue_ = false;
 };
 

@@ -23,16 +23,17 @@ bool CanTakeBomb(const Slot& slot) {
 }  // namespace
 
 void MatchChainRule::ReleaseStack() {
-    if (!std::exchange(filling_, false)) return;
-    // Pieces answer the event below, so they must not hear of a path that can't be paid for.
-    if (!CanIWait() || SessionInfo::current->OutOfLimit()) LetGo();
-
+    // The clock may run out while a path is held: the level is decided then, and a late path must not be played.
+    if (!CanIWait()) LetGo();
     Project::onReleaseStack.Invoke(Slots(slot_stack));
-    if (slot_stack.size() < kShortestPath) return LetGo();
     StartSequence(ReleaseStackRoutine());
 }
 
 Sequence MatchChainRule::ReleaseStackRoutine() {
+    filling = false;
+    if (slot_stack.size() < kShortestPath) co_return LetGo();
+    if (SessionInfo::current->OutOfLimit()) co_return;
+
     BeginMove();
     const Slots cleared = ClearedBy(slot_stack);
     const Combination* reward = FirstSuitable(combinations, cleared);
@@ -48,7 +49,6 @@ Sequence MatchChainRule::ReleaseStackRoutine() {
 }
 
 Sequence MatchChainRule::ClearLinkByLink() {
-    longLineTrick = 0;
     const HitContext context(slot_stack, HitReason::Matching);
     while (!slot_stack.empty()) {
         slot_stack.back()->HitAndScore(context);
@@ -56,16 +56,15 @@ Sequence MatchChainRule::ClearLinkByLink() {
         UpdateStackLine();
         co_await Seconds(kLinkSeconds);
     }
+    longLineTrick = 0;
 }
 
 void MatchChainRule::ClearLongLine(const Slots& slots) {
-    ++longLineTrick;
     isPraiseDue_ = true;
     Project::onSuperMatch.Invoke();
-    if (sound) sound->Play("LongLine");
-
     const HitContext context(slots, HitReason::Matching);
     for (Slot& slot : Alive(slots)) slot.HitAndScore(context);
+    ++longLineTrick;
     slot_stack.clear();
     UpdateStackLine();
 }
