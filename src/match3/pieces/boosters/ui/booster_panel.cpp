@@ -4,6 +4,7 @@
 #include "core/content.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
+#include "engine/ui/image.h"
 #include "match3/pieces/boosters/booster.h"
 #include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/content/capabilities.h"
@@ -54,6 +55,7 @@ void BoosterPanel::Rebuild() {
         BoosterButton& copy = Instantiate(*button, &object());
         copy.object().name = prefab.object().name;
         copy.SetPrefab(prefab);
+        copy.icon->sprite = prefab.icon;
     }
 }
 
