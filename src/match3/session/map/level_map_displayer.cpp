@@ -2,6 +2,7 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
+#include "core/plugin_extension.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -242,8 +243,8 @@ MapLocation* LevelMapDisplayer::ShowLocation(int order, Handle<Object> MapLocati
     MapLocation* location = LevelMapAssistant::main->CreateNewLocation(order, *content);
     if (!location) return nullptr;
     location->transform().SetScale(1);
-    location->transform().position +=
-        neighbours.transform().WorldPosition() - (location->*connector)->transform().WorldPosition();
+    PluginExtension::MoveLocalXYZ(location->transform(), neighbours.transform().WorldPosition() -
+                                                             (location->*connector)->transform().WorldPosition());
     Register(*location);
     location->CreateButtons();
     UpdateWaypoints();

@@ -1,6 +1,7 @@
 #include "match3/session/map/map_location.h"
 
 #include "core/content.h"
+#include "core/utils.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/description.h"
 #include "match3/ports.h"
@@ -31,9 +32,7 @@ void AddButton(Object& place, int level) {
     }
     if (players.empty()) return;
     LevelMapAvatars& avatars = Instantiate(*Content::GetPrefab<LevelMapAvatars>(), &button.object());
-    avatars.transform().position = {};
-    avatars.transform().rotation = 0;
-    avatars.transform().SetScale(1);
+    Utils::Reset(avatars.transform());
     avatars.Set(players);
 }
 
@@ -67,7 +66,7 @@ void MapLocation::CreateButtons() {
     const int firstLevel = Info() ? Info()->firstLevel : 1;
     waypoints.clear();
     for (int level = firstLevel; Object & place : folder->children()) {
-        place.DestroyChildren();
+        Utils::DestroyChilds(place);
         if (LevelAssistant::main->GetDesign(level)) {
             AddButton(place, level);
             waypoints.emplace_back(place);
