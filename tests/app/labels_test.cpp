@@ -68,7 +68,7 @@ TEST_F(Labels, ALabelWaitsForItsValueAndFollowsItWhileTimeRuns) {
     EXPECT_EQ(TextOf("Score"), "Score 40");
     ItemCounter::RefreshAll();
     EXPECT_EQ(TextOf("Score"), "Score 90");
-    EXPECT_EQ(TextOf("Free"), "by code");
+    EXPECT_EQ(TextOf("Free"), "") << "with no source a label still writes its text";
 }
 
 TEST_F(Labels, CountersAndMasksFollowTheProfile) {

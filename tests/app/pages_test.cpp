@@ -4,6 +4,7 @@
 #include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "platform/device.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
@@ -100,6 +101,7 @@ TEST_F(Pages, AQuestionStaysUntilAnsweredAndAnotherMayFollowAtOnce) {
     ASSERT_TRUE(IsOpen("Question"));
     question.Ask("Title", "Text", {"A", "B", "C", "D"});
     RunScript("wait 1\nexpect text Answer2 C\ntap Answer2");
+    EXPECT_EQ(question.title->text, "Title");
     EXPECT_EQ(question.GetResult(), 2);
 }
 

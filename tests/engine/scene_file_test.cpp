@@ -51,7 +51,8 @@ TEST_F(SceneFile, TemplatesTakeParametersAndChanges) {
         <Use template="card" word="hello" position="1 2" onSpeak="Other:Speaker.Add; Other:Speaker.Add(10)">
           <Speaker><lines><Line mood="Cross" to="Other/Face"/></lines></Speaker>
           <Edit path="Face" scale="2"/>
-        </Use>)~");
+        </Use>
+        <Use template="card" name="Mute"><Edit path="." remove="Speaker"/></Use>)~");
 
     Speaker& speaker = Named("card").Require<Speaker>();
     EXPECT_EQ(speaker.word, "hello!");
@@ -64,6 +65,7 @@ TEST_F(SceneFile, TemplatesTakeParametersAndChanges) {
 
     speaker.onSpeak.Invoke(5);
     EXPECT_EQ(Named("Other").Require<Speaker>().total, 15);
+    EXPECT_EQ(Named("Mute").Get<Speaker>(), nullptr);
 }
 
 TEST_F(SceneFile, FaultsNameTheirFileLineAndCause) {
@@ -81,6 +83,8 @@ TEST_F(SceneFile, FaultsNameTheirFileLineAndCause) {
         {"<Speaker onSpeak='Speaker.Add(x)'/>", "scenes/Test.xml:2: Speaker.Add does not take 'x'"},
         {"<Use template='card' wrod='x'/>", "scenes/Test.xml:2: Object has no field 'wrod'"},
         {"<Use template='absent'/>", "scenes/Test.xml:2: no template 'absent'"},
+        {"<Use template='card'><Edit path='Face' remove='Speaker'/></Use>",
+         "scenes/Test.xml:2: 'Face' has no Speaker to remove"},
         {"<Use template='ring'/>", "templates/ring.xml:1: template 'ring' uses itself"},
         {"<ClipPlayer clips='far'/>", "scenes/Test.xml:2: clip 'far' finds no Object at 'A/Tail'"},
         {"<ClipPlayer clips='bad'/>", "clips/bad.xml:2: '0: big' is no key of scale"},

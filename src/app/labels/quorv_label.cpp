@@ -121,8 +121,7 @@ void QuorvLabel::SetKey(std::string_view phraseKey) {
 }
 
 void QuorvLabel::Refresh() {
-    // Templates put labels on texts that code writes, such as the question's: with no source, it leaves them be.
-    if (!initialized || (localized ? key : text).empty()) return;
+    if (!initialized) return;
     std::string result = !localized ? text : LocalizationAssistant::main ? (*LocalizationAssistant::main)[key] : key;
     for (const Mask& mask : masks) {
         std::optional<std::string> word;

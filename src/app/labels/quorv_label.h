@@ -15,8 +15,7 @@ namespace lark {
 class Text;
 
 /// Keeps the `Text` of its object showing a phrase, or a fixed text, with the placeholders that its masks name
-/// filled in: "{coins}" by a word of the table, "{item:glove}" by the profile's count of that item. With neither a key
-/// (when localized) nor a text it leaves the `Text` to others.
+/// filled in: "{coins}" by a word of the table, "{item:glove}" by the profile's count of that item.
 ///
 /// The engine has one text component, for plain and tagged text alike, in the interface and in the world. So the
 /// label has one target, `label`, where a richer engine would look for several kinds of text.

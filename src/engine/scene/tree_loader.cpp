@@ -176,7 +176,11 @@ void TreeLoader::ReadChild(Object& object, const Markup& element) {
             return Report(element.where, fmt::format("no object '{}' to edit", path));
         }
         for (const Markup::Attribute& attribute : element.attributes) {
-            if (attribute.name != "path") ReadObjectAttribute(*edited, attribute);
+            if (attribute.name == "remove") {
+                RemoveComponents(*edited, attribute);
+            } else if (attribute.name != "path") {
+                ReadObjectAttribute(*edited, attribute);
+            }
         }
         for (const Markup& child : element.children) ReadChild(*edited, child);
         return;
@@ -190,6 +194,21 @@ void TreeLoader::ReadChild(Object& object, const Markup& element) {
         if (&component.type() == type) return unread_.push_back({&component, &element});
     }
     unread_.push_back({&object.NewComponent(*type), &element});
+}
+
+void TreeLoader::RemoveComponents(Object& object, const Markup::Attribute& attribute) {
+    for (const std::string_view typeName : SplitList(attribute.value)) {
+        const TypeInfo* type = TypeInfo::Find(typeName);
+        const auto found =
+            std::ranges::find_if(object.components_, [&](const auto& component) { return &component->type() == type; });
+        if (!type || found == object.components_.end()) {
+            Report(attribute.where, fmt::format("'{}' has no {} to remove", object.name, typeName));
+            continue;
+        }
+        // Nothing has been created or resolved yet, so the component goes as if it had never been written.
+        std::erase_if(unread_, [&](const UnreadFields& unread) { return unread.component == found->get(); });
+        object.components_.erase(found);
+    }
 }
 
 void TreeLoader::Finish(Object& root) {

@@ -34,6 +34,8 @@ private:
     void FillFromTemplate(Object& object, const Markup& use);
     void ReadObjectAttribute(Object& object, const Markup::Attribute& attribute);
     void ReadChild(Object& object, const Markup& element);
+    /// `<Edit path="..." remove="Type, Type"/>`: a use of a template does without some of its components.
+    void RemoveComponents(Object& object, const Markup::Attribute& attribute);
     void Finish(Object& root);
 
     void Index(Object& object);

@@ -38,7 +38,7 @@ std::string DescribeCopy(const std::string& place, const CurrentUser& user, int 
     SetInlineSprite("IL_Life", "ui/heart");
     return Utils::FormatText(
         "{0} ({1})\n{2}\n<sprite name=\"IL_Gem\">{3} <sprite name=\"IL_Spin\">{4} <sprite name=\"IL_Life\">{5}",
-        UpperCase(place), user.lastSave ? (*user.lastSave + TrueTime::Zone()).ToString("dd.MM.yyyy HH:mm") : "-",
+        UpperCase(place), user.lastSave ? (*user.lastSave + TrueTime::timeZone).ToString("dd.MM.yyyy HH:mm") : "-",
         Utils::ReplaceAll(Phrase("level"), "{level}", std::to_string(level)), user.Peek(ItemID::coin),
         user.Peek(ItemID::spin), user.Peek(ItemID::life));
 }

@@ -34,6 +34,8 @@ public:
     static inline Event<DateTime> onGetTime;
     /// In order of preference: the setting "time.trusted_servers", read at each try.
     static inline std::vector<std::string> ntpServers;
+    /// The device's offset from UTC, taken when the clock starts.
+    static inline TimeSpan timeZone{};
 
 private:
     static Sequence RunClock();
@@ -46,8 +48,6 @@ private:
     static inline Roster<ScheduledTask>& unscheduledTasks = Roster<ScheduledTask>::Lasting();
     /// In UTC; none until known.
     static inline std::optional<DateTime> now;
-    /// The device's offset from UTC, taken when the clock starts.
-    static inline TimeSpan timeZone{};
 };
 
 }  // namespace lark

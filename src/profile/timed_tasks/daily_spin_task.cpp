@@ -21,8 +21,8 @@ DateTime DailySpinTask::GetNextFreeSpin(DateTime now) {
 std::optional<ScheduledTask::NextCall> DailySpinTask::OnStart(DateTime /*now*/) {
     // The same instant in the present zone, so that changing zones brings no spin forward.
     nextFreeSpin =
-        zone && nextFreeSpin ? *nextFreeSpin - *zone + TrueTime::Zone() : GetNextFreeSpin(TrueTime::NowLocal());
-    zone = TrueTime::Zone();
+        zone && nextFreeSpin ? *nextFreeSpin - *zone + TrueTime::timeZone : GetNextFreeSpin(TrueTime::NowLocal());
+    zone = TrueTime::timeZone;
     GrantWhenDue();
     return nextCall;
 }
@@ -36,7 +36,7 @@ void DailySpinTask::GrantWhenDue() {
 void DailySpinTask::Grant() {
     const DateTime next = GetNextFreeSpin(TrueTime::NowLocal());
     nextFreeSpin = next - *nextFreeSpin < kDay / 2 ? next + kDay : next;
-    zone = TrueTime::Zone();
+    zone = TrueTime::timeZone;
     user.Add(spinID, 1);
     user.Save();
     profile_ports::saveOnlineFromHouse();
