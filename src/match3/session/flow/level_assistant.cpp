@@ -76,8 +76,7 @@ Sequence LevelAssistant::LoadLevels() {
     UpdateNumbers();
 
     analytics::LevelStarted();
-    co_await CPanel::Settled();
-    if (!SessionInfo::current || !SessionInfo::current->rule) SelectDesign(CurrentUser::main().currentLevel);
+    if (!SessionInfo::IsPlaying()) SelectDesign(CurrentUser::main().currentLevel);
 }
 
 void LevelAssistant::UpdateNumbers() {
