@@ -1,6 +1,7 @@
 #include "match3/pieces/blocks/counter_block.h"
 
 #include "app/project.h"
+#include "engine/scene/description.h"
 #include "match3/pieces/chips/simple_chip.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
@@ -13,7 +14,7 @@ namespace {
 
 int CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
     return static_cast<int>(std::ranges::count_if(
-        chain, [](Handle<Slot> slot) { return slot && slot->FreeChip() && slot->chip()->Is<SimpleChip>(); }));
+        chain, [](Handle<Slot> slot) { return slot && slot->GetCurrentType() == &TypeOf<SimpleChip>(); }));
 }
 
 }  // namespace
