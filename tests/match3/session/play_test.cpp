@@ -7,6 +7,7 @@
 #include "support/level_fixture.h"
 #include "support/source_files.h"
 #include "tool/play/level_game.h"
+#include "tool/play/random_level.h"
 
 namespace lark {
 namespace {
@@ -116,6 +117,19 @@ TEST_F(PlayedGame, EndsADenseBoardSoonAfterTheLastMoveAndTheSameAsUnhurried) {
             EXPECT_LT(wait, 15);
         }
     }
+}
+
+// At this pace the spender's last booster is still in play, or still to come, when the moves run out.
+TEST_F(PlayedGame, BoostersAfterTheLastMoveLeaveTheSameBoardAsUnhurried) {
+    OpenScene();
+    tool::Driver sixty(engine(), 60);
+    const LevelDesign level = LevelDesign::Parse(tool::RandomLevelText(7));
+    const auto play = [&](int hurryUpTo) {
+        Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
+        return tool::PlayGame(sixty, level, 1, PlayerKind::Spender, /*stuckSeconds=*/1000).ToLine();
+    };
+    const std::string unhurried = play(1);
+    EXPECT_EQ(play(64), unhurried);
 }
 
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {
