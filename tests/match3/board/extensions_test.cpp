@@ -3,7 +3,6 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/canvas_group.h"
 #include "match3/session/board/border_renderer.h"
 #include "match3/session/board/slot_renderer.h"
 #include "match3/session/flow/level_assistant.h"
@@ -114,15 +113,15 @@ TEST_F(Extensions, TheEdgesFollowADeepLevelDown) {
                 .height = 4});
     const DeepLevelEdges& edges = *ILiveContent::Find<DeepLevelEdges>();
     const float cell = Project::main->slot_offset;
-    const auto isShown = [](Handle<Object> mark) { return mark->Get<CanvasGroup>()->alpha > 0; };
     EXPECT_FLOAT_EQ(edges.bottom->transform().position.y, 4 * cell);
-    EXPECT_TRUE(isShown(edges.bottom) && !isShown(edges.top));
+    EXPECT_FLOAT_EQ(edges.top->transform().position.y, 8 * cell);
 
     At({3, 6}).Hit();
     ++rule().matchDate;
     Settle();
+    EXPECT_FLOAT_EQ(edges.bottom->transform().position.y, 0);
     EXPECT_FLOAT_EQ(edges.top->transform().position.y, 4 * cell);
-    EXPECT_TRUE(!isShown(edges.bottom) && isShown(edges.top));
+    EXPECT_FLOAT_EQ(edges.top->transform().position.x, 2.5f);
 }
 
 TEST_F(Extensions, LevelsThatMisuseThemAreNamedWithTheReason) {

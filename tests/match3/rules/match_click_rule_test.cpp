@@ -91,7 +91,8 @@ TEST_F(ClickRuleTest, ABombIsAMoveAndThePlayerFindsIt) {
     PlayRows("y r b g \n b g y b \n g b TH y \n b g b g");
     EXPECT_TRUE(rule().IsThereAnyMoves());
 
-    rule().StartSequence(AIPlayer::Create(session())->Play(AIPlayer::Selector::Best));
+    const std::unique_ptr<AIPlayer> player = AIPlayer::Create(session());
+    rule().StartSequence(player->Play(AIPlayer::Selector::Best));
     EXPECT_EQ(session().GetMovesCount(), 19);
 }
 

@@ -5,7 +5,9 @@
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/rules/match_three_swap_rule.h"
 #include "support/level_fixture.h"
+#include "support/source_files.h"
 #include "tool/play/level_game.h"
+#include "tool/play/random_level.h"
 
 namespace lark {
 namespace {
@@ -81,35 +83,53 @@ TEST_F(PlayedGame, HurriesThroughTheReactionsToHastyMovesToTheSameEnd) {
 }
 
 // A dense board whose last moves, made in haste, and whose bonus set off cascades for well over a minute; with three
-// colours, for several minutes.
+// colours, for several minutes. The spender's boosters take their taps at the board's pace until the level is decided.
 TEST_F(PlayedGame, EndsADenseBoardSoonAfterTheLastMoveAndTheSameAsUnhurried) {
     OpenScene();
-    const LevelDesign dense = tool::ReadLevelFile("fixtures/boards/slow-end.xml");
+    const LevelDesign dense = LevelDesign::Parse(ReadSourceFile("tests/fixtures/boards/slow-end.xml"));
     LevelDesign denser = dense;
     denser.colorCount = 3;
     denser.movesCount = 30;
     denser.goals.at(0)["count_0"].SetInt(80);
 
     for (const LevelDesign* level : {&dense, static_cast<const LevelDesign*>(&denser)}) {
-        SCOPED_TRACE(level->colorCount);
-        const auto play = [&](int hurryUpTo) {
-            std::optional<double> lastMove;
-            Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
-            driver_.afterFrame = [&] {
-                if (SessionInfo::IsPlaying() && session().OutOfLimit()) lastMove = lastMove.value_or(Time::RealNow());
+        for (const PlayerKind player : {PlayerKind::Monkey, PlayerKind::Spender}) {
+            SCOPED_TRACE(testing::Message() << level->colorCount << " colours, player " << static_cast<int>(player));
+            const auto play = [&](int hurryUpTo) {
+                std::optional<double> lastMove;
+                Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
+                driver_.afterFrame = [&] {
+                    if (SessionInfo::IsPlaying() && session().OutOfLimit()) {
+                        lastMove = lastMove.value_or(Time::RealNow());
+                    }
+                };
+                const GameRecord game = tool::PlayGame(driver_, *level, 9, player, /*stuckSeconds=*/1000);
+                driver_.afterFrame = nullptr;
+                return std::pair{game, Time::RealNow() - lastMove.value_or(Time::RealNow())};
             };
-            const GameRecord game = tool::PlayGame(driver_, *level, 9, PlayerKind::Monkey, /*stuckSeconds=*/1000);
-            driver_.afterFrame = nullptr;
-            return std::pair{game, Time::RealNow() - lastMove.value_or(Time::RealNow())};
-        };
 
-        const auto [unhurried, slowWait] = play(1);
-        const auto [hurried, wait] = play(64);
-        EXPECT_EQ(hurried.ToLine(), unhurried.ToLine());
-        EXPECT_EQ(hurried.result, GameRecord::Result::Win);
-        EXPECT_GT(slowWait, 40);
-        EXPECT_LT(wait, 15);
+            const auto [unhurried, slowWait] = play(1);
+            const auto [hurried, wait] = play(64);
+            EXPECT_EQ(hurried.ToLine(), unhurried.ToLine());
+            EXPECT_EQ(hurried.result, GameRecord::Result::Win);
+            // The spender's extra moves and bombs change how long the board runs on.
+            if (player == PlayerKind::Monkey) EXPECT_GT(slowWait, 40);
+            EXPECT_LT(wait, 15);
+        }
     }
+}
+
+// At this pace the spender's last booster is still in play, or still to come, when the moves run out.
+TEST_F(PlayedGame, BoostersAfterTheLastMoveLeaveTheSameBoardAsUnhurried) {
+    OpenScene();
+    tool::Driver sixty(engine(), 60);
+    const LevelDesign level = LevelDesign::Parse(tool::RandomLevelText(7));
+    const auto play = [&](int hurryUpTo) {
+        Project::onLevelStart.Add([hurryUpTo] { rule().hurryUpTo = hurryUpTo; });
+        return tool::PlayGame(sixty, level, 1, PlayerKind::Spender, /*stuckSeconds=*/1000).ToLine();
+    };
+    const std::string unhurried = play(1);
+    EXPECT_EQ(play(64), unhurried);
 }
 
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {

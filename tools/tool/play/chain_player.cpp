@@ -45,9 +45,9 @@ void Draw(MatchChainRule& rule, const Path& path) {
 
 }  // namespace
 
-const AIPlayer* ChainPlayer::Create(const SessionInfo& session) {
-    static const ChainPlayer kPlayer;
-    return kPlayer.IsSuitableFor(session) ? &kPlayer : nullptr;
+std::unique_ptr<AIPlayer> ChainPlayer::Create(const SessionInfo& session) {
+    auto player = std::make_unique<ChainPlayer>();
+    return player->IsSuitableFor(session) ? std::move(player) : nullptr;
 }
 
 bool ChainPlayer::IsSuitableFor(const SessionInfo& session) const {

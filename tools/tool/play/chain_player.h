@@ -5,10 +5,10 @@
 namespace lark::tool {
 
 /// Plays chain levels, for which the game itself has no player.
-class ChainPlayer final : public AIPlayer {
+class ChainPlayer final : public AIPlayerOf<ChainPlayer> {
 public:
     /// Null under any other rule.
-    static const AIPlayer* Create(const SessionInfo& session);
+    static std::unique_ptr<AIPlayer> Create(const SessionInfo& session);
 
     bool IsSuitableFor(const SessionInfo& session) const override;
     Sequence Play(Selector selector) const override;

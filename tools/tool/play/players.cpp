@@ -15,14 +15,14 @@ namespace lark::tool {
 namespace {
 
 /// Asked in turn. For a rule that the game has no player for, write an `AIPlayer` in this folder and add it here.
-constexpr const AIPlayer* (*kPlayerSources[])(const SessionInfo&) = {
+constexpr std::unique_ptr<AIPlayer> (*kPlayerSources[])(const SessionInfo&) = {
     AIPlayer::Create,
     ChainPlayer::Create,
 };
 
-const AIPlayer& PlayerFor(const SessionInfo& session) {
+std::shared_ptr<const AIPlayer> PlayerFor(const SessionInfo& session) {
     for (const auto source : kPlayerSources) {
-        if (const AIPlayer* player = source(session)) return *player;
+        if (std::unique_ptr<AIPlayer> player = source(session)) return player;
     }
     throw Failure("there is no player for {}", session.rule->object().name);
 }
@@ -47,7 +47,7 @@ Sequence Monkey(RandomSource random) {
     }
 }
 
-Sequence LearnAndPlay(const AIPlayer* player, AIPlayer::Selector selector) {
+Sequence LearnAndPlay(std::shared_ptr<const AIPlayer> player, AIPlayer::Selector selector) {
     co_await FollowDialogue(player, selector);
     co_await player->Play(selector);
 }
@@ -62,12 +62,12 @@ Running StartPlayer(PlayerKind kind, uint64_t seed) {
     }
 
     const auto selector = kind == PlayerKind::Best ? AIPlayer::Selector::Best : AIPlayer::Selector::Random;
-    return session.rule->StartSequence(LearnAndPlay(&PlayerFor(session), selector));
+    return session.rule->StartSequence(LearnAndPlay(PlayerFor(session), selector));
 }
 
 Running StartPupil() {
     const SessionInfo& session = *SessionInfo::current;
-    return session.rule->StartSequence(FollowDialogue(&PlayerFor(session), AIPlayer::Selector::Best));
+    return session.rule->StartSequence(FollowDialogue(PlayerFor(session), AIPlayer::Selector::Best));
 }
 
 }  // namespace lark::tool

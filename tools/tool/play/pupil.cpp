@@ -47,14 +47,14 @@ bool IsDialogueRunning() {
     return ILiveContent::Contains<Dialogue>();
 }
 
-Sequence FollowDialogue(const AIPlayer* player, AIPlayer::Selector selector) {
+Sequence FollowDialogue(std::shared_ptr<const AIPlayer> player, AIPlayer::Selector selector) {
     for (const Handle<Dialogue> dialogue = ILiveContent::Find<Dialogue>(); dialogue;
          co_await Seconds(kSecondsPerLook)) {
         if (const Handle<SpeechBubble> bubble = ActionSay::bubble; bubble && bubble->object().IsActive()) {
             const area& board = SessionInfo::current->activeArea();
             if (!bubble->clicked) co_await Trace({board.position});
         } else if (dialogue->isWaitingForMove && RunningLevel::Mode() == PlayingMode::Wait) {
-            co_await (Slot::interactive ? Trace(AskedMove()) : MakeOneMove(player, selector));
+            co_await (Slot::interactive ? Trace(AskedMove()) : MakeOneMove(player.get(), selector));
         }
     }
 }

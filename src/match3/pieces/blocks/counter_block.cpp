@@ -2,6 +2,7 @@
 
 #include "app/project.h"
 #include "core/collections.h"
+#include "engine/scene/description.h"
 #include "match3/pieces/chips/simple_chip.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
@@ -14,7 +15,7 @@ namespace {
 
 int CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
     return Utils::Count(chain,
-                        [](Handle<Slot> slot) { return slot && slot->FreeChip() && slot->chip()->Is<SimpleChip>(); });
+                        [](Handle<Slot> slot) { return slot && slot->GetCurrentType() == &TypeOf<SimpleChip>(); });
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     bool CanRun() const;
     /// From the pick to the end of the booster's work; meanwhile the rule stays in its `Booster` mode.
     bool IsActing() const { return isActing_; }
+    /// From the pick until its panel has gone.
+    bool IsRunning() const { return isRunning_; }
     /// One booster in play, under the overlay. It acts once the board is at rest, and the player can't move
     /// meanwhile. With none left it opens the store.
     Sequence Run(Handle<IBooster> prefab);

@@ -42,9 +42,10 @@ bool Teleport::HasChipToSend() const {
 }
 
 void Teleport::OnFrame() {
-    secondsToNext_ -= Time::Delta();
-    if (secondsToNext_ > 0 || RunningLevel::Mode() != PlayingMode::Gravity || !HasChipToSend()) return;
-    secondsToNext_ = delay;
+    // Game time on the board's own clock: a difference of the run's clock rounds differently late in a long run.
+    boardTime_ += Time::Delta();
+    if (RunningLevel::Mode() != PlayingMode::Gravity || !HasChipToSend() || boardTime_ - lastTime < delay) return;
+    lastTime = boardTime_;
 
     IChip& chip = *slot->chip();
     if (SquaredLength(chip.transform().position / RunningLevel::SlotOffset()) > kSquaredReach) return;

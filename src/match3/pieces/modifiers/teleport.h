@@ -30,12 +30,13 @@ public:
 
     Handle<Slot> target;
     int2 target_postion;
+    float lastTime = -10;  ///< When a chip was last looked at to be sent, in seconds of the board's play.
 
 private:
     bool HasChipToSend() const;
     void ShowTransfer(IChip& chip);
 
-    float secondsToNext_ = 0;
+    float boardTime_ = 0;  ///< Seconds of game time since it was placed.
 };
 
 }  // namespace lark

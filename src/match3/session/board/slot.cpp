@@ -74,6 +74,11 @@ std::vector<Handle<ISlotContent>> Slot::Content() const {
     return contents;
 }
 
+const TypeInfo* Slot::GetCurrentType() const {
+    const ISlotContent* content = GetCurrentContent();
+    return content ? &content->type() : nullptr;
+}
+
 ItemColor Slot::color() const {
     const ISlotContent* content = GetCurrentContent();
     return content ? content->ColorOrUnknown() : ItemColor::Unknown;

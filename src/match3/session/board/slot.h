@@ -56,6 +56,8 @@ public:
     bool IsEmpty() const { return !_chip && !block; }
     /// The block, or else the chip.
     ISlotContent* GetCurrentContent() const { return block ? static_cast<ISlotContent*>(block.get()) : chip(); }
+    /// Its exact type; null in an empty slot.
+    const TypeInfo* GetCurrentType() const;
     /// The block, the chip and then the modifiers.
     std::vector<Handle<ISlotContent>> Content() const;
     /// Of the current content.

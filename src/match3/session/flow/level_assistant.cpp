@@ -51,9 +51,9 @@ std::string_view SelectAndChoosePage(int levelNumber) {
 }
 
 Sequence PlayByComputer(SessionInfo& session) {
-    const AIPlayer* player = AIPlayer::Create(session);
+    const std::unique_ptr<AIPlayer> player = AIPlayer::Create(session);
     if (!player) co_return Log::Warning("AI player is not implemented for this kind of levels");
-    co_await player->Work();
+    co_await player->Work(session);
 }
 
 }  // namespace
@@ -76,8 +76,7 @@ Sequence LevelAssistant::LoadLevels() {
     UpdateNumbers();
 
     analytics::LevelStarted();
-    co_await CPanel::Settled();
-    if (!SessionInfo::current || !SessionInfo::current->rule) SelectDesign(CurrentUser::main().currentLevel);
+    if (!SessionInfo::IsPlaying()) SelectDesign(CurrentUser::main().currentLevel);
 }
 
 void LevelAssistant::UpdateNumbers() {

@@ -72,6 +72,10 @@ SequenceOf<bool> WaitForGravityLock() {
     co_return wasLocked;
 }
 
+bool CanUseBoosters() {
+    return Session().settings.mBoostersEnable && BoosterAssistant::main->CanRun();
+}
+
 void AddColorBomb() {
     if (const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>())) {
         FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
@@ -219,6 +223,9 @@ void LevelRule::Pace(PlayingMode next) {
                mode == PlayingMode::YouWin || mode == PlayingMode::YouLose;
     };
     if (CPanel::uiAnimation > 0 || opensPages(mode_) || opensPages(next)) return Engine::SetStepsPerFrame(1);
+    // While the player can still use a booster, or one is in play until its panel has gone, the board has not done
+    // with the player.
+    if (CanUseBoosters() || BoosterAssistant::main->IsRunning()) return Engine::SetStepsPerFrame(1);
 
     // The cascades and the bonus that are still to come cannot be counted: after a calm while, twice as fast each
     // further while.

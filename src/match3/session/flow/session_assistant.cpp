@@ -144,12 +144,11 @@ Sequence SessionAssistant::RestartRoutine(int level) {
 
 void SessionAssistant::PlayNextLevel() {
     if (CPanel::uiAnimation > 0 || !LevelDesign::selected) return;
-    StartSequence(PlayLevelRoutine(std::min(LevelDesign::selected->number + 1, CurrentUser::main().currentLevel)));
+    StartSequence(PlayLevelRoutine(LevelDesign::selected->number + 1));
 }
 
 Sequence SessionAssistant::PlayLevelRoutine(int level) {
     co_await NextFrame();
-    co_await CPanel::Settled();
     LevelAssistant::SelectDesign(level);
 }
 

@@ -28,8 +28,14 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     effect.Play();
 }
 
+ILevelGoal::Counters CollectingGoal::GetCurrentCounters() {
+    Counters made = ILevelGoal::GetCurrentCounters();
+    _counter = made.back();
+    return made;
+}
+
 TargetCounter* CollectingGoal::CounterFor(ItemColor) const {
-    return counters().empty() ? nullptr : counters().back().get();
+    return _counter.get();
 }
 
 void CollectingGoal::Arrive(ItemColor color) {

@@ -13,15 +13,18 @@ public:
     static void Describe(Description<CollectingGoal>& type);
 
     bool IsCounting() const final { return inFlight_ > 0; }
+    Counters GetCurrentCounters() override;
 
     /// A template. Without one, pieces count at once.
     Handle<CollectionEffect> collectionEffect;
+    /// The last counter made for the running level, to which the pieces fly.
+    Handle<TargetCounter> _counter;
 
 protected:
     /// Sends a piece on its way. `Count` is called with `color` when it is there.
     void Collect(ISlotContent& piece, ItemColor color = ItemColor::Unknown);
     virtual void Count(ItemColor color) = 0;
-    /// Where pieces of that colour fly; null when no counter is shown.
+    /// Where pieces of that colour fly; null when no counter is shown. `_counter` unless told.
     virtual TargetCounter* CounterFor(ItemColor color) const;
 
 private:

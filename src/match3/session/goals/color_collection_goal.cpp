@@ -28,26 +28,39 @@ std::vector<ColorCollectionGoal::Task> ColorCollectionGoal::ReadTasks(const Leve
                                                                       const ColorMask& mask) {
     std::vector<Task> tasks;
     for (int i = 0; i < info[kCount].Int(); ++i) {
-        const int asked = info[CountKey(i)].Int();
-        tasks.push_back({mask.at(ItemColor{i}), asked, asked});
+        tasks.push_back({mask.at(ItemColor{i}), info[CountKey(i)].Int()});
     }
     return tasks;
 }
 
 void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
     colorTarget = ReadTasks(info, session.colorMask);
+    totalChipsToCollect = 0;
+    for (const Task& task : colorTarget) totalChipsToCollect += task.left;
     Project::onSlotContentPrepareToDestroy.Add(*this, &ColorCollectionGoal::OnContentDestroy);
 }
 
 std::string ColorCollectionGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
     if (info[kCount].Int() > design.colorCount) return "asks for more colours than are in play";
-    if (info[kCount].Int() < 1) return "asks for nothing";
-    for (int i = 0; i < info[kCount].Int(); ++i) {
+    const LevelParameter& count = info[kCount];
+    if (count.Int() < 1) {
+        throw LevelError(fmt::format("asks for nothing: {}=\"{}\"", kCount, count.Int()),
+                         count.line ? count.line : info.line);
+    }
+    int total = 0;
+    for (int i = 0; i < count.Int(); ++i) {
         const LevelParameter& asked = info[CountKey(i)];
         if (asked.Int() < 0) {
             throw LevelError(fmt::format("asks for fewer than none: {}=\"{}\"", CountKey(i), asked.Int()),
                              asked.line ? asked.line : info.line);
         }
+        total += std::min(asked.Int(), 1);
+    }
+    if (total == 0) {
+        const std::string asked = count.Int() == 1
+                                      ? CountKey(0) + " is"
+                                      : fmt::format("{} to {} are", CountKey(0), CountKey(count.Int() - 1));
+        throw LevelError(fmt::format("asks for nothing: {} 0 or missing", asked), info.line);
     }
     return "";
 }
@@ -66,18 +79,14 @@ int ColorCollectionGoal::CountLeft(ItemColor color) const {
     return task != colorTarget.end() ? task->left : 0;
 }
 
-int ColorCollectionGoal::CompletedTasks() const {
-    return Utils::Count(colorTarget, [](const Task& task) { return task.left < 1; });
+bool ColorCollectionGoal::IsComplete() {
+    return std::ranges::none_of(colorTarget, [](const Task& task) { return task.left > 0; });
 }
 
 float ColorCollectionGoal::GoalProgress() const {
-    int asked = 0;
     int left = 0;
-    for (const Task& task : colorTarget) {
-        asked += task.asked;
-        left += std::max(task.left, 0);
-    }
-    return Fraction(asked - left, asked);
+    for (const Task& task : colorTarget) left += std::max(task.left, 0);
+    return Fraction(totalChipsToCollect - left, totalChipsToCollect);
 }
 
 int ColorCollectionGoal::GetAssess(Slot& slot) const {
@@ -88,7 +97,15 @@ int ColorCollectionGoal::ChangeDeepIndex() const {
     const SessionInfo& session = *SessionInfo::current;
     const int rowsPerColor =
         colorTarget.empty() ? 0 : session.design().deepHeight / static_cast<int>(colorTarget.size());
-    return rowsPerColor * CompletedTasks() - session.deepIndex;
+    return rowsPerColor * completedTasks - session.deepIndex;
+}
+
+ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters() {
+    Counters made = MakeCounters(colorTarget);
+    colorCounters.clear();
+    for (TargetCounter& shown : Alive(made)) colorCounters[ColorShownBy(shown)] = shown.Require<TargetCounterColor>();
+    if (!made.empty()) _counter = made.back();
+    return made;
 }
 
 ILevelGoal::Counters ColorCollectionGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
@@ -106,14 +123,14 @@ ILevelGoal::Counters ColorCollectionGoal::MakeCounters(std::span<const Task> tas
 }
 
 TargetCounter* ColorCollectionGoal::CounterFor(ItemColor color) const {
-    for (TargetCounter& shown : Alive(counters())) {
-        if (ColorShownBy(shown) == color) return &shown;
-    }
-    return nullptr;
+    const auto found = colorCounters.find(color);
+    return found != colorCounters.end() ? found->second.get() : nullptr;
 }
 
 void ColorCollectionGoal::ShowValue(TargetCounter& shown) {
-    shown.ShowLeft(CountLeft(ColorShownBy(shown)));
+    const int left = CountLeft(ColorShownBy(shown));
+    shown.ShowLeft(left);
+    if (left < 1) ++completedTasks;
 }
 
 void ColorCollectionGoal::Serialize(pugi::xml_node xml) const {

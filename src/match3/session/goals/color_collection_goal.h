@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "match3/session/flow/session_info.h"
 #include "match3/session/goals/collecting_goal.h"
+#include "match3/session/hud/target_counter.h"
 
 namespace lark {
 
@@ -11,12 +13,12 @@ namespace lark {
 class ColorCollectionGoal final : public CollectingGoal, public IDeepLevelGoal {
 public:
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
-    bool IsComplete() override { return CompletedTasks() == std::ssize(colorTarget); }
+    bool IsComplete() override;
     float GoalProgress() const override;
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
 
-    Counters GetCurrentCounters() override { return MakeCounters(colorTarget); }
+    Counters GetCurrentCounters() override;
     void ShowValue(TargetCounter& shown) override;
 
     int GetDirection() const override { return 1; }
@@ -26,9 +28,9 @@ public:
     void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const override;
 
 private:
+    /// The chips left of one colour.
     struct Task {
         ItemColor color;  ///< As it is shown.
-        int asked;
         int left;
     };
 
@@ -41,9 +43,14 @@ private:
     void OnContentDestroy(ISlotContent& content);
     Counters MakeCounters(std::span<const Task> tasks);
     int CountLeft(ItemColor color) const;
-    int CompletedTasks() const;
 
+    /// In the order of the level's colours.
     std::vector<Task> colorTarget;
+    /// Colours whose counter has been completed: each lets a deep level climb a stretch.
+    int completedTasks = 0;
+    int totalChipsToCollect = 0;
+    /// The counters of the running level, by colour.
+    std::map<ItemColor, Handle<TargetCounterColor>> colorCounters;
 };
 
 }  // namespace lark

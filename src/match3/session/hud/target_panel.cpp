@@ -1,5 +1,6 @@
 #include "match3/session/hud/target_panel.h"
 
+#include "core/content.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "match3/session/goals/color_collection_goal.h"
@@ -77,10 +78,17 @@ ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
     if (!LevelDesign::selected) return counters;
 
     LevelDesign& level = *LevelDesign::selected;
-    for (size_t i = 0; i < level.goals.size(); ++i) {
-        const LevelGoalInfo& info = level.goals[i];
-        ILevelGoal& goal = previewType == PreviewType::Current ? *SessionInfo::current->goals.at(i) : *info.prefab;
+    const auto show = [&](ILevelGoal& goal, const LevelGoalInfo& info) {
         std::ranges::copy(goal.GetPreviewCounters(level, info, previewType), std::back_inserter(counters));
+    };
+    if (previewType == PreviewType::Current) {
+        for (size_t i = 0; i < level.goals.size(); ++i) show(*SessionInfo::current->goals.at(i), level.goals[i]);
+        return counters;
+    }
+    // One for each kind of goal that the level has, in the order of the templates, with the first record of it.
+    for (ILevelGoal& goal : Alive(Content::GetPrefabList<ILevelGoal>())) {
+        const auto info = std::ranges::find(level.goals, Handle(goal), &LevelGoalInfo::prefab);
+        if (info != level.goals.end()) show(goal, *info);
     }
     return counters;
 }

@@ -14,7 +14,10 @@ LevelParameter LevelParameter::Deserialize(pugi::xml_node element) {
     LevelParameter parameter{.name = element.attribute("name").value(),
                              .Text = element.text().get(),
                              .line = level_xml::Source::LineOf(element)};
-    if (element.attribute("value")) parameter.Float = level_xml::Float(element, "value");
+    if (element.attribute("value")) {
+        parameter.Float = level_xml::Float(element, "value");
+        parameter.written = element.attribute("value").value();
+    }
     if (element.attribute("coord")) parameter.Coordinate = level_xml::Coordinate(element, "coord");
     if (element.attribute("color")) parameter.ItemColor = lark::ItemColor{level_xml::Int(element, "color")};
     return parameter;
@@ -31,9 +34,12 @@ void LevelParameter::Serialize(pugi::xml_node element) const {
 int LevelParameter::Int() const {
     // A float holds every whole number up to 2^24 exactly; beyond the range of an int a cast would wrap.
     constexpr float kBound = 2147483648.f;
-    if (!std::isfinite(Float) || Float != std::trunc(Float) || Float < -kBound || Float >= kBound) {
-        throw LevelError(fmt::format("{} must be a whole number, not {}", name, Float), line);
+    const std::string value = written.empty() ? fmt::format("{}", Float) : written;
+    if (!std::isfinite(Float) || Float < -kBound || Float >= kBound) {
+        throw LevelError(fmt::format("{} is out of range: {}", name, value), line);
     }
+    if (Float != std::trunc(Float))
+        throw LevelError(fmt::format("{} must be a whole number, not {}", name, value), line);
     return static_cast<int>(Float);
 }
 

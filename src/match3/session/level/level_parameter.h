@@ -21,7 +21,10 @@ struct LevelParameter {
 
     /// Throws `LevelError`, with its line and name, when the value is no whole number that fits.
     int Int() const;
-    void SetInt(int value) { Float = static_cast<float>(value); }
+    void SetInt(int value) {
+        Float = static_cast<float>(value);
+        written.clear();
+    }
     bool Bool() const { return Float == 1; }
     void SetBool(bool value) { Float = value ? 1 : 0; }
 
@@ -30,7 +33,8 @@ struct LevelParameter {
     lark::ItemColor ItemColor = lark::ItemColor::Unknown;
     int2 Coordinate;
     std::string Text;
-    int line = 0;  ///< Of the file, for messages.
+    int line = 0;         ///< Of the file, for messages.
+    std::string written;  ///< The value as the file gives it, for messages: a float rounds large numbers.
 };
 
 /// Parameters in the order of the file.

@@ -1,13 +1,24 @@
 #include "match3/session/map/score_star_from_memory.h"
 
+#include <array>
+
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
+#include "engine/ui/image.h"
 #include "match3/session/flow/level_assistant.h"
 #include "profile/current_user.h"
 
 namespace lark {
 
 void ScoreStarFromMemory::Describe(Description<ScoreStarFromMemory>& type) {
-    type.Field("stars", &ScoreStarFromMemory::stars);
+    type.Field("oneStar", &ScoreStarFromMemory::oneStar)
+        .Field("twoStar", &ScoreStarFromMemory::twoStar)
+        .Field("threeStar", &ScoreStarFromMemory::threeStar);
+}
+
+void ScoreStarFromMemory::OnCreate() {
+    image = Get<Image>();
+    srenderer = Get<SpriteRenderer>();
 }
 
 int ScoreStarFromMemory::HowManyStars(int level) {
@@ -21,7 +32,13 @@ int ScoreStarFromMemory::HowManyStars(int level) {
 }
 
 void ScoreStarFromMemory::Resresh() const {
-    for (int left = HowManyStars(level); Object & star : Alive(stars)) star.SetActive(left-- > 0);
+    const std::array pictures{Sprite{}, oneStar, twoStar, threeStar};
+    const Sprite& picture = pictures.at(HowManyStars(level));
+    if (image) {
+        image->SetEnabled(static_cast<bool>(picture));
+        image->sprite = picture;
+    }
+    if (srenderer) srenderer->sprite = picture;
 }
 
 }  // namespace lark

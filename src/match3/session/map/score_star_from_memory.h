@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace lark {
 
-/// Shows the stars of a level's best score.
+class Image;
+class SpriteRenderer;
+
+/// The stars of a level's best score, as one picture of one, two or three.
 class ScoreStarFromMemory final : public Component {
 public:
     static void Describe(Description<ScoreStarFromMemory>& type);
@@ -12,11 +16,16 @@ public:
     /// 0 when there is no such level.
     static int HowManyStars(int level);
 
+    void OnCreate() override;
+    void OnEnable() override { Resresh(); }
     void Resresh() const;
 
     int level = 0;
-    /// One for each star, active once it is earned.
-    std::vector<Handle<Object>> stars;
+    Handle<Image> image;               ///< Its own, if it has one.
+    Handle<SpriteRenderer> srenderer;  ///< Its own, if it has one.
+    Sprite oneStar;
+    Sprite twoStar;
+    Sprite threeStar;
 };
 
 }  // namespace lark

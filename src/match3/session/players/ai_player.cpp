@@ -9,18 +9,32 @@
 
 namespace lark {
 
-const AIPlayer* AIPlayer::Create(const SessionInfo& session) {
-    static const MatchThreeSwapAIPlayer kSwapPlayer;
-    static const MatchClickAIPlayer kClickPlayer;
-    for (const AIPlayer* player : std::array<const AIPlayer*, 2>{&kSwapPlayer, &kClickPlayer}) {
-        if (player->IsSuitableFor(session)) return player;
+namespace {
+
+// The kinds of player are written out here: a plain class has no registry of the types that derive from it.
+std::vector<std::unique_ptr<AIPlayer>> EveryKind() {
+    std::vector<std::unique_ptr<AIPlayer>> kinds;
+    kinds.push_back(std::make_unique<MatchThreeSwapAIPlayer>());
+    kinds.push_back(std::make_unique<MatchClickAIPlayer>());
+    return kinds;
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<AIPlayer>> AIPlayer::players = EveryKind();
+
+std::unique_ptr<AIPlayer> AIPlayer::Create(const SessionInfo& session) {
+    for (const std::unique_ptr<AIPlayer>& player : players) {
+        if (player->IsSuitableFor(session)) return player->New();
     }
     return nullptr;
 }
 
-Sequence AIPlayer::Work() const {
+SequenceOf<std::optional<AIPlayer::Selector>> AIPlayer::ChooseSelector() {
     const int answer = co_await Question::Answer("AI", "How to select the move?", {"Best of avaliale", "Randomly"});
-    if (answer == 0 || answer == 1) co_await Play(answer == 0 ? Selector::Best : Selector::Random);
+    if (answer == 0) co_return Selector::Best;
+    if (answer == 1) co_return Selector::Random;
+    co_return std::nullopt;
 }
 
 int AIPlayer::Assess(Slot& slot) {

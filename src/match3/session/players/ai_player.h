@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -10,29 +12,48 @@ namespace lark {
 class SessionInfo;
 class Slot;
 
-/// Plays a level by itself, for those who design levels. Players keep no state; run their sequences on the rule.
+/// Plays a level by itself, for those who design levels. A player lives as long as its sequence runs on the rule.
 class AIPlayer {
 public:
     enum class Selector { Best, Random };
 
-    /// The player for the session's rule, or null when it has none.
-    static const AIPlayer* Create(const SessionInfo& session);
+    /// One of each kind of player, asked in this order.
+    static const std::vector<std::unique_ptr<AIPlayer>> players;
+
+    /// A new player of the first kind that suits the session's rule, or null when none does.
+    static std::unique_ptr<AIPlayer> Create(const SessionInfo& session);
+
+    virtual ~AIPlayer() = default;
 
     virtual bool IsSuitableFor(const SessionInfo& session) const = 0;
-
-    /// Asks how to choose the moves, and then plays.
-    Sequence Work() const;
-    /// Plays the running session for as long as it lasts.
+    /// Asks the tester how to choose the moves, and then plays for as long as the session lasts.
+    virtual Sequence Work(SessionInfo& session) const = 0;
+    /// Plays with the moves chosen so, without asking.
     virtual Sequence Play(Selector selector) const = 0;
 
 protected:
     static constexpr float kSecondsAfterMove = 1;
 
-    ~AIPlayer() = default;
-
+    /// Null when the tester gives no answer that chooses.
+    static SequenceOf<std::optional<Selector>> ChooseSelector();
     /// What hitting a cell is worth to the goals that are still open.
     static int Assess(Slot& slot);
     static int Assess(const std::vector<Handle<Slot>>& slots);
+
+private:
+    virtual std::unique_ptr<AIPlayer> New() const = 0;
+};
+
+/// The parts that every kind of player has alike.
+template <class Self>
+class AIPlayerOf : public AIPlayer {
+public:
+    Sequence Work(SessionInfo& /*session*/) const override {
+        if (const std::optional<Selector> selector = co_await ChooseSelector()) co_await Play(*selector);
+    }
+
+private:
+    std::unique_ptr<AIPlayer> New() const override { return std::make_unique<Self>(); }
 };
 
 }  // namespace lark

@@ -12,10 +12,18 @@ bool MatchClickAIPlayer::IsSuitableFor(const SessionInfo& session) const {
 }
 
 Sequence MatchClickAIPlayer::Play(Selector selector) const {
-    for (const Handle rule(RunningLevel::Rule().As<MatchClickRule>()); rule; co_await NextFrame()) {
-        if (!rule->CanIWait()) continue;
-        rule->StartSequence(rule->Match(ChooseCell(selector)));
-        if (rule->matching) co_await Seconds(kSecondsAfterMove);
+    const Handle rule(RunningLevel::Rule().As<MatchClickRule>());
+    const auto isWaiting = [rule] { return rule && rule->GetMode() == PlayingMode::Wait; };
+    while (rule) {
+        co_await Until(isWaiting);
+        Slot* const cell = ChooseCell(selector);
+        if (!cell) {
+            co_await NextFrame();
+            continue;
+        }
+        rule->StartSequence(rule->Match(cell));
+        co_await While(isWaiting);
+        co_await Seconds(kSecondsAfterMove);
     }
 }
 

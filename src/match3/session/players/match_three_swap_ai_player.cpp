@@ -4,7 +4,6 @@
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/match_three_swap_rule.h"
-#include "platform/random.h"
 
 namespace lark {
 
@@ -27,8 +26,7 @@ Sequence MatchThreeSwapAIPlayer::Play(Selector selector) const {
             co_await NextFrame();
             continue;
         }
-        const Move move =
-            selector == Selector::Best ? *std::ranges::max_element(moves, {}, worth) : Utils::GetRandom(moves);
+        const Move move = selector == Selector::Best ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
         rule->StartSequence(rule->SwapByPlayerRoutine(Slot::all.Find(move.from), Slot::all.Find(move.to)));
         co_await Seconds(kSecondsAfterMove);
     }

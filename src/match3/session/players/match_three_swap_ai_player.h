@@ -4,7 +4,7 @@
 
 namespace lark {
 
-class MatchThreeSwapAIPlayer final : public AIPlayer {
+class MatchThreeSwapAIPlayer final : public AIPlayerOf<MatchThreeSwapAIPlayer> {
 public:
     bool IsSuitableFor(const SessionInfo& session) const override;
     Sequence Play(Selector selector) const override;

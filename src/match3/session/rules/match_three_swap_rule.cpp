@@ -1,6 +1,5 @@
 #include "match3/session/rules/match_three_swap_rule.h"
 
-#include "app/utils/lists.h"
 #include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/session/flow/feedback.h"
@@ -48,14 +47,13 @@ void MatchThreeSwapRule::BeginWaiting() {
 Sequence MatchThreeSwapRule::ShowHint() {
     // A dialogue that leads the player's hand, or turned hints off, has the board to itself until the next Wait.
     if (Slot::interactive || !SessionInfo::current->settings.showHints) co_return;
-    for (float waited = 0; waited < hint_delay; waited += Time::Delta()) {
-        co_await NextFrame();
+    for (const double showTime = Time::Now() + hint_delay; Time::Now() < showTime; co_await NextFrame()) {
         if (GetMode() != PlayingMode::Wait) co_return;
     }
 
     const std::vector<Move> moves = FindMoves();
     if (moves.empty()) co_return;
-    const Move hint = CUtils::GetRandom(moves);
+    const Move hint = Utils::GetRandom(moves);
     for (ISlotContent& piece : Alive(hint.solution.contents)) piece.Flashing();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/project.h"
 #include "engine/scene/description.h"
-#include "engine/ui/canvas_group.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
 
@@ -12,19 +11,17 @@ namespace {
 constexpr float kMarkX = 2.5f;
 /// In cells a second.
 constexpr float kGlideSpeed = 9;
-constexpr float kFadeSeconds = 0.4f;
 
 Vec2 PlaceUnder(int row) {
     return {kMarkX, static_cast<float>(row) * RunningLevel::SlotOffset()};
 }
 
-void Approach(Object& mark, int row, bool hidesRows) {
-    const float seconds = Time::MotionDelta(Timebase::Real);
+/// Whether it is there.
+bool Approach(Object& mark, int row) {
     Vec2& position = mark.transform().position;
-    position = MoveTowards(position, PlaceUnder(row), kGlideSpeed * RunningLevel::SlotOffset() * seconds);
-
-    float& alpha = mark.Get<CanvasGroup>()->alpha;
-    alpha = Clamp01(alpha + (hidesRows ? seconds : -seconds) / kFadeSeconds);
+    const float step = kGlideSpeed * RunningLevel::SlotOffset() * Time::MotionDelta(Timebase::Real);
+    position = MoveTowards(position, PlaceUnder(row), step);
+    return position == PlaceUnder(row);
 }
 
 }  // namespace
@@ -53,11 +50,14 @@ void DeepLevelEdges::OnLevelEnd() {
 }
 
 Sequence DeepLevelEdges::FollowActiveArea() {
-    for (;; co_await NextFrame()) {
-        const SessionInfo& session = *SessionInfo::current;
-        const area& active = session.activeArea();
-        Approach(*top, active.up() + 1, active.up() < session.design().area().up());
-        Approach(*bottom, active.position.y, active.position.y > 0);
+    for (area shown = SessionInfo::current->activeArea();;) {
+        co_await Until([&] { return SessionInfo::current->activeArea() != shown; });
+        shown = SessionInfo::current->activeArea();
+        for (;; co_await NextFrame()) {
+            // Both move each frame, until both are there.
+            const bool topThere = Approach(*top, shown.up() + 1);
+            if (Approach(*bottom, shown.position.y) && topThere) break;
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace lark {
 
-/// Marks where the rows in play of a deep level end. Each mark has a `CanvasGroup`, and fades where the board ends too.
+/// Marks where the rows in play of a deep level end, and glides with them as the level scrolls.
 class DeepLevelEdges final : public ILiveContent {
 public:
     static void Describe(Description<DeepLevelEdges>& type);
