@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/handle.h"
 
@@ -11,14 +12,24 @@ class Object;
 
 /// The state of a house task as the profile carries it, to the cloud and back. The game plays from the task file.
 struct Task {
+    Task(int taskNumber = 0, bool active = false, bool completed = false, int currentDesign = 0,
+         std::string taskid = {})
+        : taskid(taskid.empty() ? std::to_string(taskNumber) : std::move(taskid)),
+          taskNumber(taskNumber),
+          Active(active),
+          Completed(completed),
+          currentSelectedDesign(currentDesign) {}
+
     bool operator==(const Task&) const = default;
 
+    std::string taskid;
     int taskNumber = 0;
     bool Active = false;  ///< Unlocked.
     bool Completed = false;
+    // What a scene of the earliest versions kept of the task beside its state; no save carries them.
+    int starsPrice = 0;
+    Handle<Component> itemOfTask;
     int currentSelectedDesign = 0;
-    std::string taskid = std::to_string(taskNumber);
-    /// What a scene of the earliest versions showed of the task; no save carries them.
     Handle<Object> taskObject;
     Handle<Component> taskUI;
 };

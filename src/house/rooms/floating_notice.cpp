@@ -50,33 +50,42 @@ void FloatingNotice::Animate(Vec2 point, const Camera& camera) {
     const Rect view = camera.View();
     const float screenUnit = view.Size().x / Screen::Size().x;
     const float scale = screenUnit * Scenes::ArtPerUnit();
-    const float halfWidth = text_->PreferredSize().x / 2 * scale + kMargin * screenUnit;
+    const float halfWidth = Words()->PreferredSize().x / 2 * scale + kMargin * screenUnit;
     point = view.Grown({-halfWidth, 0}).Nearest(point);
 
-    canShow = false;
+    Text& text = *Words();
     fadeSpeed = 1;
-    startTime_ = Time::Now();
-    endPosition_ = point + Vec2(0, yDistance * scale);
-    journeyLength = Distance(point, endPosition_);
-    text_->color = Color::White();
-    text_->transform().SetScale(scale);
-    text_->transform().SetWorldPosition(point);
+    animate = true;
+    canShow = false;
+    text.color = Color::White();
+    startTime = Time::Now();
+    endPosition = point + Vec2(0, yDistance * scale);
+    journeyLength = Distance(point, endPosition);
+    text.transform().SetScale(scale);
+    text.transform().SetWorldPosition(point);
 }
 
 void FloatingNotice::OnFixedStep() {
-    if (canShow) return;
+    if (!animate) return;
 
-    const auto age = static_cast<float>(Time::Now() - startTime_);
-    Transform& place = text_->transform();
-    place.SetWorldPosition(Lerp(place.WorldPosition(), endPosition_, Clamp01(age * speed / journeyLength)));
-
+    Text& text = *Words();
     fadeSpeed += fadeSpeed / 10;
-    text_->color = Lerp(text_->color, fadeColor, Clamp01(fadeSpeed * Time::kFixedStep));
-    canShow = text_->color.a == 0;
+    const auto age = static_cast<float>(Time::Now() - startTime);
+    Transform& place = text.transform();
+    place.SetWorldPosition(Lerp(place.WorldPosition(), endPosition, Clamp01(age * speed / journeyLength)));
+    text.color = Lerp(text.color, fadeColor, Clamp01(fadeSpeed * Time::kFixedStep));
+    if (text.color.a == 0) {
+        canShow = true;
+        animate = false;
+    }
 }
 
 void ComingSoon::Describe(Description<ComingSoon>& type) {
-    type.Base<FloatingNotice>().Field("comingSoon", &ComingSoon::text_);
+    type.Base<FloatingNotice>().Field("comingSoon", &ComingSoon::comingSoon);
+}
+
+Text* ComingSoon::Words() const {
+    return comingSoon.get();
 }
 
 bool ComingSoon::IsHeldBack() const {
@@ -84,12 +93,19 @@ bool ComingSoon::IsHeldBack() const {
 }
 
 void RoomInDevelopment::Describe(Description<RoomInDevelopment>& type) {
-    type.Base<FloatingNotice>().Field("roomInDevelopmentText", &RoomInDevelopment::text_);
+    type.Base<FloatingNotice>().Field("roomInDevelopmentText", &RoomInDevelopment::roomInDevelopmentText);
+}
+
+Text* RoomInDevelopment::Words() const {
+    return roomInDevelopmentText.get();
+}
+
+void InDevelopmentClick::OnCreate() {
+    roomInDevelopmentText = Locator::Get<RoomInDevelopment>();
 }
 
 void InDevelopmentClick::OnTap() {
-    auto* notice = Locator::Get<RoomInDevelopment>();
-    if (notice && notice->CastRay()) AudioAssistant::Shot("Hammering");
+    if (roomInDevelopmentText && roomInDevelopmentText->CastRay()) AudioAssistant::Shot("Hammering");
 }
 
 }  // namespace lark

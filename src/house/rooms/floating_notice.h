@@ -28,17 +28,17 @@ public:
     float fadeSpeed = 1;
     float journeyLength = 0;
     bool canShow = true;
+    bool animate = false;
+    double startTime = 0;
+    Vec2 endPosition{};
 
 protected:
     virtual bool IsHeldBack() const { return false; }
-
-    Handle<Text> text_;
+    /// The words this notice shows.
+    virtual Text* Words() const = 0;
 
 private:
     void Animate(Vec2 point, const Camera& camera);
-
-    Vec2 endPosition_{};
-    double startTime_ = 0;
 };
 
 /// The notice of a locked room.
@@ -46,19 +46,30 @@ class ComingSoon final : public FloatingNotice {
 public:
     static void Describe(Description<ComingSoon>& type);
 
+    Handle<Text> comingSoon;
+
 private:
     bool IsHeldBack() const override;
+    Text* Words() const override;
 };
 
 /// The notice of a part of the house that is still being built.
 class RoomInDevelopment final : public FloatingNotice {
 public:
     static void Describe(Description<RoomInDevelopment>& type);
+
+    Handle<Text> roomInDevelopmentText;
+
+private:
+    Text* Words() const override;
 };
 
 class InDevelopmentClick final : public Tappable {
 public:
+    void OnCreate() override;
     void OnTap() override;
+
+    Handle<RoomInDevelopment> roomInDevelopmentText;
 };
 
 }  // namespace lark

@@ -4,6 +4,7 @@
 
 #include "engine/scene/value_text.h"
 #include "house/tasks/legacy_states.h"
+#include "platform/files.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/save_data.h"
@@ -13,6 +14,7 @@ namespace lark {
 namespace {
 
 using Corvale::SaveSystem::SaveData;
+using platform::Files;
 using platform::Store;
 
 constexpr std::string_view kFileIsBehindKey = "TaskFileBehindProfile";
@@ -22,12 +24,14 @@ bool IsLegacyId(std::string_view id) {
     return ParseValue(id, number);
 }
 
-/// The entry that has this number under some other key, or null.
-auto* FindNamesake(Corvale::GameData::TaskList& list, std::string_view key, int number) {
+/// The first entry whose state has this number and another id inside, whatever its key.
+std::optional<TaskData> FindNamesake(const Corvale::GameData::TaskList& list, std::string_view id, int number) {
+    if (number == TaskData::kNoNumber) return std::nullopt;
     const auto entry = std::ranges::find_if(list.taskList, [&](const auto& other) {
-        return number != TaskData::kNoNumber && other.second.taskNumber == number && other.first != key;
+        return other.second.taskNumber == number && other.second.taskid != id;
     });
-    return entry == list.taskList.end() ? nullptr : &*entry;
+    if (entry == list.taskList.end()) return std::nullopt;
+    return entry->second;
 }
 
 TaskData WithProgressOf(TaskData state, const TaskData& progress) {
@@ -37,12 +41,37 @@ TaskData WithProgressOf(TaskData state, const TaskData& progress) {
     return state;
 }
 
+/// The entry that has this number under some other key, or null.
+const std::pair<std::string, TaskData>* FindEntryOfNumber(const Corvale::GameData::TaskList& list, std::string_view key,
+                                                          int number) {
+    const auto entry = std::ranges::find_if(list.taskList, [&](const auto& other) {
+        return number != TaskData::kNoNumber && other.second.taskNumber == number && other.first != key;
+    });
+    return entry == list.taskList.end() ? nullptr : &*entry;
+}
+
+std::vector<TaskData> ValuesOf(const Corvale::GameData::TaskList& list) {
+    std::vector<TaskData> states;
+    for (const auto& [key, state] : list.taskList) states.push_back(state);
+    return states;
+}
+
 }  // namespace
 
 void DataHandler::Init() {
+    const bool fileExists = Files::Get().Exists(SaveData::FileName(TaskList::kSaveKey));
     m_currentTaskExistingData = SaveData::Load<TaskList>(TaskList::kSaveKey);
     m_editableTaskList = m_currentTaskExistingData.value_or(TaskList{});
-    if (!m_currentTaskExistingData || Store::Get().HasKey(kFileIsBehindKey)) CatchUpWithProfile();
+    if (fileExists && !m_currentTaskExistingData) {
+        // A damaged file would take every completion with it, while the profile still has them.
+        CatchUpWithProfile();
+    } else if (Store::Get().HasKey(kFileIsBehindKey)) {
+        CatchUpWithProfile();
+    } else if (!m_currentTaskExistingData) {
+        // A new player starts with an empty file.
+        changed_ = true;
+        Flush();
+    }
 }
 
 void DataHandler::CatchUpWithProfile() {
@@ -53,29 +82,37 @@ void DataHandler::CatchUpWithProfile() {
 }
 
 void DataHandler::UpdateStatus(ITask& task) {
-    AdoptOlderEntry(task.GetID(), task.GetNumber());
-    if (const TaskData* saved = m_editableTaskList.Find(task.GetID())) {
+    const std::string id = task.GetID();
+    if (const auto older = FindNamesake(m_editableTaskList, id, task.GetNumber())) {
+        if (const TaskData* found = m_editableTaskList.Find(older->taskid)) {
+            const TaskData state = *found;
+            // When the task has an entry of its own, the older one is only dropped by the next write.
+            m_editableTaskList.Remove(state.taskid);
+            if (!m_editableTaskList.Find(id)) Put(id, state);
+        }
+    }
+    if (const TaskData* saved = m_editableTaskList.Find(id)) {
         task.UpdateStatus(TaskData(*saved));  // A copy, since whoever hears of it may save.
     } else {
         SaveTask(task.GetData());
     }
 }
 
-void DataHandler::AdoptOlderEntry(const std::string& id, int number) {
-    const auto* older = FindNamesake(m_editableTaskList, id, number);
-    if (!older) return;
-    const auto [key, state] = *older;
-    m_editableTaskList.Remove(key);
-    if (!m_editableTaskList.Find(id)) Put(id, state);
-}
-
 void DataHandler::SaveTask(const TaskData& state) {
-    const auto* namesake = FindNamesake(m_editableTaskList, state.taskid, state.taskNumber);
+    // Other entries of the number are found by key: a moved entry keeps its older id inside until it is next
+    // saved, and by that id a legacy state would pass it by, make an entry of its own, and be dropped with it by the
+    // next visit.
+    const auto* namesake = FindEntryOfNumber(m_editableTaskList, state.taskid, state.taskNumber);
     if (namesake && IsLegacyId(state.taskid)) {
         Put(namesake->first, WithProgressOf(namesake->second, state));
     } else if (namesake && !m_editableTaskList.Find(state.taskid)) {
-        AdoptOlderEntry(state.taskid, state.taskNumber);
+        // The older id's state moves to this one.
+        const auto [key, older] = *namesake;
+        m_editableTaskList.Remove(key);
+        Put(state.taskid, older);
     } else {
+        // With entries under both ids, this one is written: the older goes at the next visit, and with it any
+        // change that is not here.
         Put(state.taskid, state);
     }
 }
@@ -95,9 +132,11 @@ void DataHandler::Put(std::string_view key, const TaskData& state) {
 }
 
 std::vector<TaskData> DataHandler::GetAllTaskOnSaveFile() const {
-    std::vector<TaskData> states;
-    for (const auto& [key, state] : m_editableTaskList.taskList) states.push_back(state);
-    return states;
+    return ValuesOf(m_editableTaskList);
+}
+
+std::vector<TaskData> DataHandler::ReadTaskFile() {
+    return ValuesOf(SaveData::Load<TaskList>(TaskList::kSaveKey).value_or(TaskList{}));
 }
 
 void DataHandler::CommitWithProfile() {

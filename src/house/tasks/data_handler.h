@@ -12,8 +12,8 @@ namespace lark {
 /// into the task file with one write.
 class DataHandler final : public IManager {
 public:
-    /// Loads the task file. The profile's copy of the states stands in for a file that is missing or unreadable,
-    /// and makes up for one that was left behind.
+    /// Loads the task file, and writes an empty one when there is none. The profile's copy of the states stands in
+    /// for a file that is unreadable, and makes up for one that was left behind.
     void Init() override;
 
     /// Hands a task its saved state, which may be under an older id with the same number. If it has none, saves
@@ -23,8 +23,11 @@ public:
     void SaveTask(const TaskData& state);
     /// Saves a state under the id of the running task that has its number.
     void SaveTaskFromNumber(const TaskData& state, std::span<ITask* const> running);
-    /// The file's content as of the next `Flush`.
+    /// The file's content as of the next `Flush`. It is taken from memory: the profile's copy, which
+    /// `CommitWithProfile` saves before the file, must already hold the change that the file is still waiting for.
     std::vector<TaskData> GetAllTaskOnSaveFile() const;
+    /// The file as stored, read without a handler.
+    static std::vector<TaskData> ReadTaskFile();
 
     /// Stars are in the profile and tasks in a file, and no one write covers both. This saves the profile, with
     /// its copy of the states and a note that the file is behind it, and then the file. Whenever the game dies,
@@ -39,7 +42,6 @@ private:
     using TaskList = Corvale::GameData::TaskList;
 
     void CatchUpWithProfile();
-    void AdoptOlderEntry(const std::string& id, int number);
     void Put(std::string_view key, const TaskData& state);
 
     /// What the file held when it was last read or written; none when there was no file.

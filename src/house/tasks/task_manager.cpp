@@ -350,6 +350,8 @@ void TaskManager::ReloadScene() {
 
     Tasks().ReplaceDataOnline(CaughtUpStatesOf(CurrentUser::main().tasks, SkippedDesign::Keep));
     Tasks().GetAllUnlockedTask();
+    // The header still shows the count of the profile that was replaced.
+    uimanager->UpdateStars();
     Log::Info("<color='green'><b>File RELOADED!...............</b></color>");
 }
 

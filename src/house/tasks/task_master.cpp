@@ -22,9 +22,7 @@ void TaskMaster::Init() {
 
 std::vector<TaskData> TaskMaster::GetAllUnlockedTaskSave() {
     if (running_) return running_->m_dataHandler.GetAllTaskOnSaveFile();
-    DataHandler stored;
-    stored.Init();
-    return stored.GetAllTaskOnSaveFile();
+    return DataHandler::ReadTaskFile();
 }
 
 void TaskMaster::OnLateFrame() {

@@ -167,7 +167,7 @@ TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
                    OneLiner("Third", R"(<tasksToActivate><T><tasksToActivate taskNumber="4"/></T></tasksToActivate>)") +
                    OneLiner("Fourth") + OneLiner("Fifth"),
                "");
-    const Task tasks[] = {{.taskNumber = 3, .Completed = true}, {.taskNumber = 4, .Active = true}, {.taskNumber = 5}};
+    const Task tasks[] = {Task(3, false, true), Task(4, true, false), Task(5)};
     Locator::Get<NewConversationManager>()->RestoreCompletedConversations(tasks);
     for (const char* name : {"Contest-Result", "Third", "Fourth"}) EXPECT_EQ(Store::Get().GetInt(name), 1) << name;
     EXPECT_EQ(Store::Get().GetInt("Fifth"), 0);

@@ -139,6 +139,50 @@ TEST_F(TaskSystem, StatesUnderLegacyIdsReachTheTasksOfTheirNumbers) {
     EXPECT_EQ(tasks().GetDesignItem("a"), 1) << "the migration ran twice";
 }
 
+TEST_F(TaskSystem, AFirstStartWritesAnEmptyFileEvenWhenTheProfileHasStates) {
+    StartWith({{"a", 1, true, true, 3}});
+    CurrentUser().Save();
+    platform::Files::Get().Remove(SaveData::FileName(TaskList::kSaveKey));
+
+    tasks().Init();
+    EXPECT_TRUE(Stored().taskList.empty());
+}
+
+TEST_F(TaskSystem, SavedStatesLandUnderTheRightKey) {
+    struct Case {
+        const char* name;
+        States before;
+        TaskData saved;
+        States after;  // by key, in order
+    };
+    const Case cases[] = {
+        {"no number never conflicts", {{"x", 99999}}, {"y", 99999, true}, {{"x", 99999}, {"y", 99999, true}}},
+        {"a legacy state sets the progress only",
+         {{"c", 12, false, true, 1, 4}},
+         {"12", 12, true, true, 2, 0},
+         {{"c", 12, true, true, 2, 4}}},
+        {"a new id takes the older entry over",
+         {{"12", 12, true, true, 2, 4}},
+         {"c", 12},
+         {{"c", 12, true, true, 2, 4}}},
+        {"with both ids, the state is written",
+         {{"12", 12, true}, {"c", 12}},
+         {"c", 12, false, true, 3},
+         {{"12", 12, true}, {"c", 12, false, true, 3}}},
+    };
+    for (const Case& test : cases) {
+        StartWith(test.before);
+        tasks().SaveData(test.saved);
+        RunFrames();
+        States after;
+        for (const auto& [key, state] : Stored().taskList) {
+            after.push_back(state);
+            after.back().taskid = key;
+        }
+        EXPECT_EQ(after, test.after) << test.name;
+    }
+}
+
 TEST_F(TaskSystem, AnUnreadableFileIsKeptAsideAndFilledFromTheProfile) {
     StartWith({{"a", 1, true, true, 3}, {"b", 2, false, true, -1}});
     CurrentUser().Save();

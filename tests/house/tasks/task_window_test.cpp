@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/room_manager.h"
@@ -136,6 +137,7 @@ TEST_F(TaskWindow, ACloudProfileFurnishesTheHouseAndEndsAnOpenPurchase) {
     Locator::Get<TaskManager>()->ReloadScene();
 
     RunScript("until hidden DesignPopup within 1\n expect stars = 7");
+    EXPECT_EQ(Scenes::FindObject("Stars_Text")->Require<Text>().text, "7") << "the header kept the old count";
     EXPECT_EQ(DesignOf("LivingSofa"), 3);
     EXPECT_EQ(DesignOf("LivingBed"), 1);
     EXPECT_EQ(Locator::Get<TaskManager>()->GetActiveTasksCount(), 2);

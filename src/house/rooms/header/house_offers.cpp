@@ -51,7 +51,6 @@ Sequence OfferPages() {
     }
 }
 
-/// An offer that is long overdue counts from the player's level, or it would be back at the very next visit.
 }  // namespace
 
 void Make(Component& owner) {
