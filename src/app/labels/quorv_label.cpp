@@ -15,6 +15,19 @@
 namespace lark {
 namespace {
 
+/// Puts `word` in place of every "{key}" of `text`, in place.
+void ReplacePlaceholder(std::string& text, std::string_view key, std::string_view word) {
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at)) {
+        const size_t end = at + 1 + key.size();
+        if (end < text.size() && text[end] == '}' && std::string_view(text).substr(at + 1, key.size()) == key) {
+            text.replace(at, key.size() + 2, word);
+            at += word.size();
+        } else {
+            ++at;
+        }
+    }
+}
+
 using app_ports::LevelFacts;
 using Word = QuorvLabel::Word;
 
@@ -121,8 +134,13 @@ void QuorvLabel::SetKey(std::string_view phraseKey) {
 }
 
 void QuorvLabel::Refresh() {
-    if (!initialized) return;
-    std::string result = !localized ? text : LocalizationAssistant::main ? (*LocalizationAssistant::main)[key] : key;
+    if (!initialized || !label) return;
+    const std::string& source = !localized                    ? text
+                                : LocalizationAssistant::main ? (*LocalizationAssistant::main)[key]
+                                                              : key;
+    // A label is refreshed many times a second: it builds in a buffer of its own and writes only a change, so that one
+    // at rest allocates nothing.
+    filled_.assign(source);
     for (const Mask& mask : masks) {
         std::optional<std::string> word;
         if (mask.item) {
@@ -131,10 +149,10 @@ void QuorvLabel::Refresh() {
             word = found->second();
         }
         if (!word) return;
-        result = Utils::ReplaceAll(result, "{" + mask.key + "}", *word);
+        ReplacePlaceholder(filled_, mask.key, *word);
     }
     // The text lays itself out again whenever it changes.
-    if (label) label->text = std::move(result);
+    if (label->text != filled_) label->text = filled_;
 }
 
 std::vector<std::string> QuorvLabel::RequriedLocalizationKeys() const {

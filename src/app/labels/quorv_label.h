@@ -67,6 +67,8 @@ private:
     bool IsSetUpLate() const;
     Sequence SetUpLater();
     void SetUp();
+
+    std::string filled_;  ///< The text being built, kept so that its memory is used again.
 };
 
 }  // namespace lark

@@ -17,8 +17,10 @@ namespace {
 /// the scenes that no button of the houses leads to.
 constexpr std::string_view kRestOfTheRoute = R"(
     wait 1
+    follow
     tap Hud/Play
     tap LevelSelectedPopup/Play
+    tap BoostersMenu/Start
     until session.mode = Wait
     follow
     autoplay 2
