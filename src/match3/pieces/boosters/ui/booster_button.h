@@ -47,8 +47,12 @@ public:
     Handle<Text> counter;
     Handle<Object> nullCounter;
 
-    /// After it has opened the store, to choose a tab there.
-    SceneEvent<> onEmpty;
+    /// The store's screen, given the tab `storeUIpanel` to refresh and open after a tap with none left. May be left
+    /// out.
+    SceneEvent<int> storeUIManager;
+    int storeUIpanel = -1;
+    /// The pointer is down on it.
+    bool isPressed = false;
 
     /// Its place among its siblings, for those that act at once. The one at 1 is the tray's surprise, which trades
     /// one surprise for the booster of a sibling, drawn by lot.
@@ -74,6 +78,8 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
     void OnDisable() override;
+    /// Opens the store for a booster that has run out.
+    void OpenStore();
 
     Sequence ClickTimer();
     Sequence RewardCoroutine(int outcome);
