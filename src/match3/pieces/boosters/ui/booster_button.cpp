@@ -77,6 +77,7 @@ void BoosterButton::OnCreate() {
     button = Require<Button>();
     if (!IsLevelSelect) button->onClick.Add(*this, [](BoosterButton& self) { self.OnClick(); });
     ItemCounter::refresh.Add(*this, &BoosterButton::Refresh);
+    analytics = &analytics::StartedPowerUP;
 }
 
 void BoosterButton::OnStart() {
@@ -116,7 +117,7 @@ void BoosterButton::Refresh() {
 
 void BoosterButton::OnClick() {
     if (wasLongPress_ || !SessionInfo::current || !IsAllowed(*prefab)) return;
-    analytics::StartedPowerUP(EnumName(prefab->itemID));
+    (*analytics)(EnumName(prefab->itemID));
     // The scene's action for the same tap comes first, and may have spent the last one.
     if (!std::exchange(isUsed_, false) && Count() <= 0) return OpenStore();
     button->SetInteractable(false);

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
+#include "engine/scene/port.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace lark {
@@ -90,6 +91,8 @@ private:
     Handle<IBooster> OpenSurprise();
 
     Handle<Button> button;
+    /// Where a tap in the tray is reported, taken when the button is created.
+    Port<void(std::string_view powerupName)>* analytics = nullptr;
     Running clickTimer_;
     bool wasLongPress_ = false;
     /// The tap being handled has started the booster.
