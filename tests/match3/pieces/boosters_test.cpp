@@ -38,6 +38,12 @@ protected:
         RunScript("wait 0.6");
     }
 
+    /// A tap on the board, and the tenth of a second that a booster may take to see it.
+    void Aim(int2 cell) {
+        Tap(cell);
+        RunScript("wait 0.15");
+    }
+
     void Finish() {
         ASSERT_TRUE(RunUntil([] { return !runner().currentLogic; }));
         Settle();
@@ -89,8 +95,8 @@ TEST_F(BoostersTest, EveryBoosterCostsExactlyOneAndGivesTheBoardBack) {
         Play({.rows = kRows, .generators = true});
         user().Set(ItemID::extramoves, 7);
         PickUp(name);
-        Tap({2, 2});
-        Tap({3, 3});
+        Aim({2, 2});
+        Aim({3, 3});
         Finish();
         EXPECT_EQ(Prefab(name).Count(), 1);
         if (name != "ExtraMoves") EXPECT_EQ(user()[ItemID::extramoves], 7);
@@ -122,9 +128,9 @@ TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
 TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcrossACorner) {
     PlayPinned({.rows = "r g MB o \n b p+IC o b \n y y b y"});
     PickUp("MagicHand");
-    for (const int2 cell : {int2{2, 2}, {1, 1}}) Tap(cell);
+    for (const int2 cell : {int2{2, 2}, {1, 1}}) Aim(cell);
     EXPECT_EQ(user()[ItemID::magichand], 2);
-    Tap({2, 1});
+    Aim({2, 1});
     EXPECT_EQ(user()[ItemID::magichand], 1);
     runner().Cancel();  // Too late.
     // The metal box can't hold a chip, and the last is no neighbour.
@@ -143,8 +149,8 @@ TEST_F(BoostersTest, TheHandSwapsWithAChipUnderIce) {
                            y y b y o
                            g g+IC r g p)"});
     PickUp("MagicHand");
-    Tap({1, 1});
-    Tap({1, 0});
+    Aim({1, 1});
+    Aim({1, 0});
     Finish();
     EXPECT_EQ(At({1, 1}).color(), ItemColor::Green);
     EXPECT_EQ(At({1, 0}).chip()->colored()->color(), ItemColor::Yellow);

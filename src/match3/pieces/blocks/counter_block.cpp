@@ -11,15 +11,6 @@
 #include "match3/session/rules/chain_holder.h"
 
 namespace lark {
-namespace {
-
-int CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
-    return Utils::Count(chain,
-                        [](Handle<Slot> slot) { return slot && slot->GetCurrentType() == &TypeOf<SimpleChip>(); });
-}
-
-}  // namespace
-
 void CounterBlock::Initialize() {
     IBlock::Initialize();
     Project::onStackCountChanged.Add(*this, &CounterBlock::OnStackCountChanged);
@@ -49,9 +40,8 @@ void CounterBlock::OnUnpress() {
 }
 
 void CounterBlock::OnStackCountChanged() {
-    const auto* rule = RunningLevel::Rule().As<IChainHolder>();
-    if (!pressed || !rule) return;
-    ShowCount(layer - CountSimpleChips(rule->chain()));
+    if (!CountStack()) return;
+    ShowCount(layer - stack);
     if (sound) sound->Play("StackChanged");
 }
 

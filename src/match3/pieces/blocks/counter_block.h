@@ -33,7 +33,6 @@ private:
     void OnStackCountChanged();
     void OnReleaseStack(const std::vector<Handle<Slot>>& chain);
 
-    bool pressed = false;
     /// How many times the next hit counts; 0 for once.
     int damage = 0;
 };

@@ -4,6 +4,7 @@
 
 namespace lark {
 
+class Slot;
 class Text;
 
 /// A block that wears a number.
@@ -12,8 +13,16 @@ public:
     static void Describe(Description<CountingBlock>& type);
 
     Handle<Text> counter;
+    /// The plain chips of the chain that holds it, while `pressed`.
+    int stack = 0;
+    /// Its cell is part of the chain being drawn.
+    bool pressed = false;
 
 protected:
+    static int CountSimpleChips(const std::vector<Handle<Slot>>& chain);
+    /// Counts the chain into `stack`, when it is pressed in a level of chains.
+    bool CountStack();
+
     /// A number below 1 hides the counter.
     void ShowCount(int count);
     /// Frees its cell and plays "Destroying" to the end.

@@ -87,6 +87,12 @@ void LampBlock::Describe(Description<LampBlock>& type) {
     type.Base<LayerObjectBlock>().Field("LampOff", &LampBlock::LampOff).Field("damage", &LampBlock::damage);
 }
 
+Sequence LampBlock::Destroying() {
+    OnChangeLayer(0);
+    if (slot) slot->gravity = true;
+    co_return;
+}
+
 void LampBlock::OnMatchBeside(const ISlotContent& chip) {
     if (LampOff && LampOff->IsActiveSelf()) {
         LampOff->SetActive(false);

@@ -73,6 +73,9 @@ public:
     /// Matches beside it still to come before the one that hits it. It is never reset.
     int damage = 2;
 
+    /// Lets its cell take chips from above again.
+    Sequence Destroying() override;
+
 private:
     void OnMatchBeside(const ISlotContent& chip) override;
 };

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/project.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/layers.h"
 #include "match3/session/level/slot_settings.h"
@@ -14,21 +15,40 @@ void SafeBoxBlocker::Describe(Description<SafeBoxBlocker>& type) {
 
 void SafeBoxBlocker::Initialize() {
     IBlock::Initialize();
-    ShowCount(blowsLeft_);
+    ShowCount(damage);
+    Project::onStackCountChanged.Add(*this, &SafeBoxBlocker::OnStackCountChanged);
 }
 
 int SafeBoxBlocker::Hit(const OptionalHitContext& hit) {
     if (hit || destroying()) return 0;
-    if (blowsLeft_ > 0) ShowCount(--blowsLeft_);
-    if (blowsLeft_ == 0) return IBlock::Hit(hit);
+    ++score;
+    ShowCount(--damage);
+    if (damage != 0) {
+        Perform("LayerDown");
+        return score;
+    }
+    return IBlock::Hit(hit);
+}
 
-    Perform("LayerDown");
-    return kBlows - blowsLeft_;
+void SafeBoxBlocker::OnPress() {
+    IBlock::OnPress();
+    pressed = true;
+}
+
+void SafeBoxBlocker::OnUnpress() {
+    IBlock::OnUnpress();
+    pressed = false;
+    ShowCount(damage);
+}
+
+// A chain through it deals no blow, so its blows stay as they are; the counter gives way to the chain meanwhile.
+void SafeBoxBlocker::OnStackCountChanged() {
+    if (CountStack()) ShowCount(layer - stack);
 }
 
 void SafeBoxBlocker::Serialize(pugi::xml_node& element) const {
     WriteColor(element);
-    element.append_attribute(Layers::kKey) = blowsLeft_;
+    element.append_attribute(Layers::kKey) = layer;
 }
 
 void SafeBoxBlocker::Deserialize(const pugi::xml_node& element, SlotContent& info) const {

@@ -17,15 +17,20 @@ public:
     int destroyReward() const override { return 1; }
     int Hit(const OptionalHitContext& hit) override;
     Sequence Destroying() override { return Break(); }
+    void OnPress() override;
+    void OnUnpress() override;
 
-    /// Its "layer" is the blows left.
     void Serialize(pugi::xml_node& element) const override;
     void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
 
-private:
-    static constexpr int kBlows = 4;
+    /// The blows dealt so far.
+    int score = 0;
+    /// The blows left.
+    int damage = 4;
+    int layer = 0;
 
-    int blowsLeft_ = kBlows;
+private:
+    void OnStackCountChanged();
 };
 
 }  // namespace lark

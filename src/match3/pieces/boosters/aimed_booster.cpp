@@ -3,6 +3,12 @@
 #include "match3/session/view/control_assistant.h"
 
 namespace lark {
+namespace {
+
+/// How often the tap is looked for, in the game's time.
+constexpr float kPollSeconds = 0.1f;
+
+}  // namespace
 
 SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets, Tap tap) {
     const Handle<ControlAssistant> control = ControlAssistant::main;
@@ -13,7 +19,7 @@ SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets, 
 
     slot = nullptr;
     isAiming_ = tap == Tap::Aiming;
-    co_await Until([&] { return IsCanceled() || (slot && std::ranges::count(targets, slot) > 0); });
+    while (!IsCanceled() && !(slot && std::ranges::count(targets, slot) > 0)) co_await Seconds(kPollSeconds);
     isAiming_ = false;
 
     control->onClick.Remove(*this);

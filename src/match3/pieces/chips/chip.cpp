@@ -47,10 +47,7 @@ void IChip::ParentRemove() {
 }
 
 void IChip::OnFrame() {
-    if (destroying()) {
-        falling = false;
-        return;
-    }
+    if (destroying()) return;
     if (!RunningLevel::IsPlaying() || Time::Delta() == 0) return;
     if (!slot) return Kill();
 

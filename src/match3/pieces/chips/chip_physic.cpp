@@ -59,7 +59,6 @@ Slot* StraightChipPhysic::GetFallingSlot(const Slot& slot) const {
 }
 
 void RealisticChipPhysic::Initialize() {
-    OnStartFalling();
     // The rule ends before its session, and so before the session's physics.
     Project::onPlayingModeChanged.Add(RunningLevel::Rule(), [](LevelRule&, PlayingMode mode) {
         if (mode != PlayingMode::Gravity) return;
@@ -113,10 +112,9 @@ Slot* RealisticChipPhysic::GetFallingSlot(const Slot& slot) const {
         return beside->chip() || wedged || IsRefilledStraight(*diagonal) ? nullptr : diagonal;
     };
 
-    Slot* left = slide(-1);
-    Slot* right = slide(1);
-    if (left && right) return Random().Value() > 0.5f ? left : right;
-    return left ? left : right;
+    const int turn = Random().Value() > 0.5f ? 1 : -1;
+    if (Slot* diagonal = slide(-turn)) return diagonal;
+    return slide(turn);
 }
 
 }  // namespace lark

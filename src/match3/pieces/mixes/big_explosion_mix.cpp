@@ -15,14 +15,10 @@ constexpr float kScoreScale = 2;
 
 void BigExplosionMix::Prepare(IChip& firstChip, IChip& secondChip) {
     position = secondChip.slot->position;
-    color = firstChip.ColorOrUnknown();
+    if (firstChip.colored()) color = firstChip.colored()->color();
     for (const IChip* chip : {&firstChip, &secondChip}) {
         if (chip->destroyable()) score += chip->destroyable()->destroyReward();
     }
-}
-
-void BigExplosionMix::OnCreateDestroyingEffect(IEffect& effect) {
-    effect.Repaint(color);
 }
 
 Sequence BigExplosionMix::Destroying() {

@@ -11,7 +11,6 @@ public:
     void Prepare(IChip& firstChip, IChip& secondChip) override;
 
 private:
-    void OnCreateDestroyingEffect(IEffect& effect) override;
     Sequence Destroying() override;
     std::vector<Handle<Slot>> Ring(int distance) const;
 

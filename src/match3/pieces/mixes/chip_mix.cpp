@@ -26,9 +26,11 @@ void BombMix::Describe(Description<BombMix>& type) {
 }
 
 const IChipMix* BombMix::Find(std::span<const BombMix> table, const IChip& a, const IChip& b) {
-    const Pair<const Object*> kinds{a.original(), b.original()};
+    if (!a.original() || !b.original()) return nullptr;
+    // A chip on the board bears the name of its template.
+    const Pair<std::string> names{a.original()->name, b.original()->name};
     for (const BombMix& row : table) {
-        if (row.refPair() == kinds) return row.mix.get();
+        if (Comparer{}(row, names)) return row.mix.get();
     }
     return nullptr;
 }

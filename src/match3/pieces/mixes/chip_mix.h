@@ -34,8 +34,18 @@ struct BombMix {
     /// The mix of the first row for these chips, or null.
     static const IChipMix* Find(std::span<const BombMix> table, const IChip& a, const IChip& b);
 
+    /// The names of the two templates, in either order: what a row is known by.
+    Pair<std::string> pair() const { return {firstBomb->object().name, secondBomb->object().name}; }
     /// The two templates, in either order.
     Pair<const Object*> refPair() const { return {&firstBomb->object(), &secondBomb->object()}; }
+
+    /// Rows are the same when they pair the same names.
+    struct Comparer {
+        bool operator()(const BombMix& x, const BombMix& y) const { return (*this)(x, y.pair()); }
+        /// A row and the names of two chips.
+        bool operator()(const BombMix& row, const Pair<std::string>& names) const { return row.pair() == names; }
+        size_t operator()(const BombMix& row) const { return row.pair().GetHashCode(); }
+    };
 
     Handle<IChip> firstBomb;
     Handle<IChip> secondBomb;

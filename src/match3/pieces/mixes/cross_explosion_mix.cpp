@@ -20,8 +20,11 @@ void CrossExplosionMix::Describe(Description<CrossExplosionMix>& type) {
 
 void CrossExplosionMix::Prepare(IChip& firstChip, IChip& secondChip) {
     position = secondChip.slot->position;
-    const ItemColor firstColor = firstChip.ColorOrUnknown();
-    color = ItemColorUtils::IsPhysicalColor(firstColor) ? firstColor : secondChip.ColorOrUnknown();
+    for (const IChip* chip : {&firstChip, &secondChip}) {
+        if (!ItemColorUtils::IsPhysicalColor(chip->ColorOrUnknown())) continue;
+        color = chip->ColorOrUnknown();
+        break;
+    }
 }
 
 void CrossExplosionMix::OnCreateDestroyingEffect(IEffect& effect) {

@@ -6,9 +6,15 @@
 #include "match3/pieces/effects/effect.h"
 
 namespace lark {
+namespace {
+
+/// How far each sheet stands above the one below, in world units.
+constexpr float kSheetStep = 0.02f;
+
+}  // namespace
 
 void Dirt::Describe(Description<Dirt>& type) {
-    type.Base<ISlotContent>().Field("slotRenderers", &Dirt::slotRenderers);
+    type.Base<ISlotContent>().Field("slotRenderer", &Dirt::slotRenderer);
 }
 
 void Dirt::Initialize() {
@@ -35,8 +41,14 @@ int Dirt::Hit(const OptionalHitContext& hit) {
 
 void Dirt::ShowLayers() {
     for (int below = 0; below < kThickest; ++below) {
-        renderers[below].Rebuild<Dirt>(*slotRenderers.at(below),
-                                       [below](const Dirt& dirt) { return std::max(dirt.layer, 1) > below; });
+        SharedSurface& surface = renderers[below];
+        const bool isNew = !surface.renderer();
+        surface.Rebuild<Dirt>(*slotRenderer, [below](const Dirt& dirt) { return std::max(dirt.layer, 1) > below; });
+        if (!isNew) continue;
+        const int thickness = below + 1;
+        SlotRenderer& sheet = *surface.renderer();
+        sheet.transform().position = Vec3{0, kSheetStep * static_cast<float>(thickness), 0};
+        if (sheet.sorting) sheet.sorting->order += thickness;
     }
 }
 

@@ -27,8 +27,9 @@ public:
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
 
-    /// A template for each of `renderers`.
-    std::vector<Handle<SlotRenderer>> slotRenderers;
+    /// A template of a translucent sheet: each of `renderers` is a copy of it, one step higher and drawn later than
+    /// the one below, so that the thicker the dirt, the more sheets cover it.
+    Handle<SlotRenderer> slotRenderer;
     /// Washes granted and not yet applied.
     int clean = 0;
 

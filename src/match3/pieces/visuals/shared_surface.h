@@ -28,6 +28,7 @@ public:
     void EmitRenderer(const SlotRenderer& prefab);
     /// Null until the first `Rebuild` of a board.
     const SlotRenderer* renderer() const { return renderer_.get(); }
+    SlotRenderer* renderer() { return renderer_.get(); }
 
 private:
     using FindCells = std::function<std::vector<int2>()>;

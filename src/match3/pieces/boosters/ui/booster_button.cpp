@@ -59,7 +59,8 @@ void BoosterButton::Describe(Description<BoosterButton>& type) {
         .Field("caption", &BoosterButton::caption)
         .Field("counter", &BoosterButton::counter)
         .Field("nullCounter", &BoosterButton::nullCounter)
-        .Field("onEmpty", &BoosterButton::onEmpty)
+        .Field("storeUIManager", &BoosterButton::storeUIManager)
+        .Field("storeUIpanel", &BoosterButton::storeUIpanel)
         .Field("IsLevelSelect", &BoosterButton::IsLevelSelect)
         .Field("SurpriseSprites", &BoosterButton::SurpriseSprites)
         .Field("RewardPrefab", &BoosterButton::RewardPrefab)
@@ -76,6 +77,7 @@ void BoosterButton::OnCreate() {
     button = Require<Button>();
     if (!IsLevelSelect) button->onClick.Add(*this, [](BoosterButton& self) { self.OnClick(); });
     ItemCounter::refresh.Add(*this, &BoosterButton::Refresh);
+    analytics = &analytics::StartedPowerUP;
 }
 
 void BoosterButton::OnStart() {
@@ -115,13 +117,9 @@ void BoosterButton::Refresh() {
 
 void BoosterButton::OnClick() {
     if (wasLongPress_ || !SessionInfo::current || !IsAllowed(*prefab)) return;
-    analytics::StartedPowerUP(EnumName(prefab->itemID));
+    (*analytics)(EnumName(prefab->itemID));
     // The scene's action for the same tap comes first, and may have spent the last one.
-    if (!std::exchange(isUsed_, false) && Count() <= 0) {
-        UIAssistant::main->ShowPage(level_pages::kStore);
-        onEmpty.Invoke();
-        return;
-    }
+    if (!std::exchange(isUsed_, false) && Count() <= 0) return OpenStore();
     button->SetInteractable(false);
     SessionInfo::current->boosterSelected = true;
 }
@@ -182,17 +180,18 @@ void BoosterButton::OnFixedStep() {
     rewardSeconds_ += Time::kFixedStep;
 }
 
+void BoosterButton::OpenStore() {
+    UIAssistant::main->ShowPage(level_pages::kStore);
+    if (!storeUIManager.IsEmpty()) storeUIManager.Invoke(storeUIpanel);
+}
+
 void BoosterButton::OnDisable() {
     if (reward_) reward_->Destroy();
 }
 
 void BoosterButton::SetActiveInGame() {
     if (wasLongPress_) return;
-    if (prefab->Count() <= 0) {
-        UIAssistant::main->ShowPage(level_pages::kStore);
-        onEmpty.Invoke();
-        return;
-    }
+    if (prefab->Count() <= 0) return UIAssistant::main->ShowPage(level_pages::kStore);
     boosterMenu->SetBoostBools(boosterMenuID);
     AudioAssistant::Shot(boosterMenu->IsChosen(boosterMenuID) ? "Booster/Select" : "Booster/Cancel");
     onToggle.Invoke();
@@ -200,16 +199,19 @@ void BoosterButton::SetActiveInGame() {
 }
 
 void BoosterButton::OnPointerDown(const PointerEvent&) {
+    isPressed = true;
     wasLongPress_ = false;
+    clickTimer_.Stop();
     clickTimer_ = StartSequence(ClickTimer());
 }
 
 void BoosterButton::OnPointerUp(const PointerEvent&) {
-    clickTimer_.Stop();
+    isPressed = false;
 }
 
 Sequence BoosterButton::ClickTimer() {
     co_await RealSeconds(kLongPressSeconds);
+    if (!isPressed) co_return;
     wasLongPress_ = true;
     DescriptionPanel->Show();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
+#include "engine/scene/port.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace lark {
@@ -47,8 +48,12 @@ public:
     Handle<Text> counter;
     Handle<Object> nullCounter;
 
-    /// After it has opened the store, to choose a tab there.
-    SceneEvent<> onEmpty;
+    /// The store's screen, given the tab `storeUIpanel` to refresh and open after a tap with none left. May be left
+    /// out.
+    SceneEvent<int> storeUIManager;
+    int storeUIpanel = -1;
+    /// The pointer is down on it.
+    bool isPressed = false;
 
     /// Its place among its siblings, for those that act at once. The one at 1 is the tray's surprise, which trades
     /// one surprise for the booster of a sibling, drawn by lot.
@@ -74,6 +79,8 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
     void OnDisable() override;
+    /// Opens the store for a booster that has run out.
+    void OpenStore();
 
     Sequence ClickTimer();
     Sequence RewardCoroutine(int outcome);
@@ -84,6 +91,8 @@ private:
     Handle<IBooster> OpenSurprise();
 
     Handle<Button> button;
+    /// Where a tap in the tray is reported, taken when the button is created.
+    Port<void(std::string_view powerupName)>* analytics = nullptr;
     Running clickTimer_;
     bool wasLongPress_ = false;
     /// The tap being handled has started the booster.

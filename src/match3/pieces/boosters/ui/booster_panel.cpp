@@ -1,6 +1,6 @@
 #include "match3/pieces/boosters/ui/booster_panel.h"
 
-#include "app/pages/tutorial_offer.h"
+#include "app/ports.h"
 #include "core/content.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
@@ -8,6 +8,7 @@
 #include "match3/pieces/boosters/booster.h"
 #include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/content/capabilities.h"
+#include "match3/ports.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/goals/level_goal.h"
@@ -17,6 +18,7 @@ namespace lark {
 namespace {
 
 constexpr int kMenuTutorialLevel = 6;
+constexpr float kDelaySeconds = 0.01f;
 
 }  // namespace
 
@@ -38,8 +40,24 @@ bool BoosterPanel::Validate(const IBooster& prefab) {
 }
 
 void BoosterPanel::OnEnable() {
+    StartSequence(After(kDelaySeconds, [this] { Delay(); }));
     if (!IsLevelSelect) return Rebuild();
-    if (CurrentUser::main().currentLevel == kMenuTutorialLevel) StartSequence(OfferTutorialSoon("Level06Tutorial"));
+    if (CurrentUser::main().currentLevel == kMenuTutorialLevel) app_ports::offerTutorial("Level06Tutorial");
+}
+
+void BoosterPanel::Delay() {
+    if (!match3_ports::hasDialogue()) {
+        IsLevelSelect = true;
+        return;
+    }
+    IsLevelSelect = false;
+    object().SetActive(false);
+    if (Object* parent = object().parent()) {
+        for (Object& first : parent->children()) {
+            first.SetActive(false);
+            break;
+        }
+    }
 }
 
 void BoosterPanel::Rebuild() {

@@ -22,11 +22,14 @@ public:
     Type kind = Type::SingleUse;
     /// Boosters that have a button elsewhere.
     std::vector<Handle<IBooster>> except;
-    /// It is the menu's panel, whose buttons are in place already.
+    /// Its buttons are in place already: those of the menu or the tray, or those it has made once.
     bool IsLevelSelect = false;
 
 private:
     void OnEnable() override;
+    /// Hides the panel, with the first of its parent's children, on a level that has a dialogue; elsewhere keeps
+    /// the buttons it has.
+    void Delay();
 
     void Rebuild();
 };

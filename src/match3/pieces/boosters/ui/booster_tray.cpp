@@ -2,16 +2,13 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
-#include "match3/ports.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 
 namespace lark {
 
 void BoosterTray::Describe(Description<BoosterTray>& type) {
-    type.Field("buttons", &BoosterTray::buttons)
-        .Field("sockets", &BoosterTray::sockets)
-        .Field("showFirstRow", &BoosterTray::showFirstRow)
+    type.Field("showFirstRow", &BoosterTray::showFirstRow)
         .Field("showSecondRow", &BoosterTray::showSecondRow)
         .Action("Turn", &BoosterTray::Turn);
 }
@@ -23,9 +20,6 @@ void BoosterTray::Turn() {
 }
 
 void BoosterTray::OnFrame() {
-    const bool hasDialogue = match3_ports::hasDialogue();
-    buttons->SetActive(!hasDialogue);
-    sockets->SetActive(hasDialogue);
     if (isTurned_ && !turnedDuring_) Turn();
 }
 

@@ -5,15 +5,13 @@
 
 namespace lark {
 
-/// Turns the tray between its two rows of boosters. A level with a dialogue shows empty sockets instead.
+/// Turns the tray between its two rows of boosters.
 class BoosterTray final : public Component {
 public:
     static void Describe(Description<BoosterTray>& type);
 
     void Turn();
 
-    Handle<Object> buttons;
-    Handle<Object> sockets;
     // For the `ClipPlayer` of this object.
     Clip showFirstRow;
     Clip showSecondRow;
