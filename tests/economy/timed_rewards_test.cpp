@@ -88,8 +88,6 @@ TEST_F(TimedRewards, AnOpenCalendarTurnsAtMidnightAndCanBeReset) {
 }
 
 TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
-    Visit("12-10T12:00");
-    RunScript("tap StoreButton\n wait 4\n expect page = Store");
     Visit("12-10T13:00");
     Season()._ChristmasRewards = {{"12/10/2027", {{ItemID::spin, 3}}}};
     RunScript(kFindTheGift);

@@ -127,8 +127,7 @@ void TutorialOverlay::Follow(float share) {
     // At a control by the right edge the hand would stand half off the screen: it comes from the left there. The
     // hand's own scale is its coming and going, so its parts are mirrored.
     const auto mirror = [&](bool isMirrored) {
-        for (Object& part : hand_->children())
-            PluginExtension::SetLocalScaleX(part.transform(), isMirrored ? -1 : 1);
+        for (Object& part : hand_->children()) PluginExtension::SetLocalScaleX(part.transform(), isMirrored ? -1 : 1);
     };
     mirror(false);
     const bool isMirrored = placeFor(false).x + RightReach(*hand_, degrees) > Screen::Bounds().max.x;
