@@ -209,9 +209,9 @@ TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
 
 TEST_F(TimedRewards, TheTrialGiftAnswersTheKeyButPaysNothing) {
     LoadScene(R"(<Use template="shell/services"/><Object name="Trial"><GiveDailyItem m_timerName="Trial"/></Object>)");
-    RunScript("wait 1\n clock +61s\n wait 0.1\n type r\n wait 0.1\n expect items.coin = 500");
+    RunScript("wait 1\n clock +61s\n wait 0.1\n keydown r\n wait 0.1\n keyup r\n expect items.coin = 500");
     TimerItemGiverManager::AddTimedReward("Trial", {}, {}, 0, 0).SetClaim(true);
-    RunScript("type r\n wait 0.1\n expect items.coin = 700");
+    RunScript("type r\n wait 0.1\n expect items.coin = 500\n keydown r\n wait 0.1\n keyup r\n expect items.coin = 700");
 }
 
 }  // namespace
