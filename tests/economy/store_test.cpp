@@ -229,6 +229,13 @@ TEST_F(Shop, ASlowPaymentShowsASignUntilItEndsEvenInAnotherScene) {
                  until hidden PaymentPending within 1)");
 }
 
+TEST_F(Shop, TheLivesPillFollowsTheLivesComponentThroughItsSceneBindings) {
+    Enter();
+    RunScript("tap StoreButton\n expect text StoreLives/Icon/Count 5");
+    Locator::Get<LivesManager>()->GiveLives(1);
+    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 6");
+}
+
 TEST_F(Shop, PricesMayShowTheirCurrencyCodeAndALabelTheStars) {
     LoadScene(R"(<Use template="shell/services"/>
                  <Object name="Shop">
