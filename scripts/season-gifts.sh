@@ -26,7 +26,7 @@ round=(
     'rewards="glove 1" giveFreeHealthHr="true"'
     'rewards="coin 100"'
     'rewards="magichand 1, coin 25"'
-    'rewards="discoball 1, coin 25"'
+    'rewards="doubletrouble 1, coin 25"'
     'rewards="firework 2, spin 1"'
     'rewards="poweritup 1, coin 50"'
     'rewards="magichammer 1, glove 1"'

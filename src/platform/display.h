@@ -20,6 +20,8 @@ struct DisplayEvent {
         Text,
         Backspace,
         Enter,
+        KeyDown,  ///< A letter key, named in `text`, as "r".
+        KeyUp,
         Paused,
         Resumed,
         FocusLost,

@@ -33,8 +33,11 @@ std::optional<DisplayEvent> KeyEvent(const SDL_KeyboardEvent& key) {
         case SDLK_AC_BACK: return key.repeat ? std::nullopt : std::optional(DisplayEvent{Kind::Back});
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return DisplayEvent{Kind::Enter};
-        default: return std::nullopt;
+        default: break;
     }
+    if (key.keysym.sym < SDLK_a || key.keysym.sym > SDLK_z || key.repeat) return std::nullopt;
+    return DisplayEvent{.kind = key.state == SDL_PRESSED ? Kind::KeyDown : Kind::KeyUp,
+                        .text = std::string(1, static_cast<char>(key.keysym.sym))};
 }
 
 DisplayEvent FingerEvent(Kind kind, const SDL_TouchFingerEvent& finger, glm::vec2 pixelSize) {
@@ -96,6 +99,9 @@ std::optional<DisplayEvent> WindowDisplay::Translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return DisplayEvent{Kind::Quit};
         case SDL_KEYDOWN: return KeyEvent(event.key);
+        case SDL_KEYUP:
+            if (event.key.keysym.sym < SDLK_a || event.key.keysym.sym > SDLK_z) return std::nullopt;
+            return KeyEvent(event.key);
         case SDL_TEXTINPUT: return DisplayEvent{.kind = Kind::Text, .text = event.text.text};
         case SDL_FINGERDOWN: return FingerEvent(Kind::PointerDown, event.tfinger, PixelSize());
         case SDL_FINGERMOTION: return FingerEvent(Kind::PointerMove, event.tfinger, PixelSize());

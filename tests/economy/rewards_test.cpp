@@ -154,18 +154,18 @@ TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
                  </Object>)");
     CurrentUser::main().Set(ItemID::coin, 100);
     LevelRule::lastCoinsReward = 3;
-    Named("Count").Require<Text>().text = "3";
+    Named("Count").Require<Text>().text = "+3";  // As the win page's label shows it; each coin counts it down.
     Named("Payout").SetActive(true);
     const auto shown = [] { return Named("Count").Require<Text>().text + " " + Named("Total").Require<Text>().text; };
-    EXPECT_EQ(shown(), "3 97");
+    EXPECT_EQ(shown(), "+3 97");
     // A coin counts 0.6 s after it leaves, and the others leave meanwhile.
     const auto total = [] { return Named("Total").Require<Text>().text; };
-    ASSERT_TRUE(RunUntil([&] { return shown() == "+2 97"; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return shown() == "2 97"; }, 3));
     RunSeconds(0.5f);
-    EXPECT_EQ(shown(), "+1 97");
+    EXPECT_EQ(shown(), "1 97");
     ASSERT_TRUE(RunUntil([&] { return total() == "98"; }, 0.2f));
     RunSeconds(1);
-    EXPECT_EQ(shown(), "+0 100");
+    EXPECT_EQ(shown(), "0 100");
 }
 
 TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {

@@ -62,17 +62,19 @@ TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
     EXPECT_EQ(reported, std::vector<std::string>{"pack1"});
 }
 
-TEST_F(Shop, ACompletionGrantsItsOwnProductAndAnUnknownOneIsKept) {
+TEST_F(Shop, ACompletionGivesWhatWasAskedOrAfterARestartItsProductAndIsAlwaysAcknowledged) {
     Enter();
     PayElsewhere("pack2");
     PayElsewhere("retired");
     PayElsewhere("promo2");
-    RunScript("scene HouseTwo");
-    TamberStore::main->PurchaseIAP("promo1", {{ItemID::pearl, 9}});
-    RunScript("wait 1\n expect items.coin = 5600\n expect items.magichammer = 2\n expect items.pearl = 0");
+    RunScript("scene HouseTwo\n wait 1\n expect items.coin = 5600\n expect items.magichammer = 2");
     EXPECT_EQ(Prefs::GetPurchasePromoPack("promo2"), 1);
-    EXPECT_EQ(Prefs::GetPurchasePromoPack("promo1"), 0);
-    EXPECT_EQ(UnacknowledgedPurchases(), 1);
+    EXPECT_EQ(UnacknowledgedPurchases(), 0);
+
+    TamberStore::main->PurchaseIAP("promo1", {{ItemID::pearl, 9}});
+    RunScript("tap Pay\n wait 1\n expect items.pearl = 9\n expect items.coin = 5600");
+    EXPECT_EQ(Prefs::GetPurchasePromoPack("promo1"), 1);
+    EXPECT_EQ(UnacknowledgedPurchases(), 0);
 }
 
 TEST_F(Shop, LostRepliesAndSceneChangesNeitherLoseNorRepeatAPurchase) {
@@ -225,6 +227,13 @@ TEST_F(Shop, ASlowPaymentShowsASignUntilItEndsEvenInAnotherScene) {
                  until PaymentPending within 1
                  until PurchaseFailed within 20
                  until hidden PaymentPending within 1)");
+}
+
+TEST_F(Shop, TheLivesPillFollowsTheLivesComponentThroughItsSceneBindings) {
+    Enter();
+    RunScript("tap StoreButton\n expect text StoreLives/Icon/Count 5");
+    Locator::Get<LivesManager>()->GiveLives(1);
+    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 6");
 }
 
 TEST_F(Shop, PricesMayShowTheirCurrencyCodeAndALabelTheStars) {

@@ -88,8 +88,6 @@ TEST_F(TimedRewards, AnOpenCalendarTurnsAtMidnightAndCanBeReset) {
 }
 
 TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
-    Visit("12-10T12:00");
-    RunScript("tap StoreButton\n wait 4\n expect page = Store");
     Visit("12-10T13:00");
     Season()._ChristmasRewards = {{"12/10/2027", {{ItemID::spin, 3}}}};
     RunScript(kFindTheGift);
@@ -211,9 +209,9 @@ TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
 
 TEST_F(TimedRewards, TheTrialGiftAnswersTheKeyButPaysNothing) {
     LoadScene(R"(<Use template="shell/services"/><Object name="Trial"><GiveDailyItem m_timerName="Trial"/></Object>)");
-    RunScript("wait 1\n clock +61s\n wait 0.1\n type r\n wait 0.1\n expect items.coin = 500");
+    RunScript("wait 1\n clock +61s\n wait 0.1\n keydown r\n wait 0.1\n keyup r\n expect items.coin = 500");
     TimerItemGiverManager::AddTimedReward("Trial", {}, {}, 0, 0).SetClaim(true);
-    RunScript("type r\n wait 0.1\n expect items.coin = 700");
+    RunScript("type r\n wait 0.1\n expect items.coin = 500\n keydown r\n wait 0.1\n keyup r\n expect items.coin = 700");
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ class Wheel : public GameFixture {
 protected:
     void Open(int spins) {
         StartGame("HouseOne");
-        RunScript(fmt::format("set level 2\n set items.spin {}\n scene HouseOne\n tap WheelButton", spins));
+        // The season's news would come over the wheel 3 s after the house starts.
+        RunScript(fmt::format(
+            "set level 2\n set key ChristmasGiftsPopUp 1\n set items.spin {}\n scene HouseOne\n tap WheelButton",
+            spins));
     }
 
     void SpinToTheEnd() {

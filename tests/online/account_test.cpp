@@ -132,7 +132,8 @@ TEST_F(Account, ACloudHouseWithLessInItReplacesTheDevicesAndCanBeFurnished) {
     EXPECT_EQ(DesignOfTask(0), -1);
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
 
-    RunScript("wait 3\n tap SpecialOfferPopup/Close");
+    RunScript(
+        "set key ChristmasGiftsPopUp 1\n wait 3\n tap SpecialOfferPopup/Close");  // The season's news is not read here.
     RunScript(kBuySofa);
     RunScript("pause\n resume");
     EXPECT_EQ(ada_.Download()["Tasks"]["task#0"]["selectedDesign"], 3);

@@ -59,21 +59,28 @@ TEST_F(Tool, CheckNamesATwiceGivenSymbolAndALanguageThatIsNotOffered) {
     EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("IL_Gem"))));
 }
 
-TEST_F(Tool, CheckNamesADayOfThisSeasonOrTheNextThatHasNoGift) {
+TEST_F(Tool, CheckNamesADayOfThisSeasonOrTheNextThatHasNoGiftAndAGiftWithoutAPicture) {
     const std::string kList = "templates/rewards/season/popups.xml";
     clock().SetUtcNow(std::chrono::sys_days(2040y / 3 / 1));
     EXPECT_THAT(tool::CheckData().lines(),
-                testing::Contains(fmt::format("{}: the season of 2041 has no gift on 01/11/2041 and 347 other days; "
+                testing::Contains(fmt::format("{}: the season of 2041 has no gift on 01/11/2041 and 348 other days; "
                                               "scripts/season-gifts.sh adds them",
                                               kList)));
 
     std::string list = *platform::Resources::Get().Read(kList);
-    const size_t day = list.find("<Day rewardDate=\"03/30/2027\"");
-    list.erase(day, list.find('\n', day) - day);
+    for (const char* date : {"03/30/2027", "12/25/2027"}) {
+        const size_t day = list.find(fmt::format("<Day rewardDate=\"{}\"", date));
+        list.erase(day, list.find('\n', day) - day);
+    }
+    const std::string_view given = R"(<Day rewardDate="04/02/2027" rewards=")";
+    list.insert(list.find(given) + given.size(), "discoball 1, ");
     AddResource(kList, list);
     clock().SetUtcNow(std::chrono::sys_days(2026y / 12 / 31));
-    EXPECT_THAT(tool::CheckData().lines(),
-                testing::Contains(HasSubstr("the season of 2027 has no gift on 03/30/2027;")));
+    EXPECT_THAT(
+        tool::CheckData().lines(),
+        testing::IsSupersetOf(
+            {HasSubstr("the season of 2027 has no gift on 03/30/2027 and 1 other days;"),
+             HasSubstr("the gift of 04/02/2027 gives 'discoball 1', which has no picture to show in the popup")}));
 }
 
 TEST_F(Tool, ListsTheOptionalModulesAndNamesAnEnabledOneThatIsNone) {

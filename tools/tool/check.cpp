@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "economy/rewards/season/christmas_gift_system.h"
 #include "engine/animation/clip.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/project_file.h"
@@ -59,22 +60,41 @@ void CheckClips(Findings& findings) {
     }
 }
 
-void CollectGiftDays(const Markup& element, std::set<std::string, std::less<>>& days) {
-    if (const std::string_view day = element.Get("rewardDate"); !day.empty()) days.emplace(day);
-    for (const Markup& child : element.children) CollectGiftDays(child, days);
+struct SeasonGift {
+    std::string_view day;
+    std::string_view rewards;
+};
+
+void CollectGifts(const Markup& element, std::vector<SeasonGift>& gifts) {
+    if (const std::string_view day = element.Get("rewardDate"); !day.empty())
+        gifts.push_back({day, element.Get("rewards")});
+    for (const Markup& child : element.children) CollectGifts(child, gifts);
 }
 
-/// A day of the season without its gift in the list gives nothing, so this year and the next must have all of theirs.
+/// A day of the season without its gift in the list gives nothing, so this year and the next must have all of theirs,
+/// Christmas included. A gift of an item without a picture of its own reads as a bare " x1" in the popup.
 void CheckSeasonGifts(Findings& findings) {
     using namespace std::chrono;
+    using Corvale::GiftGiver::ChristmasGiftSystem;
     const std::string kList = "templates/rewards/season/popups.xml";
+    const Markup list = Markup::Load(kList);
+    std::vector<SeasonGift> gifts;
+    CollectGifts(list, gifts);
     std::set<std::string, std::less<>> listed;
-    CollectGiftDays(Markup::Load(kList), listed);
+    for (const auto& [day, rewards] : gifts) {
+        listed.emplace(day);
+        for (const std::string_view text : SplitList(rewards)) {
+            Corvale::GiftGiver::ItemReward reward;
+            if (ParseValue(text, reward) && !ChristmasGiftSystem::GetIconId(reward.item).empty()) continue;
+            findings.Add(fmt::format("{}: the gift of {} gives '{}', which has no picture to show in the popup", kList,
+                                     day, text));
+        }
+    }
 
     const year thisYear = DateTime::UtcNow().Calendar().year();
     for (const year year : {thisYear, thisYear + years(1)}) {
         std::vector<std::string> missing;
-        for (sys_days day = year / January / 11; day < sys_days(year / December / 25); day += days(1)) {
+        for (sys_days day = year / January / 11; day <= sys_days(year / December / 25); day += days(1)) {
             std::string date = DateTime::From(year_month_day(day)).ToShortDateString();
             if (!listed.contains(date)) missing.push_back(std::move(date));
         }

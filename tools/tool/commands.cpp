@@ -129,6 +129,10 @@ constexpr Command kCommands[] = {
      [](Driver& driver, Words words) {
          driver.Send({.kind = Kind::Text, .text = fmt::to_string(fmt::join(words, " "))});
      }},
+    {"keydown", "KEY",
+     [](Driver& driver, Words words) { driver.Send({.kind = Kind::KeyDown, .text = std::string(words[0])}); }},
+    {"keyup", "KEY",
+     [](Driver& driver, Words words) { driver.Send({.kind = Kind::KeyUp, .text = std::string(words[0])}); }},
     {"erase", "COUNT", Erase},
     {"enter", "", Send<Kind::Enter>},
     {"back", "", Send<Kind::Back>},

@@ -55,8 +55,12 @@ void DailyReward::OnStart() {
     if (Store::Get().GetString(kTimerKey).empty()) {
         Log::Info("==> Enabling button");
         ActivateButton();
+    } else {
+        timeLabel->text = Phrase("NOT READY");
+        CheckTime();
     }
-    CheckTime();
+    if (!isPaused) CheckTime();
+    timeLabel->text = Phrase("NOT READY");
 }
 
 void DailyReward::OnFocus(bool focused) {
@@ -130,9 +134,15 @@ void DailyReward::Configure(DateTime now) {
     const TimeSpan elapsed = now.TimeOfDay() - _startTime;
     _remainingTime = _endTime - elapsed;
     timer = TotalSeconds(_remainingTime) * 1000;
-    ciclesPassed = static_cast<int>(elapsed / _endTime);
+    // A cycle of whole hours has no minutes to divide by: it counts its whole cycles.
+    const auto elapsedMinutes = std::chrono::duration_cast<std::chrono::minutes>(elapsed).count();
+    ciclesPassed = minutes > 0 ? static_cast<int>(elapsedMinutes / minutes) : static_cast<int>(elapsed / _endTime);
+    Log::Info("cycles passed: {}", ciclesPassed);
     _timerComplete = elapsed >= _endTime;
-    if (_timerComplete) return ActivateButton();
+    if (_timerComplete) {
+        Log::Info("cycle complete");
+        return ActivateButton();
+    }
     timeLabel->text = Phrase("NOT READY");
     _timerIsReady = true;
 }

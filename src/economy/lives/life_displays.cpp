@@ -47,15 +47,22 @@ void Heart::Describe(Description<Heart>& type) {
     type.Field("number", &Heart::number);
 }
 
+void Heart::OnCreate() {
+    image = Require<Image>();
+    color = image->color;
+    color.a = 1;
+    image->color = color;
+}
+
 void Heart::OnFrame() {
     CurrentUser& user = CurrentUser::main();
     const int lives = user[ItemID::life];
-    float& alpha = Require<Image>().color.a;
     if (user.lifeSystem.IsFull() || number < lives) {
-        alpha = 1;
+        color.a = 1;
     } else {
-        alpha = number == lives ? user.lifeSystem.GetLifeProgression() : 0;
+        color.a = number == lives ? user.lifeSystem.GetLifeProgression() : 0;
     }
+    image->color = color;
 }
 
 void NoMoreLivesScreen::Describe(Description<NoMoreLivesScreen>& type) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace lark {
 
+class Image;
 class Text;
 
 namespace Brisolt::Common::Quillmoor {
@@ -42,10 +44,14 @@ class Heart final : public Component {
 public:
     static void Describe(Description<Heart>& type);
 
+    void OnCreate() override;
     void OnEnable() override { OnFrame(); }
     void OnFrame() override;
 
     int number = 0;  ///< From 0.
+    /// Its own, found when it is created; of `color`, only the alpha changes.
+    Handle<Image> image;
+    Color color;
 };
 
 /// Shows one set of objects while the player has no life, and another once there is one.

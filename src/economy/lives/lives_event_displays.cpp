@@ -17,19 +17,16 @@ void FollowLives(Display& display, LivesManager& lives) {
 
 }  // namespace
 
-void LivesNumberTextDisplay::OnCreate() {
-    if (auto* lives = Locator::Get<LivesManager>()) FollowLives(*this, *lives);
+void LivesNumberTextDisplay::Describe(Description<LivesNumberTextDisplay>& type) {
+    type.Action("OnLivesChanged", &LivesNumberTextDisplay::OnLivesChanged);
 }
 
 void LivesNumberTextDisplay::OnLivesChanged(const LivesStatus& status) {
     Require<Text>().text = status.LivesText;
 }
 
-void TimeToNextLifeTextDisplay::OnCreate() {
-    auto* lives = Locator::Get<LivesManager>();
-    if (!lives) return;
-    lives->OnRecoveryTimeChanged.Add(*this, &TimeToNextLifeTextDisplay::OnTimeToNextLifeChanged);
-    OnTimeToNextLifeChanged(lives->RemainingTimeString());
+void TimeToNextLifeTextDisplay::Describe(Description<TimeToNextLifeTextDisplay>& type) {
+    type.Action("OnTimeToNextLifeChanged", &TimeToNextLifeTextDisplay::OnTimeToNextLifeChanged);
 }
 
 void TimeToNextLifeTextDisplay::OnTimeToNextLifeChanged(const std::string& text) {

@@ -2,23 +2,23 @@
 
 #include "economy/lives/lives_manager.h"
 
-/// Displays that follow the events of the scene's lives component, from the moment they are first shown.
+/// Displays of the scene's lives component. The text displays are bound to its events in the scene data.
 namespace lark::Brisolt::Common::Quillmoor::Display {
 
 /// On the object of its `Text`.
 class LivesNumberTextDisplay final : public Component {
 public:
-    void OnLivesChanged(const LivesStatus& status);
+    static void Describe(Description<LivesNumberTextDisplay>& type);
 
-    void OnCreate() override;
+    void OnLivesChanged(const LivesStatus& status);
 };
 
 /// On the object of its `Text`.
 class TimeToNextLifeTextDisplay final : public Component {
 public:
-    void OnTimeToNextLifeChanged(const std::string& text);
+    static void Describe(Description<TimeToNextLifeTextDisplay>& type);
 
-    void OnCreate() override;
+    void OnTimeToNextLifeChanged(const std::string& text);
 };
 
 /// A picture for each life, or one for unlimited lives, as children of its object.

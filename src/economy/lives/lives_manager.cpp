@@ -82,6 +82,11 @@ void LivesManager::Describe(Description<LivesManager>& type) {
         .Action("ResetStoredData", &LivesManager::ResetStoredData);
 }
 
+bool ParseValue(std::string_view text, LivesStatus& status) {
+    status.LivesText = text;
+    return true;
+}
+
 void LivesManager::OnCreate() {
     Locator::Add(*this);
     BaseSettings.DefaultMaxLives = CurrentUser::main()[ItemID::lifeslot];

@@ -14,8 +14,9 @@ struct LivesStatus {
     std::string LivesText;
 };
 
-/// A scene's actions are given the `LivesText`.
+/// A scene's actions are given the `LivesText`, and read it back as a status of that text alone.
 using LivesChangedEvent = SceneEvent<const LivesStatus&>;
+bool ParseValue(std::string_view text, LivesStatus& status);
 
 /// Owns the player's lives, which come back on the device's clock in UTC whether or not the game runs. The profile's
 /// `life` and `lifeslot` are only its copies: whatever gives or takes a life does so here. Lives that are given are

@@ -5,6 +5,7 @@
 #include "app/sound/audio_assistant.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "engine/scene/templates.h"
@@ -40,9 +41,10 @@ IconFlight& IconFlight::Launch(Sprite picture, const Object& from, Object& to) {
     return Templates::Get("rewards/flight").Require<IconFlight>().LaunchCopy(picture, from, to);
 }
 
-IconFlight& IconFlight::LaunchCopy(Sprite picture, const Object& from, Object& to) const {
+IconFlight& IconFlight::LaunchCopy(Sprite picture, const Object& from, Object& to, std::optional<int> order) const {
     IconFlight& flight = Instantiate(*this);
     flight.icon->sprite = picture;
+    if (Canvas* canvas = flight.object().Get<Canvas>(); canvas && order) canvas->order = *order;
     flight.StartSequence(flight.Fly(AimAt(from), to));
     return flight;
 }

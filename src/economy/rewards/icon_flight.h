@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/sound/effect_name.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -19,8 +21,8 @@ public:
 
     /// Both ends may be in the interface or in the world. A target that moves is followed.
     static IconFlight& Launch(Sprite picture, const Object& from, Object& to);
-    /// The same with a copy of this template.
-    IconFlight& LaunchCopy(Sprite picture, const Object& from, Object& to) const;
+    /// The same with a copy of this template; an order draws it at that place among its layer's others.
+    IconFlight& LaunchCopy(Sprite picture, const Object& from, Object& to, std::optional<int> order = {}) const;
 
     Handle<Image> icon;
     /// Seconds for which it swells where it is before it sets off.

@@ -1,5 +1,7 @@
 #include "economy/rewards/instanciateanimation.h"
 
+#include <charconv>
+
 #include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "core/plugin_extension.h"
@@ -33,6 +35,15 @@ float SecondsAfterCoin(int coinsLeft) {
     if (coinsLeft >= 32 && coinsLeft <= 40) return 0.05f;
     if (coinsLeft >= 22 && coinsLeft <= 30) return 0.1f;
     return 0.3f;
+}
+
+/// "+16" or "16"; 0 for a label that shows no number.
+int ShownNumber(const Text& label) {
+    int number = 0;
+    std::string_view text = label.text;
+    if (text.starts_with('+')) text.remove_prefix(1);
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
 /// The two tiles stand on either side of their parent's middle.
@@ -88,14 +99,15 @@ Sequence Instanciateanimation::PayCoins(Handle<Object> target) {
     co_await RealSeconds(kCoinDelay);
     if (!collectionEffectCoins) co_return;
 
-    for (int left = LevelRule::lastCoinsReward; left > 0 && target; --left) {
+    const int n = LevelRule::lastCoinsReward;
+    for (int i = 0; i < n && target; ++i) {
         ++TotalCoinsInt;
-        if (left == 1) HudElement::SetShown(Coins_txt->object().parent(), false);
+        const int b = ShownNumber(*Coins_txt);
+        if (b == 1) HudElement::SetShown(Coins_txt->object().parent(), false);
         ChangeText(Total_Coins_txt, TotalCoinsInt, kTotalDelay);
-        ChangeText(Coins_txt, left - 1, 0);
-        Coins_txt->text.insert(0, "+");
-        collectionEffectCoins->LaunchCopy(CoinIcon, *icon, *target);
-        co_await RealSeconds(SecondsAfterCoin(left));
+        ChangeText(Coins_txt, b - 1, 0);
+        collectionEffectCoins->LaunchCopy(CoinIcon, *icon, *target, n - i);
+        co_await RealSeconds(SecondsAfterCoin(b));
         AudioAssistant::Shot("SpinWheel/Emit");
     }
 }
@@ -107,7 +119,7 @@ Sequence Instanciateanimation::PayStar(Handle<Object> target) {
     HudElement::SetShown(StarReference, false);
     ++TotalStarsInt;
     ChangeText(Total_Stars_text, TotalStarsInt, kTotalDelay);
-    collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target);
+    collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target, 1);
     if (!StarReference || !CoinsEnd) co_return;
 
     Object& coinTile = *Coins_txt->object().parent();

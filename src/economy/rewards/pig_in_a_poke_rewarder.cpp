@@ -15,7 +15,7 @@ namespace lark {
 namespace {
 
 std::string NameKey(ItemID item) {
-    return fmt::format("id/{}", EnumName(item));
+    return fmt::format(PigInAPokeRewarder::localizationItemFormat, EnumName(item));
 }
 
 Sequence ShowSurprisePage() {

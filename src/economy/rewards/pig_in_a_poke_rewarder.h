@@ -25,6 +25,9 @@ public:
 
     static void Describe(Description<PigInAPokeRewarder>& type);
 
+    /// The phrase key of an item's name.
+    static constexpr std::string_view localizationItemFormat = "id/{0}";
+
     /// Plays a video, and opens the sack if it is seen to its end.
     void WatchVideo();
     void GetReward();

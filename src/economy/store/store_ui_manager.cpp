@@ -22,16 +22,7 @@ void StoreUIManager::OnCreate() {
             if (isOn) self.OpenPanel(tab);
         });
     }
-    // Whoever shows the page without choosing a tab is short of coins.
-    UIAssistant::onShowPage.Add(*this, [](StoreUIManager& self, const UIAssistant::Page& page) {
-        if (page.name != "Store") self.StartSequence(self.RefreshOnceHidden());
-    });
     Refresh();
-}
-
-Sequence StoreUIManager::RefreshOnceHidden() {
-    co_await CPanel::Settled();
-    if (!UIAssistant::main->IsCurrentPage("Store")) Refresh();
 }
 
 void StoreUIManager::Refresh() {

@@ -29,9 +29,6 @@ public:
     std::vector<Handle<Object>> panels;
     /// One for each panel.
     std::vector<Handle<Toggle>> tabs;
-
-private:
-    Sequence RefreshOnceHidden();
 };
 
 }  // namespace lark

@@ -8,6 +8,7 @@
 #include "engine/text/rich_text.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "profile/current_user.h"
 #include "profile/prefs.h"
 
 namespace lark {
@@ -21,6 +22,14 @@ bool IsPromotion(std::string_view id) {
 
 const NewItemScriptable* PackRecordOf(std::string_view id) {
     return Purchaser::instance ? Purchaser::instance->Find(id) : nullptr;
+}
+
+/// n for "pack1" to "pack6", else 0.
+size_t PackRecordNumber(std::string_view id) {
+    constexpr std::string_view kPack = "pack";
+    if (id.size() != kPack.size() + 1 || !id.starts_with(kPack)) return 0;
+    const char digit = id.back();
+    return digit >= '1' && digit <= '6' ? size_t(digit - '0') : 0;
 }
 
 }  // namespace
@@ -106,10 +115,21 @@ const TamberStore::IAP* TamberStore::GetIAPByID(std::string_view id) const {
 }
 
 void TamberStore::PurchaseIAP(const std::string& id, std::vector<ItemPack> packs, SceneEvent<> action) {
-    if (!GetIAPByID(id)) return;
-    Log::Info("ITEM {}, {} packs", id, packs.size());
-    asked_ = {id, std::move(packs), std::move(action)};
-    BuyProductID(id);
+    const IAP* iap = GetIAPByID(id);
+    if (!iap) return;
+    IAPid = id;
+    IAPpacks = std::move(packs);
+    IAPaction = std::move(action);
+    std::string written;
+    for (const auto [item, count] : IAPpacks) written += fmt::format(" {} {}", EnumName(item), count);
+    Log::Info("ITEM{}", written);
+    BuyProductID(iap->id);
+}
+
+void TamberStore::RESETIAPREWARDS() {
+    IAPid.clear();
+    IAPpacks.clear();
+    IAPaction = {};
 }
 
 void TamberStore::BuyProductID(const std::string& id) {
@@ -135,39 +155,54 @@ bool TamberStore::ProcessPurchase(const Purchases::Purchase& purchase) {
     platform::Store& stored = platform::Store::Get();
     const std::string grantedKey = std::string(kGrantedKey) + purchase.transaction;
     if (!stored.HasKey(grantedKey)) {
-        const std::optional<Goods> goods = GoodsOf(purchase.productId);
-        if (!goods) {
-            Log::Error("A purchase of the unknown product '{}' is left unacknowledged", purchase.productId);
-            return false;
-        }
+        // One paid in an earlier run comes again at start, with nothing remembered: its product tells what it gives.
+        if (IAPid.empty()) RememberGoodsOf(purchase.productId);
         // It goes to the disk in the same transaction as the goods.
         stored.SetInt(grantedKey, 1);
-        Deliver(*goods);
+        Complete();
     }
     return stored.Flush();
 }
 
-std::optional<TamberStore::Goods> TamberStore::GoodsOf(const std::string& id) const {
-    if (const NewItemScriptable* record = PackRecordOf(id)) return Goods{id, record->pack};
-    if (asked_ && asked_->IAPid == id) return asked_;
-
-    const auto isIt = [&](const Item& item) { return item.purchaseType == Item::PurchaseType::IAP && item.iap == id; };
-    if (const auto item = std::ranges::find_if(items, isIt); item != items.end()) {
-        return Goods{id, item->pack, item->onPurchase};
+void TamberStore::RememberGoodsOf(const std::string& id) {
+    const auto remember = [&](const Item& item) {
+        if (item.purchaseType != Item::PurchaseType::IAP || item.iap != id) return false;
+        IAPid = id;
+        IAPpacks = item.pack;
+        IAPaction = item.onPurchase;
+        return true;
+    };
+    if (PackRecordNumber(id) > 0) {
+        IAPid = id;
+        return;
+    }
+    for (const Item& item : items) {
+        if (remember(item)) return;
     }
     for (const FeaturedItemInfo& offer : Alive(offers)) {
-        if (isIt(offer.item)) return Goods{id, offer.item.pack, offer.item.onPurchase};
+        if (remember(offer.item)) return;
     }
-    return std::nullopt;
 }
 
-void TamberStore::Deliver(const Goods& goods) {
-    const bool isPack = PackRecordOf(goods.IAPid) != nullptr;
-    if (isPack || IsPromotion(goods.IAPid)) Prefs::SetPurchasePromoPack(goods.IAPid);
-    ItemPack::Purchase(goods.IAPpacks, goods.IAPaction);
-    if (!isPack) analytics::ProductPurchased(goods.IAPid);
-    if (asked_ && asked_->IAPid == goods.IAPid) RESETIAPREWARDS();
-    onPurchased.Invoke(goods.IAPpacks);
+void TamberStore::Complete() {
+    if (IsPromotion(IAPid)) Prefs::SetPurchasePromoPack(IAPid);
+    if (const size_t n = PackRecordNumber(IAPid); n > 0) {
+        Prefs::SetPurchasePromoPack(IAPid);
+        std::vector<ItemPack> packs;
+        if (Purchaser::instance && n <= Purchaser::instance->ProductIds.size()) {
+            if (const auto& record = Purchaser::instance->ProductIds[n - 1]) packs = record->pack;
+        }
+        ItemPack::Purchase(packs, {});
+        RESETIAPREWARDS();
+        onPurchased.Invoke(packs);
+        return;
+    }
+    analytics::ProductPurchased(IAPid);
+    ItemPack::Purchase(IAPpacks, IAPaction);
+    CurrentUser::main().Save();
+    const std::vector<ItemPack> given = std::move(IAPpacks);
+    RESETIAPREWARDS();
+    onPurchased.Invoke(given);
 }
 
 void TamberStore::OnPurchaseFailed(Failure reason) {

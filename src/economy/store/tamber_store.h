@@ -31,7 +31,7 @@ public:
     void PurchaseIAP(const std::string& id, std::vector<ItemPack> packs, SceneEvent<> action = {});
     const IAP* GetIAPByID(std::string_view id) const;
     /// Forgets the purchase in progress.
-    void RESETIAPREWARDS() { asked_.reset(); }
+    void RESETIAPREWARDS();
     std::vector<std::string> RequriedLocalizationKeys() const override;
     /// Once the purchase service has answered.
     static bool IsInitialized() { return store_controller && store_extension_provider; }
@@ -54,6 +54,11 @@ public:
     /// "4.99 EUR" in place of the app store's own wording.
     bool isoPrices = false;
 
+    /// The purchase in progress: its product, what it gives, and what runs once it is given.
+    std::string IAPid;
+    std::vector<ItemPack> IAPpacks;
+    SceneEvent<> IAPaction;
+
     /// By product id. Empty until the app store has answered.
     std::map<std::string, std::string> marketItemPrices;
     /// Also for a card that was bought with coins, and for a purchase that was begun in another scene or run.
@@ -61,22 +66,14 @@ public:
     Event<Failure> onPurchaseFailed;
 
 private:
-    struct Goods {
-        std::string IAPid;
-        std::vector<ItemPack> IAPpacks;
-        SceneEvent<> IAPaction;
-    };
-
     void InitializePurchasing();
     void OnInitialized();
     void FillStore();
     void BuyProductID(const std::string& id);
     bool ProcessPurchase(const platform::Purchases::Purchase& purchase);
     void OnPurchaseFailed(Failure reason);
-    std::optional<Goods> GoodsOf(const std::string& id) const;
-    void Deliver(const Goods& goods);
-
-    std::optional<Goods> asked_;
+    void RememberGoodsOf(const std::string& id);
+    void Complete();
 };
 
 }  // namespace lark

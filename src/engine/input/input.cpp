@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/render/screen.h"
@@ -25,11 +26,13 @@ Happenings frame;
 std::vector<Input::Touch> touches;
 std::optional<int64_t> pointerId;
 Vec2 pointerPosition{};
+std::set<std::string, std::less<>> heldKeys;
 
 // A finger that a run left down is not down in the next.
 const RunReset kLiftEverything{[] {
     frame = {};
     touches.clear();
+    heldKeys.clear();
     pointerId.reset();
     pointerPosition = {};
 }};
@@ -90,6 +93,8 @@ bool Input::Take(const platform::DisplayEvent& event) {
         case Enter: frame.enter = true; break;
         case Text: frame.typed += event.text; break;
         case Backspace: frame.typed += '\b'; break;
+        case KeyDown: heldKeys.insert(event.text); break;
+        case KeyUp: heldKeys.erase(event.text); break;
         default: break;
     }
     return true;
@@ -136,6 +141,10 @@ bool Input::BackPressed() {
 
 bool Input::EnterPressed() {
     return frame.enter;
+}
+
+bool Input::IsKeyHeld(char key) {
+    return heldKeys.contains(std::string(1, key));
 }
 
 const std::string& Input::TypedText() {

@@ -40,6 +40,8 @@ public:
     static bool EnterPressed();
     /// UTF-8, with '\b' for each backspace.
     static const std::string& TypedText();
+    /// A letter key, by its small letter, from the frame it goes down to the one it comes up in.
+    static bool IsKeyHeld(char key);
 
 private:
     friend class Engine;

@@ -1,11 +1,8 @@
 #include "economy/rewards/season/christmas_pop_up_firsttime.h"
 
 #include "app/pages/ui_assistant.h"
-#include "core/locator.h"
 #include "economy/rewards/season/christmas_gift_system.h"
 #include "engine/scene/description.h"
-#include "house/rooms/header/ui_manager.h"
-#include "house/tutorial/ui_first_time_manager.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
 
@@ -25,16 +22,12 @@ void ChristmasPopUpFirsttime::OnStart() {
     StartSequence(After(kDelaySeconds, [this] { Announce(); }));
 }
 
-bool ChristmasPopUpFirsttime::IsPlayerBusy() const {
-    const auto tutorials = UIScripts::FTUE::UIFirstTimeManager::instance;
-    return _conversationCanvas->IsActive() || UIManager::dialogueOpen || CPanel::uiAnimation > 0 ||
-           UIAssistant::main->ActivePages() || Locator::Get<UIManager>()->IsChoosingDesign() ||
-           (tutorials && tutorials->IsRunning());
-}
-
 void ChristmasPopUpFirsttime::Announce() {
-    if (Prefs::ChristmasPopUpShowed.Get() != 0 || CurrentUser::main().currentLevel <= 1) return;
-    if (!Require<Corvale::GiftGiver::ChristmasGiftSystem>().IsInSeason() || IsPlayerBusy()) return;
+    if (_conversationCanvas->IsActive() || Prefs::ChristmasPopUpShowed.Get() != 0 ||
+        CurrentUser::main().currentLevel <= 1)
+        return;
+    // Out of season it would send the player looking for a gift that is not there, and be spent for the next season.
+    if (!Require<Corvale::GiftGiver::ChristmasGiftSystem>().IsInSeason()) return;
     Prefs::ChristmasPopUpShowed.Set(1);
     UIAssistant::main->ShowPage(_christmasPopUp->name);
 }

@@ -4,7 +4,8 @@
 
 namespace lark {
 
-/// Announces the season of the `ChristmasGiftSystem` on its object, once. A busy player is told at a later visit.
+/// Announces the season once in a player's life, in season, 3 s after the house starts, unless a
+/// conversation is on screen.
 class ChristmasPopUpFirsttime final : public Component {
 public:
     static void Describe(Description<ChristmasPopUpFirsttime>& type);
@@ -16,7 +17,6 @@ public:
     Handle<Object> _christmasPopUp;
 
 private:
-    bool IsPlayerBusy() const;
     void Announce();
 };
 

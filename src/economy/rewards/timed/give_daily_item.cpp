@@ -3,7 +3,6 @@
 #include "economy/rewards/timed/timer_item_giver_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
-#include "platform/display.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -24,14 +23,6 @@ TimerReward& GiveDailyItem::Gift() const {
                                                  kPeriodSeconds);
 }
 
-void GiveDailyItem::OnEnable() {
-    platform::Display::Get().SetTextInput(true);
-}
-
-void GiveDailyItem::OnDisable() {
-    platform::Display::Get().SetTextInput(false);
-}
-
 void GiveDailyItem::OnStart() {
     RealTimerSystem::Timer& timer = Gift().GetTimer();
     timer.OnTick.Add(*this, [](GiveDailyItem& self, int /*ticks*/) { self.Gift().SetClaim(false); });
@@ -41,7 +32,7 @@ void GiveDailyItem::OnStart() {
 }
 
 void GiveDailyItem::OnFrame() {
-    if (Input::TypedText().find_first_of("rR") == std::string::npos) return;
+    if (!Input::IsKeyHeld('r')) return;
     TimerItemGiverManager::TryGiveReward(
         m_timerName, [] { Log::Info("Success"); }, [](const std::string& reason) { Log::Info("{}", reason); });
 }

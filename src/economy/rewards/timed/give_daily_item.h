@@ -13,8 +13,6 @@ class GiveDailyItem final : public Component {
 public:
     static void Describe(Description<GiveDailyItem>& type);
 
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void OnFrame() override;
 
