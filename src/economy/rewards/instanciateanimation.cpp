@@ -12,7 +12,6 @@
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
 #include "match3/session/flow/level_rule.h"
-#include "match3/session/flow/session_info.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -69,8 +68,7 @@ void Instanciateanimation::Describe(Description<Instanciateanimation>& type) {
         .Field("StarReference", &Self::StarReference)
         .Field("Total_Stars_text", &Self::Total_Stars_text)
         .Field("collectionEffectStar", &Self::collectionEffectStar)
-        .Field("StarIcon", &Self::StarIcon)
-        .Field("replayNote", &Self::replayNote);
+        .Field("StarIcon", &Self::StarIcon);
 }
 
 void Instanciateanimation::OnEnable() {
@@ -85,11 +83,7 @@ void Instanciateanimation::OnEnable() {
 
     TotalStarsInt = user.stars;
     if (Total_Stars_text) Total_Stars_text->text = std::to_string(TotalStarsInt);
-    const bool isReplay = StarsEnd && SessionInfo::current && SessionInfo::current->isReplay;
-    if (StarReference) StarReference->SetActive(!isReplay);
     if (StarReference && CoinsEnd) CentreLoneTile(*StarReference, *Coins_txt->object().parent());
-    if (replayNote) replayNote->SetActive(isReplay);
-    if (isReplay) return;
 
     const auto* header = Locator::Get<UIManager>();
     if (const auto target = StarsEnd || !header ? StarsEnd : header->currentSelectedItem) RewardedStar(*target);

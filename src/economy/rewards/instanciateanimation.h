@@ -33,7 +33,6 @@ public:
     Handle<Object> StarsEnd;
     /// A picture of the star, hidden as it takes off.
     Handle<Object> StarReference;
-    Handle<Object> replayNote;  ///< Says why a level that is won again pays nothing.
     Handle<Text> Total_Stars_text;
     Handle<IconFlight> collectionEffectStar;
     Sprite StarIcon;
