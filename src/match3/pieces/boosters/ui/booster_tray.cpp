@@ -10,6 +10,8 @@ namespace lark {
 void BoosterTray::Describe(Description<BoosterTray>& type) {
     type.Field("showFirstRow", &BoosterTray::showFirstRow)
         .Field("showSecondRow", &BoosterTray::showSecondRow)
+        .Field("sockets", &BoosterTray::sockets)
+        .Field("firstRow", &BoosterTray::firstRow)
         .Action("Turn", &BoosterTray::Turn);
 }
 
@@ -21,6 +23,8 @@ void BoosterTray::Turn() {
 
 void BoosterTray::OnFrame() {
     if (isTurned_ && !turnedDuring_) Turn();
+    // Under a row of buttons they would cost a draw call and show nothing.
+    if (sockets && firstRow) sockets->SetActive(!firstRow->IsActiveSelf());
 }
 
 }  // namespace lark

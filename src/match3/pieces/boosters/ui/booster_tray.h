@@ -15,6 +15,9 @@ public:
     // For the `ClipPlayer` of this object.
     Clip showFirstRow;
     Clip showSecondRow;
+    /// Empty places, shown only where a level's dialogue has hidden the first row.
+    Handle<Object> sockets;
+    Handle<Object> firstRow;
 
 private:
     void OnFrame() override;
