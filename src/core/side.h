@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "core/int2.h"
 
@@ -77,6 +80,15 @@ constexpr float Sin(Side side) {
 
 constexpr int2 operator+(int2 point, Side side) {
     return point + Utils::ToInt2(side);
+}
+
+/// The sides whose flag is on, in the order given.
+inline std::vector<Side> SidesThatAreOn(std::initializer_list<std::pair<bool, Side>> flags) {
+    std::vector<Side> sides;
+    for (const auto& [on, side] : flags) {
+        if (on) sides.push_back(side);
+    }
+    return sides;
 }
 
 }  // namespace lark

@@ -3,18 +3,14 @@
 namespace lark {
 
 std::vector<Side> LineDirections::Sides() const {
-    std::vector<Side> sides;
-    for (const auto& [on, side] : {std::pair{top, Side::Top},
-                                   {topRight, Side::TopRight},
-                                   {right, Side::Right},
-                                   {bottomRight, Side::BottomRight},
-                                   {bottom, Side::Bottom},
-                                   {bottomLeft, Side::BottomLeft},
-                                   {left, Side::Left},
-                                   {topLeft, Side::TopLeft}}) {
-        if (on) sides.push_back(side);
-    }
-    return sides;
+    return SidesThatAreOn({{top, Side::Top},
+                           {topRight, Side::TopRight},
+                           {right, Side::Right},
+                           {bottomRight, Side::BottomRight},
+                           {bottom, Side::Bottom},
+                           {bottomLeft, Side::BottomLeft},
+                           {left, Side::Left},
+                           {topLeft, Side::TopLeft}});
 }
 
 }  // namespace lark

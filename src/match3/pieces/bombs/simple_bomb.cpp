@@ -30,18 +30,14 @@ void SimpleBomb::Describe(Description<SimpleBomb>& type) {
 }
 
 std::vector<Side> SimpleBomb::Sides() const {
-    std::vector<Side> sides;
-    for (const auto& [on, side] : {std::pair{top, Side::Top},
-                                   {right, Side::Right},
-                                   {bottom, Side::Bottom},
-                                   {left, Side::Left},
-                                   {bottomleft, Side::BottomLeft},
-                                   {bottomright, Side::BottomRight},
-                                   {topleft, Side::TopLeft},
-                                   {topright, Side::TopRight}}) {
-        if (on) sides.push_back(side);
-    }
-    return sides;
+    return SidesThatAreOn({{top, Side::Top},
+                           {right, Side::Right},
+                           {bottom, Side::Bottom},
+                           {left, Side::Left},
+                           {bottomleft, Side::BottomLeft},
+                           {bottomright, Side::BottomRight},
+                           {topleft, Side::TopLeft},
+                           {topright, Side::TopRight}});
 }
 
 Sequence SimpleBomb::Destroying() {

@@ -27,12 +27,7 @@ void MagicHammer::Describe(Description<MagicHammer>& type) {
 }
 
 std::vector<Side> MagicHammer::Sides() const {
-    std::vector<Side> sides;
-    if (top) sides.push_back(Side::Top);
-    if (right) sides.push_back(Side::Right);
-    if (bottom) sides.push_back(Side::Bottom);
-    if (left) sides.push_back(Side::Left);
-    return sides;
+    return SidesThatAreOn({{top, Side::Top}, {right, Side::Right}, {bottom, Side::Bottom}, {left, Side::Left}});
 }
 
 void MagicHammer::Hit(int2 position, int offset, Side offsetSide, std::vector<int2>& hitted,
