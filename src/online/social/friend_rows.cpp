@@ -1,6 +1,5 @@
 #include "online/social/friend_rows.h"
 
-#include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/description.h"
@@ -50,10 +49,6 @@ void FriendUI::RequestGift() {
     life_requests::AskFor(friendid);
 }
 
-std::vector<std::string> FriendUI::RequriedLocalizationKeys() const {
-    return {"social/failed"};
-}
-
 void ReceiveLife::Describe(Description<ReceiveLife>& type) {
     type.Field("FriendName", &ReceiveLife::FriendName)
         .Field("FriendImage", &ReceiveLife::FriendImage)
@@ -71,7 +66,6 @@ void ReceiveLife::ReceiveLifeFromFriend() {
     // In this order the note and the life are stored by one flush.
     Settle();
     lives->GiveOneLife();
-    AudioAssistant::Shot("Heart");
 }
 
 void ReceiveLife::SendLifeToFriend() {
@@ -79,10 +73,6 @@ void ReceiveLife::SendLifeToFriend() {
     // At the day's limit the plea stays, to be answered tomorrow.
     if (!life_requests::Give(friendid)) return FriendNotice::Show(ComeBackLaterTemplate);
     Settle();
-}
-
-std::vector<std::string> ReceiveLife::RequriedLocalizationKeys() const {
-    return {"social/failed"};
 }
 
 void ReceiveLife::OnStart() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/localization_assistant.h"
 #include "engine/render/owned_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -12,7 +11,7 @@ class Image;
 class Text;
 
 /// A friend's row.
-class FriendUI final : public Component, public ILocalized {
+class FriendUI final : public Component {
 public:
     static void Describe(Description<FriendUI>& type);
     /// The phrase of the title that a level earns.
@@ -20,7 +19,6 @@ public:
 
     void SendPowerUp();
     void RequestGift();
-    std::vector<std::string> RequriedLocalizationKeys() const override;
 
     Handle<Image> profilePic;
     Handle<Text> friendName;
@@ -31,14 +29,13 @@ public:
 };
 
 /// The row of a life that a friend has sent, or asks for. It shrinks away once it is answered.
-class ReceiveLife final : public Component, public ILocalized {
+class ReceiveLife final : public Component {
 public:
     static void Describe(Description<ReceiveLife>& type);
 
     void ReceiveLifeFromFriend();
     void SendLifeToFriend();
     void DeclineLife();
-    std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override;
