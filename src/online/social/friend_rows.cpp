@@ -32,6 +32,8 @@ void FriendUI::Describe(Description<FriendUI>& type) {
         .Field("friendName", &FriendUI::friendName)
         .Field("level", &FriendUI::level)
         .Field("score", &FriendUI::score)
+        .Field("GiftsTemplate", &FriendUI::GiftsTemplate)
+        .Field("RequestTemplate", &FriendUI::RequestTemplate)
         .Field("ComeBackLaterTemplate", &FriendUI::ComeBackLaterTemplate)
         .Action("SendPowerUp", &FriendUI::SendPowerUp)
         .Action("RequestGift", &FriendUI::RequestGift);

@@ -8,6 +8,7 @@ namespace lark {
 
 class FriendNotice;
 class Image;
+class ReceiveLife;
 class Text;
 
 /// A friend's row.
@@ -25,6 +26,9 @@ public:
     Handle<Text> level;
     Handle<Text> score;  ///< Shows the title.
     std::string friendid;
+    /// The rows of a life from this friend, and of a plea.
+    Handle<ReceiveLife> GiftsTemplate;
+    Handle<ReceiveLife> RequestTemplate;
     Handle<FriendNotice> ComeBackLaterTemplate;
 };
 
