@@ -7,6 +7,7 @@
 #include "engine/scene/description.h"
 #include "engine/sequence/time.h"
 #include "engine/ui/button.h"
+#include "house/tasks/task_master.h"
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
 #include "online/account/widgets.h"
@@ -122,6 +123,15 @@ TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseIt
     EXPECT_EQ(DesignOfTask(0), 3);
     EXPECT_EQ(user().name, "Ada");
     EXPECT_TRUE(user().lastSave);
+}
+
+TEST_F(Account, TheDevicesTasksKeepTheirIdsForTheChoice) {
+    RunScript("scene HouseOne");
+    RunScript(kBuySofa);
+    const auto states = TaskMaster::GetAllUnlockedTaskSave();
+    const auto tasks = device_copy::Tasks();
+    ASSERT_EQ(tasks.size(), states.size());
+    for (size_t i = 0; i < states.size(); ++i) EXPECT_EQ(tasks[i].taskid, states[i].taskid) << i;
 }
 
 TEST_F(Account, ATakenCopyCountsTheTriesOfEveryLevelItHolds) {
