@@ -324,6 +324,9 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     ada_.Upload(RemotePlayer::ProfileAt(9));
     SignIn();
     RunScript("tap Answer2\n until SignIn\n expect hidden Toast");
+    // The title page saves, and its upload goes while nobody is signed in, to be refused.
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("HTTP status 401")));
+    std::erase_if(errors, [](const std::string& line) { return line.find("HTTP status 401") != std::string::npos; });
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
 }
 

@@ -15,8 +15,8 @@
 #include "online/account/sign_in_sheet.h"
 #include "platform/device.h"
 #include "platform/game_back_end.h"
-#include "platform/http.h"
 #include "profile/current_user.h"
+#include "profile/time/true_time.h"
 
 namespace lark {
 namespace {
@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kCanceled = "Canceled";
 constexpr const char* kNoToken = "Access token is null";
 constexpr double kInitializationSeconds = 10;
-constexpr std::chrono::seconds kQuitGrace{2};
 
 SocialNetwork& Network() {
     return SocialNetwork::Get();
@@ -50,12 +49,6 @@ void AccountLayer::Save() {
     CloudSave::Request();
 }
 
-void AccountLayer::OnQuit() {
-    if (!IsOnline()) return;
-    if (CloudSave::HasUnsentProgress()) Save();
-    if (CloudSave::IsUploading()) platform::Http::Get().Drain(kQuitGrace);
-}
-
 SequenceOf<bool> AccountLayer::OfflineQuestion() {
     co_await work_;
     if (IsOnline()) co_return true;
@@ -79,8 +72,8 @@ std::vector<std::string> AccountLayer::RequriedLocalizationKeys() const {
             "offline/title",        "offline/description", "offline/signin",   "offline/cancel"};
 }
 
-void AccountLayer::SetMode(FacebookMode mode) {
-    mode_ = mode;
+void AccountLayer::SetMode(FacebookMode next) {
+    mode = next;
     DebugPanel::Log("FB Mode", "Online", EnumName(mode));
     OnModeChanged();
     ItemCounter::RefreshAll();
@@ -97,9 +90,10 @@ Sequence AccountLayer::InitializeNetwork() {
 }
 
 Sequence AccountLayer::Connect(bool force) {
-    const FacebookMode before = mode_;
+    const FacebookMode before = mode;
     CloudSave::Hold();
     SetMode(FacebookMode::Processing);
+    co_await Until(TrueTime::IsKnown);
     co_await InitializeNetwork();
     if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
     if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});

@@ -26,8 +26,7 @@ public:
 
     void Login();
     void Logout();
-    bool IsOnline() const { return mode_ == FacebookMode::Online; }
-    FacebookMode mode() const { return mode_; }
+    bool IsOnline() const { return mode == FacebookMode::Online; }
     /// Uploads the profile, unless the player is signed out.
     void Save();
     /// Offers to sign in unless the player is. Gives whether they then are.
@@ -37,9 +36,9 @@ public:
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnPlace() override { current = *this; }
-    void OnQuit() override;
 
     static inline Handle<AccountLayer> current;
+    FacebookMode mode = FacebookMode::NA;
     /// Those asked to read when the player signs in.
     std::vector<std::string> permissions{"public_profile", "email", "user_friends"};
 
@@ -50,7 +49,7 @@ protected:
     static Sequence InitializeNetwork();
     /// Ends both sessions, and leaves the profile alone.
     void SignOut(FacebookMode ending = FacebookMode::Offline);
-    void SetMode(FacebookMode mode);
+    void SetMode(FacebookMode next);
 
     /// Whether the profile may be replaced now, or the player be asked about it.
     virtual bool IsQuiet() const = 0;
@@ -91,7 +90,6 @@ private:
     Sequence LoadFriends();
     void OnConnectionFailed(const std::string& error);
 
-    FacebookMode mode_ = FacebookMode::NA;
     Running work_;
     Running loadingFriends_;
 };

@@ -65,7 +65,7 @@ private:
     Sequence AvatarDownloader();
 
     Running generating_;
-    std::map<std::string, Avatar> avatars_;  ///< Of every id that was asked for.
+    std::map<std::string, Avatar> avatars;  ///< Of every id that was asked for.
     std::deque<std::string> avatarOrders;
 };
 

@@ -167,8 +167,8 @@ void OnlineDesign::SetPlayButtonInteractable(bool value) {
 }
 
 void OnlineDesign::OnModeChanged() {
-    const bool isSignedOut = mode() == FacebookMode::NA || mode() == FacebookMode::Offline;
-    SetPlayButtonInteractable(mode() != FacebookMode::Processing);
+    const bool isSignedOut = mode == FacebookMode::NA || mode == FacebookMode::Offline;
+    SetPlayButtonInteractable(mode != FacebookMode::Processing);
     if (IsOnline()) FacebookLoggedInBTN();
     if (!isSignedOut) return;
 

@@ -26,7 +26,7 @@ void FacebookModeMask::OnStart() {
 
 void FacebookModeMask::Refresh() {
     if (!AccountLayer::current) return;
-    const FacebookMode mode = AccountLayer::current->mode();
+    const FacebookMode mode = AccountLayer::current->mode;
     const bool value = (mode == targetMode) != negative;
     for (Object& target : Alive(allChild ? object().children().Handles() : targets)) {
         if (action == ComparisonAction::Deactivate) {
