@@ -262,6 +262,16 @@ TEST_F(Account, AnEarlierGameIsPlayedInTheFirstHouseAgain) {
     RunScript("tap Answer0\n until SignOut\n tap Play\n until scene = HouseOne within 3");
 }
 
+TEST_F(Account, AHouseConnectionUploadsNothingEvenWhenASaveWaitedForIt) {
+    ada_.Upload(RemotePlayer::ProfileAt(1));
+    const Json cloud = ada_.Download();
+    RunScript("scene HouseOne\n set items.coin 640\n tap FriendsButton\n tap Friends/SignIn");
+    AccountLayer::current->Save();
+    RunScript("tap AccountRow\n wait 2");
+    ASSERT_EQ(mode(), FacebookMode::Online);
+    EXPECT_EQ(ada_.Download(), cloud);
+}
+
 TEST_F(Account, APageThatSavesUploadsFromALevelButNotFromAHouse) {
     SignIn();
     const auto cloudCoins = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin]; };

@@ -137,10 +137,9 @@ SequenceOf<std::string> AccountLayer::Synchronize() {
 
     const std::string cloudFingerprint = device_copy::FingerprintOf(*cloud);
     const bool progressChanged = choice == Choice::Cloud && cloudFingerprint != device_copy::Fingerprint();
-    if (choice == Choice::Cloud) {
-        device_copy::Adopt(cloud, TaskStatesOf(*cloud));
-        CloudSave::WithdrawRequest();
-    }
+    if (choice == Choice::Cloud) device_copy::Adopt(cloud, TaskStatesOf(*cloud));
+    // A save asked for meanwhile is not sent by the connection: each layer uploads, or not, as it connects.
+    CloudSave::WithdrawRequest();
     CurrentUser& user = CurrentUser::main();
     user.userID = userID.result;
     user.facebookID = token.userId;
