@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,18 @@ public:
     SequenceOf<bool> OfflineQuestion();
     /// This player, then the friends, then any generated players. Keep them for one call only.
     std::vector<const User*> players() const;
+
+    // The three events of the back end, and the choice between the copies. Each fills `result`, to be read once it
+    // has ended.
+    using ProfileResult = Result<std::shared_ptr<CurrentUser>>;
+    Sequence LoadUser(ProfileResult& result, std::function<void(const ProfileResult&)> onComplete = {});
+    Sequence SaveUser(Result<>& result, std::function<void(const Result<>&)> onComplete = {});
+    Sequence GetFriends(Result<std::vector<FriendUser>>& result);
+    /// Ends with the copy that goes on, or the error "Canceled".
+    Sequence GetActualUser(const CurrentUser& offlineUser, std::shared_ptr<CurrentUser> onlineUser,
+                           Result<const CurrentUser*>& result);
+    Sequence Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser,
+                      Result<const CurrentUser*>& result);
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnPlace() override { current = *this; }
@@ -85,8 +98,6 @@ private:
     /// These two give the error, or nothing; the first none at all when the player closed the sheet.
     SequenceOf<std::optional<std::string>> SignIn();
     SequenceOf<std::string> Synchronize();
-    SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
-    SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser);
     Sequence LoadFriends();
     void OnConnectionFailed(const std::string& error);
 
