@@ -70,11 +70,15 @@ void ReceiveLife::ReceiveLifeFromFriend() {
     lives->GiveOneLife();
 }
 
+bool ReceiveLife::SendLife() {
+    if (life_requests::Give(friendid)) return true;
+    FriendNotice::Show(ComeBackLaterTemplate);
+    return false;
+}
+
 void ReceiveLife::SendLifeToFriend() {
-    if (isSettled_) return;
     // At the day's limit the plea stays, to be answered tomorrow.
-    if (!life_requests::Give(friendid)) return FriendNotice::Show(ComeBackLaterTemplate);
-    Settle();
+    if (!isSettled_ && SendLife()) Settle();
 }
 
 void ReceiveLife::OnStart() {

@@ -38,6 +38,8 @@ public:
     static void Describe(Description<ReceiveLife>& type);
 
     void ReceiveLifeFromFriend();
+    /// A life to the one who asks, within the day's limit. Gives whether it went.
+    bool SendLife();
     void SendLifeToFriend();
     void DeclineLife();
     void OnStart() override;
