@@ -2,6 +2,7 @@
 
 #include "app/labels/quorv_label.h"
 #include "app/pages/c_panel.h"
+#include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -76,6 +77,7 @@ void ScreenshotManager::TakeScreenshot() {
     if (!device.HasPermission(kStoragePermission)) return device.RequestPermission(kStoragePermission);
     if (taking_.IsRunning()) return;
     taking_ = StartSequence(Delay());
+    AudioAssistant::Shot("Shutter");
 }
 
 void ScreenshotManager::ScreenshotCaptured(OwnedSprite picture) {
