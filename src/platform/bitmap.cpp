@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include <SDL_image.h>
+#include <stb_image.h>
 
 #include "platform/sdl_pointer.h"
 
@@ -27,6 +29,17 @@ void Unpremultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
+/// Reads the size from the header alone, so that a picture too large costs no pixels.
+bool FitsATexture(std::string_view file) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    return file.size() <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
+           stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
+                                 &height, &channels) &&
+           std::max(width, height) <= kMaxTextureSide;
+}
+
 size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -36,7 +49,7 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 std::optional<Bitmap> DecodeImage(std::string_view file) {
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())) || !FitsATexture(file)) return std::nullopt;
     const Surface decoded(IMG_Load_RW(stream.get(), SDL_FALSE));
     if (!decoded || std::max(decoded->w, decoded->h) > kMaxTextureSide) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));

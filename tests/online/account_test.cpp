@@ -1,9 +1,13 @@
 
+#include <functional>
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/description.h"
 #include "engine/sequence/time.h"
 #include "engine/ui/button.h"
+#include "house/tasks/task_master.h"
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
 #include "online/account/widgets.h"
@@ -44,21 +48,39 @@ protected:
     static void PlaceOldestSave() { Files::Get().Replace(Save::kFileName, SaveFixture("gamesave.save")); }
 };
 
+struct Copy {
+    int level = 1;
+    const char* userID = "ada";
+    int saved = 0;
+    const char* device = "here";
+    bool hasSofa = false;
+};
+struct Choosing {
+    Copy device;
+    Copy cloud;
+    Choice choice;
+    bool unsent = false;
+};
+
+void ExpectChoices(std::span<const Choosing> cases) {
+    const auto make = [](const Copy& copy) {
+        auto made = std::make_unique<CurrentUser>();
+        made->currentLevel = copy.level;
+        made->sessions[copy.level - 1].bestScore = 1;
+        made->userID = copy.userID;
+        made->hardwareID = copy.device;
+        if (copy.saved) made->lastSave = ServerTimeParse(copy.saved);
+        made->tasks.push_back({0, true, copy.hasSofa, 1});
+        return made;
+    };
+    for (const Choosing& each : cases) {
+        EXPECT_EQ(GetActualUser(*make(each.device), *make(each.cloud), each.unsent), each.choice)
+            << &each - cases.data();
+    }
+}
+
 TEST_F(Account, TheCopiesAreToldApartWithoutAskingOnlyWhenNothingCanBeLost) {
-    struct Copy {
-        int level = 1;
-        const char* userID = "ada";
-        int saved = 0;
-        const char* device = "here";
-        bool hasSofa = false;
-    };
-    struct Case {
-        Copy device;
-        Copy cloud;
-        Choice choice;
-        bool unsent = false;
-    };
-    const Case cases[]{
+    ExpectChoices(std::initializer_list<Choosing>{
         {{1, ""}, {1}, Choice::Device},
         {{5, ""}, {1}, Choice::Device},
         {{1, ""}, {5}, Choice::Cloud},
@@ -72,23 +94,16 @@ TEST_F(Account, TheCopiesAreToldApartWithoutAskingOnlyWhenNothingCanBeLost) {
         {{6}, {5}, Choice::Ask},
         {{5, "bo"}, {5}, Choice::Ask},
         {{5}, {.level = 5, .device = "there"}, Choice::Ask},
-        // An account whose uploads all failed, or that has yet to save, has only a fresh copy.
-        {{5, "ada", 0}, {1}, Choice::Device, true},
-        {{1, "ada", 2}, {1, "ada", 2}, Choice::Device},
-    };
-    const auto make = [](const Copy& copy) {
-        auto made = std::make_unique<CurrentUser>();
-        made->currentLevel = copy.level;
-        made->sessions[copy.level - 1].bestScore = 1;
-        made->userID = copy.userID;
-        made->hardwareID = copy.device;
-        if (copy.saved) made->lastSave = ServerTimeParse(copy.saved);
-        made->tasks.push_back({0, true, copy.hasSofa, 1});
-        return made;
-    };
-    for (const Case& each : cases) {
-        EXPECT_EQ(GetActualUser(*make(each.device), *make(each.cloud), each.unsent), each.choice) << &each - cases;
-    }
+        {{1, "ada", 2}, {1, "ada", 2}, Choice::Cloud},
+    });
+}
+
+TEST_F(Account, AGameSignedInBeforeGoesToAnAccountThatNeverSavedOnlyWhenThePlayerSaysSo) {
+    ExpectChoices(std::initializer_list<Choosing>{
+        {{5, "ada", 2}, {1, "bo"}, Choice::Ask},
+        {{5, "ada", 0}, {1}, Choice::Ask, true},
+        {{5, ""}, {1, "bo"}, Choice::Device},
+    });
 }
 
 TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseItKnowsNothingOf) {
@@ -108,6 +123,15 @@ TEST_F(Account, TheCloudsCopyBringsItsScoresAndLivesAndLeavesTheTriesAndAHouseIt
     EXPECT_EQ(DesignOfTask(0), 3);
     EXPECT_EQ(user().name, "Ada");
     EXPECT_TRUE(user().lastSave);
+}
+
+TEST_F(Account, TheDevicesTasksKeepTheirIdsForTheChoice) {
+    RunScript("scene HouseOne");
+    RunScript(kBuySofa);
+    const auto states = TaskMaster::GetAllUnlockedTaskSave();
+    const auto tasks = device_copy::Tasks();
+    ASSERT_EQ(tasks.size(), states.size());
+    for (size_t i = 0; i < states.size(); ++i) EXPECT_EQ(tasks[i].taskid, states[i].taskid) << i;
 }
 
 TEST_F(Account, ATakenCopyCountsTheTriesOfEveryLevelItHolds) {
@@ -155,6 +179,27 @@ TEST_F(Account, AnUnreadableOrRefusedCloudCopyIsNeverOverwritten) {
     AccountLayer::current->Save();
     RunScript("tap Answer2\n until SignIn\n expect level = 5");
     EXPECT_EQ(ada_.Download(), RemotePlayer::ProfileAt(9));
+}
+
+TEST_F(Account, ACloudCopyThatReadsButMakesNoSenseIsRefusedAndTheDevicesGameStays) {
+    const auto itemKey = [](ItemID item) { return std::to_string(static_cast<int>(item)); };
+    const std::function<void(Json&)> spoils[]{
+        [](Json& profile) { profile["currentLevel"] = "-5"; },
+        [](Json& profile) { profile["currentLevel"] = "0"; },
+        [](Json& profile) { profile["stars"] = "-1"; },
+        [&](Json& profile) { profile["inventory"][itemKey(ItemID::coin)] = -300; },
+        [](Json& profile) { profile["score"]["3"] = -10; },
+    };
+    for (const auto& spoil : spoils) {
+        SCOPED_TRACE(&spoil - spoils);
+        Json cloud = RemotePlayer::ProfileAt(9);
+        spoil(cloud);
+        ada_.Upload(cloud);
+        SignIn();
+        EXPECT_EQ(mode(), FacebookMode::Offline);
+        RunScript("expect tappable SignIn\n expect level = 1");
+        EXPECT_EQ(ada_.Download(), cloud);
+    }
 }
 
 Sequence LoadThenSave(std::vector<std::string>& heard) {
@@ -215,6 +260,16 @@ TEST_F(Account, AnEarlierGameIsPlayedInTheFirstHouseAgain) {
     ada_.Upload(RemotePlayer::ProfileAt(5));
     SignIn();
     RunScript("tap Answer0\n until SignOut\n tap Play\n until scene = HouseOne within 3");
+}
+
+TEST_F(Account, AHouseConnectionUploadsNothingEvenWhenASaveWaitedForIt) {
+    ada_.Upload(RemotePlayer::ProfileAt(1));
+    const Json cloud = ada_.Download();
+    RunScript("scene HouseOne\n set items.coin 640\n tap FriendsButton\n tap Friends/SignIn");
+    AccountLayer::current->Save();
+    RunScript("tap AccountRow\n wait 2");
+    ASSERT_EQ(mode(), FacebookMode::Online);
+    EXPECT_EQ(ada_.Download(), cloud);
 }
 
 TEST_F(Account, APageThatSavesUploadsFromALevelButNotFromAHouse) {
@@ -279,6 +334,9 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     ada_.Upload(RemotePlayer::ProfileAt(9));
     SignIn();
     RunScript("tap Answer2\n until SignIn\n expect hidden Toast");
+    // The title page saves, and its upload goes while nobody is signed in, to be refused.
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("HTTP status 401")));
+    std::erase_if(errors, [](const std::string& line) { return line.find("HTTP status 401") != std::string::npos; });
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
 }
 

@@ -171,13 +171,14 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
 
     SignIn();
     RunScript(
-        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n until text posted");
+        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n wait 1\n expect "
+        "hidden Toast");
     const Json post = ada_.Graph("/me/feed")["data"][0];
     EXPECT_EQ(post["caption"], fmt::format("I scored {} on level 1!", user().GetScore(1)));
     EXPECT_EQ(post["picture"], picture);
 
     platform::Settings::Get().Set("share.picture", "");
-    RunScript("tap YouWin/Share\n until text \"needs a picture\"\n tap Like");
+    RunScript("tap YouWin/Share\n wait 1\n expect hidden Toast\n tap Like");
     EXPECT_EQ(ada_.Graph("/me/feed")["data"].size(), 1u);
     Named("RateLevel").Require<RateLevel>().RateLevelAnalytics(false);
     EXPECT_EQ(Reported("LevelRated").size(), 1u);

@@ -63,7 +63,7 @@ protected:
     explicit AccountFixture(Player player = Player::Regular) : GameFixture(player) { StartGame(); }
 
     static CurrentUser& user() { return CurrentUser::main(); }
-    static FacebookMode mode() { return AccountLayer::current->mode(); }
+    static FacebookMode mode() { return AccountLayer::current->mode; }
 
     /// From any page that has a sign-in button. It returns once the connection has ended or asks a question.
     void SignIn() { RunScript("tap SignIn\n tap AccountRow\n wait 1"); }

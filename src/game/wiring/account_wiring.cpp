@@ -27,7 +27,7 @@ void SaveFromHouse() {
 
 bool IsAccountOffline() {
     if (!AccountLayer::current) return false;
-    const FacebookMode mode = AccountLayer::current->mode();
+    const FacebookMode mode = AccountLayer::current->mode;
     return mode == FacebookMode::NA || mode == FacebookMode::Offline;
 }
 

@@ -15,8 +15,8 @@
 #include "online/account/sign_in_sheet.h"
 #include "platform/device.h"
 #include "platform/game_back_end.h"
-#include "platform/http.h"
 #include "profile/current_user.h"
+#include "profile/time/true_time.h"
 
 namespace lark {
 namespace {
@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kCanceled = "Canceled";
 constexpr const char* kNoToken = "Access token is null";
 constexpr double kInitializationSeconds = 10;
-constexpr std::chrono::seconds kQuitGrace{2};
 
 SocialNetwork& Network() {
     return SocialNetwork::Get();
@@ -50,12 +49,6 @@ void AccountLayer::Save() {
     CloudSave::Request();
 }
 
-void AccountLayer::OnQuit() {
-    if (!IsOnline()) return;
-    if (CloudSave::HasUnsentProgress()) Save();
-    if (CloudSave::IsUploading()) platform::Http::Get().Drain(kQuitGrace);
-}
-
 SequenceOf<bool> AccountLayer::OfflineQuestion() {
     co_await work_;
     if (IsOnline()) co_return true;
@@ -79,8 +72,8 @@ std::vector<std::string> AccountLayer::RequriedLocalizationKeys() const {
             "offline/title",        "offline/description", "offline/signin",   "offline/cancel"};
 }
 
-void AccountLayer::SetMode(FacebookMode mode) {
-    mode_ = mode;
+void AccountLayer::SetMode(FacebookMode next) {
+    mode = next;
     DebugPanel::Log("FB Mode", "Online", EnumName(mode));
     OnModeChanged();
     ItemCounter::RefreshAll();
@@ -97,9 +90,10 @@ Sequence AccountLayer::InitializeNetwork() {
 }
 
 Sequence AccountLayer::Connect(bool force) {
-    const FacebookMode before = mode_;
+    const FacebookMode before = mode;
     CloudSave::Hold();
     SetMode(FacebookMode::Processing);
+    co_await Until(TrueTime::IsKnown);
     co_await InitializeNetwork();
     if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
     if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});
@@ -136,17 +130,22 @@ SequenceOf<std::string> AccountLayer::Synchronize() {
     if (!name.IsSuccess()) co_return name.error;
     const auto userID = co_await Authenticate(token.text);
     if (!userID.IsSuccess()) co_return userID.error;
-    const auto [error, cloud] = co_await LoadUser();
-    if (!cloud) co_return error;
-    const Choice choice = co_await Choose(cloud);
-    if (choice == Choice::Canceled) co_return kCanceled;
+    ProfileResult loaded;
+    co_await LoadUser(loaded);
+    const std::shared_ptr<CurrentUser> cloud = loaded.result;
+    if (!cloud) co_return loaded.error;
+    co_await Until([&] { return IsQuiet() && !Question::IsOpen(); });
+    CurrentUser::main().tasks = device_copy::Tasks();
+    Result<const CurrentUser*> chosen;
+    co_await GetActualUser(CurrentUser::main(), cloud, chosen);
+    if (!chosen.IsSuccess()) co_return chosen.error;
+    const Choice choice = chosen.result == cloud.get() ? Choice::Cloud : Choice::Device;
 
     const std::string cloudFingerprint = device_copy::FingerprintOf(*cloud);
     const bool progressChanged = choice == Choice::Cloud && cloudFingerprint != device_copy::Fingerprint();
-    if (choice == Choice::Cloud) {
-        device_copy::Adopt(cloud, TaskStatesOf(*cloud));
-        CloudSave::WithdrawRequest();
-    }
+    if (choice == Choice::Cloud) device_copy::Adopt(cloud, TaskStatesOf(*cloud));
+    // A save asked for meanwhile is not sent by the connection: each layer uploads, or not, as it connects.
+    CloudSave::WithdrawRequest();
     CurrentUser& user = CurrentUser::main();
     user.userID = userID.result;
     user.facebookID = token.userId;
@@ -168,17 +167,32 @@ std::vector<Corvale::GameData::TaskData> AccountLayer::TaskStatesOf(const Curren
     return CaughtUpStatesOf(cloud.tasks, SkippedDesign::Random);
 }
 
-SequenceOf<Choice> AccountLayer::Choose(std::shared_ptr<CurrentUser> cloudUser) {
-    co_await Until([&] { return IsQuiet() && !Question::IsOpen(); });
-    CurrentUser::main().tasks = device_copy::Tasks();
-    const CurrentUser& offlineUser = CurrentUser::main();
-    const Choice choice = GetActualUser(offlineUser, *cloudUser, CloudSave::HasUnsentProgress());
-    if (choice == Choice::Device && offlineUser.userID.empty() && cloudUser->IsEmpty()) KeptAgainstEmptyCloud();
-    if (choice == Choice::Cloud && offlineUser.userID.empty()) TookCloudOverEmptyDevice(*cloudUser);
-    co_return choice == Choice::Ask ? co_await Conflict(cloudUser, offlineUser) : choice;
+Sequence AccountLayer::LoadUser(ProfileResult& result, std::function<void(const ProfileResult&)> onComplete) {
+    result = co_await lark::LoadUser(std::move(onComplete));
 }
 
-SequenceOf<Choice> AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser) {
+Sequence AccountLayer::SaveUser(Result<>& result, std::function<void(const Result<>&)> onComplete) {
+    Pending<Result<>> saved;
+    lark::SaveUser(saved.Callback());
+    result = co_await saved;
+    if (onComplete) onComplete(result);
+}
+
+Sequence AccountLayer::GetFriends(Result<std::vector<FriendUser>>& result) {
+    result = co_await lark::GetFriends();
+}
+
+Sequence AccountLayer::GetActualUser(const CurrentUser& offlineUser, std::shared_ptr<CurrentUser> onlineUser,
+                                     Result<const CurrentUser*>& result) {
+    const Choice choice = lark::GetActualUser(offlineUser, *onlineUser, CloudSave::HasUnsentProgress());
+    if (choice == Choice::Device && offlineUser.userID.empty() && onlineUser->IsEmpty()) KeptAgainstEmptyCloud();
+    if (choice == Choice::Cloud && offlineUser.userID.empty()) TookCloudOverEmptyDevice(*onlineUser);
+    if (choice == Choice::Ask) co_return co_await Conflict(onlineUser, offlineUser, result);
+    result.result = choice == Choice::Cloud ? onlineUser.get() : &offlineUser;
+}
+
+Sequence AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser,
+                                Result<const CurrentUser*>& result) {
     const auto describe = [&](const char* place, const CurrentUser& user) {
         return DescribeCopy(Phrase(place), user, LevelToShow(user));
     };
@@ -187,14 +201,20 @@ SequenceOf<Choice> AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser
                                                describe("conflict/offline", localUser));
     const int answer = co_await Question::Answer(
         Phrase("conflict/title"), text, {Phrase("conflict/online"), Phrase("conflict/offline"), Phrase("cancel")});
-    if (answer > 1) co_return Choice::Canceled;
-    co_return co_await Confirm(answer == 0 ? Choice::Cloud : Choice::Device);
+    const Choice choice =
+        answer > 1 ? Choice::Canceled : co_await Confirm(answer == 0 ? Choice::Cloud : Choice::Device);
+    if (choice == Choice::Canceled) {
+        result.error = kCanceled;
+    } else {
+        result.result = choice == Choice::Cloud ? cloudUser.get() : &localUser;
+    }
 }
 
 Sequence AccountLayer::LoadFriends() {
-    auto [error, friends] = co_await GetFriends();
-    if (!error.empty()) Log::Error("{}", error);
-    friends_ = std::move(friends);
+    Result<std::vector<FriendUser>> friends;
+    co_await GetFriends(friends);
+    if (!friends.IsSuccess()) Log::Error("{}", friends.error);
+    friends_ = std::move(friends.result);
     OnFriendsLoaded();
     ItemCounter::RefreshAll();
 }

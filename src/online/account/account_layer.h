@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +27,7 @@ public:
 
     void Login();
     void Logout();
-    bool IsOnline() const { return mode_ == FacebookMode::Online; }
-    FacebookMode mode() const { return mode_; }
+    bool IsOnline() const { return mode == FacebookMode::Online; }
     /// Uploads the profile, unless the player is signed out.
     void Save();
     /// Offers to sign in unless the player is. Gives whether they then are.
@@ -35,11 +35,23 @@ public:
     /// This player, then the friends, then any generated players. Keep them for one call only.
     std::vector<const User*> players() const;
 
+    // The three events of the back end, and the choice between the copies. Each fills `result`, to be read once it
+    // has ended.
+    using ProfileResult = Result<std::shared_ptr<CurrentUser>>;
+    Sequence LoadUser(ProfileResult& result, std::function<void(const ProfileResult&)> onComplete = {});
+    Sequence SaveUser(Result<>& result, std::function<void(const Result<>&)> onComplete = {});
+    Sequence GetFriends(Result<std::vector<FriendUser>>& result);
+    /// Ends with the copy that goes on, or the error "Canceled".
+    Sequence GetActualUser(const CurrentUser& offlineUser, std::shared_ptr<CurrentUser> onlineUser,
+                           Result<const CurrentUser*>& result);
+    Sequence Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser,
+                      Result<const CurrentUser*>& result);
+
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnPlace() override { current = *this; }
-    void OnQuit() override;
 
     static inline Handle<AccountLayer> current;
+    FacebookMode mode = FacebookMode::NA;
     /// Those asked to read when the player signs in.
     std::vector<std::string> permissions{"public_profile", "email", "user_friends"};
 
@@ -50,7 +62,7 @@ protected:
     static Sequence InitializeNetwork();
     /// Ends both sessions, and leaves the profile alone.
     void SignOut(FacebookMode ending = FacebookMode::Offline);
-    void SetMode(FacebookMode mode);
+    void SetMode(FacebookMode next);
 
     /// Whether the profile may be replaced now, or the player be asked about it.
     virtual bool IsQuiet() const = 0;
@@ -86,12 +98,9 @@ private:
     /// These two give the error, or nothing; the first none at all when the player closed the sheet.
     SequenceOf<std::optional<std::string>> SignIn();
     SequenceOf<std::string> Synchronize();
-    SequenceOf<Choice> Choose(std::shared_ptr<CurrentUser> cloudUser);
-    SequenceOf<Choice> Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser);
     Sequence LoadFriends();
     void OnConnectionFailed(const std::string& error);
 
-    FacebookMode mode_ = FacebookMode::NA;
     Running work_;
     Running loadingFriends_;
 };

@@ -32,8 +32,16 @@ void CloudSave::Close() {
 }
 
 void CloudSave::Request() {
-    wanted_ = gate_ != Gate::Closed;
+    // Signed out, the send goes all the same, and the back end's refusal leaves `lastSave` as it is.
+    if (gate_ == Gate::Closed) return lark::SaveUser(StampWhenAccepted);
+    wanted_ = true;
     SaveUser();
+}
+
+void CloudSave::StampWhenAccepted(const Result<>& result) {
+    if (!result.IsSuccess() || !TrueTime::IsKnown()) return;
+    CurrentUser::main().lastSave = TrueTime::Now();
+    CurrentUser::main().Save();
 }
 
 void CloudSave::WhenUploaded(std::function<void(bool accepted)> told) {
@@ -67,7 +75,7 @@ void CloudSave::OnAccepted(const std::string& userID, const std::string& fingerp
     CurrentUser& user = CurrentUser::main();
     if (user.userID != userID) return;
     Store::Get().SetString(kCloudFingerprintKey, fingerprint);
-    user.lastSave = TrueTime::IsKnown() ? TrueTime::Now() : DateTime::UtcNow();
+    if (TrueTime::IsKnown()) user.lastSave = TrueTime::Now();
     user.Save();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/run_reset.h"
+#include "online/account/result.h"
 
 namespace lark {
 
@@ -35,6 +36,7 @@ private:
     enum class Gate { Closed, Held, Open };
 
     static void SaveUser();
+    static void StampWhenAccepted(const Result<>& result);
     static void OnAccepted(const std::string& userID, const std::string& fingerprint);
 
     static inline Gate gate_ = Gate::Closed;

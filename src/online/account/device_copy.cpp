@@ -72,7 +72,7 @@ void KeepCountsOfTries(CurrentUser& chosen, const CurrentUser& device) {
 std::vector<Task> Tasks() {
     std::vector<Task> tasks;
     for (const TaskData& state : TaskMaster::GetAllUnlockedTaskSave()) {
-        tasks.push_back({state.taskNumber, state.unlocked, state.completed, state.selectedDesign});
+        tasks.push_back({state.taskNumber, state.unlocked, state.completed, state.selectedDesign, state.taskid});
     }
     return tasks;
 }

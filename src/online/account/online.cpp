@@ -57,8 +57,8 @@ std::vector<std::string> Online::RequriedLocalizationKeys() const {
 void Online::OnPlace() {
     AccountLayer::OnPlace();
     main = *this;
-    avatars_[kOwnAvatar].picture = me.avatar;
-    for (size_t i = 0; i < fakeUsers.size(); ++i) avatars_[std::to_string(i)].picture = fakeUsers[i].avatar;
+    avatars[kOwnAvatar].picture = me.avatar;
+    for (size_t i = 0; i < fakeUsers.size(); ++i) avatars[std::to_string(i)].picture = fakeUsers[i].avatar;
 }
 
 void Online::OnCreate() {
@@ -112,7 +112,7 @@ std::vector<FriendUser> Online::GetFakeUsers() const {
 
 Sprite Online::GetOrOrderAvatar(const std::string& id) {
     if (id.empty()) return {};
-    if (const auto cached = avatars_.find(id); cached != avatars_.end() && cached->second.picture) {
+    if (const auto cached = avatars.find(id); cached != avatars.end() && cached->second.picture) {
         return cached->second.picture;
     }
     OrderAvatar(id);
@@ -121,7 +121,7 @@ Sprite Online::GetOrOrderAvatar(const std::string& id) {
 
 void Online::OrderAvatar(const std::string& id) {
     if (id.empty() || std::ranges::count(avatarOrders, id) > 0) return;
-    const Avatar& avatar = avatars_[id];
+    const Avatar& avatar = avatars[id];
     if (avatar.picture || avatar.tries >= kAvatarTries) return;
     avatarOrders.push_back(id);
 }
@@ -134,7 +134,7 @@ Sequence Online::AvatarDownloader() {
         OwnedSprite pixels = co_await DownloadPicture(id, "/picture?type=large");
         avatarOrders.pop_front();
 
-        Avatar& avatar = avatars_[id];
+        Avatar& avatar = avatars[id];
         avatar.pixels = std::move(pixels);
         if (avatar.pixels) {
             avatar.picture = avatar.pixels.sprite();

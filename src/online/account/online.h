@@ -19,6 +19,10 @@ public:
         Sprite avatar;
     };
 
+    /// The twins of the top-level records.
+    template <class T = std::monostate>
+    using Result = lark::Result<T>;
+
     /// The avatar id of a player who is signed out. A generated player's is its position.
     static constexpr const char* kOwnAvatar = "ME";
 
@@ -65,7 +69,7 @@ private:
     Sequence AvatarDownloader();
 
     Running generating_;
-    std::map<std::string, Avatar> avatars_;  ///< Of every id that was asked for.
+    std::map<std::string, Avatar> avatars;  ///< Of every id that was asked for.
     std::deque<std::string> avatarOrders;
 };
 

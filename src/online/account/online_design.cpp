@@ -16,6 +16,7 @@
 #include "online/account/device_copy.h"
 #include "online/account/oldest_save.h"
 #include "online/account/service_calls.h"
+#include "online/social/friends_manager.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
 
@@ -30,6 +31,8 @@ void OnlineDesign::Describe(Description<OnlineDesign>& type) {
         .Field("disconnectFromFacebook", &OnlineDesign::disconnectFromFacebook)
         .Field("playButton", &OnlineDesign::playButton)
         .Field("hideLogOutButton", &OnlineDesign::hideLogOutButton)
+        .Field("GiftsTemplate", &OnlineDesign::GiftsTemplate)
+        .Field("RequestTemplate", &OnlineDesign::RequestTemplate)
         .Field("OnFacebookConnect", &OnlineDesign::OnFacebookConnect)
         .Field("onSignedOut", &OnlineDesign::onSignedOut);
 }
@@ -164,8 +167,8 @@ void OnlineDesign::SetPlayButtonInteractable(bool value) {
 }
 
 void OnlineDesign::OnModeChanged() {
-    const bool isSignedOut = mode() == FacebookMode::NA || mode() == FacebookMode::Offline;
-    SetPlayButtonInteractable(mode() != FacebookMode::Processing);
+    const bool isSignedOut = mode == FacebookMode::NA || mode == FacebookMode::Offline;
+    SetPlayButtonInteractable(mode != FacebookMode::Processing);
     if (IsOnline()) FacebookLoggedInBTN();
     if (!isSignedOut) return;
 
@@ -192,12 +195,17 @@ void OnlineDesign::OnFriendsLoaded() {
 void OnlineDesign::PopulateFriends() {
     Log::Info("{} players", friends_.size());
     if (!uiMan) return;
-    for (const FriendUser& user : friends_) downloads_.push_back(StartSequence(DownloadProfilePic(user)));
+    for (const FriendUser& user : friends_) {
+        downloads_.push_back(StartSequence(DownloadProfilePic(user.facebookID, uiMan, user)));
+    }
 }
 
-Sequence OnlineDesign::DownloadProfilePic(FriendUser user) {
-    const OwnedSprite picture = co_await DownloadPicture(user.facebookID);
-    onFriendArrived.Invoke(user, picture);
+Sequence OnlineDesign::DownloadProfilePic(std::string id, Handle<UIManager> uiMan, FriendUser user) {
+    OwnedSprite picture = co_await DownloadPicture(id);
+    auto* friendsManager = uiMan && uiMan->friendsManager ? uiMan->friendsManager->Get<FriendsManager>() : nullptr;
+    if (!friendsManager) co_return;
+    friendsManager->AddFriend(std::move(picture), user.facebookID, user.name, user.level(),
+                              user.GetScore(user.level() - 1));
 }
 
 Sequence OnlineDesign::DownloadProfilePicTasks(std::string id, std::string name) {

@@ -36,11 +36,13 @@ public:
     bool hideLogOutButton = false;
     SceneEvent<> OnFacebookConnect;
     SceneEvent<> onSignedOut;
-    /// Each friend, with a picture if it arrived.
-    Event<const FriendUser&, const OwnedSprite&> onFriendArrived;
     /// The raw record of the player from the network, or "Error"; none while it is awaited.
     std::optional<std::string> fbResult;
     Handle<SaveSystem> saveManager;
+    std::string response;
+    /// Rows that this component does not use: the friends panel's rows carry their own.
+    Handle<Object> GiftsTemplate;
+    Handle<Object> RequestTemplate;
     Handle<UIManager> uiMan;
     /// The states that the cloud's copy of the last load brings to the task system.
     std::vector<Corvale::GameData::TaskData> tempTaskData;
@@ -65,7 +67,7 @@ private:
     void InitCallback();
     void AuthCallBack(const SocialNetwork::Reply& result);
     void GetFacebookInfo(const SocialNetwork::Reply& reply);
-    Sequence DownloadProfilePic(FriendUser user);
+    Sequence DownloadProfilePic(std::string id, Handle<UIManager> uiMan, FriendUser user);
     Sequence DownloadProfilePicTasks(std::string id, std::string name);
 
     OwnedSprite ownPicture_;

@@ -22,9 +22,11 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 Choice GetActualUser(const CurrentUser& offlineUser, const CurrentUser& onlineUser, bool deviceHasUnsentProgress) {
-    // An account that has never saved offers nothing, and taking it would leave the house of a game that is gone.
-    if (HasNothingToLose(onlineUser)) return Choice::Device;
-    if (offlineUser.userID.empty()) return HasNothingToLose(offlineUser) ? Choice::Cloud : Choice::Ask;
+    if (offlineUser.userID.empty()) {
+        // An account that has never saved offers nothing, and taking it would leave the house of a game that is gone.
+        if (HasNothingToLose(onlineUser)) return Choice::Device;
+        return HasNothingToLose(offlineUser) ? Choice::Cloud : Choice::Ask;
+    }
     if (!offlineUser.CompareTo(onlineUser)) return Choice::Ask;
     // Both came from this device. The times are from two clocks, and say nothing of what was never uploaded.
     const bool deviceIsLater =

@@ -32,9 +32,26 @@ std::optional<DateTime> LastSaveIn(Json& data) {
     return ServerTimeParse(milliseconds);
 }
 
+/// A copy from outside that reads but makes no sense is refused as one that does not read, so the device's game stays.
+std::string NonsenseIn(const CurrentUser& user) {
+    if (user.currentLevel < 1) return fmt::format("the current level is {}", user.currentLevel);
+    if (user.stars < 0 || user.consecutiveWins < 0) return "a count is below zero";
+    for (const auto& [item, count] : user.inventory) {
+        if (count < 0) return fmt::format("it holds {} of item {}", count, static_cast<int>(item));
+    }
+    for (const auto& [level, statistic] : user.sessions) {
+        if (statistic.bestScore < 0) return fmt::format("level {} has a score of {}", level, statistic.bestScore);
+    }
+    return {};
+}
+
 LoadedUser LoadedUserIn(Json& data) {
     const auto user = data.contains("profile") ? CurrentUser::DeserializeJSON(JsonText(data["profile"]))
                                                : std::make_shared<CurrentUser>();
+    if (const std::string nonsense = user ? NonsenseIn(*user) : ""; !nonsense.empty()) {
+        Log::Error("The cloud profile cannot be read: {}", nonsense);
+        return {.error = "The cloud profile cannot be read"};
+    }
     // Without its owner's id, a reply that has no profile proves nothing about the account.
     if (!user || TextAt(data, "userID").empty()) return {.error = "The cloud profile cannot be read"};
     user->userID = TextAt(data, "userID");

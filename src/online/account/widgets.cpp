@@ -26,7 +26,7 @@ void FacebookModeMask::OnStart() {
 
 void FacebookModeMask::Refresh() {
     if (!AccountLayer::current) return;
-    const FacebookMode mode = AccountLayer::current->mode();
+    const FacebookMode mode = AccountLayer::current->mode;
     const bool value = (mode == targetMode) != negative;
     for (Object& target : Alive(allChild ? object().children().Handles() : targets)) {
         if (action == ComparisonAction::Deactivate) {
@@ -64,7 +64,8 @@ void FacebookButtonEnabler::OnStart() {
 }
 
 void UserAvatar::Describe(Description<UserAvatar>& type) {
-    type.Field("currentUser", &UserAvatar::currentUser)
+    type.Field("image", &UserAvatar::image)
+        .Field("currentUser", &UserAvatar::currentUser)
         .Field("facebookUserID", &UserAvatar::facebookUserID)
         .Field("defaultPicture", &UserAvatar::defaultPicture);
 }
@@ -81,14 +82,15 @@ std::string UserAvatar::id() const {
 }
 
 void UserAvatar::Refresh() {
+    if (!image) image = Require<Image>();
     const Sprite picture = Online::main ? Online::main->GetOrOrderAvatar(id(), *this, &UserAvatar::Callback) : Sprite();
-    Require<Image>().sprite = picture ? picture : defaultPicture;
+    image->sprite = picture ? picture : defaultPicture;
 }
 
 void UserAvatar::Callback(const std::string& arrived, Sprite picture) {
     if (arrived != id()) return;
     if (Online::main) Online::main->onAvatarDownloaded.Remove(*this, &UserAvatar::Callback);
-    Require<Image>().sprite = picture;
+    if (image) image->sprite = picture;
 }
 
 void UserAvatar::OnCreate() {

@@ -71,6 +71,8 @@ public:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
 
+    /// Its own object's, from the first refresh on.
+    Handle<Image> image;
     bool currentUser = false;
     std::string facebookUserID;
     Sprite defaultPicture;

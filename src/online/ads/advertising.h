@@ -24,13 +24,14 @@ public:
     /// None is shown until this level has a score.
     int adFreeLevels = 5;
     std::vector<IAdIntegration::Parameters> parameters;
+    /// The live networks, built when an instance starts.
+    static inline std::vector<std::unique_ptr<IAdIntegration>> integrations;
 
 private:
     Sequence ShowWhenSettled(IAdIntegration* network, AdType type, bool force);
     bool IsInterstitialDue();
     void LogReadiness() const;
 
-    std::vector<std::unique_ptr<IAdIntegration>> integrations;
     DelayedAccess timeAccess{0};
     DelayedAccess adsUpdate{2};
     std::function<void()> reward;

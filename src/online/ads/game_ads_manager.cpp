@@ -5,7 +5,6 @@
 #include "app/c_utils.h"
 #include "app/labels/item_counter.h"
 #include "app/scenes/scene_index.h"
-#include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
@@ -34,7 +33,6 @@ bool IsInHouse() {
 
 void PayLifeForVideo() {
     if (auto* lives = Locator::Get<LivesManager>()) lives->GiveLives(1);
-    AudioAssistant::Shot("Heart");
 }
 
 }  // namespace

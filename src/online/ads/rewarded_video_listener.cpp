@@ -1,6 +1,5 @@
 #include "online/ads/rewarded_video_listener.h"
 
-#include "app/sound/audio_assistant.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
 #include "engine/scene/names.h"
@@ -45,7 +44,6 @@ void RewardedVideoListener::Hear(const AdNetwork::Notice& notice) {
 void PaySpinForVideo() {
     Grant(ItemID::spin);
     profile_ports::saveOnlineFromHouse();
-    AudioAssistant::Shot("RewardedAd");
 }
 
 }  // namespace lark

@@ -4,24 +4,20 @@
 #include "platform/device.h"
 
 namespace lark {
-namespace {
-
-void ReportLogLine(Log::Level level, std::string_view line) {
-    if (level < Log::Level::Error) return;
-    // The log keeps no stack traces, but those who read these events count on the key.
-    const analytics::Keys keys{fmt::format("Condition:{}", line),
-                               "Stack Trace:", fmt::format("Version:{}", platform::Device::Version())};
-    TamberAnalytics::Event(level == Log::Level::Fault ? "Exception" : "Error", keys);
-}
-
-}  // namespace
-
 void TamberAnalytics::Describe(Description<TamberAnalytics>& type) {
     type.Field("log", &TamberAnalytics::log).Field("parameters", &TamberAnalytics::parameters);
 }
 
+void TamberAnalytics::Log(std::string_view condition, std::string_view stackTrace, lark::Log::Level type) {
+    if (type < lark::Log::Level::Error) return;
+    const analytics::Keys keys{fmt::format("Condition:{}", condition), fmt::format("Stack Trace:{}", stackTrace),
+                               fmt::format("Version:{}", platform::Device::Version())};
+    Event(type == lark::Log::Level::Fault ? "Exception" : "Error", keys);
+}
+
 void TamberAnalytics::OnCreate() {
-    subscription_.emplace(ReportLogLine);
+    // Those who read these events count on the key of the stack trace, which stays empty.
+    subscription_.emplace([](lark::Log::Level level, std::string_view line) { Log(line, "", level); });
     integrations = IAnalyticsIntegration::CreateAll(parameters);
     for (const auto& integration : integrations) integration->Initialize();
 }

@@ -26,11 +26,14 @@ public:
     /// Built when it is created.
     std::vector<std::unique_ptr<IAnalyticsIntegration>> integrations;
 
+    /// Turns an error or a fault of the log into an event; the log keeps no stack traces.
+    static void Log(std::string_view condition, std::string_view stackTrace, lark::Log::Level type);
+
     void OnCreate() override;
     void OnDestroy() override { subscription_.reset(); }
 
 private:
-    std::optional<Log::Subscription> subscription_;
+    std::optional<lark::Log::Subscription> subscription_;
 };
 
 }  // namespace lark

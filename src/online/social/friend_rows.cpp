@@ -1,6 +1,5 @@
 #include "online/social/friend_rows.h"
 
-#include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/description.h"
@@ -33,6 +32,8 @@ void FriendUI::Describe(Description<FriendUI>& type) {
         .Field("friendName", &FriendUI::friendName)
         .Field("level", &FriendUI::level)
         .Field("score", &FriendUI::score)
+        .Field("GiftsTemplate", &FriendUI::GiftsTemplate)
+        .Field("RequestTemplate", &FriendUI::RequestTemplate)
         .Field("ComeBackLaterTemplate", &FriendUI::ComeBackLaterTemplate)
         .Action("SendPowerUp", &FriendUI::SendPowerUp)
         .Action("RequestGift", &FriendUI::RequestGift);
@@ -48,10 +49,6 @@ void FriendUI::SendPowerUp() {
 
 void FriendUI::RequestGift() {
     life_requests::AskFor(friendid);
-}
-
-std::vector<std::string> FriendUI::RequriedLocalizationKeys() const {
-    return {"social/failed"};
 }
 
 void ReceiveLife::Describe(Description<ReceiveLife>& type) {
@@ -71,18 +68,17 @@ void ReceiveLife::ReceiveLifeFromFriend() {
     // In this order the note and the life are stored by one flush.
     Settle();
     lives->GiveOneLife();
-    AudioAssistant::Shot("Heart");
+}
+
+bool ReceiveLife::SendLife() {
+    if (life_requests::Give(friendid)) return true;
+    FriendNotice::Show(ComeBackLaterTemplate);
+    return false;
 }
 
 void ReceiveLife::SendLifeToFriend() {
-    if (isSettled_) return;
     // At the day's limit the plea stays, to be answered tomorrow.
-    if (!life_requests::Give(friendid)) return FriendNotice::Show(ComeBackLaterTemplate);
-    Settle();
-}
-
-std::vector<std::string> ReceiveLife::RequriedLocalizationKeys() const {
-    return {"social/failed"};
+    if (!isSettled_ && SendLife()) Settle();
 }
 
 void ReceiveLife::OnStart() {

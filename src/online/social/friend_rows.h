@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/localization_assistant.h"
 #include "engine/render/owned_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -9,10 +8,11 @@ namespace lark {
 
 class FriendNotice;
 class Image;
+class ReceiveLife;
 class Text;
 
 /// A friend's row.
-class FriendUI final : public Component, public ILocalized {
+class FriendUI final : public Component {
 public:
     static void Describe(Description<FriendUI>& type);
     /// The phrase of the title that a level earns.
@@ -20,25 +20,28 @@ public:
 
     void SendPowerUp();
     void RequestGift();
-    std::vector<std::string> RequriedLocalizationKeys() const override;
 
     Handle<Image> profilePic;
     Handle<Text> friendName;
     Handle<Text> level;
     Handle<Text> score;  ///< Shows the title.
     std::string friendid;
+    /// The rows of a life from this friend, and of a plea.
+    Handle<ReceiveLife> GiftsTemplate;
+    Handle<ReceiveLife> RequestTemplate;
     Handle<FriendNotice> ComeBackLaterTemplate;
 };
 
 /// The row of a life that a friend has sent, or asks for. It shrinks away once it is answered.
-class ReceiveLife final : public Component, public ILocalized {
+class ReceiveLife final : public Component {
 public:
     static void Describe(Description<ReceiveLife>& type);
 
     void ReceiveLifeFromFriend();
+    /// A life to the one who asks, within the day's limit. Gives whether it went.
+    bool SendLife();
     void SendLifeToFriend();
     void DeclineLife();
-    std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override;

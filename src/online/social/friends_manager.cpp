@@ -7,7 +7,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "online/account/online_design.h"
 #include "online/social/friend_rows.h"
 #include "online/social/friends_container.h"
 
@@ -21,8 +20,6 @@ constexpr float kReadDelaySeconds = 0.5f;
 
 void FriendsManager::Describe(Description<FriendsManager>& type) {
     type.Field("friendTemplate", &FriendsManager::friendTemplate)
-        .Field("GiftsTemplate", &FriendsManager::GiftsTemplate)
-        .Field("RequestTemplate", &FriendsManager::RequestTemplate)
         .Field("friendsContainer", &FriendsManager::friendsContainer)
         .Field("randomSprite", &FriendsManager::randomSprite)
         .Field("requestsContainer", &FriendsManager::requestsContainer)
@@ -30,15 +27,6 @@ void FriendsManager::Describe(Description<FriendsManager>& type) {
         .Field("emptyNotice", &FriendsManager::emptyNotice)
         .Action("RemoveAllFriends", &FriendsManager::RemoveAllFriends)
         .Action("RemoveFriend", static_cast<void (FriendsManager::*)(int)>(&FriendsManager::RemoveFriend));
-}
-
-// The friends arrive while the panel is still closed.
-void FriendsManager::OnPlace() {
-    auto* account = Scenes::Find<OnlineDesign>();
-    if (!account) return;
-    account->onFriendArrived.Add(*this, [](FriendsManager& self, const FriendUser& user, const OwnedSprite& picture) {
-        self.AddFriend({picture, user.facebookID, user.name, user.level(), user.GetScore(user.level() - 1)});
-    });
 }
 
 void FriendsManager::OnCreate() {
@@ -54,7 +42,9 @@ void FriendsManager::OnEnable() {
     StartSequence(OfferTutorialSoon("FriendsKey"));
 }
 
-void FriendsManager::AddFriend(Friend entry) {
+void FriendsManager::AddFriend(OwnedSprite picture, std::string id, std::string name, int currentLevel,
+                               int currentLevelScore) {
+    Friend entry{std::move(picture), std::move(id), std::move(name), currentLevel, currentLevelScore, {}};
     FriendUI& row = Instantiate(*friendTemplate, friendsContainer.get());
     if (entry.profilePic) row.profilePic->sprite = entry.profilePic.sprite();
     row.friendName->text = entry.name;
@@ -104,7 +94,8 @@ void FriendsManager::AddRequest(const life_requests::Request& request) {
         if (row.Require<ReceiveLife>().ObjectID == request.id) return;
     }
     const bool isGift = request.kind == life_requests::Request::Kind::Gift;
-    ReceiveLife& row = Instantiate(isGift ? *GiftsTemplate : *RequestTemplate, requestsContainer.get());
+    const FriendUI& from = *sender->friendRow;
+    ReceiveLife& row = Instantiate(isGift ? *from.GiftsTemplate : *from.RequestTemplate, requestsContainer.get());
     row.ObjectID = request.id;
     if (!isGift) row.friendid = sender->id;
     row.FriendName->text = sender->name;

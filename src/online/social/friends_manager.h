@@ -26,7 +26,7 @@ class FriendsManager final : public Component, public ILocalized {
 public:
     static void Describe(Description<FriendsManager>& type);
 
-    void AddFriend(Friend entry);
+    void AddFriend(OwnedSprite picture, std::string id, std::string name, int currentLevel, int currentLevelScore);
     void RemoveAllFriends();
     /// Forgets the entry at that place; its row stays.
     void RemoveFriend(int index);
@@ -35,15 +35,12 @@ public:
     const std::vector<Friend>& GetFriends() const { return friends_; }
 
     std::vector<std::string> RequriedLocalizationKeys() const override { return {}; }
-    void OnPlace() override;
     void OnCreate() override;
     void OnEnable() override;
     /// Once closed, it is no longer found in the locator.
     void OnDisable() override;
 
     Handle<FriendUI> friendTemplate;
-    Handle<ReceiveLife> GiftsTemplate;
-    Handle<ReceiveLife> RequestTemplate;
     Handle<Object> friendsContainer;
     std::vector<Sprite> randomSprite;  ///< Pictures that no row uses.
     Handle<Object> requestsContainer;

@@ -1,5 +1,6 @@
 #include "online/social/leaderboard.h"
 
+#include "core/content.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,9 @@ namespace lark {
 namespace {
 
 constexpr float kSecondsBetweenRows = 0.1f;
+// The names of the two rows among the templates of `Content`.
+constexpr std::string_view kInviteRow = "InviteItem";
+constexpr std::string_view kItemRow = "RankItem";
 
 int SelectedLevel() {
     return LevelDesign::selected ? LevelDesign::selected->number : 0;
@@ -55,9 +59,7 @@ void LeaderboardItem::Set(const User& user, int place) {
     scoreLabel->text = std::to_string(user.GetScore(SelectedLevel()));
 }
 
-void Leaderboard::Describe(Description<Leaderboard>& type) {
-    type.Field("inviteTemplate", &Leaderboard::inviteTemplate).Field("itemTemplate", &Leaderboard::itemTemplate);
-}
+void Leaderboard::Describe(Description<Leaderboard>& /*type*/) {}
 
 void Leaderboard::OnEnable() {
     StopSequences();
@@ -69,11 +71,13 @@ Sequence Leaderboard::Loading() {
     // A level scene opens on this list while its levels, and so the generated players, are still being made.
     co_await While([] { return Online::main && Online::main->IsGeneratingPlayers(); });
     const std::vector<const User*> players = Ranking();
-    if (players.empty()) co_return;
+    const Object* invite = Content::GetPrefab(kInviteRow);
+    const auto* item = Content::GetPrefab<LeaderboardItem>(kItemRow);
+    if (players.empty() || !invite || !item) co_return;
 
-    Utils::Reset(inviteTemplate->Instantiate(&object()).transform());
+    Utils::Reset(invite->Instantiate(&object()).transform());
     for (int place = 0; const User* player : players) {
-        LeaderboardItem& row = Instantiate(*itemTemplate, &object());
+        LeaderboardItem& row = Instantiate(*item, &object());
         Utils::Reset(row.transform());
         row.Set(*player, place++);
         co_await RealSeconds(kSecondsBetweenRows);

@@ -25,14 +25,12 @@ public:
 };
 
 /// Fills its object with everyone who has a score on the selected level, best first, after a row that invites more.
+/// Both rows are templates of `Content`.
 class Leaderboard final : public Component {
 public:
     static void Describe(Description<Leaderboard>& type);
 
     void OnEnable() override;
-
-    Handle<Object> inviteTemplate;
-    Handle<LeaderboardItem> itemTemplate;
 
 private:
     Sequence Loading();

@@ -8,7 +8,6 @@
 #include "engine/scene/value_text.h"
 #include "house/rooms/header/icons_notifications_manager.h"
 #include "online/account/service_calls.h"
-#include "online/account/toast.h"
 #include "platform/json_reply.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -61,11 +60,7 @@ bool CountGift() {
 void Send(const std::string& friendId, std::string message) {
     SocialNetwork::Get().Send(
         {.message = std::move(message), .recipients = {friendId}, .data = "1", .title = "Send a life to your friend"},
-        [](const SocialNetwork::Reply& reply) {
-            Log::Info("{}{}", reply.raw, reply.error);
-            // Else the player would never learn that the life, counted against today's, did not go.
-            if (!reply.error.empty()) Toast::Show("social/failed");
-        });
+        [](const SocialNetwork::Reply& reply) { Log::Info("{}{}", reply.raw, reply.error); });
 }
 
 }  // namespace

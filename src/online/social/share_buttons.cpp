@@ -7,7 +7,6 @@
 #include "match3/session/flow/session_info.h"
 #include "online/account/account_layer.h"
 #include "online/account/service_calls.h"
-#include "online/account/toast.h"
 #include "online/analytics/tamber_analytics.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -23,13 +22,6 @@ void LogResult(const SocialNetwork::Reply& reply) {
     TamberAnalytics::Event("Share Result", reply.Values());
 }
 
-SocialNetwork::Callback Report(const char* sentPhrase, const char* failedPhrase = "social/failed") {
-    return [sentPhrase, failedPhrase](const SocialNetwork::Reply& reply) {
-        LogResult(reply);
-        Toast::Show(reply.error.empty() ? sentPhrase : failedPhrase);
-    };
-}
-
 Sequence Invite() {
     TamberAnalytics::Event("Invite Button Press");
     if (!co_await AccountLayer::current->OfflineQuestion()) co_return;
@@ -43,9 +35,7 @@ Sequence Share(int level, int score) {
     if (!co_await AccountLayer::current->OfflineQuestion()) co_return;
     const std::string picture = platform::Settings::Get().Text("share.picture", Project::main->invitePictureURL);
     // A post to the feed needs the address of its picture, and none is built in.
-    if (picture.empty()) {
-        co_return Report("share/sent", "share/no-picture")({.error = "No picture is set for a post to the feed"});
-    }
+    if (picture.empty()) co_return Log::Warning("No picture is set for a post to the feed");
 
     const std::string caption = Utils::ReplaceAll(Phrase("share/link-caption"), "{level}", std::to_string(level));
     SocialNetwork::Get().Share({.link = Project::storeAppLink(),
@@ -53,7 +43,7 @@ Sequence Share(int level, int score) {
                                 .linkCaption = Utils::ReplaceAll(caption, "{score}", std::to_string(score)),
                                 .linkDescription = Phrase("share/link-description"),
                                 .picture = picture},
-                               Report("share/sent"));
+                               LogResult);
 }
 
 }  // namespace
@@ -90,7 +80,7 @@ void ShareButton::OnClick() {
 }
 
 std::vector<std::string> ShareButton::RequriedLocalizationKeys() const {
-    return {"share/link-name", "share/link-caption", "share/link-description", "share/sent", "share/no-picture"};
+    return {"share/link-name", "share/link-caption", "share/link-description"};
 }
 
 void ShareButton::OnCreate() {
