@@ -36,7 +36,6 @@ private:
 
     bool isRunning_ = false;
     bool isActing_ = false;
-    bool isCharged_ = false;
 };
 
 }  // namespace lark

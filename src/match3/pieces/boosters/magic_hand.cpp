@@ -40,12 +40,11 @@ Sequence MagicHand::Logic() {
     transform().position = first->Center();
     Perform(kGrab);
     BoosterUI::main->Say(Phrase(Key(kSecondMessage)));
-    co_await Phase2(first);
-    Perform(kLetGo);
+    // The first tap has decided where it acts, so the runner is done with it and charges it now.
+    StartSequence(Phase2(first));
 }
 
 Sequence MagicHand::Phase2(Handle<Slot> first) {
-    // The first tap has decided where it acts, so it is paid for now.
     slot2 = co_await WaitForTap(hitGroup, Tap::Further);
     if (!slot2 || !first) co_return;
 
@@ -55,18 +54,16 @@ Sequence MagicHand::Phase2(Handle<Slot> first) {
     slot2->SetChip(ch.get());
     co_await MoveTo(object(), slot2->Center(), kCarry);
     co_await While(IChip::IsAnyFalling);
+    Perform(kLetGo);
     slot = nullptr;
     slot2 = nullptr;
+    booster_board::StartMatching();
 }
 
 std::vector<std::string> MagicHand::RequriedLocalizationKeys() const {
     std::vector<std::string> keys = IBooster::RequriedLocalizationKeys();
     keys.push_back(Key(kSecondMessage));
     return keys;
-}
-
-std::vector<std::string> MagicHand::GetAnimationNames() const {
-    return {std::string(kGrab), std::string(kUse), std::string(kLetGo)};
 }
 
 }  // namespace lark

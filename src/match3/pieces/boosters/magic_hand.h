@@ -10,7 +10,6 @@ public:
     Sequence Logic() override;
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
-    std::vector<std::string> GetAnimationNames() const override;
 
     /// The chip of the first cell.
     Handle<IChip> ch;
