@@ -394,7 +394,7 @@ TEST_F(BoostersTest, ATappedButtonRestsUntilItsBoosterIsDone) {
     EXPECT_EQ(user()[ItemID::glove], 2);
 }
 
-TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndForgetsThem) {
+TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     const Level level{.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true};
     const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
 
@@ -414,11 +414,14 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndForgetsThem) {
     for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 1);
     EXPECT_EQ(user()[ItemID::kaboom], 2);
 
+    // The ticks stay as the player left them, and the same start takes them again.
     SessionAssistant::main->StartSession();
-    RunScript("until BoostersMenu \n tap Start \n wait 4 \n expect hidden CrissCrossSign");
-    EXPECT_EQ(CountBombs(), 1);
-    EXPECT_FALSE(hasCrosses());
-    EXPECT_EQ(user()[ItemID::crisscross], 1);
+    RunScript("until BoostersMenu");
+    RunScript(
+        "wait 1 \n expect visible Choices/CrissCross/Chosen \n tap Start \n wait 4 \n expect visible CrissCrossSign");
+    EXPECT_EQ(CountBombs(), 5);
+    EXPECT_TRUE(hasCrosses());
+    for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 0);
 }
 
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {

@@ -6,7 +6,8 @@ namespace lark {
 
 class IBooster;
 
-/// The choice of boosters before a level. Nothing is charged until the level starts, and then the ticks are cleared.
+/// The choice of boosters before a level. Nothing is charged until the level starts. The ticks start as the scene
+/// gives them and stay as the player leaves them.
 class BoosterMenu final : public MainInstance<BoosterMenu> {
 public:
     static void Describe(Description<BoosterMenu>& type);
@@ -30,7 +31,6 @@ public:
     std::vector<bool> PowerUp_Bools;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
 
     /// Hides the back button once the start has been seen to be pressed.
@@ -40,7 +40,6 @@ private:
     /// Has the cross bombs on the board follow the stored switch.
     static void CheckCrossBombs();
     void ShowPowerUps();
-    void ClearChoices();
 };
 
 }  // namespace lark
