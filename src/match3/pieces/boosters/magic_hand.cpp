@@ -2,12 +2,10 @@
 
 #include "engine/animation/tween.h"
 #include "match3/pieces/bombs/blast.h"
-#include "match3/pieces/boosters/ui/booster_ui.h"
 
 namespace lark {
 namespace {
 
-constexpr std::string_view kSecondMessage = "2message";
 constexpr std::string_view kGrab = "Grab";
 constexpr std::string_view kLetGo = "LetGo";
 constexpr Pace kCarry{0.25f, EasingFunctions::easeInOutQuad};
@@ -39,7 +37,6 @@ Sequence MagicHand::Logic() {
     ch = first->chip();
     transform().position = first->Center();
     Perform(kGrab);
-    BoosterUI::main->Say(Phrase(Key(kSecondMessage)));
     // The first tap has decided where it acts, so the runner is done with it and charges it now.
     StartSequence(Phase2(first));
 }
@@ -58,12 +55,6 @@ Sequence MagicHand::Phase2(Handle<Slot> first) {
     slot = nullptr;
     slot2 = nullptr;
     booster_board::StartMatching();
-}
-
-std::vector<std::string> MagicHand::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys = IBooster::RequriedLocalizationKeys();
-    keys.push_back(Key(kSecondMessage));
-    return keys;
 }
 
 }  // namespace lark

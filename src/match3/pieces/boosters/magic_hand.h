@@ -9,8 +9,6 @@ class MagicHand final : public AimedBooster {
 public:
     Sequence Logic() override;
 
-    std::vector<std::string> RequriedLocalizationKeys() const override;
-
     /// The chip of the first cell.
     Handle<IChip> ch;
     Handle<Slot> slot2;
