@@ -36,8 +36,7 @@ Sequence DelayFTUI() {
 }  // namespace
 
 void BoosterMenu::Describe(Description<BoosterMenu>& type) {
-    type.Field("firstLevel", &BoosterMenu::firstLevel)
-        .Field("BackButton", &BoosterMenu::BackButton)
+    type.Field("BackButton", &BoosterMenu::BackButton)
         .Field("Boosters", &BoosterMenu::Boosters)
         .Field("PowerUps", &BoosterMenu::PowerUps)
         .Field("Booster_Bools", &BoosterMenu::Booster_Bools)
@@ -51,10 +50,6 @@ void BoosterMenu::Describe(Description<BoosterMenu>& type) {
 void BoosterMenu::OnEnable() {
     BackButton->SetActive(true);
     for (Object& sign : Alive(PowerUps)) sign.SetActive(false);
-}
-
-bool BoosterMenu::IsOffered() const {
-    return CurrentUser::main().currentLevel >= firstLevel;
 }
 
 void BoosterMenu::SetBoostBools(int index) {

@@ -12,7 +12,6 @@ class BoosterMenu final : public MainInstance<BoosterMenu> {
 public:
     static void Describe(Description<BoosterMenu>& type);
 
-    bool IsOffered() const;
     bool IsChosen(int index) const { return Booster_Bools.at(static_cast<size_t>(index)); }
 
     // These two turn one flag over.
@@ -21,8 +20,6 @@ public:
     void StartLevel();
     void HideBackButton();
 
-    /// Players who have not come this far go straight to the board.
-    int firstLevel = 1;
     Handle<Object> BackButton;
     std::vector<Handle<IBooster>> Boosters;
     std::vector<bool> Booster_Bools;
