@@ -92,6 +92,20 @@ struct Codec<std::vector<V>> {
     }
 };
 
+/// Flags are packed, so that a list of them has no entries to read into: it is read from an attribute alone.
+template <>
+struct Codec<std::vector<bool>> {
+    static void ReadText(std::vector<bool>& flags, std::string_view text, Where where, Loading& loading) {
+        flags.clear();
+        for (const std::string_view item : SplitList(text)) {
+            bool flag = false;
+            detail::ReadText(flag, item, where, loading);
+            flags.push_back(flag);
+        }
+    }
+    static void Copy(std::vector<bool>& to, const std::vector<bool>& from, const Remap&) { to = from; }
+};
+
 /// An empty attribute gives no value.
 template <class V>
 struct Codec<std::optional<V>> {

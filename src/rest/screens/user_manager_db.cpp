@@ -3,20 +3,6 @@
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 
-/// A vector of flags has no elements to point at, so it cannot be read like other lists.
-template <>
-struct lark::Codec<std::vector<bool>> {
-    static void ReadText(std::vector<bool>& flags, std::string_view text, Where where, Loading& loading) {
-        flags.clear();
-        for (const std::string_view item : SplitList(text)) {
-            bool flag = false;
-            detail::ReadText(flag, item, where, loading);
-            flags.push_back(flag);
-        }
-    }
-    static void Copy(std::vector<bool>& to, const std::vector<bool>& from, const Remap&) { to = from; }
-};
-
 namespace lark::Pelmo {
 
 void userManagerDB::Describe(Description<userManagerDB>& type) {

@@ -95,17 +95,17 @@ TEST_F(BlocksTest, OnlyAMatchInAStraightNeighbourWearsABlockDown) {
     }
 }
 
-TEST_F(BlocksTest, AJellyKeepsThePicturesOfItsSpareLayersHiddenAndShedsThemWithItsNextLayer) {
+TEST_F(BlocksTest, ASandwichShowsAPieceForEachLayerAndAJellyAllItsPiecesUntilItsNextLayerGoes) {
     for (const auto& [block, kept] : std::initializer_list<std::pair<const char*, int>>{{"SW2", 2}, {"JL2", 3}}) {
         SCOPED_TRACE(block);
         PlayAbove(fmt::format("p y p y\n b {} b o", block));
         const std::vector<Handle<Object>> pictures = At({1, 0}).block->Require<LayerObjectBlock>().layerObjects;
         const auto count = [&](bool visibleOnly) {
             return std::ranges::count_if(
-                pictures, [&](Handle<Object> picture) { return picture && (!visibleOnly || picture->IsActiveSelf()); });
+                pictures, [&](Handle<Object> picture) { return picture && (!visibleOnly || picture->IsActive()); });
         };
         EXPECT_EQ(count(false), kept);
-        EXPECT_EQ(count(true), 1);
+        EXPECT_EQ(count(true), kept);
         Hit({0, 0}, HitReason::Matching);
         EXPECT_EQ(count(false), 1);
         EXPECT_EQ(count(true), 1);
@@ -138,11 +138,8 @@ TEST_F(BlocksTest, IceAndJellySpreadOntoChipsAfterAMoveThatBrokeNone) {
         EXPECT_EQ(At({1, 0}).chip() != nullptr, block == "IC");
         EXPECT_EQ(Cell({2, 0}), "_");
         if (block == "JL") {
-            // A jelly that spread has one layer, and shows one picture for it.
-            const std::vector<Handle<Object>> pictures = At({1, 0}).block->Require<LayerObjectBlock>().layerObjects;
-            EXPECT_EQ(std::ranges::count_if(pictures,
-                                            [](Handle<Object> picture) { return picture && picture->IsActiveSelf(); }),
-                      1);
+            // A jelly that spread keeps the pieces of its template, but goes at its first hit.
+            EXPECT_EQ(Hit({1, 0}), 3);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "app/ports.h"
 #include "app/project.h"
+#include "core/analytics_ports.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,7 @@
 #include "match3/pieces/chips/pearl.h"
 #include "match3/ports.h"
 #include "match3/session/flow/session_assistant.h"
+#include "match3/session/view/control_assistant.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "support/board_fixture.h"
@@ -107,6 +109,53 @@ TEST_F(BoostersTest, EveryBoosterCostsExactlyOneAndGivesTheBoardBack) {
         RunScript("autoplay 1");
         EXPECT_EQ(session().GetMovesCount(), moves - 1);
     }
+}
+
+TEST_F(BoostersTest, ABoosterMovesTheMatchDateOnlyAsItsOwnWorkSays) {
+    for (const auto& [name, raises] : std::initializer_list<std::pair<const char*, int>>{
+             {"Paint", 0}, {"CrissCross", 1}, {"Kaboom", 1}, {"DoubleTrouble", 1}}) {
+        SCOPED_TRACE(name);
+        PlayPinned({.rows = kRows, .rule = "MatchChainRule"});
+        const int before = rule().matchDate;
+        PickUp(name);
+        ASSERT_TRUE(RunUntil([] { return !runner().IsActing(); }));
+        EXPECT_EQ(rule().matchDate - before, raises);
+        Finish();
+    }
+}
+
+TEST_F(BoostersTest, AGloveIsChargedOnceItsBlowHasLandedEvenIfPutBackDuringItsWindUp) {
+    static int completions;
+    completions = 0;
+    analytics::CompletedPowerUP.Connect([](std::string_view) { ++completions; });
+    PlayPinned({.rows = kRows});
+    PickUp("Glove");
+    Aim({2, 2});
+    EXPECT_EQ(user()[ItemID::glove], 2);
+    runner().Cancel();
+    EXPECT_TRUE(runner().currentLogic->Require<IMultipleUseBooster>().IsCanceled());
+    Finish();
+    EXPECT_EQ(Gaps(), Rows(". . . . . \n . . . . . \n . . x . . \n . . . . . \n . . . . ."));
+    EXPECT_EQ(user()[ItemID::glove], 1);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(BoostersTest, TheHandGivesTheBoardBackAfterItsFirstTapAndSwapsAtTheSecond) {
+    PlayPinned({.rows = kRows});
+    PickUp("MagicHand");
+    Aim({0, 0});
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    EXPECT_EQ(user()[ItemID::magichand], 1);
+    ASSERT_TRUE(RunUntil([] { return rule().GetMode() == PlayingMode::Wait; }));
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Click);
+    const int date = rule().matchDate;
+    const std::pair colors{At({0, 0}).color(), At({0, 1}).color()};
+    Aim({0, 1});
+    ASSERT_TRUE(RunUntil([&] { return rule().GetMode() != PlayingMode::Wait; }));
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Matching);
+    EXPECT_EQ(rule().matchDate, date);
+    EXPECT_EQ(std::pair(At({0, 1}).color(), At({0, 0}).color()), colors);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 
 TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
@@ -345,7 +394,7 @@ TEST_F(BoostersTest, ATappedButtonRestsUntilItsBoosterIsDone) {
     EXPECT_EQ(user()[ItemID::glove], 2);
 }
 
-TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndForgetsThem) {
+TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     const Level level{.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true};
     const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
 
@@ -365,11 +414,14 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndForgetsThem) {
     for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 1);
     EXPECT_EQ(user()[ItemID::kaboom], 2);
 
+    // The ticks stay as the player left them, and the same start takes them again.
     SessionAssistant::main->StartSession();
-    RunScript("until BoostersMenu \n tap Start \n wait 4 \n expect hidden CrissCrossSign");
-    EXPECT_EQ(CountBombs(), 1);
-    EXPECT_FALSE(hasCrosses());
-    EXPECT_EQ(user()[ItemID::crisscross], 1);
+    RunScript("until BoostersMenu");
+    RunScript(
+        "wait 1 \n expect visible Choices/CrissCross/Chosen \n tap Start \n wait 4 \n expect visible CrissCrossSign");
+    EXPECT_EQ(CountBombs(), 5);
+    EXPECT_TRUE(hasCrosses());
+    for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 0);
 }
 
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {

@@ -100,6 +100,17 @@ TEST_F(SpecialChips, DynamiteCountsDownWarnsAndIsPutOutByAnyHit) {
     EXPECT_EQ(session().GetMovesCount(), 17);
 }
 
+TEST_F(SpecialChips, AHitThatADynamiteIgnoresLeavesItsCountAndTheMoves) {
+    PlayPinned({.rows = Under("DYr5 y g b y")});
+    Dynamite& dynamite = At({0, 0}).chip()->Require<Dynamite>();
+    dynamite.birthDate = rule().matchDate;  // Born of this same match.
+    EXPECT_EQ(At({0, 0}).Hit(HitContext(HitReason::BombExplosion)), 0);
+    EXPECT_EQ(dynamite.layer, 5);
+    SpendMove();
+    EXPECT_EQ(dynamite.layer, 4);
+    EXPECT_EQ(session().GetMovesCount(), 19);
+}
+
 TEST_F(SpecialChips, OnlyTheExpiredDynamiteGoesOffAndABurntFuseTakesNoBoughtMoves) {
     for (const int moves : {1, 9}) {
         SCOPED_TRACE(moves);

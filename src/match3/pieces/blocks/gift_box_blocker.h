@@ -7,7 +7,7 @@ namespace lark {
 
 class NodeEffect;
 
-/// Gives the player a booster when it is opened, unless the level has been won before.
+/// Gives the player a booster when it is opened.
 class GiftBoxBlocker final : public CounterBlock {
 public:
     static void Describe(Description<GiftBoxBlocker>& type);

@@ -24,9 +24,7 @@ const RunReset kForgetCrush{[] { GellyBlocker::crushed = false; }};
 }  // namespace
 
 void LayerObjectBlock::Describe(Description<LayerObjectBlock>& type) {
-    type.Base<ISlotContent>()
-        .Field("layerObjects", &LayerObjectBlock::layerObjects)
-        .Field("stacked", &LayerObjectBlock::stacked);
+    type.Base<ISlotContent>().Field("layerObjects", &LayerObjectBlock::layerObjects);
 }
 
 void LayerObjectBlock::Initialize() {
@@ -35,17 +33,9 @@ void LayerObjectBlock::Initialize() {
 }
 
 void LayerObjectBlock::ShowLayers() {
-    const int top = std::clamp(layer, 1, GetLayerCount()) - 1;
-    for (int i = 0; i < GetLayerCount(); ++i) {
-        Object* picture = layerObjects[i].get();
-        if (!picture) continue;
-        if (i > top && !keepsSparePictures_) {
-            picture->Destroy();
-        } else if (i > top) {
-            picture->SetActive(false);
-        } else {
-            picture->SetActive(stacked || i == top);
-        }
+    if (keepsAllPieces_) return;
+    for (int i = GetLayerCount() - 1; i >= layer; --i) {
+        if (layerObjects[i]) layerObjects[i]->Destroy();
     }
 }
 
@@ -62,7 +52,6 @@ void LayerObjectBlock::OnChangeLayer(int newLayer) {
     for (int i = GetLayerCount() - 1; i >= newLayer; --i) {
         if (layerObjects[i]) Shed(*layerObjects[i]);
     }
-    ShowLayers();
 }
 
 Sequence LayerObjectBlock::Destroying() {

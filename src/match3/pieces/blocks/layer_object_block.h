@@ -18,17 +18,18 @@ public:
     int destroyLayerReward() const override { return 1; }
     int destroyReward() const override { return 3; }
 
+    /// One placed during play keeps the pieces of its template, and goes at its first hit.
+    void OnSetup(Slot&) override {}
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
 
-    /// The lowest first. An inactive effect under one of them is played when that layer is lost.
+    /// One piece for each layer, the lowest first. An inactive effect under one of them is played when that layer
+    /// is lost.
     std::vector<Handle<Object>> layerObjects;
-    /// Each picture adds to those below it. Otherwise each is of the whole block, and only the topmost is shown.
-    bool stacked = false;
 
 protected:
-    /// For one that keeps the pictures of the layers it was not given, hidden, and sheds them with its next layer.
-    explicit LayerObjectBlock(bool keepsSparePictures = false) : keepsSparePictures_(keepsSparePictures) {}
+    /// For one that keeps all its pieces at its set-up, whatever layers the level gives it.
+    explicit LayerObjectBlock(bool keepsAllPieces = false) : keepsAllPieces_(keepsAllPieces) {}
 
     virtual void OnMatchBeside(const ISlotContent& chip);
 
@@ -36,7 +37,8 @@ private:
     void ShowLayers() override;
     void OnContentDestroy(ISlotContent& content);
 
-    bool keepsSparePictures_;
+    /// Otherwise it keeps exactly as many as its layers.
+    bool keepsAllPieces_;
 };
 
 class Sandwich final : public LayerObjectBlock {};
@@ -55,7 +57,7 @@ public:
 
     static inline bool crushed = false;
 
-    GellyBlocker() : LayerObjectBlock(/*keepsSparePictures=*/true) {}
+    GellyBlocker() : LayerObjectBlock(/*keepsAllPieces=*/true) {}
 
 private:
     void OnMatchBeside(const ISlotContent& chip) override;

@@ -15,7 +15,7 @@ public:
     void OnSetupByContentInfo(Slot&, const SlotContent&) override {
         hitterSlots = BigObjectHelper::StraightNeighbours(GetSlots());
     }
-    void OnSetup(Slot&) override {}
+    void OnSetup(Slot&) override { hitterSlots = BigObjectHelper::StraightNeighbours(GetSlots()); }
 
     bool CanItContainChip() const override { return false; }
     int Hit(const OptionalHitContext& hit) override;

@@ -19,13 +19,17 @@ SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets, 
 
     slot = nullptr;
     isAiming_ = tap == Tap::Aiming;
-    while (!IsCanceled() && !(slot && std::ranges::count(targets, slot) > 0)) co_await Seconds(kPollSeconds);
+    // Once it has been paid for, it can no longer be put back.
+    const auto isPutBack = [&] { return isAiming_ && IsCanceled(); };
+    while (!isPutBack() && !(slot && std::ranges::count(targets, slot) > 0)) co_await Seconds(kPollSeconds);
+    const bool putBack = isPutBack();
     isAiming_ = false;
 
     control->onClick.Remove(*this);
-    control->ChangeMode(before);
+    // A further tap comes after the runner has given the board back.
+    control->ChangeMode(tap == Tap::Further ? ControlAssistant::ControlMode::Regular : before);
     for (Slot& target : Alive(targets)) target.Unlight();
-    co_return IsCanceled() ? nullptr : slot;
+    co_return putBack ? nullptr : slot;
 }
 
 }  // namespace lark

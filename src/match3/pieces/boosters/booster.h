@@ -36,7 +36,7 @@ public:
     int Count() const;
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
-    std::vector<std::string> GetAnimationNames() const override { return {std::string(kUse)}; }
+    std::vector<std::string> GetAnimationNames() const override { return {}; }
 
     ItemID itemID{};
     Sprite icon;

@@ -2,8 +2,6 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
-#include "app/sound/audio_assistant.h"
-#include "core/analytics_ports.h"
 #include "core/plugin_extension.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
@@ -53,13 +51,11 @@ void Charge(const IBooster& booster) {
     if (booster.Count() > 0) CurrentUser::main().Add(booster.itemID, -1);
     CurrentUser::main().Save();
     ItemCounter::RefreshAll();
-    analytics::CompletedPowerUP(EnumName(booster.itemID));
 }
 
 Sequence ActWithBoardInView(Handle<IBooster> booster) {
     co_await Until([] { return GameCamera::main->animate || SessionInfo::IsPlaying(); });
     co_await booster->Logic();
-    booster_board::StartMatching();
 }
 
 }  // namespace
@@ -78,7 +74,6 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
 
     isRunning_ = true;
     isActing_ = true;
-    isCharged_ = false;
     currentLogic = EmitOnBoard(*prefab);
     const ControlMode control = ControlAssistant::main->GetMode();
     ControlAssistant::main->ChangeMode(ControlMode::Autopilot);
@@ -93,7 +88,10 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     boosterMode.reset();
     isActing_ = false;
     // Without its booster the board has gone too, and a level that is won keeps the pointer to itself.
-    if (currentLogic && !RunningLevel::Rule().targetIsReached) ControlAssistant::main->ChangeMode(control);
+    // The hand keeps the pointer for its second tap.
+    if (currentLogic && !RunningLevel::Rule().targetIsReached &&
+        ControlAssistant::main->GetMode() == ControlMode::Autopilot)
+        ControlAssistant::main->ChangeMode(control);
     co_await BoosterUI::main->Hide();
     currentLogic = nullptr;
     isRunning_ = false;
@@ -104,14 +102,11 @@ Sequence BoosterAssistant::Perform() {
     // On the booster, so that it ends with the board.
     const Running logic = currentLogic->StartSequence(currentLogic->Logic());
     const Handle cancelable(currentLogic->As<IMultipleUseBooster>());
+    // Put back once it has taken its aim, it would still deal its blow: that one is paid for all the same.
     co_await While([&] { return cancelable && cancelable->IsAiming(); });
-    if (!currentLogic || (cancelable && cancelable->IsCanceled())) co_return;
-
-    isCharged_ = true;
-    Charge(*currentLogic);
-    BoosterUI::main->WithdrawCancel();
+    const bool putBack = cancelable && cancelable->IsCanceled();
     co_await While([&] { return logic.IsRunning(); });
-    if (currentLogic) booster_board::StartMatching();
+    if (currentLogic && !putBack) Charge(*currentLogic);
 }
 
 bool BoosterAssistant::IsCalledOff() const {
@@ -133,10 +128,7 @@ void BoosterAssistant::RunBeforePlay(const std::vector<Handle<IBooster>>& prefab
 
 void BoosterAssistant::Cancel() {
     auto* cancelable = currentLogic ? currentLogic->As<IMultipleUseBooster>() : nullptr;
-    if (cancelable && !isCharged_ && !cancelable->IsCanceled()) {
-        cancelable->Cancel();
-        AudioAssistant::Shot("Booster/Cancel");
-    }
+    if (cancelable) cancelable->Cancel();
     ItemCounter::RefreshAll();
 }
 

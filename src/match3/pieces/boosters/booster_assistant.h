@@ -6,7 +6,7 @@
 
 namespace lark {
 
-/// Runs boosters and charges for them: one item for one use, at the moment it can no longer be put back.
+/// Runs boosters and charges for them: one item for one use, once its work is over, unless it was put back first.
 class BoosterAssistant final : public MainInstance<BoosterAssistant>, public ILocalized {
 public:
     static void Describe(Description<BoosterAssistant>& type);
@@ -36,7 +36,6 @@ private:
 
     bool isRunning_ = false;
     bool isActing_ = false;
-    bool isCharged_ = false;
 };
 
 }  // namespace lark

@@ -46,11 +46,8 @@ void RaiseMatchDate() {
 }
 
 void StartMatching() {
-    if (RunningLevel::Mode() == PlayingMode::Wait) {
-        RunningLevel::Rule().SetMode(PlayingMode::Matching);
-    } else {
-        RaiseMatchDate();
-    }
+    // From any other mode the rule goes on to its matches by itself.
+    if (RunningLevel::Mode() == PlayingMode::Wait) RunningLevel::Rule().SetMode(PlayingMode::Matching);
 }
 
 StrikeEffect& AimAt(Slot& slot, const StrikeEffect& prefab, Vec2 from, ItemColor color) {

@@ -24,6 +24,7 @@ Sequence GloveBooster::Logic() {
     co_await Seconds(kWindUpSeconds);
     Perform(kUse);
     slot->HitAndScore();
+    booster_board::StartMatching();
 }
 
 }  // namespace lark

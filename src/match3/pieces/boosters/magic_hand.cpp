@@ -2,12 +2,10 @@
 
 #include "engine/animation/tween.h"
 #include "match3/pieces/bombs/blast.h"
-#include "match3/pieces/boosters/ui/booster_ui.h"
 
 namespace lark {
 namespace {
 
-constexpr std::string_view kSecondMessage = "2message";
 constexpr std::string_view kGrab = "Grab";
 constexpr std::string_view kLetGo = "LetGo";
 constexpr Pace kCarry{0.25f, EasingFunctions::easeInOutQuad};
@@ -39,13 +37,11 @@ Sequence MagicHand::Logic() {
     ch = first->chip();
     transform().position = first->Center();
     Perform(kGrab);
-    BoosterUI::main->Say(Phrase(Key(kSecondMessage)));
-    co_await Phase2(first);
-    Perform(kLetGo);
+    // The first tap has decided where it acts, so the runner is done with it and charges it now.
+    StartSequence(Phase2(first));
 }
 
 Sequence MagicHand::Phase2(Handle<Slot> first) {
-    // The first tap has decided where it acts, so it is paid for now.
     slot2 = co_await WaitForTap(hitGroup, Tap::Further);
     if (!slot2 || !first) co_return;
 
@@ -55,18 +51,10 @@ Sequence MagicHand::Phase2(Handle<Slot> first) {
     slot2->SetChip(ch.get());
     co_await MoveTo(object(), slot2->Center(), kCarry);
     co_await While(IChip::IsAnyFalling);
+    Perform(kLetGo);
     slot = nullptr;
     slot2 = nullptr;
-}
-
-std::vector<std::string> MagicHand::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys = IBooster::RequriedLocalizationKeys();
-    keys.push_back(Key(kSecondMessage));
-    return keys;
-}
-
-std::vector<std::string> MagicHand::GetAnimationNames() const {
-    return {std::string(kGrab), std::string(kUse), std::string(kLetGo)};
+    booster_board::StartMatching();
 }
 
 }  // namespace lark

@@ -9,9 +9,6 @@ class MagicHand final : public AimedBooster {
 public:
     Sequence Logic() override;
 
-    std::vector<std::string> RequriedLocalizationKeys() const override;
-    std::vector<std::string> GetAnimationNames() const override;
-
     /// The chip of the first cell.
     Handle<IChip> ch;
     Handle<Slot> slot2;

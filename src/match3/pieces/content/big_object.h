@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/int2.h"
+#include "engine/math/color.h"
 #include "engine/scene/handle.h"
 
 namespace lark {
@@ -17,6 +18,8 @@ public:
     virtual const std::vector<Handle<Slot>>& GetSlots() const = 0;
     /// Offsets from the origin, which is one of them.
     virtual std::vector<int2> Shape() const = 0;
+    /// What the tools that make levels draw its cells in.
+    virtual Color GetEditorColor() const = 0;
 
 protected:
     ~IBigObject() = default;

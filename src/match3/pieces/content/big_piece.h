@@ -25,7 +25,9 @@ public:
     void BigSetup(Slot& origin) final { slots = BigObjectHelper::Setup(origin, Shape(), *this); }
     const std::vector<Handle<Slot>>& GetSlots() const final { return slots; }
     std::vector<int2> Shape() const override { return BigObjectHelper::DefaultShape(); }
+    Color GetEditorColor() const final { return editorColor; }
 
+    Color editorColor = Color::White();
     /// The cells it covers, its origin first.
     std::vector<Handle<Slot>> slots;
 };

@@ -2,11 +2,16 @@
 
 namespace lark {
 
+void LineExplosionEffect::Initialize() {
+    const Object* child = object().FindChild("Effector");
+    effector = child ? child->Get<IEffect>() : nullptr;
+    ParticleEffect::Initialize();
+}
+
 void LineExplosionEffect::SetSides(std::span<const Side> sides) {
-    Object* effector = object().FindChild("Effector");
     if (!effector) return;
     for (const Side side : sides) {
-        Object& ray = rays_.empty() ? *effector : effector->Instantiate(&object());
+        Object& ray = rays_.empty() ? effector->object() : effector->object().Instantiate(&object());
         ray.transform().rotation = Utils::ToAngle(side);
         rays_.emplace_back(ray.Require<IEffect>());
     }

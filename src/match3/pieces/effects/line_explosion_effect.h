@@ -10,10 +10,14 @@ namespace lark {
 /// Rays from one point. Its inactive child "Effector" is one ray, pointing right.
 class LineExplosionEffect final : public ParticleEffect {
 public:
+    void Initialize() override;
     /// Before `Play`.
     void SetSides(std::span<const Side> sides);
 
     bool IsComplete() const override;
+
+    /// The ray of its child "Effector", the first of its rays.
+    Handle<IEffect> effector;
 
 private:
     void Launch() override;

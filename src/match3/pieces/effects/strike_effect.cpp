@@ -1,6 +1,5 @@
 #include "match3/pieces/effects/strike_effect.h"
 
-#include "engine/effects/trail.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/gravity_lock.h"
@@ -25,6 +24,7 @@ Sequence StrikeEffect::Strike() {
         co_await onReachCoroutine;
     }
     co_await Death();
+    co_await AnyClipEnd();
     isComplete = true;
 }
 
@@ -60,8 +60,7 @@ void StrikeEffect::LeaveBehind(std::string_view childName) {
 }
 
 Sequence StrikeEffect::Death() {
-    if (const auto* trail = Get<Trail>()) co_await Seconds(trail->time);
-    co_await AnyClipEnd();
+    co_return;
 }
 
 }  // namespace lark

@@ -33,6 +33,9 @@ protected:
     /// Where it is in this frame. It must come to be exactly `goal`.
     virtual Vec2 GetNewPosition(Vec2 goal) = 0;
 
+    /// After it has arrived and done its work.
+    virtual Sequence Death();
+
     Vec2 startPosition{0, 0};
 
 private:
@@ -41,7 +44,6 @@ private:
     Sequence Fly();
     void MoveTo(Vec2 point);
     void LeaveBehind(std::string_view childName);
-    Sequence Death();
 
     bool isComplete = false;
 };

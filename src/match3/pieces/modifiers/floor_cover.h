@@ -38,6 +38,9 @@ class Glass final : public FloorCover {
 public:
     static void Describe(Description<Glass>& type);
 
+    /// The name of its layers' setting for the level's tools.
+    static constexpr std::string_view glass_layer_parameter = "Glass_level";
+
     std::vector<Sprite> glasses;
     Handle<SpriteRenderer> glass;
 
@@ -49,6 +52,9 @@ private:
 class Carpet final : public FloorCover {
 public:
     static void Describe(Description<Carpet>& type);
+
+    /// The name of its layers' setting for the level's tools.
+    static constexpr std::string_view carpet_layer_parameter = "Carpet_level";
 
     std::vector<Sprite> carpets;
     Handle<SpriteRenderer> carpet;

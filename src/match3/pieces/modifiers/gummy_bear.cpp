@@ -31,17 +31,22 @@ bool GummyBear::IsBuried() const {
     });
 }
 
+void GummyBear::Initialize() {
+    IBigModifier::Initialize();
+    const Object* child = object().FindDescendant("Icon");
+    icon = child ? child->Get<SpriteRenderer>() : nullptr;
+}
+
 int GummyBear::Hit(const OptionalHitContext& hit) {
     return IsBuried() ? 0 : ISlotModifier::Hit(hit);
 }
 
 Sequence GummyBear::Destroying() {
     for (Slot& cell : Alive(GetSlots())) cell.DetachContent(*this);
-    if (const Object* icon = object().FindDescendant("Icon"))
-        icon->Require<SpriteRenderer>().sortingLayer = cleanSorting;
+    if (icon) icon->sortingLayer = cleanSorting;
     Perform("Destroying");
     co_await ClipEnd("Destroying");
-    if (auto* goal = Find<GummyBearGoal>()) goal->CollectionEffect(*this);
+    if (auto* goal = icon ? Find<GummyBearGoal>() : nullptr) goal->CollectionEffect(*this);
 }
 
 }  // namespace lark

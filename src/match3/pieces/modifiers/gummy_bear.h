@@ -5,6 +5,8 @@
 
 namespace lark {
 
+class SpriteRenderer;
+
 /// Lies buried. Once no dirt is left over it, any hit on one of its cells collects it.
 class GummyBear final : public IBigModifier, public IDestroyable, public IGoalExclusive {
 public:
@@ -14,12 +16,15 @@ public:
     int destroyReward() const override { return 10; }
     bool IsCompatibleWithGoal(const ILevelGoal& goal) const override;
 
+    void Initialize() override;
     int Hit(const OptionalHitContext& hit) override;
     Sequence Destroying() override;
 
     int2 size{2, 3};  ///< In cells.
     /// Where its "Icon" is drawn once it is free.
     SortingLayer cleanSorting = SortingLayer::Default();
+    /// The picture of its descendant "Icon", which flies to the goal.
+    Handle<SpriteRenderer> icon;
 
 private:
     bool IsBuried() const;

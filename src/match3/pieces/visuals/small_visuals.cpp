@@ -47,10 +47,12 @@ void AnimationSpeed::Describe(Description<AnimationSpeed>& type) {
 }
 
 void AnimationSpeed::OnStart() {
-    auto& player = Require<ClipPlayer>();
-    player.speed = speed;
-    if (realTimeScale) player.timebase = Timebase::Real;
-    player.SetTime(offset * player.defaultClip.length());
+    anim = Require<ClipPlayer>();
+    state = anim->defaultClip.name();
+    anim->speed = speed;
+    // The player then keeps it going on the clock of the world, also while the game is paused.
+    if (realTimeScale) anim->timebase = Timebase::Real;
+    anim->SetTime(offset * anim->defaultClip.length());
 }
 
 void RandomTransform::Describe(Description<RandomTransform>& type) {

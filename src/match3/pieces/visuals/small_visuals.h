@@ -5,6 +5,8 @@
 
 namespace lark {
 
+class ClipPlayer;
+
 /// What the events of a piece's clips can call.
 class ChipAnimationEvent final : public Component {
 public:
@@ -28,6 +30,9 @@ public:
     float speed = 1;
     float offset = 0;  ///< A fraction of the clip.
     bool realTimeScale = false;
+    Handle<ClipPlayer> anim;
+    /// The name of the clip that it paces.
+    std::string state;
 };
 
 /// Turns and scales its object by chance, once. A range without width leaves its property alone.

@@ -2,7 +2,6 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
-#include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
 #include "core/utils.h"
 #include "engine/render/camera.h"
@@ -132,7 +131,6 @@ void BoosterButton::NewSelectBooster() {
     // The surprise keeps its own booster, so that it goes on showing and counting surprises.
     const Handle<IBooster> booster = IsSurprise() ? OpenSurprise() : prefab;
     if (!booster) return;
-    AudioAssistant::Shot(IsSurprise() ? "Booster/Surprise" : "Booster/Select");
     SessionInfo::current->boosterSelected = true;
     runner->StartSequence(runner->Run(booster));
     isUsed_ = true;
@@ -193,7 +191,6 @@ void BoosterButton::SetActiveInGame() {
     if (wasLongPress_) return;
     if (prefab->Count() <= 0) return UIAssistant::main->ShowPage(level_pages::kStore);
     boosterMenu->SetBoostBools(boosterMenuID);
-    AudioAssistant::Shot(boosterMenu->IsChosen(boosterMenuID) ? "Booster/Select" : "Booster/Cancel");
     onToggle.Invoke();
     Refresh();
 }

@@ -36,27 +36,20 @@ Sequence DelayFTUI() {
 }  // namespace
 
 void BoosterMenu::Describe(Description<BoosterMenu>& type) {
-    type.Field("firstLevel", &BoosterMenu::firstLevel)
-        .Field("BackButton", &BoosterMenu::BackButton)
+    type.Field("BackButton", &BoosterMenu::BackButton)
         .Field("Boosters", &BoosterMenu::Boosters)
         .Field("PowerUps", &BoosterMenu::PowerUps)
+        .Field("Booster_Bools", &BoosterMenu::Booster_Bools)
+        .Field("PowerUp_Bools", &BoosterMenu::PowerUp_Bools)
         .Action("SetBoostBools", &BoosterMenu::SetBoostBools)
         .Action("SetPowerUpBools", &BoosterMenu::SetPowerUpBools)
         .Action("StartLevel", &BoosterMenu::StartLevel)
         .Action("HideBackButton", &BoosterMenu::HideBackButton);
 }
 
-void BoosterMenu::OnCreate() {
-    ClearChoices();
-}
-
 void BoosterMenu::OnEnable() {
     BackButton->SetActive(true);
     for (Object& sign : Alive(PowerUps)) sign.SetActive(false);
-}
-
-bool BoosterMenu::IsOffered() const {
-    return CurrentUser::main().currentLevel >= firstLevel;
 }
 
 void BoosterMenu::SetBoostBools(int index) {
@@ -92,7 +85,6 @@ void BoosterMenu::StartLevel() {
         CheckCrossBombs();
     }
     if (!IsOn(kKaboomEntry)) platform::Store::Get().SetInt("Kaboom", 0);
-    ClearChoices();
     // On the rule, since the menu is about to be hidden.
     session.rule->StartSequence(DelayFTUI());
 }
@@ -109,18 +101,13 @@ Sequence BoosterMenu::Delay() {
 std::vector<Handle<IBooster>> BoosterMenu::Chosen() const {
     std::vector<Handle<IBooster>> chosen;
     for (size_t i = 0; i < Boosters.size(); ++i) {
-        if (Booster_Bools[i] && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
+        if (IsOn(i) && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
     }
     return chosen;
 }
 
 void BoosterMenu::ShowPowerUps() {
-    for (size_t i = 0; i < PowerUps.size(); ++i) PowerUps[i]->SetActive(PowerUp_Bools[i]);
-}
-
-void BoosterMenu::ClearChoices() {
-    Booster_Bools.assign(Boosters.size(), false);
-    PowerUp_Bools.assign(PowerUps.size(), false);
+    for (size_t i = 0; i < PowerUps.size(); ++i) PowerUps[i]->SetActive(i < PowerUp_Bools.size() && PowerUp_Bools[i]);
 }
 
 }  // namespace lark

@@ -6,12 +6,12 @@ namespace lark {
 
 class IBooster;
 
-/// The choice of boosters before a level. Nothing is charged until the level starts, and then the ticks are cleared.
+/// The choice of boosters before a level. Nothing is charged until the level starts. The ticks start as the scene
+/// gives them and stay as the player leaves them.
 class BoosterMenu final : public MainInstance<BoosterMenu> {
 public:
     static void Describe(Description<BoosterMenu>& type);
 
-    bool IsOffered() const;
     bool IsChosen(int index) const { return Booster_Bools.at(static_cast<size_t>(index)); }
 
     // These two turn one flag over.
@@ -20,8 +20,6 @@ public:
     void StartLevel();
     void HideBackButton();
 
-    /// Players who have not come this far go straight to the board.
-    int firstLevel = 1;
     Handle<Object> BackButton;
     std::vector<Handle<IBooster>> Boosters;
     std::vector<bool> Booster_Bools;
@@ -30,7 +28,6 @@ public:
     std::vector<bool> PowerUp_Bools;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
 
     /// Hides the back button once the start has been seen to be pressed.
@@ -40,7 +37,6 @@ private:
     /// Has the cross bombs on the board follow the stored switch.
     static void CheckCrossBombs();
     void ShowPowerUps();
-    void ClearChoices();
 };
 
 }  // namespace lark

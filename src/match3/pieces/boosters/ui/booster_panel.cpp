@@ -24,7 +24,7 @@ constexpr float kDelaySeconds = 0.01f;
 
 void BoosterPanel::Describe(Description<BoosterPanel>& description) {
     description.Field("button", &BoosterPanel::button)
-        .Field("type", &BoosterPanel::kind)
+        .Field("type", &BoosterPanel::type)
         .Field("except", &BoosterPanel::except)
         .Field("IsLevelSelect", &BoosterPanel::IsLevelSelect);
 }
@@ -65,7 +65,7 @@ void BoosterPanel::Rebuild() {
     if (!SessionInfo::current || !SessionInfo::current->rule) return;
 
     auto prefabs = Content::GetPrefabList<IBooster>([&](IBooster& prefab) {
-        return prefab.Is<ISingleUseBooster>() == (kind == Type::SingleUse) &&
+        return prefab.Is<ISingleUseBooster>() == (type == Type::SingleUse) &&
                std::ranges::count(except, Handle(prefab)) == 0 && Validate(prefab);
     });
     std::ranges::sort(prefabs, {}, [](Handle<IBooster> prefab) { return prefab->object().name; });

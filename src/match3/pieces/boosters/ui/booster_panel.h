@@ -19,7 +19,7 @@ public:
 
     /// A template.
     Handle<BoosterButton> button;
-    Type kind = Type::SingleUse;
+    Type type = Type::SingleUse;
     /// Boosters that have a button elsewhere.
     std::vector<Handle<IBooster>> except;
     /// Its buttons are in place already: those of the menu or the tray, or those it has made once.

@@ -1,6 +1,5 @@
 #include "match3/pieces/boosters/ui/booster_ui.h"
 
-#include "engine/animation/tween.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -8,12 +7,6 @@
 #include "match3/pieces/boosters/booster_assistant.h"
 
 namespace lark {
-namespace {
-
-constexpr Pace kWithdraw{0.18f, EasingFunctions::easeInBack, Timebase::Real};
-
-}  // namespace
-
 void BoosterUI::Describe(Description<BoosterUI>& type) {
     type.Field("cancel", &BoosterUI::cancel)
         .Field("anim", &BoosterUI::anim)
@@ -29,7 +22,6 @@ Sequence BoosterUI::Show(Handle<IBooster> booster) {
     // Its invitation waits until the booster takes taps: the board may still be settling.
     Say({});
     cancel->object().SetActive(booster->Is<IMultipleUseBooster>());
-    cancel->transform().SetScale(1);
     object().SetActive(true);
     co_await Play("ScoreBonusShow");
 }
@@ -47,10 +39,6 @@ Sequence BoosterUI::Play(std::string_view clip) {
 
 void BoosterUI::Say(std::string words) {
     message->text = std::move(words);
-}
-
-void BoosterUI::WithdrawCancel() {
-    StartSequence(ScaleTo(cancel->object(), Vec2(0), kWithdraw));
 }
 
 void BoosterUI::Cancel() {

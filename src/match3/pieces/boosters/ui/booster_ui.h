@@ -18,8 +18,6 @@ public:
     Sequence Show(Handle<IBooster> booster);
     Sequence Hide();
     void Say(std::string words);
-    /// The booster has acted.
-    void WithdrawCancel();
     void Cancel();
 
     Handle<Button> cancel;
