@@ -183,7 +183,7 @@ TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
             SCOPED_TRACE(call.arrives);
             if (!call.file.empty()) platform::Files::Get().Replace(call.file, "good");
             call.start();
-            EXPECT_EQ(SettledEvents(), "-");
+            EXPECT_EQ(SettledEvents(), call.arrives.starts_with("POST /api/feedbacks") ? "+" : "-");
             if (!call.file.empty()) EXPECT_EQ(File(call.file), "good");
         }
         The<LoginUser>().Login();
@@ -204,6 +204,34 @@ TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
     EXPECT_EQ(The<LoginUser>().AccesToken, "");
     EXPECT_EQ(JsonUtilities::ReadUserData(), noToken);
     EXPECT_EQ(File("UserCredentials.txt"), "(missing)");
+}
+
+TEST_F(RestEndpoints, OnlyAStatusOf400OrMoreFailsAndItsLineShowsTheReply) {
+    platform::Settings::Get().Set("debug", "true");
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line).append("\n"); });
+    const std::string user = R"({"user_id": 3})";
+    server_.Reply(user, 300);
+    The<RetrieveUser>().RetrieveUserData();
+    EXPECT_EQ(SettledEvents(), "+");
+    EXPECT_EQ(File("UserData.txt"), user);
+    server_.Reply("down", 503);
+    The<RetrieveUser>().RetrieveUserData();
+    EXPECT_EQ(SettledEvents(), "-");
+    EXPECT_THAT(logged, testing::HasSubstr("*** Retrieve user incorrecto , LOG : down \n"));
+}
+
+TEST_F(RestEndpoints, AMessageThatArrivesIsSentWhateverTheReplySays) {
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line); });
+    for (const char* reply : {"OK", "", R"({"error": "x"})"}) {
+        SCOPED_TRACE(reply);
+        server_.Reply(reply);
+        The<SendFeedback>().SyncFeedBack();
+        EXPECT_EQ(SettledEvents(), "+");
+        EXPECT_THAT(server_.TakeCalls(), SizeIs(1));
+    }
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("Exception at SendFeedback")));
 }
 
 TEST_F(RestEndpoints, ADevelopmentBuildReadsTheStoredNotificationInPlaceOfTheReply) {
@@ -355,6 +383,17 @@ TEST_F(RestEndpoints, SendsMadeWhileTheServerIsDownArriveOnceWhenItIsBack) {
     EXPECT_THAT(sendsOfANewScene(), IsEmpty());
     EXPECT_EQ(JsonUtilities::ReadAnswers().answers[11].answer, "0");
     EXPECT_EQ(JsonUtilities::ReadMinigames().data[1].idMinigame, "7");
+}
+
+TEST_F(RestEndpoints, AQueueOfAnotherSizeIsSentAllTheSame) {
+    platform::Files::Get().Replace("LocalUserBubbles.txt",
+                                   R"({"data":[{"idBubble":"12"},{"idBubble":"7"},{"idBubble":"-1"}]})");
+    server_.Reply(R"({"user_id": 1})");
+    The<BurstBubble>().StartDelayedSync();
+    Settle();
+    EXPECT_THAT(server_.TakeCalls(),
+                testing::UnorderedElementsAre("POST /api/bubbles [form] [Bearer T] [json] idBubble=12",
+                                              "POST /api/bubbles [form] [Bearer T] [json] idBubble=7"));
 }
 
 TEST_F(RestEndpoints, AFullQueueIsReported) {

@@ -36,9 +36,16 @@ TEST_F(RestFiles, SlotFilesHaveTheirFixedForm) {
     EXPECT_THAT(File("UserMinigames.txt"), StartsWith(R"({"data":[{"idMinigame":"1"},{"idMinigame":"2"},)"));
 }
 
+TEST_F(RestFiles, ATableOfAnotherSizeKeepsItsEntries) {
+    Files::Get().Replace("LocalUserBubbles.txt", R"({"data":[{"idBubble":"12"},{"idBubble":"-1"}]})");
+    EXPECT_TRUE(JsonUtilities::WriteLocalBurstBubbles({"7"}));
+    EXPECT_EQ(File("LocalUserBubbles.txt"), R"({"data":[{"idBubble":"12"},{"idBubble":"7"}]})");
+    EXPECT_FALSE(Files::Get().Exists("LocalUserBubbles.txt.damaged-1"));
+}
+
 TEST_F(RestFiles, ADamagedTableIsSetAsideAndAFailedWriteKeepsTheOldOne) {
     int count = 0;
-    for (const char* damaged : {R"({"data":[{"idBub)", "{}", R"({"data":7})"}) {
+    for (const char* damaged : {R"({"data":[{"idBub)", R"({"data":7})"}) {
         Files::Get().Replace("LocalUserBubbles.txt", damaged);
         EXPECT_TRUE(JsonUtilities::WriteLocalBurstBubbles({"4"}));
         EXPECT_EQ(File(fmt::format("LocalUserBubbles.txt.damaged-{}", ++count)), damaged);

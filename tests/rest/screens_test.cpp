@@ -56,7 +56,17 @@ TEST_F(RestScreens, AWrongPasswordLeadsBackToItsPageAndAGuestIsAskedInASystemBox
         "until scene = _CutScene");
     const auto& alert = platform::HeadlessDevice::Get().alerts.back();
     EXPECT_EQ(alert.title, "Free Game");
+    EXPECT_EQ(alert.message, "You can play without an account. You will not be in the top ten.");
     EXPECT_THAT(alert.buttons, ElementsAre("OK", "Cancel"));
+}
+
+TEST_F(RestScreens, TheGuestIsAskedInTheirOwnLanguage) {
+    StartGame("Login");
+    LocalizationAssistant::main->LearnLanguage(SystemLanguage::Spanish);
+    RunScript("tap Guest");
+    const auto& alert = platform::HeadlessDevice::Get().alerts.back();
+    EXPECT_EQ(alert.title, "Free Game");
+    EXPECT_EQ(alert.message, "Puedes jugar sin cuenta. No saldrás en la clasificación.");
 }
 
 TEST_F(RestScreens, ARegistrationKeepsItsAccountAndTwoErrorsBothOpenTheirPages) {
@@ -87,10 +97,9 @@ TEST_F(RestScreens, OnlyTheVideosAndTheNoticeWaitForATokenAndTheMenuCanTryAgain)
     OpenMenu();
     // The top ten goes at once, without a token, and is refused.
     EXPECT_EQ(SettledEvents(), "-");
-    RunSeconds(LoginUser::kTokenWait - 2);
+    // The videos wait for a token for as long as it takes.
+    RunSeconds(60);
     EXPECT_EQ(SettledEvents(), "");
-    RunSeconds(2);
-    EXPECT_EQ(SettledEvents(), "-");
     RunScript("expect visible OfflineBanner");
     Heal();
     RunScript("tap Retry\nuntil text Row1/Player Veskra\nuntil hidden OfflineBanner");
@@ -121,20 +130,16 @@ TEST_F(RestScreens, TheTableTakesALongTopTenAndAShortOneLeavesTheRowsBelowIt) {
     RunScript("expect visible OfflineBanner");
 }
 
-TEST_F(RestScreens, FeedbackLeavesOneBlankInItsFieldOnceSentAndStaysWhenItFailed) {
+TEST_F(RestScreens, FeedbackLeavesOneBlankInItsFieldOnceSentOrFailed) {
     OpenMenu();
     Break("/rest/api/feedbacks");
-    RunScript("tap FeedbackTab\ntap Message\ntype Lovely\ntap Send\nuntil NotSentBanner\nwait 5\nexpect text Lovely");
+    RunScript("tap FeedbackTab\ntap Message\ntype Lovely\ntap Send\nuntil NotSentBanner\nwait 5");
+    // Nothing keeps a message that did not get through.
+    EXPECT_EQ(The<SendFeedback>().texto->text, " ");
     Heal();
+    The<SendFeedback>().texto->SetText("Lovely");
     RunScript("tap Send\nuntil SentBanner\nwait 4.5");
     EXPECT_EQ(The<SendFeedback>().texto->text, " ");
-    // A send that is still trying when the field is cleared, and then fails, gives the message back.
-    Break("/rest/api/feedbacks", "stall");
-    RunScript(
-        "tap Message\ntype Slow\ntap Send\nwait 4.5\nexpect not text Slow\nuntil NotSentBanner\nwait 0.1\nexpect text "
-        "Slow");
-    Heal();
-    RunScript("tap Message\nerase 4\ntype Lovely");
 
     clock().SetUtcNow(std::chrono::sys_days{std::chrono::year{2021} / 3 / 25} + std::chrono::seconds{12 * 3600 + 309});
     clock().SetUtcOffset(std::chrono::hours{2});

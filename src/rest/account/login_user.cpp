@@ -38,10 +38,7 @@ void LoginUser::LoginAs(std::string name, std::string password) {
 }
 
 SequenceOf<std::string> LoginUser::AwaitToken(Handle<LoginUser> holder) {
-    const auto isAwaited = [&] { return holder && holder->AccesToken.empty(); };
-    for (float waited = 0; isAwaited() && waited < kTokenWait; waited += Time::Delta(Timebase::Real)) {
-        co_await NextFrame();
-    }
+    while (holder && holder->AccesToken.empty()) co_await NextFrame();
     co_return holder ? holder->AccesToken : "";
 }
 

@@ -9,16 +9,13 @@ using OnLoginSuccesfull = Event<>;
 /// Holds the scene's access token, which it gets by a password grant (RFC 6749, section 4.3).
 class LoginUser final : public Endpoint {
 public:
-    /// Real seconds.
-    static constexpr float kTokenWait = 20;
-
     static void Describe(Description<LoginUser>& type);
 
     /// Asks for a token for the game's service account.
     void Login();
     /// Asks for a token with a player's own name and password, and tells the `LoginManager` whether they are right.
     void LoginAs(std::string name, std::string password);
-    /// The token, once there is one. Empty after `kTokenWait` without one, or when the holder is gone.
+    /// The token, once there is one, for as long as that takes. Empty when the holder is gone.
     static SequenceOf<std::string> AwaitToken(Handle<LoginUser> holder);
 
     bool GetLoginUserData(std::string_view json);

@@ -8,14 +8,13 @@ namespace {
 
 using platform::Files;
 
-/// `blank` when the file is missing or damaged.
+/// `blank` when the file is missing or damaged. A table of another size is taken as it is.
 template <class Table>
 Table Load(const char* file, Table blank) {
     ReadJsonFile(file, [&](const JsonTree& tree) {
         Table stored = Read<Table>(tree);
-        const auto slotCount = [](const Table& table) { return std::get<0>(table.Members()).size(); };
-        if (slotCount(stored) != slotCount(blank)) throw JsonError("the number of slots is wrong");
-        blank = std::move(stored);
+        // One without a slot, such as "{}", could never take an entry: it is a new one.
+        if (!std::get<0>(stored.Members()).empty()) blank = std::move(stored);
     });
     return blank;
 }

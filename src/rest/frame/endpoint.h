@@ -46,7 +46,7 @@ public:
 
 protected:
     struct Reply {
-        /// Empty when a request that waits for the token had none in time, or when the last try failed.
+        /// Empty when the last try failed.
         std::optional<std::string> text;
         /// The scene has no `LoginUser`, so there is nothing to report.
         bool withdrawn = false;
