@@ -19,6 +19,12 @@ TEST_F(RestFiles, SlotFilesHaveTheirFixedForm) {
     EXPECT_THAT(File("UserAnswers.txt"),
                 StartsWith(R"({"answers":[{"idQuestion":"1","answer":"-1"},{"idQuestion":"2","answer":"1"},)"));
 
+    // Every slot of the question takes the answer.
+    Files::Get().Replace("UserAnswers.txt", R"({"answers":[{"idQuestion":"7"},{"idQuestion":"7"}]})");
+    EXPECT_TRUE(JsonUtilities::WriteAnswers({"7", "0"}));
+    EXPECT_EQ(File("UserAnswers.txt"),
+              R"({"answers":[{"idQuestion":"7","answer":"0"},{"idQuestion":"7","answer":"0"}]})");
+
     std::string logged;
     const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line).append("\n"); });
     for (const char* id : {"5", "9", "5"}) EXPECT_TRUE(JsonUtilities::WriteWonMinigame({id}));

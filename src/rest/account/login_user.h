@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rest/frame/endpoint.h"
+#include "rest/frame/server_credentials.h"
 
 namespace lark::Pelmo {
 
@@ -13,12 +14,10 @@ public:
 
     /// Asks for a token for the game's service account.
     void Login();
-    /// Asks for a token with a player's own name and password, and tells the `LoginManager` whether they are right.
-    void LoginAs(std::string name, std::string password);
     /// The token, once there is one, for as long as that takes. Empty when the holder is gone.
     static SequenceOf<std::string> AwaitToken(Handle<LoginUser> holder);
 
-    bool GetLoginUserData(std::string_view json);
+    void GetLoginUserData(std::string_view json);
     void GetUserInfo();
 
     void OnEnable() override { LoginSuccessfull.Add(*this, &LoginUser::GetUserInfo); }
@@ -26,6 +25,10 @@ public:
     void OnDisable() override { LoginSuccessfull.Remove(*this); }
 
     std::string AccesToken;
+
+    std::string grant_type = serverCredentials::grant_type;
+    std::string client_id = serverCredentials::client_id();
+    std::string client_secret = serverCredentials::client_secret();
 
     /// Of the player who registered last in this run.
     static inline std::string userName;
@@ -35,11 +38,9 @@ public:
     static inline OnLoginSuccesfull LoginError;
 
 private:
-    enum class Account { Service, Player };
-
-    /// A development build tries each new token out.
-    void RutinaLogin();
-    Sequence IELoginUser(Account account, std::string name, std::string password);
+    /// A development build asks for the user record once more.
+    Sequence RutinaLogin();
+    Sequence IELoginUser();
 };
 
 }  // namespace lark::Pelmo

@@ -12,7 +12,10 @@ Sequence RetrieveUser::IESRetrieveUser() {
 
 bool RetrieveUser::GetUserData(std::string_view json) {
     const auto check = [](const JsonTree& reply) { Read<JsonResponse_RetrieveUserSuccessful>(reply); };
-    return ReplyReader{"GetUserData"}.Accept(json, check) && JsonUtilities::WriteUserInfo(json);
+    bool unreadable = false;
+    const ReplyReader reader{.name = "GetUserData", .marker = "user_id", .unreadable = &unreadable};
+    // The player's name and scores are read from the stored record: a reply that cannot be read does not replace it.
+    return reader.Accept(json, check) && !unreadable && JsonUtilities::WriteUserInfo(json);
 }
 
 }  // namespace lark::Pelmo

@@ -21,9 +21,9 @@ BurstBubble::BurstBubble()
           .headers = Request::Headers::TokenAndAccept,
           .reader = {"GetBubbleData", "Burst Bubble"},
           .writeMirror = JsonUtilities::WriteBurstBubbles,
+          .hasQueue = JsonUtilities::HasLocalBubbles,
           .readQueue = JsonUtilities::ReadLocalBubbles,
           .enqueue = JsonUtilities::WriteLocalBurstBubbles,
-          .dequeue = JsonUtilities::RemoveLocalBubble,
       }),
       _URI_ANSWER_BUBBLES(ApiAddress(kPath)) {}
 
@@ -34,7 +34,8 @@ Sequence BurstedBubbles::IESyncBurstedBubbles() {
 }
 
 bool BurstedBubbles::GetBubbleData(std::string_view json) {
-    return ReplyReader{"GetBubbleData", "Burst Bubble From DB"}.Accept(json, [](const JsonTree& reply) {
+    const ReplyReader reader{.name = "GetBubbleData", .errorLabel = "Burst Bubble From DB", .marker = "idBubble"};
+    return reader.Accept(json, [](const JsonTree& reply) {
         Utils::ForEach(Read<JsonFormat_BurstedBubble>(reply).data, JsonUtilities::WriteBurstBubbles);
     });
 }

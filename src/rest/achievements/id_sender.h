@@ -19,9 +19,9 @@ protected:
         Request::Headers headers;
         ReplyReader reader;
         bool (*writeMirror)(const Entry&);
+        bool (*hasQueue)();
         DataList<Entry> (*readQueue)();
         bool (*enqueue)(const Entry&);
-        void (*dequeue)(const Entry&);
     };
 
     explicit IdSender(Kind kind) : kind_(kind) {}
@@ -35,21 +35,24 @@ private:
     }
 
     bool Accept(std::string_view json, Achievement entry) override {
-        return kind_.reader.Accept(json, [&](const JsonTree&) {
-            kind_.writeMirror(platform::Device::IsDevelopmentBuild() ? Entry{*kind_.testId} : EntryOf(entry));
-        });
+        ReplyReader reader = kind_.reader;
+        reader.marker = "user_id";
+        if (!reader.Accept(json, [](const JsonTree&) {})) return false;
+        kind_.writeMirror(platform::Device::IsDevelopmentBuild() ? Entry{*kind_.testId} : EntryOf(entry));
+        return true;
     }
+
+    bool HasQueue() const override { return kind_.hasQueue(); }
 
     std::vector<Achievement> Queued() const override {
         std::vector<Achievement> entries;
         for (const auto& [text] : kind_.readQueue().data) {
-            if (int id = 0; text != kFreeSlot && ParseValue(text, id)) entries.push_back({id});
+            if (text != kFreeSlot) entries.push_back({QueuedId(text)});
         }
         return entries;
     }
 
-    bool Enqueue(Achievement entry) override { return kind_.enqueue(EntryOf(entry)); }
-    void Dequeue(Achievement entry) override { kind_.dequeue(EntryOf(entry)); }
+    void Enqueue(Achievement entry) override { kind_.enqueue(EntryOf(entry)); }
 
     Kind kind_;
 };

@@ -21,9 +21,9 @@ WinMinigame::WinMinigame()
           .headers = Request::Headers::Token,
           .reader = {"GetMinigameData"},
           .writeMirror = JsonUtilities::WriteWonMinigame,
+          .hasQueue = JsonUtilities::HasLocalMinigames,
           .readQueue = JsonUtilities::ReadLocalMinigames,
           .enqueue = JsonUtilities::WriteLocalWinMinigame,
-          .dequeue = JsonUtilities::RemoveLocalMinigame,
       }),
       _URI_WIN_MINIGAMES(ApiAddress(kPath)) {}
 
@@ -34,7 +34,7 @@ Sequence WonMinigames::IESyncWonMinigames() {
 }
 
 bool WonMinigames::GetMinigameData(std::string_view json) {
-    return ReplyReader{"GetMinigameData"}.Accept(json, [](const JsonTree& reply) {
+    return ReplyReader{.name = "GetMinigameData", .marker = "idMinigame"}.Accept(json, [](const JsonTree& reply) {
         Utils::ForEach(Read<JsonFormat_WonMinigame>(reply).data, JsonUtilities::WriteWonMinigame);
     });
 }

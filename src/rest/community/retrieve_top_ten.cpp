@@ -28,8 +28,13 @@ bool RetrieveTopTen::ReadAndShow(std::string_view json) {
 }
 
 bool RetrieveTopTen::GetTopTenData(std::string_view json) {
-    return ReplyReader{"SyncTopTenFromDB"}.Accept(
-        json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], data.data); });
+    try {
+        data = Read<JsonResponse_Top>(JsonTree::Parse(json));
+        return true;
+    } catch (const JsonError& failure) {
+        Log::Error("*** Exception at SyncTopTenFromDB :: {}", failure.what());
+        return false;
+    }
 }
 
 void RetrieveTopTen::IterarUsuarios() {

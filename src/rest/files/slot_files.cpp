@@ -46,12 +46,15 @@ JsonFormat_SaveAnswers LoadAnswers(const char* file) {
 bool SetAnswer(const char* file, const JsonFormat_Answer& answer) {
     MakeIfMissing(file, BlankAnswers());
     JsonFormat_SaveAnswers table = LoadAnswers(file);
-    const auto slot = std::ranges::find(table.answers, answer.idQuestion, &JsonFormat_Answer::idQuestion);
-    const bool hasSlot = slot != table.answers.end();
-    if (hasSlot && file == std::string_view(JsonUtilities::LocalUserAnswersFile)) {
-        Log::Info("*** Id {0} cambia {1} -> {2}", slot->idQuestion, slot->answer, answer.answer);
+    bool hasSlot = false;
+    for (JsonFormat_Answer& slot : table.answers) {
+        if (slot.idQuestion != answer.idQuestion) continue;
+        if (file == std::string_view(JsonUtilities::LocalUserAnswersFile)) {
+            Log::Info("*** Id {0} cambia {1} -> {2}", slot.idQuestion, slot.answer, answer.answer);
+        }
+        slot.answer = answer.answer;
+        hasSlot = true;
     }
-    if (hasSlot) *slot = answer;
     return Save(file, table) && hasSlot;
 }
 
@@ -73,14 +76,6 @@ struct IdTable {
         const bool hasSlot = slot != table.data.end();
         if (hasSlot) *slot = entry;
         return Save(file, table) && hasSlot;
-    }
-
-    /// The others move up, so that a queue keeps its order.
-    static void Remove(const char* file, const Entry& entry) {
-        DataList<Entry> table = From(file);
-        if (std::erase_if(table.data, [&](const Entry& slot) { return slot.*kId == entry.*kId; }) == 0) return;
-        table.data.resize(kSlots);
-        Save(file, table);
     }
 };
 
@@ -147,14 +142,6 @@ bool JsonUtilities::WriteWonMinigame(const JsonFormat_Minigame& minigame) {
 
 bool JsonUtilities::WriteLocalWinMinigame(const JsonFormat_Minigame& minigame) {
     return Minigames::Insert(LocalWinMinigameFile, minigame);
-}
-
-void JsonUtilities::RemoveLocalBubble(const JsonFormat_Bubble& bubble) {
-    Bubbles::Remove(LocalBurstedBubblesFile, bubble);
-}
-
-void JsonUtilities::RemoveLocalMinigame(const JsonFormat_Minigame& minigame) {
-    Minigames::Remove(LocalWinMinigameFile, minigame);
 }
 
 }  // namespace lark::Pelmo

@@ -13,27 +13,27 @@ std::string ErrorText(const JsonTree& error) {
 
 bool ReplyReader::Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const {
     if (logsReply) DebugLog("*** {} JSON {}", replyLabel, json);
-    const auto keep = [&](std::string refusal, std::string explanation) {
-        if (error.error) *error.error = std::move(refusal);
-        if (error.message) *error.message = std::move(explanation);
-    };
-    keep({}, {});
+    std::string refusal;
+    std::string explanation;
+    if (unreadable) *unreadable = false;
     try {
         const JsonTree reply = JsonTree::Parse(json);
-        if (reply.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
-
-        const bool hasMarker = !marker.empty() && json.find(marker) != std::string_view::npos;
-        if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty() && !hasMarker) {
-            keep(refusal, reply["message"].text);
-            DebugLog("*** Error at {} : {}", errorLabel, logsMessage ? reply["message"].text : refusal);
-            return false;
+        if (!marker.empty() && json.find(marker) != std::string_view::npos) {
+            take(reply);
+        } else {
+            if (reply.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
+            refusal = ErrorText(reply["error"]);
+            if (error.message) explanation = reply["message"].text;
         }
-        if (marker.empty() || hasMarker) take(reply);
-        return true;
     } catch (const JsonError& failure) {
         if (logsException) Log::Error("*** Exception at {} :: {}", name, failure.what());
-        return false;
+        if (unreadable) *unreadable = true;
     }
+    if (error.error) *error.error = refusal;
+    if (error.message) *error.message = explanation;
+    if (refusal.empty() && explanation.empty()) return true;
+    DebugLog("*** Error at {} : {}", errorLabel, logsMessage ? explanation : refusal);
+    return false;
 }
 
 }  // namespace lark::Pelmo

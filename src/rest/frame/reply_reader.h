@@ -26,10 +26,10 @@ struct ErrorTarget {
     std::string* message = nullptr;
 };
 
-/// Tells a good reply from an error reply and from one that cannot be read, and logs the last two.
+/// Reads a reply as the back end's endpoints are read: one that holds the marker is handed to `take`; any other is read
+/// for its error. A reply that cannot be read is logged, and counts as one without an error.
 struct ReplyReader {
-    /// Calls `take` unless the reply is an error or no JSON object. It may throw `JsonError` to call the reply
-    /// unreadable, so it should change nothing before it has read all. True when the reply was taken.
+    /// True when the reply has no error, so that its text is to be kept. `take` may throw `JsonError`.
     bool Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const;
 
     std::string_view name;
@@ -40,10 +40,11 @@ struct ReplyReader {
     std::string_view replyLabel = name;
     /// Of an error reply, in place of its code.
     bool logsMessage = false;
-    /// When set, only a reply that holds it anywhere is taken, whatever else it says; one without it is read for an
-    /// error alone, and counts as good without one.
+    /// A text that only a good reply holds.
     std::string_view marker;
     bool logsException = true;
+    /// When given, says whether the reply could not be read.
+    bool* unreadable = nullptr;
 };
 
 }  // namespace lark::Pelmo

@@ -16,9 +16,8 @@ template <class Result>
 bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader, ErrorTarget error, Result& result) {
     reader.error = error;
     reader.logsReply = true;
-    return reader.Accept(json, [&](const JsonTree& reply) {
-        if (json.find(marker) != std::string_view::npos) ReadIfPresent(reply["data"], result);
-    });
+    reader.marker = marker;
+    return reader.Accept(json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], result); });
 }
 
 }  // namespace
@@ -85,11 +84,11 @@ bool DynamicMinigames::GetUserDynamicMinigameByID(std::string_view json) {
 }
 
 bool DynamicMinigames::GetTargetDynamicMinigame(std::string_view json) {
-    const ReplyReader reader{
-        .name = "GetTargetDynamicMinigame", .error = &errorTargetDynamicMinigame, .logsReply = true};
-    const auto take = [&](const JsonTree& reply) {
-        if (json.find("dynamic_minigames_id") != std::string_view::npos) ReadIfPresent(reply, TargetDynamicMinigame);
-    };
+    const ReplyReader reader{.name = "GetTargetDynamicMinigame",
+                             .error = &errorTargetDynamicMinigame,
+                             .logsReply = true,
+                             .marker = "dynamic_minigames_id"};
+    const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply, TargetDynamicMinigame); };
     return reader.Accept(json, take) && JsonUtilities::WriteTargetDynamicMinigame(json);
 }
 

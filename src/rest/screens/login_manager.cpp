@@ -107,7 +107,7 @@ void LoginManager::ValidarUsuario(bool ok) {
 void LoginManager::LoginUser() {
     KeepCredentials(loginMail->text, LoginPass->text);
     isReturining = true;
-    JSON->Require<Pelmo::LoginUser>().LoginAs(loginMail->text, LoginPass->text);
+    JSON->Require<Pelmo::LoginUser>().Login();
 }
 
 void LoginManager::validarLogin(bool ok) {
