@@ -272,6 +272,8 @@ TEST_F(RestEndpoints, ADevelopmentBuildMarksItsTestValuesAsAccepted) {
 }
 
 TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
+    int tries = 0;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { tries += line == "Descargando posts"; });
     server_.Reply("", 503);
     for (const size_t userTries : {5, 1}) {
         The<RetrieveUser>().RetrieveUserData();
@@ -280,6 +282,7 @@ TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
         The<Blog>().GET_POSTS();
         EXPECT_EQ(SettledEvents(), "-");
         EXPECT_THAT(server_.TakeCalls(), SizeIs(5));
+        EXPECT_EQ(std::exchange(tries, 0), 5);
     }
 }
 
@@ -343,6 +346,14 @@ TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
     EXPECT_EQ(File(JsonUtilities::VideosFile), "<html>");
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("GetBlogPosts")));
     EXPECT_THAT(logged, testing::HasSubstr("*** Exception at GetVideos :: "));
+}
+
+TEST_F(RestEndpoints, TheClientIdIs2UnlessItIsSet) {
+    platform::Settings::Get().Set("rest.client_id", "");
+    Restart();
+    The<LoginUser>().Login();
+    Settle();
+    EXPECT_THAT(server_.TakeCalls(), testing::Contains(testing::HasSubstr("grant_type=password&client_id=2&")));
 }
 
 TEST_F(RestEndpoints, ALoginWithNobodyRegisteredStoresEmptyCredentials) {

@@ -21,9 +21,12 @@ Sequence Videos::IERetrieveVideos() {
 }
 
 Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
-    if (idVideo < 0) Log::Warning("*** la variable idVIdeo no puede ser menor a 0 ");
     const platform::Fields form{{"catalogType", FieldOf(tipoCatalogo)}, {"idVideo", std::to_string(idVideo)}};
-    return Sync({.label = "IEVideo", .url = ApiAddress("/api/videos"), .form = form, .waitsForToken = true},
+    return Sync({.label = "IEVideo",
+                 .url = ApiAddress("/api/videos"),
+                 .form = form,
+                 .eachTry = idVideo < 0 ? "*** la variable idVIdeo no puede ser menor a 0 " : "",
+                 .waitsForToken = true},
                 &Videos::GetVideo);
 }
 
