@@ -32,7 +32,8 @@ const RunReset kForgetForm{[] {
 
 Sequence CreateUser::IERegisterNewUser() {
     const Reply reply = co_await Exchange({
-        .label = "Nuevo registro",
+        .success = "*** Nuevo registro correcto , LOG : {0} ",
+        .failure = "*** Nuevo registro incorrecto , LOG : {0} ",
         .url = ApiAddress("/api/users"),
         .form = {{{"name", userName},
                   {"email", userEmail},
@@ -54,13 +55,14 @@ void CreateUser::RegisterSuccessful() {
 }
 
 bool CreateUser::GetRegisterNewUserData(std::string_view json) {
-    const ReplyReader reader{"GetRegisterNewUserData", "register new  user"};
+    const ReplyReader reader{.exception = "*** Exception at GetRegisterNewUserData :: ",
+                             .refusal = "*** Error at register new  user : {0}"};
     std::string complaint;
     const bool readable = reader.Accept(json, [&](const JsonTree& reply) {
         complaint = FirstComplaint(reply);
         if (reply.Has("created_at")) Read<JsonResponse_RegisterSuccessful>(reply);
     });
-    if (!complaint.empty()) DebugLog("*** Error at {} : {}", reader.errorLabel, complaint);
+    if (!complaint.empty()) DebugLine(reader.refusal, complaint);
     if (!readable || !complaint.empty()) return false;
 
     // The account exists now, even if there is no room for the copy.

@@ -39,7 +39,8 @@ SequenceOf<std::string> LoginUser::AwaitToken(Handle<LoginUser> holder) {
 
 Sequence LoginUser::IELoginUser() {
     const Reply reply = co_await Exchange({
-        .label = "Login",
+        .success = "*** Login correcto , LOG : {0} ",
+        .failure = "*** Login incorrecto , LOG : {0} ",
         .url = ApiAddress("/oauth/token"),
         .form = {{{"grant_type", grant_type},
                   {"client_id", client_id},

@@ -27,12 +27,15 @@ AnsweredQuestions::AnsweredQuestions() : _URI_ANSWERED_QUESTIONS(ApiAddress(kPat
 
 Request AnswerQuestion::RequestFor(Achievement entry) const {
     Log::Info("*** Respuesta a sincronizar : {0} ", entry.answer);
-    return {"Sync de respuestas", _URI_ANSWER_QUESTION,
+    return {"*** Sync de respuestas correcto , LOG : {0} ", "*** Sync de respuestas incorrecto , LOG : {0} ",
+            _URI_ANSWER_QUESTION,
             platform::Fields{{"idQuestion", std::to_string(entry.id)}, {"id", "1"}, {"answer", Digit(entry.answer)}}};
 }
 
 bool AnswerQuestion::Accept(std::string_view json, Achievement entry) {
-    const ReplyReader reader{.name = "GetAnswerQuestionData", .errorLabel = "Get answers", .marker = "user_id"};
+    const ReplyReader reader{.exception = "*** Exception at GetAnswerQuestionData :: ",
+                             .refusal = "*** Error at Get answers : {0}",
+                             .marker = "user_id"};
     if (!reader.Accept(json, [](const JsonTree&) {})) return false;
     // A development build marks its test question instead.
     const bool isTest = platform::Device::IsDevelopmentBuild();
@@ -61,13 +64,17 @@ void AnswerQuestion::Enqueue(Achievement entry) {
 }
 
 Sequence AnsweredQuestions::IESyncAnsweredQuestions() {
-    return Sync({"recuperacion de respuestas", _URI_ANSWERED_QUESTIONS}, &AnsweredQuestions::GetAnsweredQuestionData);
+    return Sync({.success = "*** recuperacion de respuestas correcto , LOG : {0} ",
+                 .failure = "*** recuperacion de respuestas incorrecto , LOG : {0} ",
+                 .url = _URI_ANSWERED_QUESTIONS},
+                &AnsweredQuestions::GetAnsweredQuestionData);
 }
 
 bool AnsweredQuestions::GetAnsweredQuestionData(std::string_view json) {
     std::vector<JsonFormat_Answer> answers;
-    const ReplyReader reader{
-        .name = "GetAnsweredQuestionData", .errorLabel = "get answered questions", .marker = "idQuestion"};
+    const ReplyReader reader{.exception = "*** Exception at GetAnsweredQuestionData :: ",
+                             .refusal = "*** Error at get answered questions : {0}",
+                             .marker = "idQuestion"};
     if (!reader.Accept(json, [&](const JsonTree& reply) { answers = Read<JsonFormat_AnsweredQuestions>(reply).data; }))
         return false;
     if (answers.empty())

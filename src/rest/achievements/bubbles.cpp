@@ -15,11 +15,12 @@ const RunReset kForgetId{[] { BurstBubble::idBubble = 0; }};
 
 BurstBubble::BurstBubble()
     : IdSender({
-          .label = "Sync de burbujas",
+          .success = "*** Sync de burbujas correcto , LOG : {0} ",
+          .failure = "*** Sync de burbujas incorrecto , LOG : {0} ",
           .address = &_URI_ANSWER_BUBBLES,
           .testId = &bubbleIdOnlyForTest,
           .headers = Request::Headers::TokenAndAccept,
-          .reader = {"GetBubbleData", "Burst Bubble"},
+          .reader = {.exception = "*** Exception at GetBubbleData :: ", .refusal = "*** Error at Burst Bubble : {0}"},
           .writeMirror = JsonUtilities::WriteBurstBubbles,
           .hasQueue = JsonUtilities::HasLocalBubbles,
           .readQueue = JsonUtilities::ReadLocalBubbles,
@@ -30,11 +31,16 @@ BurstBubble::BurstBubble()
 BurstedBubbles::BurstedBubbles() : _URI_ANSWER_BUBBLES(ApiAddress(kPath)) {}
 
 Sequence BurstedBubbles::IESyncBurstedBubbles() {
-    return Sync({"Sync de burbujas", _URI_ANSWER_BUBBLES}, &BurstedBubbles::GetBubbleData);
+    return Sync({.success = "*** Sync de burbujas correcto , LOG : {0} ",
+                 .failure = "*** Sync de burbujas incorrecto , LOG : {0} ",
+                 .url = _URI_ANSWER_BUBBLES},
+                &BurstedBubbles::GetBubbleData);
 }
 
 bool BurstedBubbles::GetBubbleData(std::string_view json) {
-    const ReplyReader reader{.name = "GetBubbleData", .errorLabel = "Burst Bubble From DB", .marker = "idBubble"};
+    const ReplyReader reader{.exception = "*** Exception at GetBubbleData :: ",
+                             .refusal = "*** Error at Burst Bubble From DB : {0}",
+                             .marker = "idBubble"};
     return reader.Accept(json, [](const JsonTree& reply) {
         Utils::ForEach(Read<JsonFormat_BurstedBubble>(reply).data, JsonUtilities::WriteBurstBubbles);
     });

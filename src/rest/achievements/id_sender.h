@@ -11,7 +11,8 @@ template <class T, Record Entry>
 class IdSender : public AchievementSender<T> {
 protected:
     struct Kind {
-        std::string_view label;
+        std::string_view success;
+        std::string_view failure;
         /// The sender's own, which its constructor fills.
         const std::string* address;
         /// What a development build writes to the mirror in place of the accepted id.
@@ -31,7 +32,7 @@ private:
 
     Request RequestFor(Achievement entry) const override {
         const platform::Fields form{{std::string(Entry::kMemberNames), std::to_string(entry.id)}};
-        return {kind_.label, *kind_.address, form, kind_.headers};
+        return {kind_.success, kind_.failure, *kind_.address, form, kind_.headers};
     }
 
     bool Accept(std::string_view json, Achievement entry) override {

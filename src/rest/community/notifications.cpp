@@ -18,7 +18,8 @@ void Notifications::OnStart() {
 }
 
 Sequence Notifications::IENotification() {
-    return Sync({.label = "IENotification",
+    return Sync({.success = "*** IENotification correcto , LOG : {0} ",
+                 .failure = "*** IENotification incorrecto , LOG : {0} ",
                  .url = serverCredentials::NotificationHost() + "/api/notifications/game-over",
                  .waitsForToken = true},
                 &Notifications::ReadReply);
@@ -30,9 +31,10 @@ bool Notifications::ReadReply(std::string_view json) {
 
 bool Notifications::GetNotification(std::string_view json) {
     bool unreadable = false;
-    const ReplyReader reader{.name = "GetNotification",
+    const ReplyReader reader{.exception = "*** Exception at GetNotification :: ",
+                             .refusal = "*** Error at GetNotification : {0}",
                              .error = &errorNotification,
-                             .logsReply = true,
+                             .reply = "*** GetNotification JSON {0}",
                              .marker = "message",
                              .unreadable = &unreadable};
     const auto take = [&](const JsonTree& reply) {

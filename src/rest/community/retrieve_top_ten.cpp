@@ -17,7 +17,9 @@ void RetrieveTopTen::Describe(Description<RetrieveTopTen>& type) {
 }
 
 Sequence RetrieveTopTen::IESyncTopTen() {
-    return Sync({.label = "Sync de top ten", .url = ApiAddress("/api/topten"), .failureLabel = "Sync de top ten"},
+    return Sync({.success = "*** Sync de top ten correcto , LOG : {0} ",
+                 .failure = "*** Sync de top ten , LOG : {0} ",
+                 .url = ApiAddress("/api/topten")},
                 &RetrieveTopTen::ReadAndShow);
 }
 

@@ -73,11 +73,11 @@ Sequence SendFeedback::SendTyped() {
 
 Sequence SendFeedback::IESyncNewFeedback(std::string message) {
     const Reply reply = co_await Exchange({
-        .label = "Sync de feedback",
+        .success = "*** Sync de feedback correcto , LOG : {0} ",
+        .failure = "*** Sync de feedbacks incorrecto , LOG : {0} ",
         .url = ApiAddress("/api/feedbacks"),
         .form = platform::Fields{{"feedback", std::move(message)}},
         .headers = Request::Headers::Token,
-        .failureLabel = "Sync de feedbacks incorrecto",
     });
     if (reply.withdrawn) co_return;
 

@@ -32,9 +32,7 @@ bool Failed(const HttpResponse& response) {
 
 void LogOutcome(const Request& request, const HttpResponse& response) {
     const std::string detail = request.replyIsSecret ? "" : response.body;
-    if (!Failed(response)) return DebugLog("*** {} correcto , LOG : {} ", request.label, detail);
-    if (!request.failureLabel.empty()) return DebugLog("*** {} , LOG : {} ", request.failureLabel, detail);
-    DebugLog("*** {} incorrecto , LOG : {} ", request.label, detail);
+    DebugLine(Failed(response) ? request.failure : request.success, detail);
 }
 
 }  // namespace

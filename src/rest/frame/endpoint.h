@@ -15,12 +15,13 @@ using OnSyncSuccesfull = Event<>;
 struct Request {
     enum class Headers { Public, Token, TokenAndAccept };
 
-    std::string_view label;  ///< Names it in the log.
+    /// Lines of a development build, for a reply and for the last failed try; "{0}" stands for the reply.
+    std::string_view success;
+    std::string_view failure;
     std::string url;
     /// With a form it is a POST, and without one a GET.
     std::optional<platform::Fields> form;
     Headers headers = Headers::TokenAndAccept;
-    std::string_view failureLabel;  ///< In place of "LABEL incorrecto".
     /// A plain line logged before each try.
     std::string_view eachTry;
     bool replyIsSecret = false;

@@ -12,27 +12,27 @@ std::string ErrorText(const JsonTree& error) {
 }  // namespace
 
 bool ReplyReader::Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const {
-    if (logsReply) DebugLog("*** {} JSON {}", replyLabel, json);
-    std::string refusal;
+    if (!reply.empty()) DebugLine(reply, json);
+    std::string complaint;
     std::string explanation;
     if (unreadable) *unreadable = false;
     try {
-        const JsonTree reply = JsonTree::Parse(json);
+        const JsonTree tree = JsonTree::Parse(json);
         if (!marker.empty() && json.find(marker) != std::string_view::npos) {
-            take(reply);
+            take(tree);
         } else {
-            if (reply.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
-            refusal = ErrorText(reply["error"]);
-            if (error.message) explanation = reply["message"].text;
+            if (tree.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
+            complaint = ErrorText(tree["error"]);
+            if (error.message) explanation = tree["message"].text;
         }
     } catch (const JsonError& failure) {
-        if (logsException) Log::Error("*** Exception at {} :: {}", name, failure.what());
+        if (!exception.empty()) Log::Error("{}{}", exception, failure.what());
         if (unreadable) *unreadable = true;
     }
-    if (error.error) *error.error = refusal;
+    if (error.error) *error.error = complaint;
     if (error.message) *error.message = explanation;
-    if (refusal.empty() && explanation.empty()) return true;
-    DebugLog("*** Error at {} : {}", errorLabel, logsMessage ? explanation : refusal);
+    if (complaint.empty() && explanation.empty()) return true;
+    DebugLine(refusal, logsMessage ? explanation : complaint);
     return false;
 }
 

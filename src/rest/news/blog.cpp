@@ -17,17 +17,19 @@ void Blog::GET_POSTS() {
 }
 
 Sequence Blog::IERetrieveBlog() {
-    return Sync({.label = "IERetrieveBlog", .url = ApiAddress("/api/blog-list"), .eachTry = "Descargando posts"},
+    return Sync({.success = "*** IERetrieveBlog correcto , LOG : {0} ",
+                 .failure = "*** IERetrieveBlog incorrecto , LOG : {0} ",
+                 .url = ApiAddress("/api/blog-list"),
+                 .eachTry = "Descargando posts"},
                 &Blog::GetPosts);
 }
 
 bool Blog::GetPosts(std::string_view json) {
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], blog); };
     bool unreadable = false;
-    const ReplyReader reader{.name = "GetBlogPosts",
+    const ReplyReader reader{.refusal = "*** Error at GetBlogPosts : {0}",
                              .error = &errorBlog,
                              .marker = "catalogType",
-                             .logsException = false,
                              .unreadable = &unreadable};
     if (!reader.Accept(json, take)) return false;
     // The stored news are shown when the list cannot be had: a reply that cannot be read does not replace them.
