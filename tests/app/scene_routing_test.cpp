@@ -35,7 +35,11 @@ TEST_F(SceneRouting, PlayLeadsToTheIntroThenToTheHouseThatIsUnfinished) {
         EXPECT_EQ(fader().status, reached == "Intro" ? Status::Clear : Status::Covered);
         fader().FadeOut();
         RunSeconds(0.5f);
+        // A later load of the menu stays covered.
         CUtils::LoadScene(SceneIndex::kMenu);
+        RunSeconds(0.5f);
+        EXPECT_EQ(fader().status, Status::Covered);
+        fader().FadeOut();
         RunSeconds(0.5f);
         return reached;
     };
