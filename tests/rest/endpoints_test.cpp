@@ -348,6 +348,23 @@ TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
     EXPECT_THAT(logged, testing::HasSubstr("*** Exception at GetVideos :: "));
 }
 
+TEST_F(RestEndpoints, ARegistrationThatGetsThroughSucceedsAndKeepsOnlyAnAcceptedAccount) {
+    std::string events;
+    const Listening registered(CreateUser::RegisterSuccessfull, [&] { events += '+'; });
+    const Listening refused(CreateUser::RegisterError, [&] { events += '-'; });
+    for (const auto& [reply, status, kept] : {std::tuple{R"({"email": ["taken"]})", 200, false},
+                                              {R"({"name": "Wren", "created_at": "now"})", 200, true},
+                                              {"", 503, false}}) {
+        SCOPED_TRACE(reply);
+        platform::Files::Get().Remove("UserCredentials.txt");
+        server_.Reply(reply, status);
+        The<CreateUser>().RegisterNewUser();
+        Settle();
+        EXPECT_EQ(platform::Files::Get().Exists("UserCredentials.txt"), kept);
+    }
+    EXPECT_EQ(events, "++-");
+}
+
 TEST_F(RestEndpoints, TheClientIdIs2UnlessItIsSet) {
     platform::Settings::Get().Set("rest.client_id", "");
     Restart();
