@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/scene/component.h"
 #include "engine/scene/port.h"
 
 /// What the app shell needs of the floors above it.
@@ -32,6 +33,8 @@ inline Port<void(bool open)> setDialogueOpen{"app_ports::setDialogueOpen"};
 inline Port<void()> refreshHouseHeader{"app_ports::refreshHouseHeader"};
 /// Whether the analytics reporter has registered.
 inline Port<bool()> analyticsReporterRegistered{"app_ports::analyticsReporterRegistered"};
+/// The analytics reporter registered in `Locator`, or none.
+inline Port<Handle<Component>()> analyticsReporter{"app_ports::analyticsReporter"};
 /// Raises `OnlineSave` on the task system's event bus.
 inline Port<void()> raiseOnlineSave{"app_ports::raiseOnlineSave"};
 

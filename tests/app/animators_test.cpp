@@ -1,7 +1,9 @@
 #include "app/animators/basic_tween.h"
 #include "app/animators/parallax.h"
 #include "app/animators/set_sprite_color.h"
+#include "app/animators/small_animators.h"
 #include "app/animators/sprite_components.h"
+#include "app/pages/c_panel.h"
 #include "app/real_colors.h"
 #include "app/utils/canvas_extensions.h"
 #include "engine/render/camera.h"
@@ -135,6 +137,17 @@ TEST_F(Animators, SpritesArePickedSortedStretchedAndTurnedIntoImages) {
 
     Named("Kept").Require<SpriteToUI>().ConvertToUI();
     EXPECT_EQ(Named("Kept").Require<Image>().sprite.name(), "ui/coin");
+}
+
+TEST_F(Animators, AGraphicKnowsWhileAPanelClipAboveItMovesIt) {
+    LoadInterface(R"(<Object name="Popup" active="false"><CanvasGroup/><CPanel show="ui/popup-show"/>
+                       <Object name="Window"><Object name="Face"><Image/><UIAnimationIssue/></Object></Object></Object>)");
+    const UIAnimationIssue& face = Named("Face").Require<UIAnimationIssue>();
+    Named("Popup").Require<CPanel>().SetVisible(true);
+    RunFrames(1);
+    EXPECT_TRUE(face.IsFollowingClip());
+    RunSeconds(2);
+    EXPECT_FALSE(face.IsFollowingClip());
 }
 
 }  // namespace

@@ -45,5 +45,15 @@ TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
     RunScript("expect text \"N@soon : REMOVED\"\ntap ClearConsole\nexpect not text REMOVED");
 }
 
+TEST_F(DebugConsole, MirrorsTheLogWhileItIsClosed) {
+    platform::Settings::Get().Set("debug", "true");
+    LoadInterface();
+    DebugPanel::main->object().SetActive(false);
+    Log::Warning("A loose floorboard");
+    RunFrames(2);
+    DebugPanel::main->object().SetActive(true);
+    RunScript("tap UnlockConsole\ntap ShowAll\nexpect text floorboard");
+}
+
 }  // namespace
 }  // namespace lark

@@ -172,6 +172,7 @@ TEST_F(Pages, OpeningATabClosesTheOthersAndOffersItsTutorialOnce) {
     std::string offered;
     app_ports::offerTutorial.Connect([&](std::string_view name) { offered += name; });
     EXPECT_FALSE(IsOpen("Window"));
+    EXPECT_TRUE(Named("Tabs").Require<MainUIManager>().analyticsManager);
     Named("Window").SetActive(true);
     EXPECT_TRUE(IsOpen("A"));
 

@@ -1,8 +1,11 @@
 #include "app/c_utils.h"
+#include "app/scenes/scene_buttons.h"
 #include "app/scenes/scene_change_manager.h"
 #include "app/scenes/scene_index.h"
 #include "app/scenes/screen_fader.h"
+#include "core/localization_assistant.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
@@ -32,7 +35,11 @@ TEST_F(SceneRouting, PlayLeadsToTheIntroThenToTheHouseThatIsUnfinished) {
         EXPECT_EQ(fader().status, reached == "Intro" ? Status::Clear : Status::Covered);
         fader().FadeOut();
         RunSeconds(0.5f);
+        // A later load of the menu stays covered.
         CUtils::LoadScene(SceneIndex::kMenu);
+        RunSeconds(0.5f);
+        EXPECT_EQ(fader().status, Status::Covered);
+        fader().FadeOut();
         RunSeconds(0.5f);
         return reached;
     };
@@ -92,6 +99,17 @@ TEST_F(SceneRouting, ButtonsLeadToANamedSceneAtOnceAndToTheLevelBehindTheCover) 
     press(R"(<LoadGameScene/><Button onClick="LoadGameScene.LoadGame"/>)");
     EXPECT_EQ(Scenes::ActiveIndex(), SceneIndex::kLevel);
     EXPECT_EQ(fader().status, Status::Covered);
+}
+
+TEST_F(SceneRouting, ThePlayButtonSaysLevelInEveryLanguage) {
+    CurrentUser::main().currentLevel = 12;
+    LocalizationAssistant::main->LearnLanguage(SystemLanguage::Spanish);
+    for (const auto& [numberOnly, shown] : {std::pair{"false", "Level: 12"}, {"true", "12"}}) {
+        LoadInterface(fmt::format(R"(<Object name="Label"><Text/><PlayButtonLevelText useNumberOnly="{}"/></Object>)",
+                                  numberOnly));
+        RunFrames(1);
+        EXPECT_EQ(Named("Label").Require<Text>().text, shown);
+    }
 }
 
 }  // namespace

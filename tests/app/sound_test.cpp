@@ -73,6 +73,17 @@ TEST_F(Sound, TheSettingsWindowSetsTheVolumesOfLaterScenes) {
     EXPECT_NEAR(speakers().effects.back().volume, 0.5f, 0.01f);
 }
 
+TEST_F(Sound, TogglesAndTabsSoundAsButtonsDo) {
+    LoadInterface(R"(<Use template="ui/toggle" name="Switch" y="200"/><Use template="ui/tab" name="Tab" y="-200"/>)");
+    for (const char* control : {"Switch", "Tab"}) {
+        SCOPED_TRACE(control);
+        speakers().effects.clear();
+        RunScript(fmt::format("tap {}\nwait 0.1", control));
+        ASSERT_FALSE(speakers().effects.empty());
+        EXPECT_EQ(speakers().effects.back().name, "UIButton");
+    }
+}
+
 TEST_F(Sound, APieceIsHeardAndFeltOnlyDuringPlay) {
     LoadInterface(R"(<Object name="Chip"><ContentSound clips="Press=ChipPress, Destroying=ChipPop"/>
                      <ContentVibration clips="Press=10, Destroying=40"/></Object>)");

@@ -76,7 +76,8 @@ TEST_F(WebUtils, NoAddressNamesAFileOutsideTheCache) {
                                                             "x?to=/../store.db", std::string(999, 'x')}) {
         const std::string name = GetLocalPath("https://host/" + path);
         ASSERT_TRUE(platform::Files::Get().Replace(name, "picture")) << path;
-        EXPECT_EQ(platform::Files::Get().Locate(name)->parent_path(), dataDirectory_ / "picture-cache") << path;
+        EXPECT_EQ(platform::Files::Get().Locate(name)->parent_path(), dataDirectory_) << path;
+        EXPECT_TRUE(name.starts_with('_')) << path;
     }
 }
 
@@ -95,7 +96,7 @@ TEST_F(WebUtils, PicturesComeFromTheCacheWhenAskedOrWhenTheWebFails) {
     load(url + "?size=2");
     EXPECT_EQ(requests_, 2);
     // The download comes at its own size, the cached file at the size asked for.
-    EXPECT_THAT(sizes, ElementsAre(Vec2(4, 4), Vec2(2, 3)));
+    EXPECT_THAT(sizes, ElementsAre(Vec2(0.04f, 0.04f), Vec2(2, 3)));
 
     failures_ = 1;
     load(url, /*useCached=*/false);
@@ -109,7 +110,8 @@ TEST_F(WebUtils, ASpriteIsCutFromTheTopLeftOfItsPicture) {
     *picture.At(1, 1) = 200;
     const OwnedSprite part = CreateSprite(picture, 2, 2);
     ASSERT_TRUE(part);
-    EXPECT_EQ(part.sprite().box(), Rect::Around({}, {2, 2}));
+    // A hundred pixels make one art unit.
+    EXPECT_EQ(part.sprite().box(), Rect::Around({}, {0.02f, 0.02f}));
     EXPECT_FALSE(CreateSprite(picture, 5, 1));
     EXPECT_FALSE(CreateSprite(picture, 0, 1));
 }

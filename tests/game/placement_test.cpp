@@ -17,7 +17,6 @@ const std::set<std::string_view> kNotPlaced = {
     // The shell, the board, the kit and time: helpers and looks that none of our scenes or pieces needs yet.
     "AutoDisabler",
     "ChipAnimationEvent",
-    "GotoSceneButtonController",
     "LoadGameScene",
     "MainUIButton",
     "MainUIManager",
@@ -34,6 +33,7 @@ const std::set<std::string_view> kNotPlaced = {
     "SetSortingLayer",
     "SpriteStretch",
     "SpriteToUI",
+    "UIAnimationIssue",
     // Two empty marks that scene data may carry; there is nothing in them to run.
     "OnEnableMove",
     "Utilities",

@@ -1,7 +1,9 @@
 #include <mutex>
+#include <set>
 
 #include "platform/credentials.h"
 #include "rest/account/create_user.h"
+#include "rest/account/login_user.h"
 #include "rest/account/retrieve_user.h"
 #include "rest/achievements/answers.h"
 #include "rest/achievements/bubbles.h"
@@ -62,7 +64,7 @@ private:
 
     std::mutex mutex_;
     std::vector<std::string> calls_;
-    sandbox::Response reply_{.body = R"({"access_token": "T"})"};
+    sandbox::Response reply_{.body = R"({"access_token": "T", "refresh_token": "R"})"};
     ScratchFolder folder_;
     sandbox::Backend backend_{folder_.path(), /*durable=*/false};
     std::optional<sandbox::Server> server_;
@@ -156,7 +158,7 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
     CreateUser::userPassword = "pw";
     CreateUser::completeName = "Wren Alder";
     CreateUser::sector = "Spain";
-    The<LoginUser>().LoginAs("me@x", "mine");
+    The<LoginUser>().Login();
     The<CreateUser>().RegisterNewUser();
     Settle();
     // A token reply without an error counts, even one without a token: each asks for the user record at once.
@@ -164,46 +166,80 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
     const std::string user = "GET /api/user [form] [Bearer] [json]";
     EXPECT_THAT(
         server_.TakeCalls(),
-        ElementsAre(grant + "username=me%40x&password=mine",
+        ElementsAre(grant + "username=game%40x&password=P",
                     "POST /api/users [form] name=Wren&email=w%40x&password=pw&completeName=Wren%20Alder&sector=Spain",
                     user, grant + "username=game%40x&password=P", grant + "username=game%40x&password=P", user, user));
     EXPECT_EQ(The<LoginUser>().AccesToken, "");
 }
 
-TEST_F(RestEndpoints, ABadReplyWithStatus200IsAnErrorAndReplacesNothing) {
-    const std::string withMarkers = R"({"error": "no user_id or refresh_token", "message": "maturityDate"})";
-    const std::string keyChain = *JsonUtilities::ReadUserData();
-    int refusals = 0;
-    const Listening loginRefused(LoginUser::LoginError, [&] { ++refusals; });
-    const Listening registerRefused(CreateUser::RegisterError, [&] { ++refusals; });
-
-    for (const std::string& bad : {withMarkers, std::string("<html>"), std::string("[1]"), std::string(100'000, '[')}) {
+TEST_F(RestEndpoints, AReplyThatSaysNoOrCannotBeReadIsStillASuccess) {
+    // Copies that the game reads back, which a reply it cannot read would spoil.
+    const std::set<std::string> keptFromAnUnreadableReply{"UserData.txt", "Notification.txt", "Blog.txt"};
+    for (const std::string bad : {R"({"error": "refused"})", "<html>"}) {
+        SCOPED_TRACE(bad);
+        const bool unreadable = bad == "<html>";
         server_.Reply(bad);
         for (const Call& call : Calls()) {
             SCOPED_TRACE(call.arrives);
             if (!call.file.empty()) platform::Files::Get().Replace(call.file, "good");
             call.start();
-            EXPECT_EQ(SettledEvents(), "-");
-            if (!call.file.empty()) EXPECT_EQ(File(call.file), "good");
+            EXPECT_EQ(SettledEvents(), "+");
+            if (call.file.empty()) continue;
+            const bool kept = !unreadable || keptFromAnUnreadableReply.contains(call.file);
+            EXPECT_EQ(File(call.file) == "good", kept);
         }
+        // A refused send is not queued either.
+        for (const char* queue : {"LocalUserAnswers.txt", "LocalUserBubbles.txt", "LocalUserMinigames.txt"}) {
+            EXPECT_FALSE(platform::Files::Get().Exists(queue));
+        }
+        server_.Reply(R"({"access_token": "T", "refresh_token": "R"})");
         The<LoginUser>().Login();
-        The<CreateUser>().RegisterNewUser();
-        Settle();
-        EXPECT_EQ(std::exchange(refusals, 0), 2);
+        SettledEvents();
     }
+
+    // The token stays through a refusal, and one that cannot be read is kept and leaves no token.
+    int logins = 0;
+    const Listening counting(LoginUser::LoginSuccessfull, [&] { ++logins; });
+    const std::string keyChain = *JsonUtilities::ReadUserData();
+    server_.Reply(R"({"error": "invalid_client", "message": "no"})");
+    The<LoginUser>().Login();
+    Settle();
     EXPECT_EQ(The<LoginUser>().AccesToken, "T");
     EXPECT_EQ(JsonUtilities::ReadUserData(), keyChain);
-
-    // Neither a token nor an error: the registration is refused, but the token reply is kept, and it has no token.
-    const std::string noToken = R"({"email": ["taken"]})";
-    server_.Reply(noToken);
+    server_.Reply("<html>");
     The<LoginUser>().Login();
-    The<CreateUser>().RegisterNewUser();
     Settle();
-    EXPECT_EQ(refusals, 1);
     EXPECT_EQ(The<LoginUser>().AccesToken, "");
-    EXPECT_EQ(JsonUtilities::ReadUserData(), noToken);
-    EXPECT_EQ(File("UserCredentials.txt"), "(missing)");
+    EXPECT_EQ(JsonUtilities::ReadUserData(), "<html>");
+    EXPECT_EQ(logins, 2);
+}
+
+TEST_F(RestEndpoints, OnlyAStatusOf400OrMoreFailsAndItsLineShowsTheReply) {
+    platform::Settings::Get().Set("debug", "true");
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line).append("\n"); });
+    const std::string user = R"({"user_id": 3})";
+    server_.Reply(user, 300);
+    The<RetrieveUser>().RetrieveUserData();
+    EXPECT_EQ(SettledEvents(), "+");
+    EXPECT_EQ(File("UserData.txt"), user);
+    server_.Reply("down", 503);
+    The<RetrieveUser>().RetrieveUserData();
+    EXPECT_EQ(SettledEvents(), "-");
+    EXPECT_THAT(logged, testing::HasSubstr("*** Retrieve user incorrecto , LOG : down \n"));
+}
+
+TEST_F(RestEndpoints, AMessageThatArrivesIsSentWhateverTheReplySays) {
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line); });
+    for (const char* reply : {"OK", "", R"({"error": "x"})"}) {
+        SCOPED_TRACE(reply);
+        server_.Reply(reply);
+        The<SendFeedback>().SyncFeedBack();
+        EXPECT_EQ(SettledEvents(), "+");
+        EXPECT_THAT(server_.TakeCalls(), SizeIs(1));
+    }
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("Exception at SendFeedback")));
 }
 
 TEST_F(RestEndpoints, ADevelopmentBuildReadsTheStoredNotificationInPlaceOfTheReply) {
@@ -211,7 +247,7 @@ TEST_F(RestEndpoints, ADevelopmentBuildReadsTheStoredNotificationInPlaceOfTheRep
     for (const auto& [debug, read] : {std::pair{"false", "Served"}, {"true", "Stored"}}) {
         SCOPED_TRACE(debug);
         platform::Settings::Get().Set("debug", debug);
-        server_.Reply(R"({"access_token": "T"})");
+        server_.Reply(R"({"access_token": "T", "refresh_token": "R"})");
         Restart();
         server_.Reply(R"({"message": "Served"})");
         The<Notifications>().POST_Notification();
@@ -236,6 +272,8 @@ TEST_F(RestEndpoints, ADevelopmentBuildMarksItsTestValuesAsAccepted) {
 }
 
 TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
+    int tries = 0;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { tries += line == "Descargando posts"; });
     server_.Reply("", 503);
     for (const size_t userTries : {5, 1}) {
         The<RetrieveUser>().RetrieveUserData();
@@ -244,6 +282,7 @@ TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
         The<Blog>().GET_POSTS();
         EXPECT_EQ(SettledEvents(), "-");
         EXPECT_THAT(server_.TakeCalls(), SizeIs(5));
+        EXPECT_EQ(std::exchange(tries, 0), 5);
     }
 }
 
@@ -299,13 +338,39 @@ TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
     }
     EXPECT_EQ(videos.errorVideos.error, "");
 
-    // The news say nothing of a reply that they cannot read.
+    // The news say nothing of a reply that they cannot read, and keep the stored ones; the videos keep it.
     std::string logged;
     const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line); });
     EXPECT_FALSE(The<Blog>().GetPosts("<html>"));
-    EXPECT_FALSE(videos.GetVideos("<html>"));
+    EXPECT_TRUE(videos.GetVideos("<html>"));
+    EXPECT_EQ(File(JsonUtilities::VideosFile), "<html>");
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("GetBlogPosts")));
     EXPECT_THAT(logged, testing::HasSubstr("*** Exception at GetVideos :: "));
+}
+
+TEST_F(RestEndpoints, ARegistrationThatGetsThroughSucceedsAndKeepsOnlyAnAcceptedAccount) {
+    std::string events;
+    const Listening registered(CreateUser::RegisterSuccessfull, [&] { events += '+'; });
+    const Listening refused(CreateUser::RegisterError, [&] { events += '-'; });
+    for (const auto& [reply, status, kept] : {std::tuple{R"({"email": ["taken"]})", 200, false},
+                                              {R"({"name": "Wren", "created_at": "now"})", 200, true},
+                                              {"", 503, false}}) {
+        SCOPED_TRACE(reply);
+        platform::Files::Get().Remove("UserCredentials.txt");
+        server_.Reply(reply, status);
+        The<CreateUser>().RegisterNewUser();
+        Settle();
+        EXPECT_EQ(platform::Files::Get().Exists("UserCredentials.txt"), kept);
+    }
+    EXPECT_EQ(events, "++-");
+}
+
+TEST_F(RestEndpoints, TheClientIdIs2UnlessItIsSet) {
+    platform::Settings::Get().Set("rest.client_id", "");
+    Restart();
+    The<LoginUser>().Login();
+    Settle();
+    EXPECT_THAT(server_.TakeCalls(), testing::Contains(testing::HasSubstr("grant_type=password&client_id=2&")));
 }
 
 TEST_F(RestEndpoints, ALoginWithNobodyRegisteredStoresEmptyCredentials) {
@@ -322,50 +387,53 @@ TEST_F(RestEndpoints, WithoutATokenHolderNothingIsSentOrRaised) {
     EXPECT_THAT(server_.TakeCalls(), IsEmpty());
 }
 
-TEST_F(RestEndpoints, SendsMadeWhileTheServerIsDownArriveOnceWhenItIsBack) {
-    // Each endpoint keeps the address it was built with.
-    platform::Settings::Get().Set("rest.address", "http://127.0.0.1:1");
-    LoadScene(kEveryEndpoint);
-    SettledEvents();
-    for (const int id : {12, 7}) {
-        BurstBubble::idBubble = WinMinigame::idMinigame = AnswerQuestion::idQuestion = id;
-        AnswerQuestion::answer = id == 7;
-        The<AnswerQuestion>().SyncNewAnswer();
-        The<BurstBubble>().SyncNewBubble();
-        The<WinMinigame>().SyncNewMinigame();
-        // The second three are cut short by the end of their scene.
-        if (id == 12) EXPECT_EQ(SettledEvents(), "---");
-    }
+TEST_F(RestEndpoints, ASendThatFailsIsQueuedWhileASenderListens) {
+    server_.Reply("", 503);
+    AnswerQuestion::idQuestion = BurstBubble::idBubble = WinMinigame::idMinigame = 7;
+    AnswerQuestion::answer = true;
+    The<AnswerQuestion>().SyncNewAnswer();
+    The<BurstBubble>().SyncNewBubble();
+    The<WinMinigame>().SyncNewMinigame();
+    EXPECT_EQ(SettledEvents(), "---");
+    EXPECT_EQ(JsonUtilities::ReadLocalAnswers().answers[6].answer, "True");
+    EXPECT_EQ(JsonUtilities::ReadLocalBubbles().data[0].idBubble, "7");
+    EXPECT_EQ(JsonUtilities::ReadLocalMinigames().data[0].idMinigame, "7");
 
-    platform::Settings::Get().Set("rest.address", server_.address());
-    const auto sendsOfANewScene = [&] {
-        LoadScene(kEveryEndpoint);
-        The<BurstBubble>().StartDelayedSync();
-        The<BurstBubble>().StartDelayedSync();
-        Settle();
-        std::vector<std::string> forms;
-        for (const std::string& call : server_.TakeCalls()) {
-            if (call.starts_with("POST /api")) forms.push_back(call.substr(call.rfind(' ') + 1));
-        }
-        return forms;
-    };
-    EXPECT_THAT(sendsOfANewScene(),
-                testing::UnorderedElementsAre("idQuestion=7&id=1&answer=1", "idQuestion=12&id=1&answer=0",
-                                              "idBubble=12", "idBubble=7", "idMinigame=12", "idMinigame=7"));
-    EXPECT_THAT(sendsOfANewScene(), IsEmpty());
-    EXPECT_EQ(JsonUtilities::ReadAnswers().answers[11].answer, "0");
-    EXPECT_EQ(JsonUtilities::ReadMinigames().data[1].idMinigame, "7");
+    The<WinMinigame>().SetEnabled(false);
+    WinMinigame::idMinigame = 8;
+    The<WinMinigame>().SyncNewMinigame();
+    EXPECT_EQ(SettledEvents(), "-");
+    EXPECT_EQ(JsonUtilities::ReadLocalMinigames().data[1].idMinigame, "-1");
 }
 
-TEST_F(RestEndpoints, AFullQueueIsReported) {
-    std::vector<int> lost;
-    const Listening full(WinMinigame::onQueueFull, [&](Achievement entry) { lost.push_back(entry.id); });
-    server_.Reply("", 503);
-    for (WinMinigame::idMinigame = 1; WinMinigame::idMinigame <= 9; ++WinMinigame::idMinigame) {
-        The<WinMinigame>().SyncNewMinigame();
+TEST_F(RestEndpoints, ADelayedSyncSendsTheWholeQueueEachTimeAndKeepsIt) {
+    JsonUtilities::WriteLocalAnswers({"3", "True"});
+    JsonUtilities::WriteLocalAnswers({"12", "false"});
+    platform::Files::Get().Replace("LocalUserBubbles.txt",
+                                   R"({"data":[{"idBubble":"abc"},{"idBubble":"+4"},{"idBubble":"-1"}]})");
+    server_.Reply(R"({"user_id": 1})");
+    for (int time = 0; time < 2; ++time) {
+        The<AnswerQuestion>().StartDelayedSync();
+        The<BurstBubble>().StartDelayedSync();
+        The<WinMinigame>().StartDelayedSync();
+        Settle();
+        std::vector<std::string> forms;
+        for (const std::string& call : server_.TakeCalls()) forms.push_back(call.substr(call.rfind(' ') + 1));
+        EXPECT_THAT(forms, testing::UnorderedElementsAre("idQuestion=3&id=1&answer=1", "idQuestion=12&id=1&answer=0",
+                                                         "idBubble=0", "idBubble=4"));
     }
+    EXPECT_FALSE(JsonUtilities::HasLocalMinigames());
+}
+
+TEST_F(RestEndpoints, AQueueOfAnotherSizeIsSentAllTheSame) {
+    platform::Files::Get().Replace("LocalUserBubbles.txt",
+                                   R"({"data":[{"idBubble":"12"},{"idBubble":"7"},{"idBubble":"-1"}]})");
+    server_.Reply(R"({"user_id": 1})");
+    The<BurstBubble>().StartDelayedSync();
     Settle();
-    EXPECT_THAT(lost, ElementsAre(9));
+    EXPECT_THAT(server_.TakeCalls(),
+                testing::UnorderedElementsAre("POST /api/bubbles [form] [Bearer T] [json] idBubble=12",
+                                              "POST /api/bubbles [form] [Bearer T] [json] idBubble=7"));
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ TEST_F(RestFiles, SlotFilesHaveTheirFixedForm) {
     EXPECT_THAT(File("UserAnswers.txt"),
                 StartsWith(R"({"answers":[{"idQuestion":"1","answer":"-1"},{"idQuestion":"2","answer":"1"},)"));
 
+    // Every slot of the question takes the answer.
+    Files::Get().Replace("UserAnswers.txt", R"({"answers":[{"idQuestion":"7"},{"idQuestion":"7"}]})");
+    EXPECT_TRUE(JsonUtilities::WriteAnswers({"7", "0"}));
+    EXPECT_EQ(File("UserAnswers.txt"),
+              R"({"answers":[{"idQuestion":"7","answer":"0"},{"idQuestion":"7","answer":"0"}]})");
+
     std::string logged;
     const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line).append("\n"); });
     for (const char* id : {"5", "9", "5"}) EXPECT_TRUE(JsonUtilities::WriteWonMinigame({id}));
@@ -36,9 +42,16 @@ TEST_F(RestFiles, SlotFilesHaveTheirFixedForm) {
     EXPECT_THAT(File("UserMinigames.txt"), StartsWith(R"({"data":[{"idMinigame":"1"},{"idMinigame":"2"},)"));
 }
 
+TEST_F(RestFiles, ATableOfAnotherSizeKeepsItsEntries) {
+    Files::Get().Replace("LocalUserBubbles.txt", R"({"data":[{"idBubble":"12"},{"idBubble":"-1"}]})");
+    EXPECT_TRUE(JsonUtilities::WriteLocalBurstBubbles({"7"}));
+    EXPECT_EQ(File("LocalUserBubbles.txt"), R"({"data":[{"idBubble":"12"},{"idBubble":"7"}]})");
+    EXPECT_FALSE(Files::Get().Exists("LocalUserBubbles.txt.damaged-1"));
+}
+
 TEST_F(RestFiles, ADamagedTableIsSetAsideAndAFailedWriteKeepsTheOldOne) {
     int count = 0;
-    for (const char* damaged : {R"({"data":[{"idBub)", "{}", R"({"data":7})"}) {
+    for (const char* damaged : {R"({"data":[{"idBub)", R"({"data":7})"}) {
         Files::Get().Replace("LocalUserBubbles.txt", damaged);
         EXPECT_TRUE(JsonUtilities::WriteLocalBurstBubbles({"4"}));
         EXPECT_EQ(File(fmt::format("LocalUserBubbles.txt.damaged-{}", ++count)), damaged);

@@ -1,5 +1,7 @@
 #include "app/animators/small_animators.h"
 
+#include "app/pages/c_panel.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 
 namespace lark {
@@ -28,6 +30,18 @@ void MatchRectTransform::OnLateFrame() {
     own.anchorMax = followed.anchorMax;
     own.position = followed.position;
     own.size = followed.size;
+}
+
+void UIAnimationIssue::Describe(Description<UIAnimationIssue>& type) {
+    type.Field("vertices", &UIAnimationIssue::vertices)
+        .Field("layout", &UIAnimationIssue::layout)
+        .Field("material", &UIAnimationIssue::material);
+}
+
+bool UIAnimationIssue::IsFollowingClip() const {
+    const auto* player = object().GetInParents<ClipPlayer>();
+    const auto* panel = object().GetInParents<CPanel>();
+    return (player && player->IsPlaying()) || (panel && panel->isPlaying());
 }
 
 }  // namespace lark

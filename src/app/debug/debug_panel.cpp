@@ -35,6 +35,7 @@ Button& AddButton(const Button& prefab, Object& parent, std::string_view caption
 
 void DebugPanel::Describe(Description<DebugPanel>& type) {
     type.Field("lockOnStart", &DebugPanel::lockOnStart)
+        .Field("ignoreDefLogOnStart", &DebugPanel::ignoreDefLogOnStart)
         .Field("hideNewCategories", &DebugPanel::hideNewCategories)
         .Field("onlyInDebugMode", &DebugPanel::onlyInDebugMode)
         .Field("ignoreDefLog", &DebugPanel::ignoreDefLog)
@@ -100,8 +101,11 @@ void DebugPanel::OnCreate() {
     hideAllButton->onClick.Add(*this, [](DebugPanel& self) { self.ShowAllCategories(false); });
     closeButton->onClick.Add(*this, [](DebugPanel& self) { self.object().SetActive(false); });
     SetLocked(lockOnStart);
+    constexpr bool kInEditor = false;
+    if (ignoreDefLogOnStart && kInEditor) ignoreDefLog = true;
     subscription_.emplace([self = Handle(*this)](lark::Log::Level level, std::string_view line) {
-        if (self && self->IsActiveAndEnabled() && !self->ignoreDefLog) self->heard_.emplace_back(level, line);
+        if (!self || self->ignoreDefLog) return;
+        if (self->waiting_.emplace(level, line).second) self->heard_.emplace_back(level, line);
     });
 }
 
@@ -167,6 +171,7 @@ void DebugPanel::ShowState() {
 void DebugPanel::MirrorLog() {
     const std::string stackTrace;
     const auto hash = static_cast<uint32_t>(std::hash<std::string>{}(stackTrace));
+    waiting_.clear();
     for (const auto& [level, line] : std::exchange(heard_, {})) {
         const std::string name = fmt::format("{}{}", hash, line);
         const std::string_view category = CategoryOf(level);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     void ToggleDefaultLog();
 
     bool lockOnStart = true;
+    /// Whether a panel in an editor starts with the game's own log left out. The game runs in no editor, so it is
+    /// there for scene data that sets it.
+    bool ignoreDefLogOnStart = true;
     bool hideNewCategories = true;
     bool onlyInDebugMode = true;
     /// Whether the game's own log is left out.
@@ -71,6 +75,7 @@ public:
 
     void OnPlace() override;
     void OnCreate() override;
+    void OnEnable() override { MirrorLog(); }
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -102,7 +107,9 @@ private:
     static inline ByName<Category> categories;
     static inline ByName<Handle<Button>> buttons;
     /// A line may be logged in the middle of anything, so its object is only made in the panel's own turn.
+    /// A closed panel keeps them for when it opens, each line once.
     std::vector<std::pair<lark::Log::Level, std::string>> heard_;
+    std::set<std::pair<lark::Log::Level, std::string>> waiting_;
     std::optional<lark::Log::Subscription> subscription_;
 };
 

@@ -10,9 +10,13 @@ void ItemCounter::Describe(Description<ItemCounter>& type) {
     type.Field("itemID", &ItemCounter::itemID);
 }
 
+void ItemCounter::OnCreate() {
+    if (auto* own = Get<Text>()) label = *own;
+    refresh.Add(*this, &ItemCounter::Refresh);
+}
+
 void ItemCounter::Refresh() {
-    if (Text* label = Get<Text>())
-        label->text = std::to_string(CurrentUser::HasMain() ? CurrentUser::main()[itemID] : 0);
+    if (label) label->text = std::to_string(CurrentUser::HasMain() ? CurrentUser::main()[itemID] : 0);
 }
 
 }  // namespace lark

@@ -6,6 +6,8 @@
 
 namespace lark {
 
+class Text;
+
 /// Shows the profile's count of one item in the `Text` of its object.
 class ItemCounter final : public Component {
 public:
@@ -19,8 +21,9 @@ public:
     static inline Event<> refresh;
 
     ItemID itemID = ItemID::coin;
+    Handle<Text> label;  ///< Taken when the counter is created.
 
-    void OnCreate() override { refresh.Add(*this, &ItemCounter::Refresh); }
+    void OnCreate() override;
     void OnEnable() override { Refresh(); }
 };
 

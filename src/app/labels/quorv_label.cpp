@@ -134,7 +134,7 @@ void QuorvLabel::SetKey(std::string_view phraseKey) {
 }
 
 void QuorvLabel::Refresh() {
-    if (!initialized || !label) return;
+    if (!initialized || !(label || tmpLabelUI || tmpLabel || textMesh)) return;
     const std::string& source = !localized                    ? text
                                 : LocalizationAssistant::main ? (*LocalizationAssistant::main)[key]
                                                               : key;
@@ -152,7 +152,9 @@ void QuorvLabel::Refresh() {
         ReplacePlaceholder(filled_, mask.key, *word);
     }
     // The text lays itself out again whenever it changes.
-    if (label->text != filled_) label->text = filled_;
+    for (const Handle<Text>& target : {label, tmpLabelUI, tmpLabel, textMesh}) {
+        if (target && target->text != filled_) target->text = filled_;
+    }
 }
 
 std::vector<std::string> QuorvLabel::RequriedLocalizationKeys() const {
@@ -180,7 +182,7 @@ Sequence QuorvLabel::SetUpLater() {
 void QuorvLabel::SetUp() {
     FillWords();
     ItemCounter::refresh.Add(*this, &QuorvLabel::Refresh);
-    label = Get<Text>();
+    label = tmpLabelUI = tmpLabel = textMesh = Get<Text>();
 }
 
 void QuorvLabel::OnEnable() {

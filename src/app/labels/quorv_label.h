@@ -17,8 +17,8 @@ class Text;
 /// Keeps the `Text` of its object showing a phrase, or a fixed text, with the placeholders that its masks name
 /// filled in: "{coins}" by a word of the table, "{item:glove}" by the profile's count of that item.
 ///
-/// The engine has one text component, for plain and tagged text alike, in the interface and in the world. So the
-/// label has one target, `label`, where a richer engine would look for several kinds of text.
+/// The engine has one text component, for plain and tagged text alike, in the interface and in the world, so the four
+/// targets of a label find the same one.
 class QuorvLabel final : public Component, public ILocalized {
 public:
     /// One placeholder: "{key}" is replaced by the word named `value`, or, with `item`, by the item word of the key.
@@ -50,7 +50,11 @@ public:
     static inline bool initialized = false;
     static const Regex itemWordFormat;
 
-    Handle<Text> label;  ///< Found on the object when the label is set up.
+    // Found on the object when the label is set up.
+    Handle<Text> label;       ///< Plain text in the interface.
+    Handle<Text> tmpLabelUI;  ///< Rich text in the interface.
+    Handle<Text> tmpLabel;    ///< Rich text in the world.
+    Handle<Text> textMesh;    ///< A text mesh in the world.
     bool localized = false;
     std::string key;
     std::string text;     ///< Shown when the label is not localized.

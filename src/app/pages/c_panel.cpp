@@ -17,8 +17,6 @@ const RunReset kForgetAnimations{[] { CPanel::uiAnimation = 0; }};
 void CPanel::Describe(Description<CPanel>& type) {
     type.Field("show", &CPanel::show)
         .Field("hide", &CPanel::hide)
-        .Field("showSound", &CPanel::showSound)
-        .Field("hideSound", &CPanel::hideSound)
         .Field("freez", &CPanel::freez)
         .Action<bool>("SetVisible", [](CPanel& self, bool visible) { self.SetVisible(visible); })
         .Action<std::string>("PlayClip", [](CPanel& self, const auto& name) { self.PlayClip(Clip::Named(name)); });
@@ -30,7 +28,6 @@ void CPanel::SetVisible(bool visible, bool immediate) {
 
     StopClip();
     if (visible) object().SetActive(true);
-    if (!immediate) AudioAssistant::Shot(visible ? showSound : hideSound);
 
     const Clip clip = visible ? show : hide;
     if (clip && !immediate && object().IsActive()) return Play(clip);
@@ -45,6 +42,10 @@ void CPanel::Play(Clip clip) {
 
 void CPanel::PlayClip(Clip clip) {
     if (!_isPlaying) Play(clip);
+}
+
+void CPanel::OnCreate() {
+    if (auto* player = Get<ClipPlayer>()) anim = *player;
 }
 
 void CPanel::OnEnable() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/sound/effect_name.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/component.h"
 
 namespace lark {
@@ -32,11 +32,12 @@ public:
 
     Clip show;
     Clip hide;
-    EffectName showSound;
-    EffectName hideSound;
+    /// The clip player on its object, taken when it is created.
+    Handle<ClipPlayer> anim;
     /// Page switches leave a frozen panel alone. It thaws whenever it is enabled.
     bool freez = false;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,6 +1,7 @@
 #include "app/pages/main_ui_manager.h"
 
 #include "app/pages/tutorial_offer.h"
+#include "app/ports.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -81,6 +82,7 @@ void MainUIManager::OnStart() {
     ShowOnly(0);
     mainCanvas->SetActive(false);
     if (prompt) prompt->SetActive(false);
+    analyticsManager = app_ports::analyticsReporter();
 }
 
 void MainUIManager::ShowOnly(size_t number) {

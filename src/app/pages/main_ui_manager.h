@@ -49,7 +49,8 @@ public:
     std::vector<Handle<Object>> Panels;
     std::vector<Handle<MainUIButton>> Buttons;
     Handle<Object> prompt;
-    Handle<Object> mainCanvas;  ///< The first child, taken when it starts.
+    Handle<Object> mainCanvas;           ///< The first child, taken when it starts.
+    Handle<Component> analyticsManager;  ///< Taken from `Locator` when it starts.
 
     void OnStart() override;
 

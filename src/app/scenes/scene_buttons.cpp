@@ -38,13 +38,8 @@ void PlayButtonLevelText::Describe(Description<PlayButtonLevelText>& type) {
 }
 
 void PlayButtonLevelText::OnStart() {
-    ItemCounter::refresh.Add(*this, &PlayButtonLevelText::Refresh);
-    Refresh();
-}
-
-void PlayButtonLevelText::Refresh() {
-    const std::string prefix = useNumberOnly ? "" : Phrase("shell/level-prefix");
-    Require<Text>().text = fmt::format("{}{}", prefix, CurrentUser::main().currentLevel);
+    const int level = CurrentUser::main().currentLevel;
+    Require<Text>().text = useNumberOnly ? std::to_string(level) : "Level: " + std::to_string(level);
 }
 
 void LoadGameScene::Describe(Description<LoadGameScene>& type) {

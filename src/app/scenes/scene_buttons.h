@@ -39,9 +39,6 @@ public:
     bool useNumberOnly = false;
 
     void OnStart() override;
-
-private:
-    void Refresh();
 };
 
 class LoadGameScene final : public Component {

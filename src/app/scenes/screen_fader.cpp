@@ -33,10 +33,8 @@ void ScreenFader::OnCreate() {
     Scenes::onLoaded.Add(*this, &ScreenFader::OnSceneLoaded);
 }
 
-// The menu too: the intro's last button goes there through the fader, and nothing else would uncover it.
 void ScreenFader::OnSceneLoaded() {
-    const int index = Scenes::ActiveIndex();
-    if (index == SceneIndex::kMenu || index == SceneIndex::kIntro) FadeOut();
+    if (Scenes::ActiveIndex() == SceneIndex::kIntro) FadeOut();
 }
 
 Sequence ScreenFader::Cover(int index, float delay) {

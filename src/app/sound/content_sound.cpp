@@ -18,6 +18,7 @@ void ContentSound::Describe(Description<ContentSound>& type) {
 
 void ContentSound::OnCreate() {
     for (const Sound& sound : clips) _clips.emplace(sound.name, sound.clip);
+    if (auto* own = Get<ContentVibration>()) vibration = *own;
 }
 
 void ContentSound::Play(std::string_view name) const {
@@ -28,7 +29,7 @@ void ContentSound::Play(std::string_view name) const {
         if (!session || !session->isPlaying) return;
     }
     AudioAssistant::Shot(sound->second);
-    if (const auto* vibration = Get<ContentVibration>()) vibration->Shot(name);
+    if (vibration) vibration->Shot(name);
 }
 
 std::vector<std::string> ContentSound::GetClipNames() const {

@@ -9,6 +9,8 @@
 
 namespace lark {
 
+class ContentVibration;
+
 /// A component that plays events on the `ContentSound` of its object.
 class ISounded {
 public:
@@ -37,6 +39,8 @@ public:
 
     std::vector<Sound> clips;
     bool onlyDuringSession = true;
+    /// The object's own, if it has one, taken when it is created.
+    Handle<ContentVibration> vibration;
 
     void OnCreate() override;
 

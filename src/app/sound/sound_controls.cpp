@@ -14,13 +14,9 @@
 
 namespace lark {
 
-void ButtonSound::Describe(Description<ButtonSound>& type) {
-    type.Field("sound", &ButtonSound::sound);
-}
-
-void ButtonSound::OnCreate() {
+void ButtonSound::OnStart() {
     // Not tied to this component: a click that destroys its own button is still heard.
-    const auto play = [name = sound](auto...) { AudioAssistant::Shot(name); };
+    const auto play = [](auto...) { AudioAssistant::Shot("UIButton"); };
     if (auto* button = Get<Button>()) button->onClick.Add(play);
     if (auto* toggle = Get<Toggle>()) toggle->onValueChanged.Add(play);
 }

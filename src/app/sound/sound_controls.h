@@ -15,11 +15,7 @@ class AudioChannel;
 /// Makes the button or toggle of its object audible.
 class ButtonSound final : public Component {
 public:
-    static void Describe(Description<ButtonSound>& type);
-
-    EffectName sound{"UIButton"};
-
-    void OnCreate() override;
+    void OnStart() override;
 };
 
 /// Shows in its object's `Image` whether a volume is up. It changes none itself.

@@ -20,6 +20,8 @@ using platform::HttpResponse;
 /// Well under any file system's limit, with room for the ending of a file that is being replaced.
 constexpr size_t kLongestFileName = 120;
 
+constexpr float kPixelsPerUnit = 100;
+
 SequenceOf<HttpResponse> Fetch(std::string url) {
     Pending<HttpResponse> reply;
     platform::Http::Get().Send(platform::HttpRequest::Get(std::move(url)), reply.Callback());
@@ -61,8 +63,9 @@ std::string GetLocalPath(std::string_view url) {
     url = url.substr(0, url.find_first_of("?#"));
     std::string name = platform::EncodeUrlSegment(url.substr(url.rfind('/') + 1));
     if (name.size() > kLongestFileName) name.erase(0, name.size() - kLongestFileName);
-    // The prefix makes file names even of "" and "..".
-    return "picture-cache/_" + name;
+    // The prefix makes file names even of "" and "..", and keeps a picture from taking the name of the game's own
+    // files.
+    return "_" + name;
 }
 
 bool IsCacheExists(std::string_view url) {
@@ -74,7 +77,7 @@ OwnedSprite CreateSprite(const platform::Bitmap& texture, int width, int height)
     platform::Bitmap part({width, height}, texture.format);
     const size_t row = static_cast<size_t>(width) * static_cast<size_t>(texture.format);
     for (int y = 0; y < height; ++y) std::copy_n(texture.At(0, y), row, part.At(0, y));
-    return OwnedSprite(std::move(part));
+    return OwnedSprite(std::move(part), kPixelsPerUnit);
 }
 
 bool LoadFromLocal(const PictureCallback& callback, std::string_view localPath, int width, int height) {

@@ -23,12 +23,12 @@ struct OwnedSprite::Pixels {
     SpriteData& record = NewRecord();
 };
 
-OwnedSprite::OwnedSprite(platform::Bitmap pixels) {
+OwnedSprite::OwnedSprite(platform::Bitmap pixels, float pixelsPerUnit) {
     const Vec2 size = pixels.size;
     pixels_ = std::make_shared<Pixels>(std::move(pixels));
     SpriteData& record = pixels_->record;
     record.texels = {{}, size};
-    record.trim = record.box = Rect::Around({}, size);
+    record.trim = record.box = Rect::Around({}, size / pixelsPerUnit);
 }
 
 OwnedSprite OwnedSprite::Decode(std::string_view file) {

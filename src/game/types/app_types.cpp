@@ -34,7 +34,7 @@ namespace lark {
 void RegisterAppTypes() {
     RegisterTypes<AutoDisabler, BasicTween, LinearAnimatior, MatchRectTransform, OnEnableMove, ParallaxAnimator,
                   ParallaxTweenAnimator, ScaleAnimation, SetRandomSprite, SetSortingLayer, SetSpriteColor,
-                  SpriteStretch, SpriteToUI, Utilities>();
+                  SpriteStretch, SpriteToUI, UIAnimationIssue, Utilities>();
     RegisterTypes<AddCoins, AddInfiniteLives, AddSpins, AddStars, DebugPanel, DebugPanelManager, DeletePrefsButton,
                   DevelopmentOnly, LevelSetter, RemoveLives, RestockAllPowerups, UserTasksTesting>();
     RegisterTypes<ItemCounter, ItemMask, QuorvLabel>();

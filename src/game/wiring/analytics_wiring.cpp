@@ -25,6 +25,10 @@ void ToHub(std::string_view name, std::optional<float> sum, const analytics::Key
 void WireAnalytics() {
     analytics::hubEvent.Connect(ToHub);
     app_ports::analyticsReporterRegistered.Connect([] { return Locator::Get<AnalyticsManager>() != nullptr; });
+    app_ports::analyticsReporter.Connect([]() -> Handle<Component> {
+        AnalyticsManager* reporter = Locator::Get<AnalyticsManager>();
+        return reporter ? Handle<Component>(*reporter) : Handle<Component>();
+    });
     ToReporter(analytics::OpenedSpinTheWheel, &AnalyticsManager::OpenedSpinTheWheel);
     ToReporter(analytics::OpenedStore, &AnalyticsManager::OpenedStore);
     ToReporter(analytics::Rate, &AnalyticsManager::Rate);

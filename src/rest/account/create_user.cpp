@@ -11,13 +11,6 @@
 namespace lark::Pelmo {
 namespace {
 
-/// A refusal comes as a list of complaints where the new account would have its address.
-std::string FirstComplaint(const JsonTree& reply) {
-    if (reply["email"].kind != JsonTree::Kind::Array) return {};
-    const auto refusal = Read<JsonResponse_ErrorOnRegister>(reply);
-    return refusal.email.empty() ? "" : refusal.email.front();
-}
-
 const RunReset kForgetForm{[] {
     CreateUser::userName.clear();
     CreateUser::userEmail.clear();
@@ -32,7 +25,8 @@ const RunReset kForgetForm{[] {
 
 Sequence CreateUser::IERegisterNewUser() {
     const Reply reply = co_await Exchange({
-        .label = "Nuevo registro",
+        .success = "*** Nuevo registro correcto , LOG : {0} ",
+        .failure = "*** Nuevo registro incorrecto , LOG : {0} ",
         .url = ApiAddress("/api/users"),
         .form = {{{"name", userName},
                   {"email", userEmail},
@@ -41,10 +35,16 @@ Sequence CreateUser::IERegisterNewUser() {
                   {"sector", sector}}},
         .headers = Request::Headers::Public,
     });
-    const bool registered = reply.text && GetRegisterNewUserData(*reply.text);
-    if (auto* screen = Scenes::Find<LoginManager>()) screen->ValidarUsuario(registered);
-    if (registered) RegisterSuccessful();
-    (registered ? RegisterSuccessfull : RegisterError).Invoke();
+    LoginManager* screen = Scenes::Find<LoginManager>();
+    if (!reply.text) {
+        if (screen) screen->ValidarUsuario(false);
+        co_return RegisterError.Invoke();
+    }
+    // The reply is read here, so that an account the back end took is kept.
+    GetRegisterNewUserData(*reply.text);
+    if (screen) screen->ValidarUsuario(true);
+    RegisterSuccessful();
+    RegisterSuccessfull.Invoke();
 }
 
 void CreateUser::RegisterSuccessful() {
@@ -53,19 +53,27 @@ void CreateUser::RegisterSuccessful() {
     Require<LoginUser>().Login();
 }
 
-bool CreateUser::GetRegisterNewUserData(std::string_view json) {
-    const ReplyReader reader{"GetRegisterNewUserData", "register new  user"};
-    std::string complaint;
-    const bool readable = reader.Accept(json, [&](const JsonTree& reply) {
-        complaint = FirstComplaint(reply);
-        if (reply.Has("created_at")) Read<JsonResponse_RegisterSuccessful>(reply);
-    });
-    if (!complaint.empty()) DebugLog("*** Error at {} : {}", reader.errorLabel, complaint);
-    if (!readable || !complaint.empty()) return false;
-
-    // The account exists now, even if there is no room for the copy.
-    JsonUtilities::WriteLoginData(json);
-    return true;
+void CreateUser::GetRegisterNewUserData(std::string_view json) {
+    JsonResponse_ErrorOnRegister refusal{.email = {""}};
+    try {
+        const JsonTree reply = JsonTree::Parse(json);
+        if (json.find("created_at") != std::string_view::npos) {
+            Read<JsonResponse_RegisterSuccessful>(reply);
+        } else {
+            refusal = Read<JsonResponse_ErrorOnRegister>(reply);
+        }
+    } catch (const JsonError& failure) {
+        Log::Error("*** Exception at GetRegisterNewUserData :: {}", failure.what());
+        if (auto* screen = Scenes::Find<LoginManager>()) screen->ValidarUsuario(true);
+    }
+    if (refusal.email.empty() || refusal.email.front().empty()) {
+        JsonUtilities::WriteLoginData(json);
+    } else if (platform::Device::IsDevelopmentBuild()) {
+        DebugLine("*** Error at register new  user : {0}", refusal.email.front());
+        if (const Handle<Object> manager = Scenes::FindObject("Manager")) {
+            if (auto* screen = manager->Get<LoginManager>()) screen->ErrorPanel(3);
+        }
+    }
 }
 
 }  // namespace lark::Pelmo

@@ -12,7 +12,7 @@ public:
     void RegisterNewUser() { StartSequence(IERegisterNewUser()); }
     /// Hands the new player's credentials to the `LoginUser` beside it, and logs in.
     void RegisterSuccessful();
-    bool GetRegisterNewUserData(std::string_view json);
+    void GetRegisterNewUserData(std::string_view json);
 
     void OnEnable() override { RegisterSuccessfull.Add(*this, &CreateUser::RegisterSuccessful); }
     void OnDisable() override { RegisterSuccessfull.Remove(*this); }

@@ -29,59 +29,65 @@ void LoginUser::Describe(Description<LoginUser>& type) {
 }
 
 void LoginUser::Login() {
-    StartSequence(
-        IELoginUser(Account::Service, serverCredentials::ServiceUser(), serverCredentials::ServicePassword()));
-}
-
-void LoginUser::LoginAs(std::string name, std::string password) {
-    StartSequence(IELoginUser(Account::Player, std::move(name), std::move(password)));
+    StartSequence(IELoginUser());
 }
 
 SequenceOf<std::string> LoginUser::AwaitToken(Handle<LoginUser> holder) {
-    const auto isAwaited = [&] { return holder && holder->AccesToken.empty(); };
-    for (float waited = 0; isAwaited() && waited < kTokenWait; waited += Time::Delta(Timebase::Real)) {
-        co_await NextFrame();
-    }
+    while (holder && holder->AccesToken.empty()) co_await NextFrame();
     co_return holder ? holder->AccesToken : "";
 }
 
-Sequence LoginUser::IELoginUser(Account account, std::string name, std::string password) {
+Sequence LoginUser::IELoginUser() {
     const Reply reply = co_await Exchange({
-        .label = "Login",
+        .success = "*** Login correcto , LOG : {0} ",
+        .failure = "*** Login incorrecto , LOG : {0} ",
         .url = ApiAddress("/oauth/token"),
-        .form = {{{"grant_type", serverCredentials::grant_type},
-                  {"client_id", serverCredentials::client_id()},
-                  {"client_secret", serverCredentials::client_secret()},
-                  {"username", std::move(name)},
-                  {"password", std::move(password)}}},
+        .form = {{{"grant_type", grant_type},
+                  {"client_id", client_id},
+                  {"client_secret", client_secret},
+                  {"username", serverCredentials::ServiceUser()},
+                  {"password", serverCredentials::ServicePassword()}}},
         .headers = Request::Headers::Public,
         .replyIsSecret = true,
     });
-    const bool granted = reply.text && GetLoginUserData(*reply.text);
-    if (reply.text) {
-        platform::Credentials::Get().Set("User", userName);
-        platform::Credentials::Get().Set("Pass", userPassword);
+    if (!reply.text) {
+        if (LoginManager::isReturining) {
+            if (auto* screen = Scenes::Find<LoginManager>()) screen->validarLogin(false);
+        }
+        co_return LoginError.Invoke();
     }
-    if (granted && platform::Device::IsDevelopmentBuild()) RutinaLogin();
-
-    // Only a token proves a player's password right.
-    LoginManager* screen = account == Account::Player ? Scenes::Find<LoginManager>() : nullptr;
-    if (screen) screen->validarLogin(granted && !AccesToken.empty());
-    (granted ? LoginSuccessfull : LoginError).Invoke();
+    GetLoginUserData(*reply.text);
+    platform::Credentials::Get().Set("User", userName);
+    platform::Credentials::Get().Set("Pass", userPassword);
+    if (platform::Device::IsDevelopmentBuild()) StartSequence(RutinaLogin());
+    LoginSuccessfull.Invoke();
 }
 
-bool LoginUser::GetLoginUserData(std::string_view json) {
-    const ReplyReader reader{.name = "GetLoginUserData", .errorLabel = "login user", .logsMessage = true};
-    return reader.Accept(json, [&](const JsonTree& reply) {
-        const auto grant = Read<JsonResponse_LoginSuccessful>(reply);
-        JsonUtilities::WriteUserData(json);
-        AccesToken = grant.access_token;
-    });
+void LoginUser::GetLoginUserData(std::string_view json) {
+    JsonResponse_ErrorOnLogin refusal;
+    JsonResponse_LoginSuccessful grant;
+    try {
+        const JsonTree reply = JsonTree::Parse(json);
+        if (json.find("refresh_token") != std::string_view::npos) {
+            grant = Read<JsonResponse_LoginSuccessful>(reply);
+        } else {
+            refusal = Read<JsonResponse_ErrorOnLogin>(reply);
+        }
+    } catch (const JsonError& failure) {
+        Log::Error("*** Exception at GetLoginUserData :: {}", failure.what());
+        grant = {};
+    }
+    if (!refusal.message.empty() || !refusal.error.empty()) {
+        return DebugLog("*** Error at login user : {0}", refusal.message);
+    }
+    JsonUtilities::WriteUserData(json);
+    AccesToken = grant.access_token;
 }
 
-void LoginUser::RutinaLogin() {
+Sequence LoginUser::RutinaLogin() {
     Log::Info("Iniciando");
     if (auto* user = Get<RetrieveUser>()) user->RetrieveUserData();
+    co_await NextFrame();
 }
 
 void LoginUser::GetUserInfo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rest/frame/endpoint.h"
+#include "rest/frame/server_credentials.h"
 
 namespace lark::Pelmo {
 
@@ -9,19 +10,14 @@ using OnLoginSuccesfull = Event<>;
 /// Holds the scene's access token, which it gets by a password grant (RFC 6749, section 4.3).
 class LoginUser final : public Endpoint {
 public:
-    /// Real seconds.
-    static constexpr float kTokenWait = 20;
-
     static void Describe(Description<LoginUser>& type);
 
     /// Asks for a token for the game's service account.
     void Login();
-    /// Asks for a token with a player's own name and password, and tells the `LoginManager` whether they are right.
-    void LoginAs(std::string name, std::string password);
-    /// The token, once there is one. Empty after `kTokenWait` without one, or when the holder is gone.
+    /// The token, once there is one, for as long as that takes. Empty when the holder is gone.
     static SequenceOf<std::string> AwaitToken(Handle<LoginUser> holder);
 
-    bool GetLoginUserData(std::string_view json);
+    void GetLoginUserData(std::string_view json);
     void GetUserInfo();
 
     void OnEnable() override { LoginSuccessfull.Add(*this, &LoginUser::GetUserInfo); }
@@ -29,6 +25,10 @@ public:
     void OnDisable() override { LoginSuccessfull.Remove(*this); }
 
     std::string AccesToken;
+
+    std::string grant_type = serverCredentials::grant_type;
+    std::string client_id = serverCredentials::client_id();
+    std::string client_secret = serverCredentials::client_secret();
 
     /// Of the player who registered last in this run.
     static inline std::string userName;
@@ -38,11 +38,9 @@ public:
     static inline OnLoginSuccesfull LoginError;
 
 private:
-    enum class Account { Service, Player };
-
-    /// A development build tries each new token out.
-    void RutinaLogin();
-    Sequence IELoginUser(Account account, std::string name, std::string password);
+    /// A development build asks for the user record once more.
+    Sequence RutinaLogin();
+    Sequence IELoginUser();
 };
 
 }  // namespace lark::Pelmo

@@ -7,12 +7,21 @@
 namespace lark::Pelmo {
 
 Sequence RetrieveUser::IESRetrieveUser() {
-    return Sync({"Retrieve user", ApiAddress("/api/user")}, &RetrieveUser::GetUserData);
+    return Sync({.success = "*** Retrieve user correcto , LOG : {0} ",
+                 .failure = "*** Retrieve user incorrecto , LOG : {0} ",
+                 .url = ApiAddress("/api/user")},
+                &RetrieveUser::GetUserData);
 }
 
 bool RetrieveUser::GetUserData(std::string_view json) {
     const auto check = [](const JsonTree& reply) { Read<JsonResponse_RetrieveUserSuccessful>(reply); };
-    return ReplyReader{"GetUserData"}.Accept(json, check) && JsonUtilities::WriteUserInfo(json);
+    bool unreadable = false;
+    const ReplyReader reader{.exception = "*** Exception at GetUserData :: ",
+                             .refusal = "*** Error at GetUserData : {0}",
+                             .marker = "user_id",
+                             .unreadable = &unreadable};
+    // The player's name and scores are read from the stored record: a reply that cannot be read does not replace it.
+    return reader.Accept(json, check) && !unreadable && JsonUtilities::WriteUserInfo(json);
 }
 
 }  // namespace lark::Pelmo

@@ -27,48 +27,60 @@ AnsweredQuestions::AnsweredQuestions() : _URI_ANSWERED_QUESTIONS(ApiAddress(kPat
 
 Request AnswerQuestion::RequestFor(Achievement entry) const {
     Log::Info("*** Respuesta a sincronizar : {0} ", entry.answer);
-    return {"Sync de respuestas", _URI_ANSWER_QUESTION,
+    return {"*** Sync de respuestas correcto , LOG : {0} ", "*** Sync de respuestas incorrecto , LOG : {0} ",
+            _URI_ANSWER_QUESTION,
             platform::Fields{{"idQuestion", std::to_string(entry.id)}, {"id", "1"}, {"answer", Digit(entry.answer)}}};
 }
 
 bool AnswerQuestion::Accept(std::string_view json, Achievement entry) {
-    return ReplyReader{"GetAnswerQuestionData", "Get answers"}.Accept(json, [&](const JsonTree&) {
-        // A development build marks its test question instead.
-        const bool isTest = platform::Device::IsDevelopmentBuild();
-        JsonUtilities::WriteAnswers(isTest ? JsonFormat_Answer{"1", "1"}
-                                           : JsonFormat_Answer{std::to_string(entry.id), Digit(entry.answer)});
-    });
+    const ReplyReader reader{.exception = "*** Exception at GetAnswerQuestionData :: ",
+                             .refusal = "*** Error at Get answers : {0}",
+                             .marker = "user_id"};
+    if (!reader.Accept(json, [](const JsonTree&) {})) return false;
+    // A development build marks its test question instead.
+    const bool isTest = platform::Device::IsDevelopmentBuild();
+    JsonUtilities::WriteAnswers(isTest ? JsonFormat_Answer{"1", "1"}
+                                       : JsonFormat_Answer{std::to_string(entry.id), Digit(entry.answer)});
+    return true;
+}
+
+bool AnswerQuestion::HasQueue() const {
+    return JsonUtilities::HasLocalAnswers();
 }
 
 std::vector<Achievement> AnswerQuestion::Queued() const {
     std::vector<Achievement> entries;
     for (JsonFormat_Answer& slot : JsonUtilities::ReadLocalAnswers().answers) {
         for (char& c : slot.answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (bool given = false; ParseValue(slot.answer, given)) entries.push_back({ToInt(slot.idQuestion), given});
+        if (slot.answer == "true" || slot.answer == "false") {
+            entries.push_back({QueuedId(slot.idQuestion), slot.answer == "true"});
+        }
     }
     return entries;
 }
 
-bool AnswerQuestion::Enqueue(Achievement entry) {
-    return JsonUtilities::WriteLocalAnswers({std::to_string(entry.id), entry.answer ? "True" : "False"});
-}
-
-void AnswerQuestion::Dequeue(Achievement entry) {
-    // A newer answer to the same question may have taken the slot.
-    if (std::ranges::count(Queued(), entry) > 0) JsonUtilities::WriteLocalAnswers({std::to_string(entry.id)});
+void AnswerQuestion::Enqueue(Achievement entry) {
+    JsonUtilities::WriteLocalAnswers({std::to_string(entry.id), entry.answer ? "True" : "False"});
 }
 
 Sequence AnsweredQuestions::IESyncAnsweredQuestions() {
-    return Sync({"recuperacion de respuestas", _URI_ANSWERED_QUESTIONS}, &AnsweredQuestions::GetAnsweredQuestionData);
+    return Sync({.success = "*** recuperacion de respuestas correcto , LOG : {0} ",
+                 .failure = "*** recuperacion de respuestas incorrecto , LOG : {0} ",
+                 .url = _URI_ANSWERED_QUESTIONS},
+                &AnsweredQuestions::GetAnsweredQuestionData);
 }
 
 bool AnsweredQuestions::GetAnsweredQuestionData(std::string_view json) {
-    return ReplyReader{"GetAnsweredQuestionData", "get answered questions"}.Accept(json, [](const JsonTree& reply) {
-        const auto answers = Read<JsonFormat_AnsweredQuestions>(reply).data;
-        if (answers.empty())
-            Log::Info("*** Error at retrieve user answered questions, no answered questions for this user");
-        Utils::ForEach(answers, JsonUtilities::WriteAnswers);
-    });
+    std::vector<JsonFormat_Answer> answers;
+    const ReplyReader reader{.exception = "*** Exception at GetAnsweredQuestionData :: ",
+                             .refusal = "*** Error at get answered questions : {0}",
+                             .marker = "idQuestion"};
+    if (!reader.Accept(json, [&](const JsonTree& reply) { answers = Read<JsonFormat_AnsweredQuestions>(reply).data; }))
+        return false;
+    if (answers.empty())
+        Log::Info("*** Error at retrieve user answered questions, no answered questions for this user");
+    Utils::ForEach(answers, JsonUtilities::WriteAnswers);
+    return true;
 }
 
 }  // namespace lark::Pelmo

@@ -16,13 +16,13 @@ public:
     const std::string _URI_ANSWER_QUESTION;
 
 private:
-    Sequence IESyncNewAnswer(Achievement entry, bool queued) { return Deliver(entry, queued); }
-    Sequence SendOne(Achievement entry, bool queued) override { return IESyncNewAnswer(entry, queued); }
+    Sequence IESyncNewAnswer(Achievement entry) { return Deliver(entry); }
+    Sequence SendOne(Achievement entry) override { return IESyncNewAnswer(entry); }
     Request RequestFor(Achievement entry) const override;
     bool Accept(std::string_view json, Achievement entry) override;
+    bool HasQueue() const override;
     std::vector<Achievement> Queued() const override;
-    bool Enqueue(Achievement entry) override;
-    void Dequeue(Achievement entry) override;
+    void Enqueue(Achievement entry) override;
 };
 
 /// Merges the answers that the back end has recorded into the mirror file.

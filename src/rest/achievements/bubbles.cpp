@@ -15,26 +15,33 @@ const RunReset kForgetId{[] { BurstBubble::idBubble = 0; }};
 
 BurstBubble::BurstBubble()
     : IdSender({
-          .label = "Sync de burbujas",
+          .success = "*** Sync de burbujas correcto , LOG : {0} ",
+          .failure = "*** Sync de burbujas incorrecto , LOG : {0} ",
           .address = &_URI_ANSWER_BUBBLES,
           .testId = &bubbleIdOnlyForTest,
           .headers = Request::Headers::TokenAndAccept,
-          .reader = {"GetBubbleData", "Burst Bubble"},
+          .reader = {.exception = "*** Exception at GetBubbleData :: ", .refusal = "*** Error at Burst Bubble : {0}"},
           .writeMirror = JsonUtilities::WriteBurstBubbles,
+          .hasQueue = JsonUtilities::HasLocalBubbles,
           .readQueue = JsonUtilities::ReadLocalBubbles,
           .enqueue = JsonUtilities::WriteLocalBurstBubbles,
-          .dequeue = JsonUtilities::RemoveLocalBubble,
       }),
       _URI_ANSWER_BUBBLES(ApiAddress(kPath)) {}
 
 BurstedBubbles::BurstedBubbles() : _URI_ANSWER_BUBBLES(ApiAddress(kPath)) {}
 
 Sequence BurstedBubbles::IESyncBurstedBubbles() {
-    return Sync({"Sync de burbujas", _URI_ANSWER_BUBBLES}, &BurstedBubbles::GetBubbleData);
+    return Sync({.success = "*** Sync de burbujas correcto , LOG : {0} ",
+                 .failure = "*** Sync de burbujas incorrecto , LOG : {0} ",
+                 .url = _URI_ANSWER_BUBBLES},
+                &BurstedBubbles::GetBubbleData);
 }
 
 bool BurstedBubbles::GetBubbleData(std::string_view json) {
-    return ReplyReader{"GetBubbleData", "Burst Bubble From DB"}.Accept(json, [](const JsonTree& reply) {
+    const ReplyReader reader{.exception = "*** Exception at GetBubbleData :: ",
+                             .refusal = "*** Error at Burst Bubble From DB : {0}",
+                             .marker = "idBubble"};
+    return reader.Accept(json, [](const JsonTree& reply) {
         Utils::ForEach(Read<JsonFormat_BurstedBubble>(reply).data, JsonUtilities::WriteBurstBubbles);
     });
 }

@@ -16,8 +16,8 @@ public:
     std::string bubbleIdOnlyForTest = "5";
 
 private:
-    Sequence IESyncNewBubble(Achievement entry, bool queued) { return Deliver(entry, queued); }
-    Sequence SendOne(Achievement entry, bool queued) override { return IESyncNewBubble(entry, queued); }
+    Sequence IESyncNewBubble(Achievement entry) { return Deliver(entry); }
+    Sequence SendOne(Achievement entry) override { return IESyncNewBubble(entry); }
 };
 
 /// Merges the burst bubbles that the back end has recorded into the mirror file.

@@ -11,7 +11,8 @@ template <class T, Record Entry>
 class IdSender : public AchievementSender<T> {
 protected:
     struct Kind {
-        std::string_view label;
+        std::string_view success;
+        std::string_view failure;
         /// The sender's own, which its constructor fills.
         const std::string* address;
         /// What a development build writes to the mirror in place of the accepted id.
@@ -19,9 +20,9 @@ protected:
         Request::Headers headers;
         ReplyReader reader;
         bool (*writeMirror)(const Entry&);
+        bool (*hasQueue)();
         DataList<Entry> (*readQueue)();
         bool (*enqueue)(const Entry&);
-        void (*dequeue)(const Entry&);
     };
 
     explicit IdSender(Kind kind) : kind_(kind) {}
@@ -31,25 +32,28 @@ private:
 
     Request RequestFor(Achievement entry) const override {
         const platform::Fields form{{std::string(Entry::kMemberNames), std::to_string(entry.id)}};
-        return {kind_.label, *kind_.address, form, kind_.headers};
+        return {kind_.success, kind_.failure, *kind_.address, form, kind_.headers};
     }
 
     bool Accept(std::string_view json, Achievement entry) override {
-        return kind_.reader.Accept(json, [&](const JsonTree&) {
-            kind_.writeMirror(platform::Device::IsDevelopmentBuild() ? Entry{*kind_.testId} : EntryOf(entry));
-        });
+        ReplyReader reader = kind_.reader;
+        reader.marker = "user_id";
+        if (!reader.Accept(json, [](const JsonTree&) {})) return false;
+        kind_.writeMirror(platform::Device::IsDevelopmentBuild() ? Entry{*kind_.testId} : EntryOf(entry));
+        return true;
     }
+
+    bool HasQueue() const override { return kind_.hasQueue(); }
 
     std::vector<Achievement> Queued() const override {
         std::vector<Achievement> entries;
         for (const auto& [text] : kind_.readQueue().data) {
-            if (int id = 0; text != kFreeSlot && ParseValue(text, id)) entries.push_back({id});
+            if (text != kFreeSlot) entries.push_back({QueuedId(text)});
         }
         return entries;
     }
 
-    bool Enqueue(Achievement entry) override { return kind_.enqueue(EntryOf(entry)); }
-    void Dequeue(Achievement entry) override { kind_.dequeue(EntryOf(entry)); }
+    void Enqueue(Achievement entry) override { kind_.enqueue(EntryOf(entry)); }
 
     Kind kind_;
 };

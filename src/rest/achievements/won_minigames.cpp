@@ -15,26 +15,34 @@ const RunReset kForgetId{[] { WinMinigame::idMinigame = 0; }};
 
 WinMinigame::WinMinigame()
     : IdSender({
-          .label = "Sync de Minujuego",
+          .success = "*** Sync de Minujuego correcto , LOG : {0} ",
+          .failure = "*** Sync de Minujuego incorrecto , LOG : {0} ",
           .address = &_URI_WIN_MINIGAMES,
           .testId = &MinigameIdOnlyForTest,
           .headers = Request::Headers::Token,
-          .reader = {"GetMinigameData"},
+          .reader = {.exception = "*** Exception at GetMinigameData :: ",
+                     .refusal = "*** Error at GetMinigameData : {0}"},
           .writeMirror = JsonUtilities::WriteWonMinigame,
+          .hasQueue = JsonUtilities::HasLocalMinigames,
           .readQueue = JsonUtilities::ReadLocalMinigames,
           .enqueue = JsonUtilities::WriteLocalWinMinigame,
-          .dequeue = JsonUtilities::RemoveLocalMinigame,
       }),
       _URI_WIN_MINIGAMES(ApiAddress(kPath)) {}
 
 WonMinigames::WonMinigames() : _URI_WON_GAMES(ApiAddress(kPath)) {}
 
 Sequence WonMinigames::IESyncWonMinigames() {
-    return Sync({"Sync de minigames", _URI_WON_GAMES}, &WonMinigames::GetMinigameData);
+    return Sync({.success = "*** Sync de minigames correcto , LOG : {0} ",
+                 .failure = "*** Sync de minigames incorrecto , LOG : {0} ",
+                 .url = _URI_WON_GAMES},
+                &WonMinigames::GetMinigameData);
 }
 
 bool WonMinigames::GetMinigameData(std::string_view json) {
-    return ReplyReader{"GetMinigameData"}.Accept(json, [](const JsonTree& reply) {
+    const ReplyReader reader{.exception = "*** Exception at GetMinigameData :: ",
+                             .refusal = "*** Error at GetMinigameData : {0}",
+                             .marker = "idMinigame"};
+    return reader.Accept(json, [](const JsonTree& reply) {
         Utils::ForEach(Read<JsonFormat_WonMinigame>(reply).data, JsonUtilities::WriteWonMinigame);
     });
 }

@@ -16,8 +16,8 @@ public:
     std::string MinigameIdOnlyForTest = "1";
 
 private:
-    Sequence IESyncNewMinigame(Achievement entry, bool queued) { return Deliver(entry, queued); }
-    Sequence SendOne(Achievement entry, bool queued) override { return IESyncNewMinigame(entry, queued); }
+    Sequence IESyncNewMinigame(Achievement entry) { return Deliver(entry); }
+    Sequence SendOne(Achievement entry) override { return IESyncNewMinigame(entry); }
 };
 
 /// Merges the won mini-games that the back end has recorded into the mirror file.

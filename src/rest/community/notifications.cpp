@@ -18,7 +18,8 @@ void Notifications::OnStart() {
 }
 
 Sequence Notifications::IENotification() {
-    return Sync({.label = "IENotification",
+    return Sync({.success = "*** IENotification correcto , LOG : {0} ",
+                 .failure = "*** IENotification incorrecto , LOG : {0} ",
                  .url = serverCredentials::NotificationHost() + "/api/notifications/game-over",
                  .waitsForToken = true},
                 &Notifications::ReadReply);
@@ -29,12 +30,18 @@ bool Notifications::ReadReply(std::string_view json) {
 }
 
 bool Notifications::GetNotification(std::string_view json) {
-    return TakeMessage(json) && JsonUtilities::WriteNotification(json);
-}
-
-bool Notifications::TakeMessage(std::string_view json) {
-    const ReplyReader reader{.name = "GetNotification", .error = &errorNotification, .logsReply = true};
-    return reader.Accept(json, [&](const JsonTree& reply) { ReadIfPresent(reply["message"], notification.message); });
+    bool unreadable = false;
+    const ReplyReader reader{.exception = "*** Exception at GetNotification :: ",
+                             .refusal = "*** Error at GetNotification : {0}",
+                             .error = &errorNotification,
+                             .reply = "*** GetNotification JSON {0}",
+                             .marker = "message",
+                             .unreadable = &unreadable};
+    const auto take = [&](const JsonTree& reply) {
+        notification = JsonResponse_Notification{Read<std::string>(reply["message"])};
+    };
+    // The stored message is read back at the next start: a reply that cannot be read does not replace it.
+    return reader.Accept(json, take) && !unreadable && JsonUtilities::WriteNotification(json);
 }
 
 }  // namespace lark::Pelmo

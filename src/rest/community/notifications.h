@@ -24,7 +24,6 @@ private:
     Sequence IENotification();
     /// A development build reads the stored message in place of the reply, so that a test message can be placed.
     bool ReadReply(std::string_view json);
-    bool TakeMessage(std::string_view json);
 };
 
 }  // namespace lark::Pelmo

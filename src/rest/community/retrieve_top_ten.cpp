@@ -17,7 +17,9 @@ void RetrieveTopTen::Describe(Description<RetrieveTopTen>& type) {
 }
 
 Sequence RetrieveTopTen::IESyncTopTen() {
-    return Sync({.label = "Sync de top ten", .url = ApiAddress("/api/topten"), .failureLabel = "Sync de top ten"},
+    return Sync({.success = "*** Sync de top ten correcto , LOG : {0} ",
+                 .failure = "*** Sync de top ten , LOG : {0} ",
+                 .url = ApiAddress("/api/topten")},
                 &RetrieveTopTen::ReadAndShow);
 }
 
@@ -28,8 +30,13 @@ bool RetrieveTopTen::ReadAndShow(std::string_view json) {
 }
 
 bool RetrieveTopTen::GetTopTenData(std::string_view json) {
-    return ReplyReader{"SyncTopTenFromDB"}.Accept(
-        json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], data.data); });
+    try {
+        data = Read<JsonResponse_Top>(JsonTree::Parse(json));
+        return true;
+    } catch (const JsonError& failure) {
+        Log::Error("*** Exception at SyncTopTenFromDB :: {}", failure.what());
+        return false;
+    }
 }
 
 void RetrieveTopTen::IterarUsuarios() {

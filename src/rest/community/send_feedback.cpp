@@ -25,10 +25,6 @@ std::string LocalTimeText() {
                        int{date.year()}, time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
-bool IsReceipt(std::string_view json) {
-    return json.empty() || ReplyReader{"SendFeedback"}.Accept(json, [](const JsonTree&) {});
-}
-
 /// The player's name, or none when no user record is stored: then nothing is sent in their name.
 std::optional<std::string> SenderName() {
     try {
@@ -69,31 +65,24 @@ void SendFeedback::JuegoTerminado() {
 }
 
 Sequence SendFeedback::SendTyped() {
-    const std::string typed = texto->text;
     co_await Seconds(kSendDelay);
     SendFeedbacktoDB();
     co_await Seconds(kClearDelay);
-    // A message that could not be sent stays, for the player to try again.
-    if (lastFailed_) co_return;
     texto->SetText(" ");
-    co_await sending_;
-    // It failed after all: it comes back, unless the player has begun another.
-    if (lastFailed_ && texto->text == " ") texto->SetText(typed);
 }
 
 Sequence SendFeedback::IESyncNewFeedback(std::string message) {
-    lastFailed_ = false;
     const Reply reply = co_await Exchange({
-        .label = "Sync de feedback",
+        .success = "*** Sync de feedback correcto , LOG : {0} ",
+        .failure = "*** Sync de feedbacks incorrecto , LOG : {0} ",
         .url = ApiAddress("/api/feedbacks"),
         .form = platform::Fields{{"feedback", std::move(message)}},
         .headers = Request::Headers::Token,
-        .failureLabel = "Sync de feedbacks incorrecto",
     });
     if (reply.withdrawn) co_return;
 
-    const bool arrived = reply.text && IsReceipt(*reply.text);
-    lastFailed_ = !arrived;
+    // The back end's answer to a message is not read: that it came is all that counts.
+    const bool arrived = reply.text.has_value();
     banner_.Stop();
     Show(arrived ? error : sccs, false);
     banner_ = StartSequence(ShowBanner(arrived ? sccs : error));

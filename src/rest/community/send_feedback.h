@@ -10,7 +10,7 @@ class SendFeedback final : public SyncEndpoint<SendFeedback> {
 public:
     static void Describe(Description<SendFeedback>& type);
 
-    /// Sends what the player wrote, and empties the field a while later, unless the message could not be sent.
+    /// Sends what the player wrote, and empties the field a while later.
     void FeedBackDB();
     /// Reports that the player has finished the game.
     void JuegoTerminado();
@@ -32,7 +32,6 @@ private:
     Running sending_;
     Running typing_;
     Running banner_;
-    bool lastFailed_ = false;
 };
 
 }  // namespace lark::Pelmo

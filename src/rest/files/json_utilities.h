@@ -101,9 +101,6 @@ public:
     static bool WriteWonMinigame(const JsonFormat_Minigame& minigame);
     static bool WriteLocalWinMinigame(const JsonFormat_Minigame& minigame);
 
-    static void RemoveLocalBubble(const JsonFormat_Bubble& bubble);
-    static void RemoveLocalMinigame(const JsonFormat_Minigame& minigame);
-
     /// Deletes the player's account and progress.
     static void DeleteUserData();
     /// Deletes everything but the news.

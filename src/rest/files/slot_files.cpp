@@ -8,14 +8,13 @@ namespace {
 
 using platform::Files;
 
-/// `blank` when the file is missing or damaged.
+/// `blank` when the file is missing or damaged. A table of another size is taken as it is.
 template <class Table>
 Table Load(const char* file, Table blank) {
     ReadJsonFile(file, [&](const JsonTree& tree) {
         Table stored = Read<Table>(tree);
-        const auto slotCount = [](const Table& table) { return std::get<0>(table.Members()).size(); };
-        if (slotCount(stored) != slotCount(blank)) throw JsonError("the number of slots is wrong");
-        blank = std::move(stored);
+        // One without a slot, such as "{}", could never take an entry: it is a new one.
+        if (!std::get<0>(stored.Members()).empty()) blank = std::move(stored);
     });
     return blank;
 }
@@ -47,12 +46,15 @@ JsonFormat_SaveAnswers LoadAnswers(const char* file) {
 bool SetAnswer(const char* file, const JsonFormat_Answer& answer) {
     MakeIfMissing(file, BlankAnswers());
     JsonFormat_SaveAnswers table = LoadAnswers(file);
-    const auto slot = std::ranges::find(table.answers, answer.idQuestion, &JsonFormat_Answer::idQuestion);
-    const bool hasSlot = slot != table.answers.end();
-    if (hasSlot && file == std::string_view(JsonUtilities::LocalUserAnswersFile)) {
-        Log::Info("*** Id {0} cambia {1} -> {2}", slot->idQuestion, slot->answer, answer.answer);
+    bool hasSlot = false;
+    for (JsonFormat_Answer& slot : table.answers) {
+        if (slot.idQuestion != answer.idQuestion) continue;
+        if (file == std::string_view(JsonUtilities::LocalUserAnswersFile)) {
+            Log::Info("*** Id {0} cambia {1} -> {2}", slot.idQuestion, slot.answer, answer.answer);
+        }
+        slot.answer = answer.answer;
+        hasSlot = true;
     }
-    if (hasSlot) *slot = answer;
     return Save(file, table) && hasSlot;
 }
 
@@ -74,14 +76,6 @@ struct IdTable {
         const bool hasSlot = slot != table.data.end();
         if (hasSlot) *slot = entry;
         return Save(file, table) && hasSlot;
-    }
-
-    /// The others move up, so that a queue keeps its order.
-    static void Remove(const char* file, const Entry& entry) {
-        DataList<Entry> table = From(file);
-        if (std::erase_if(table.data, [&](const Entry& slot) { return slot.*kId == entry.*kId; }) == 0) return;
-        table.data.resize(kSlots);
-        Save(file, table);
     }
 };
 
@@ -148,14 +142,6 @@ bool JsonUtilities::WriteWonMinigame(const JsonFormat_Minigame& minigame) {
 
 bool JsonUtilities::WriteLocalWinMinigame(const JsonFormat_Minigame& minigame) {
     return Minigames::Insert(LocalWinMinigameFile, minigame);
-}
-
-void JsonUtilities::RemoveLocalBubble(const JsonFormat_Bubble& bubble) {
-    Bubbles::Remove(LocalBurstedBubblesFile, bubble);
-}
-
-void JsonUtilities::RemoveLocalMinigame(const JsonFormat_Minigame& minigame) {
-    Minigames::Remove(LocalWinMinigameFile, minigame);
 }
 
 }  // namespace lark::Pelmo

@@ -25,12 +25,14 @@ HttpRequest Build(const Request& request, const std::string& token) {
     return http;
 }
 
+/// A network failure, or a status of 400 or more: any other answer is a reply.
+bool Failed(const HttpResponse& response) {
+    return response.failure != HttpResponse::Failure::None || response.status >= 400;
+}
+
 void LogOutcome(const Request& request, const HttpResponse& response) {
-    const bool showsReply = !request.replyIsSecret && !response.body.empty();
-    const std::string& detail = showsReply ? response.body : response.error;
-    if (response.Ok()) return DebugLog("*** {} correcto , LOG : {} ", request.label, detail);
-    if (!request.failureLabel.empty()) return DebugLog("*** {} , LOG : {} ", request.failureLabel, detail);
-    DebugLog("*** {} incorrecto , LOG : {} ", request.label, detail);
+    const std::string detail = request.replyIsSecret ? "" : response.body;
+    DebugLine(Failed(response) ? request.failure : request.success, detail);
 }
 
 }  // namespace
@@ -47,18 +49,16 @@ SequenceOf<Endpoint::Reply> Endpoint::Exchange(Request request) {
     HttpResponse response;
     do {
         // Each try takes the token that is there by then.
-        if (request.waitsForToken && (co_await LoginUser::AwaitToken(holder)).empty()) {
-            LogOutcome(request, {.error = "No token"});
-            co_return Reply{};
-        }
+        if (request.waitsForToken) co_await LoginUser::AwaitToken(holder);
         if (sendsToken && !holder) co_return Reply{.withdrawn = true};
+        if (!request.eachTry.empty()) Log::Info("{}", request.eachTry);
         Pending<HttpResponse> answer;
         platform::Http::Get().Send(Build(request, sendsToken ? holder->AccesToken : ""), answer.Callback());
         response = co_await answer;
-    } while (!response.Ok() && ++errorCount < MAX_ERROR_COUNT);
+    } while (Failed(response) && ++errorCount < MAX_ERROR_COUNT);
 
     LogOutcome(request, response);
-    co_return response.Ok() ? Reply{std::move(response.body)} : Reply{};
+    co_return Failed(response) ? Reply{} : Reply{std::move(response.body)};
 }
 
 }  // namespace lark::Pelmo

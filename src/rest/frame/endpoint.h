@@ -15,12 +15,15 @@ using OnSyncSuccesfull = Event<>;
 struct Request {
     enum class Headers { Public, Token, TokenAndAccept };
 
-    std::string_view label;  ///< Names it in the log.
+    /// Lines of a development build, for a reply and for the last failed try; "{0}" stands for the reply.
+    std::string_view success;
+    std::string_view failure;
     std::string url;
     /// With a form it is a POST, and without one a GET.
     std::optional<platform::Fields> form;
     Headers headers = Headers::TokenAndAccept;
-    std::string_view failureLabel;  ///< In place of "LABEL incorrecto".
+    /// A plain line logged before each try.
+    std::string_view eachTry;
     bool replyIsSecret = false;
     /// Held back until the scene's `LoginUser` has a token. Any other is sent at once with the token there is.
     bool waitsForToken = false;
@@ -46,7 +49,7 @@ public:
 
 protected:
     struct Reply {
-        /// Empty when a request that waits for the token had none in time, or when the last try failed.
+        /// Empty when the last try failed.
         std::optional<std::string> text;
         /// The scene has no `LoginUser`, so there is nothing to report.
         bool withdrawn = false;
@@ -61,16 +64,19 @@ template <class T>
 class SyncEndpoint : public Endpoint {
 public:
     static inline OnSyncSuccesfull SyncSuccessfull;
-    /// No reply, an error reply, or one that cannot be read or kept.
+    /// No reply after the last try.
     static inline OnSyncSuccesfull SyncError;
 
 protected:
-    /// Answers whether the reply was a good one.
+    /// Answers whether the reply was a good one, which the events do not tell.
     using Reader = bool (T::*)(std::string_view json);
 
     Sequence Sync(Request request, Reader reader) {
         const Reply reply = co_await Exchange(std::move(request));
-        if (!reply.withdrawn) Report(reply.text && (static_cast<T*>(this)->*reader)(*reply.text));
+        if (reply.withdrawn) co_return;
+        // Every reply is a success, even one that says no.
+        if (reply.text) (static_cast<T*>(this)->*reader)(*reply.text);
+        Report(reply.text.has_value());
     }
 
     void StartAfresh(Sequence sequence) {

@@ -12,28 +12,28 @@ std::string ErrorText(const JsonTree& error) {
 }  // namespace
 
 bool ReplyReader::Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const {
-    if (logsReply) DebugLog("*** {} JSON {}", replyLabel, json);
-    const auto keep = [&](std::string refusal, std::string explanation) {
-        if (error.error) *error.error = std::move(refusal);
-        if (error.message) *error.message = std::move(explanation);
-    };
-    keep({}, {});
+    if (!reply.empty()) DebugLine(reply, json);
+    std::string complaint;
+    std::string explanation;
+    if (unreadable) *unreadable = false;
     try {
-        const JsonTree reply = JsonTree::Parse(json);
-        if (reply.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
-
-        const bool hasMarker = !marker.empty() && json.find(marker) != std::string_view::npos;
-        if (const std::string refusal = ErrorText(reply["error"]); !refusal.empty() && !hasMarker) {
-            keep(refusal, reply["message"].text);
-            DebugLog("*** Error at {} : {}", errorLabel, logsMessage ? reply["message"].text : refusal);
-            return false;
+        const JsonTree tree = JsonTree::Parse(json);
+        if (!marker.empty() && json.find(marker) != std::string_view::npos) {
+            take(tree);
+        } else {
+            if (tree.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
+            complaint = ErrorText(tree["error"]);
+            if (error.message) explanation = tree["message"].text;
         }
-        if (marker.empty() || hasMarker) take(reply);
-        return true;
     } catch (const JsonError& failure) {
-        if (logsException) Log::Error("*** Exception at {} :: {}", name, failure.what());
-        return false;
+        if (!exception.empty()) Log::Error("{}{}", exception, failure.what());
+        if (unreadable) *unreadable = true;
     }
+    if (error.error) *error.error = complaint;
+    if (error.message) *error.message = explanation;
+    if (complaint.empty() && explanation.empty()) return true;
+    DebugLine(refusal, logsMessage ? explanation : complaint);
+    return false;
 }
 
 }  // namespace lark::Pelmo

@@ -14,6 +14,11 @@ void DebugLog(fmt::format_string<Args...> format, Args&&... args) {
     if (platform::Device::IsDevelopmentBuild()) Log::Info(format, std::forward<Args>(args)...);
 }
 
+/// A line for development builds only, of a format whose "{0}" stands for `value`.
+inline void DebugLine(std::string_view format, std::string_view value) {
+    if (platform::Device::IsDevelopmentBuild()) Log::Info("{}", fmt::vformat(format, fmt::make_format_args(value)));
+}
+
 /// Where a reader puts the error of a reply: an error record's `error`, and its `message` if it has one.
 struct ErrorTarget {
     ErrorTarget() = default;
@@ -26,24 +31,25 @@ struct ErrorTarget {
     std::string* message = nullptr;
 };
 
-/// Tells a good reply from an error reply and from one that cannot be read, and logs the last two.
+/// Reads a reply as the back end's endpoints are read: one that holds the marker is handed to `take`; any other is read
+/// for its error. A reply that cannot be read is logged, and counts as one without an error.
 struct ReplyReader {
-    /// Calls `take` unless the reply is an error or no JSON object. It may throw `JsonError` to call the reply
-    /// unreadable, so it should change nothing before it has read all. True when the reply was taken.
+    /// True when the reply has no error, so that its text is to be kept. `take` may throw `JsonError`.
     bool Accept(std::string_view json, const std::function<void(const JsonTree&)>& take) const;
 
-    std::string_view name;
-    std::string_view errorLabel = name;
+    /// Logged with the failure of a reply that cannot be read after it, unless empty.
+    std::string_view exception;
+    /// Logged in a development build for an error reply, with its error for "{0}".
+    std::string_view refusal;
     ErrorTarget error;  ///< Gets the reply's error, and is empty after a good one.
-    bool logsReply = false;
-    /// Names the reply in that log, where the handler goes by another name than its failures.
-    std::string_view replyLabel = name;
+    /// Logged in a development build with every reply for "{0}", unless empty.
+    std::string_view reply;
     /// Of an error reply, in place of its code.
     bool logsMessage = false;
-    /// When set, only a reply that holds it anywhere is taken, whatever else it says; one without it is read for an
-    /// error alone, and counts as good without one.
+    /// A text that only a good reply holds.
     std::string_view marker;
-    bool logsException = true;
+    /// When given, says whether the reply could not be read.
+    bool* unreadable = nullptr;
 };
 
 }  // namespace lark::Pelmo

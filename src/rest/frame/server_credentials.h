@@ -7,7 +7,8 @@
 
 namespace lark::Pelmo {
 
-/// Where the back end is, and who the game is to it. All but the grant type are settings without a built-in value.
+/// Where the back end is, and who the game is to it. All but the grant type are settings, and only the client id has a
+/// built-in value.
 struct serverCredentials {
     static constexpr const char* grant_type = "password";
 
@@ -19,7 +20,10 @@ struct serverCredentials {
         return address.ends_with(kPath) ? address : address.append(kPath);
     }
 
-    static std::string client_id() { return platform::Settings::Get().Text("rest.client_id"); }
+    static std::string client_id() {
+        const std::string id = platform::Settings::Get().Text("rest.client_id");
+        return id.empty() ? "2" : id;
+    }
     static std::string client_secret() { return platform::Settings::Get().Text("rest.client_secret"); }
     static std::string ServiceUser() { return platform::Settings::Get().Text("rest.service_user"); }
     static std::string ServicePassword() { return platform::Settings::Get().Text("rest.service_password"); }

@@ -15,10 +15,8 @@ std::string EntryAddress(const std::string& address, std::string_view id) {
 template <class Result>
 bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader, ErrorTarget error, Result& result) {
     reader.error = error;
-    reader.logsReply = true;
-    return reader.Accept(json, [&](const JsonTree& reply) {
-        if (json.find(marker) != std::string_view::npos) ReadIfPresent(reply["data"], result);
-    });
+    reader.marker = marker;
+    return reader.Accept(json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], result); });
 }
 
 }  // namespace
@@ -29,25 +27,31 @@ DynamicMinigames::DynamicMinigames()
       _URI_TargetDynamicMinigame(ApiAddress("/api/targets")) {}
 
 Sequence DynamicMinigames::IERetrieveMinigamesCatalogue() {
-    return Sync({"IERetrieveMinigamesCatalogue", _URI_DynamicMinigames_Catalogue, {}, Request::Headers::Public},
+    return Sync({.success = "*** IERetrieveMinigamesCatalogue correcto , LOG : {0} ",
+                 .failure = "*** IERetrieveMinigamesCatalogue incorrecto , LOG : {0} ",
+                 .url = _URI_DynamicMinigames_Catalogue,
+                 .headers = Request::Headers::Public},
                 &DynamicMinigames::GetMinigamesCatalogue);
 }
 
 Sequence DynamicMinigames::IERetrieveMinigameCatalogueByID(std::string_view minigameID) {
-    return Sync({"IERetrieveMinigameCatalogueByID",
-                 EntryAddress(_URI_DynamicMinigames_Catalogue, minigameID),
-                 {},
-                 Request::Headers::Public},
+    return Sync({.success = "*** IERetrieveMinigameCatalogueByID correcto , LOG : {0} ",
+                 .failure = "*** IERetrieveMinigameCatalogueByID incorrecto , LOG : {0} ",
+                 .url = EntryAddress(_URI_DynamicMinigames_Catalogue, minigameID),
+                 .headers = Request::Headers::Public},
                 &DynamicMinigames::GetMinigameCatalogueByID);
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
-    return Sync({"IERetrieveUserDynamicMinigames", _URI_UserDynamicMinigames},
+    return Sync({.success = "*** IERetrieveUserDynamicMinigames correcto , LOG : {0} ",
+                 .failure = "*** IERetrieveUserDynamicMinigames incorrecto , LOG : {0} ",
+                 .url = _URI_UserDynamicMinigames},
                 &DynamicMinigames::GetUserDynamicMinigames);
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view minigameID) {
-    return Sync({.label = "IERetrieveUserDynamicMinigameByID",
+    return Sync({.success = "*** IERetrieveUserDynamicMinigameByID correcto , LOG : {0} ",
+                 .failure = "*** IERetrieveUserDynamicMinigameByID incorrecto , LOG : {0} ",
                  .url = EntryAddress(_URI_UserDynamicMinigames, minigameID),
                  .waitsForToken = true},
                 &DynamicMinigames::GetUserDynamicMinigameByID);
@@ -55,41 +59,57 @@ Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view mi
 
 Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
     const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
-    return Sync(
-        {.label = "IETargetDynamicMinigame", .url = _URI_TargetDynamicMinigame, .form = form, .waitsForToken = true},
-        &DynamicMinigames::GetTargetDynamicMinigame);
+    return Sync({.success = "*** IETargetDynamicMinigame correcto , LOG : {0} ",
+                 .failure = "*** IETargetDynamicMinigame incorrecto , LOG : {0} ",
+                 .url = _URI_TargetDynamicMinigame,
+                 .form = form,
+                 .waitsForToken = true},
+                &DynamicMinigames::GetTargetDynamicMinigame);
 }
 
 bool DynamicMinigames::GetMinigamesCatalogue(std::string_view json) {
-    return TakeData(json, "maturityDate", {"GetMinigamesCatalogue"}, &errorCatalogoMinijuegos, CatalogoMinijuegos) &&
+    return TakeData(json, "maturityDate",
+                    {.exception = "*** Exception at GetMinigamesCatalogue :: ",
+                     .refusal = "*** Error at GetMinigamesCatalogue : {0}",
+                     .reply = "*** GetMinigamesCatalogue JSON {0}"},
+                    &errorCatalogoMinijuegos, CatalogoMinijuegos) &&
            JsonUtilities::WriteUserMinigamesCatalogue(json);
 }
 
 bool DynamicMinigames::GetMinigameCatalogueByID(std::string_view json) {
-    return TakeData(json, "maturityDate", {.name = "GetMinigameByID", .replyLabel = "GetMinigameCatalogueByID"},
+    return TakeData(json, "maturityDate",
+                    {.exception = "*** Exception at GetMinigameByID :: ",
+                     .refusal = "*** Error at GetMinigameByID : {0}",
+                     .reply = "*** GetMinigameCatalogueByID JSON {0}"},
                     &errorMinijuegoByID, MinijuegoByID) &&
            JsonUtilities::WriteUserMinigamesCatalogueByID(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigames(std::string_view json) {
     return TakeData(json, "unitTypeName",
-                    {.name = "RetrieveUserDynamicMinigames", .replyLabel = "GetUserDynamicMinigames"},
+                    {.exception = "*** Exception at RetrieveUserDynamicMinigames :: ",
+                     .refusal = "*** Error at RetrieveUserDynamicMinigames : {0}",
+                     .reply = "*** GetUserDynamicMinigames JSON {0}"},
                     &errorUserDynamicMinigames, CatalogoUserDynamicMinigames) &&
            JsonUtilities::WriteUserDynamicMinigames(json);
 }
 
 bool DynamicMinigames::GetUserDynamicMinigameByID(std::string_view json) {
-    return TakeData(json, "nameGameType", {"GetUserDynamicMinigameByID"}, &errorUserDynamicMinigameByID,
-                    UserDynamicMinigameByID) &&
+    return TakeData(json, "nameGameType",
+                    {.exception = "*** Exception at GetUserDynamicMinigameByID :: ",
+                     .refusal = "*** Error at GetUserDynamicMinigameByID : {0}",
+                     .reply = "*** GetUserDynamicMinigameByID JSON {0}"},
+                    &errorUserDynamicMinigameByID, UserDynamicMinigameByID) &&
            JsonUtilities::WriteUserDynamicMiniGameByID(json);
 }
 
 bool DynamicMinigames::GetTargetDynamicMinigame(std::string_view json) {
-    const ReplyReader reader{
-        .name = "GetTargetDynamicMinigame", .error = &errorTargetDynamicMinigame, .logsReply = true};
-    const auto take = [&](const JsonTree& reply) {
-        if (json.find("dynamic_minigames_id") != std::string_view::npos) ReadIfPresent(reply, TargetDynamicMinigame);
-    };
+    const ReplyReader reader{.exception = "*** Exception at GetTargetDynamicMinigame :: ",
+                             .refusal = "*** Error at GetTargetDynamicMinigame : {0}",
+                             .error = &errorTargetDynamicMinigame,
+                             .reply = "*** GetTargetDynamicMinigame JSON {0}",
+                             .marker = "dynamic_minigames_id"};
+    const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply, TargetDynamicMinigame); };
     return reader.Accept(json, take) && JsonUtilities::WriteTargetDynamicMinigame(json);
 }
 

@@ -17,16 +17,23 @@ void Blog::GET_POSTS() {
 }
 
 Sequence Blog::IERetrieveBlog() {
-    Log::Info("Descargando posts");
-    return Sync({"IERetrieveBlog", ApiAddress("/api/blog-list")}, &Blog::GetPosts);
+    return Sync({.success = "*** IERetrieveBlog correcto , LOG : {0} ",
+                 .failure = "*** IERetrieveBlog incorrecto , LOG : {0} ",
+                 .url = ApiAddress("/api/blog-list"),
+                 .eachTry = "Descargando posts"},
+                &Blog::GetPosts);
 }
 
 bool Blog::GetPosts(std::string_view json) {
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], blog); };
-    const ReplyReader reader{
-        .name = "GetBlogPosts", .error = &errorBlog, .marker = "catalogType", .logsException = false};
+    bool unreadable = false;
+    const ReplyReader reader{.refusal = "*** Error at GetBlogPosts : {0}",
+                             .error = &errorBlog,
+                             .marker = "catalogType",
+                             .unreadable = &unreadable};
     if (!reader.Accept(json, take)) return false;
-    if (!JsonUtilities::WriteBlog(json)) return false;
+    // The stored news are shown when the list cannot be had: a reply that cannot be read does not replace them.
+    if (unreadable || !JsonUtilities::WriteBlog(json)) return false;
     if (auto* posts = Get<RetrievePublicData>()) posts->Blog();
     return true;
 }

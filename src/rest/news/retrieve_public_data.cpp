@@ -7,8 +7,12 @@ namespace lark::Pelmo {
 
 void RetrievePublicData::Blog() {
     const JsonUtilities::Stored json = JsonUtilities::ReadBlog();
-    const auto take = [&](const JsonTree& stored) { ReadIfPresent(stored, blogData); };
-    if (!json || !ReplyReader{"SyncVendors"}.Accept(*json, take)) return;
+    if (!json) return;
+    try {
+        blogData = Read<JsonResponse_BlogArray>(JsonTree::Parse(*json));
+    } catch (const JsonError& failure) {
+        return Log::Error("*** Exception at SyncVendors :: {}", failure.what());
+    }
 
     const auto column = [&](std::string JsonResponse_Blog::* member) {
         std::vector<std::string> texts;

@@ -16,25 +16,40 @@ void Videos::POST_Video(int idVideo, CATALOG_TYPE tipoCatalogo) {
 }
 
 Sequence Videos::IERetrieveVideos() {
-    return Sync({.label = "IERetrieveVideos", .url = ApiAddress("/api/videos"), .waitsForToken = true},
+    return Sync({.success = "*** IERetrieveVideos correcto , LOG : {0} ",
+                 .failure = "*** IERetrieveVideos incorrecto , LOG : {0} ",
+                 .url = ApiAddress("/api/videos"),
+                 .waitsForToken = true},
                 &Videos::GetVideos);
 }
 
 Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
-    if (idVideo < 0) Log::Warning("*** la variable idVIdeo no puede ser menor a 0 ");
     const platform::Fields form{{"catalogType", FieldOf(tipoCatalogo)}, {"idVideo", std::to_string(idVideo)}};
-    return Sync({.label = "IEVideo", .url = ApiAddress("/api/videos"), .form = form, .waitsForToken = true},
+    return Sync({.success = "*** IEVideo correcto , LOG : {0} ",
+                 .failure = "*** IEVideo incorrecto , LOG : {0} ",
+                 .url = ApiAddress("/api/videos"),
+                 .form = form,
+                 .eachTry = idVideo < 0 ? "*** la variable idVIdeo no puede ser menor a 0 " : "",
+                 .waitsForToken = true},
                 &Videos::GetVideo);
 }
 
 bool Videos::GetVideos(std::string_view json) {
-    const ReplyReader reader{.name = "GetVideos", .error = &errorVideos, .logsReply = true, .marker = "catalogType"};
+    const ReplyReader reader{.exception = "*** Exception at GetVideos :: ",
+                             .refusal = "*** Error at GetVideos : {0}",
+                             .error = &errorVideos,
+                             .reply = "*** GetVideos JSON {0}",
+                             .marker = "catalogType"};
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], videos); };
     return reader.Accept(json, take) && JsonUtilities::WriteVideos(json);
 }
 
 bool Videos::GetVideo(std::string_view json) {
-    const ReplyReader reader{.name = "GetVideo", .error = &errorVideo, .logsReply = true, .marker = "catalogType"};
+    const ReplyReader reader{.exception = "*** Exception at GetVideo :: ",
+                             .refusal = "*** Error at GetVideo : {0}",
+                             .error = &errorVideo,
+                             .reply = "*** GetVideo JSON {0}",
+                             .marker = "catalogType"};
     const auto take = [&](const JsonTree& reply) {
         const auto report = Read<JsonResponse_Videos>(reply);
         const auto about = Read<JsonResponse_Videos>(reply["data"]);

@@ -107,7 +107,7 @@ void LoginManager::ValidarUsuario(bool ok) {
 void LoginManager::LoginUser() {
     KeepCredentials(loginMail->text, LoginPass->text);
     isReturining = true;
-    JSON->Require<Pelmo::LoginUser>().LoginAs(loginMail->text, LoginPass->text);
+    JSON->Require<Pelmo::LoginUser>().Login();
 }
 
 void LoginManager::validarLogin(bool ok) {
@@ -129,7 +129,8 @@ void LoginManager::TipoDeJuego(bool online) {
 }
 
 void LoginManager::OnButtonShowNativeWindow(const std::string& content) {
-    const std::optional<int> choice = platform::Device::Get().Alert("Free Game", content, {"OK", "Cancel"});
+    // The scene may give a phrase key, so that the message is in the player's language.
+    const std::optional<int> choice = platform::Device::Get().Alert("Free Game", Phrase(content), {"OK", "Cancel"});
     if (choice == 0) {
         Log::Info("Ok handler");
         LoaderOn(loadingCanvas).ChangeScene(kCutScene);
