@@ -32,21 +32,28 @@ protected:
     }
 };
 
-TEST_F(Shop, ACardSellsAgainAfterEachOutcomeButOnlyOnceAtATime) {
+TEST_F(Shop, OneShowingOfACardBuysAtMostOnceWhateverTheOutcome) {
     Enter();
     RunScript(R"(tap StoreButton
                  until text pack1/Buy $0.99 within 1
                  tap pack1/Buy
-                 tap PaymentSheet/Cancel
+                 tap Pay
+                 tap Receipt/Okay
+                 expect text StoreCoins 1000
                  tap pack1/Buy
-                 tap Decline
-                 until text declined within 1
-                 tap PurchaseFailed/Okay
-                 expect items.coin = 500
-                 tap pack1/Buy)");
-    Named("pack1").GetInChildren<Button>()->Click();
-    RunScript("expect hidden PurchaseFailed\n tap Pay\n tap Receipt/Okay\n expect text StoreCoins 1000");
+                 wait 1
+                 expect hidden PaymentSheet
+                 tap pack2/Buy
+                 tap PaymentSheet/Cancel
+                 tap pack2/Buy
+                 wait 1
+                 expect hidden PaymentSheet)");
     EXPECT_EQ(Charges(), 1);
+
+    // Shown again, each card sells once more.
+    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap pack1/Buy\n tap Pay\n tap Receipt/Okay");
+    EXPECT_EQ(Charges(), 2);
+    EXPECT_EQ(Coins(), 1500);
     EXPECT_EQ(UnacknowledgedPurchases(), 0);
 }
 
@@ -57,7 +64,7 @@ TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
     RunScript("tap StoreButton\n until text pack1/Buy $0.99 within 1\n tap pack1/Buy\n tap PaymentSheet/Cancel");
     NewItemScriptable& record = *Named("pack1").GetInChildren<itemEnabler>()->data;
     const Handle<Object> reporter = std::exchange(record.analyticsManager, {});
-    RunScript("tap pack1/Buy\n tap PaymentSheet/Cancel");
+    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap pack1/Buy\n tap PaymentSheet/Cancel");
     record.analyticsManager = reporter;
     EXPECT_EQ(reported, std::vector<std::string>{"pack1"});
 }
@@ -98,6 +105,9 @@ TEST_F(Shop, AStoreThatWasOutOfReachSaysSoAndTriesAgain) {
     RunScript(R"(tap StoreButton
                  tap pack1/Buy
                  tap PurchaseFailed/Okay
+                 tap Store/Window/Close
+                 wait 1
+                 tap StoreButton
                  tap pack1/Buy
                  tap Pay
                  until items.coin = 1000 within 1)");

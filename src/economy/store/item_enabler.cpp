@@ -34,10 +34,6 @@ void itemEnabler::OnCreate() {
     btn = object().GetInChildren<Button>();
     btn->onClick.Add(*this, &itemEnabler::PlayButton);
     ItemCounter::refresh.Add(*this, &itemEnabler::ShowPrice);
-
-    const auto rearm = [](itemEnabler& self, auto /*outcome*/) { self.clicked = false; };
-    TamberStore::main->onPurchased.Add(*this, rearm);
-    TamberStore::main->onPurchaseFailed.Add(*this, rearm);
 }
 
 void itemEnabler::OnEnable() {
