@@ -100,7 +100,8 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
     int level = static_cast<int>(Level);
     bool upgradePlayed = false;
     bool levelledUp = false;
-    for (float e = 0; e < 1; e += Time::Delta()) {
+    // A fixed step is `Time::kFixedStep` of game time, so the bar lands between 50 and 55 at any frame rate.
+    for (float e = 0; e < 1; e += Time::kFixedStep) {
         if (!upgradePlayed && SliderBar->value > 0) {
             upgradePlayed = true;
             AudioAssistant::Shot("Upgrade");
@@ -140,7 +141,7 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
             FlyReward(reward, 0);
         }
         if (SliderBar->value <= 101) txt_Percentage->text = fmt::format("{:.0f}%", SliderBar->value);
-        co_await NextFrame();
+        co_await NextFixedStep();
     }
     store.SetInt(kShownKey, 1);
 }
