@@ -77,6 +77,23 @@ TEST_F(Wheel, ATurnCannotBeLeftOrRepeatedAndItsPrizeIsStoredBeforeItShows) {
                  expect items.spin = 1)");
 }
 
+TEST_F(Wheel, TheSeasonsNewsWaitsForTheTurnAndItsPrizeToFly) {
+    StartGame("HouseOne");
+    RunScript("set level 5\n set key ChristmasGiftsPopUp 0\n set items.spin 1\n scene HouseOne\n tap WheelButton");
+    Rig(0);
+    RunScript("tap Spin");
+    size_t flown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        flown = std::max(flown, Scenes::FindAll<IconFlight>().size());
+        return !Page().IsActiveAndEnabled() || (!Page().spinnig && flown > 0 && Scenes::FindAll<IconFlight>().empty());
+    }));
+    EXPECT_TRUE(Page().IsActiveAndEnabled());
+    EXPECT_EQ(SectorAtThePointer(), 0);
+    const int count = Prizes()[0].count;
+    EXPECT_EQ(flown, static_cast<size_t>(count > 100 ? 10 : std::min(count, 5)));
+    RunScript("expect hidden SeasonNews\n tap SpinWheel/Close\n until SeasonNews within 1\n tap SeasonNews/Okay");
+}
+
 TEST_F(Wheel, LivesGoThroughTheLivesComponentAtFullLivesTooAndAnEmptyDrawCostsNothing) {
     Open(4);
     LivesManager& lives = *Locator::Get<LivesManager>();
