@@ -222,8 +222,7 @@ bool LivesManager::ConsumeLife() {
         }
         data.RecoveryStartTime = Now();
         RestartCountdown();
-    } else if (Lives() == MaxLives()) {
-        // Lives above the maximum go first, and start no countdown.
+    } else if (Lives() >= MaxLives()) {
         data.RecoveryStartTime = Now();
         RestartCountdown();
     }
@@ -235,18 +234,22 @@ bool LivesManager::ConsumeLife() {
 }
 
 void LivesManager::GiveLives(int numLives) {
-    if (numLives <= 0 || !repository) return;
-    // Kept beyond the maximum and during unlimited lives.
+    if (!repository || HasMaxLives() || HasInfiniteLives()) return;
+    if (Lives() + numLives >= MaxLives()) return FillLives();
     data.Lives += numLives;
-    if (HasMaxLives()) {
-        // The fill waits while unlimited lives last, and the life must not wait with it.
-        if (HasInfiniteLives()) saveStoredData();
-        return FillLives();
-    }
     data.RecoveryStartTime = Now();  // The countdown in this scene runs on.
     saveStoredData();
     RaiseRecoveryTimeChanged();
     RaiseLivesChanged();
+}
+
+void LivesManager::GiveShownLives(int numLives) {
+    if (numLives <= 0 || !repository) return;
+    if (!HasMaxLives() && !HasInfiniteLives() && Lives() + numLives < MaxLives()) return GiveLives(numLives);
+    data.Lives += numLives;
+    // The fill waits while unlimited lives last, and the lives must not wait with it.
+    if (HasInfiniteLives()) saveStoredData();
+    FillLives();
 }
 
 void LivesManager::FillLives() {
@@ -322,7 +325,7 @@ void LivesManager::RestartCountdown() {
     RaiseRecoveryTimeChanged();
 }
 
-/// Keeps the lives that are above the maximum.
+/// Keeps the lives above the maximum that `GiveShownLives` gave.
 void LivesManager::Refill() {
     secondsToNextLife = 0;
     data.Lives = std::max(data.Lives, data.MaxLives);

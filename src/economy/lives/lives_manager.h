@@ -72,8 +72,11 @@ public:
     /// Whether the player may play. Unlimited lives cost nothing.
     bool ConsumeLife();
     void GiveOneLife() { GiveLives(1); }
-    /// Beyond the maximum too, and during unlimited lives: a gift that the player was shown is never lost.
+    /// Up to the maximum; nothing at full lives or during unlimited lives.
     void GiveLives(int numLives);
+    /// Lives that a screen showed as given or that the player paid for: kept beyond the maximum and during unlimited
+    /// lives, where `GiveLives` would lose them. Those above the maximum are spent first.
+    void GiveShownLives(int numLives);
     void FillLives();
     /// The new slots start empty unless they are filled.
     void AddLifeSlots(int quantity, bool fillLives);
