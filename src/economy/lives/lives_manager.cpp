@@ -1,6 +1,7 @@
 #include "economy/lives/lives_manager.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/labels/item_counter.h"
 #include "app/project.h"
@@ -83,7 +84,16 @@ void LivesManager::Describe(Description<LivesManager>& type) {
 }
 
 bool ParseValue(std::string_view text, LivesStatus& status) {
-    status.LivesText = text;
+    int lives = 0;
+    char infinite = 0;
+    int read = 0;
+    const std::string whole(text);
+    if (std::sscanf(whole.c_str(), "%d %c %n", &lives, &infinite, &read) == 2 && (infinite == '0' || infinite == '1') &&
+        read > 0) {
+        status = {lives, infinite == '1', whole.substr(static_cast<size_t>(read))};
+    } else {
+        status.LivesText = text;
+    }
     return true;
 }
 

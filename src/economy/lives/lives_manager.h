@@ -14,7 +14,8 @@ struct LivesStatus {
     std::string LivesText;
 };
 
-/// A scene's actions are given the `LivesText`, and read it back as a status of that text alone.
+/// A scene's actions are given the status as a text, "CurrentLives HasInfiniteLives LivesText" (as "3 0 3"), and read
+/// it back whole; a text of another form, written as an argument in a scene, is read as the `LivesText` alone.
 using LivesChangedEvent = SceneEvent<const LivesStatus&>;
 bool ParseValue(std::string_view text, LivesStatus& status);
 
@@ -141,6 +142,7 @@ using Brisolt::Common::Quillmoor::LivesStatus;
 template <>
 struct fmt::formatter<lark::LivesStatus> : fmt::formatter<std::string_view> {
     auto format(const lark::LivesStatus& status, fmt::format_context& context) const {
-        return fmt::formatter<std::string_view>::format(status.LivesText, context);
+        return fmt::format_to(context.out(), "{} {:d} {}", status.CurrentLives, status.HasInfiniteLives,
+                              status.LivesText);
     }
 };
