@@ -67,6 +67,15 @@ TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
     RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap pack1/Buy\n tap PaymentSheet/Cancel");
     record.analyticsManager = reporter;
     EXPECT_EQ(reported, std::vector<std::string>{"pack1"});
+
+    // A card reports its click only when it found the reporter as it was made.
+    auto& card = Named("Featured").Require<TamberStoreItem>();
+    ASSERT_EQ(card.item.purchaseType, StoreItem::PurchaseType::IAP);
+    ASSERT_TRUE(card.analyticsManager);
+    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap Featured/Buy\n tap PaymentSheet/Cancel");
+    card.analyticsManager = {};
+    RunScript("tap Featured/Buy\n tap PaymentSheet/Cancel");
+    EXPECT_EQ(reported, (std::vector<std::string>{"pack1", card.item.id}));
 }
 
 TEST_F(Shop, ACompletionGivesWhatWasAskedOrAfterARestartItsProductAndIsAlwaysAcknowledged) {
@@ -242,8 +251,8 @@ TEST_F(Shop, ASlowPaymentShowsASignUntilItEndsEvenInAnotherScene) {
 TEST_F(Shop, TheLivesPillFollowsTheLivesComponentThroughItsSceneBindings) {
     Enter();
     RunScript("tap StoreButton\n expect text StoreLives/Icon/Count 5");
-    Locator::Get<LivesManager>()->GiveLives(1);
-    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 6");
+    Locator::Get<LivesManager>()->ConsumeLife();
+    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 4");
 }
 
 TEST_F(Shop, PricesMayShowTheirCurrencyCodeAndALabelTheStars) {
