@@ -24,8 +24,6 @@ public:
     static void CancelNotification(std::string_view id);
     /// Does nothing.
     static void AndroidRepeatingNotification() {}
-
-private:
     /// The device's step, which computes the notice's number and issues nothing.
     static void Notification(std::string_view id, TimeSpan delay, std::string_view title, std::string_view message);
 };

@@ -162,7 +162,7 @@ TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
                  <Object name="Total"><Text/></Object>
                  <Object name="Payout" active="false">
                    <Instanciateanimation CoinsEnd="Total" Coins_txt="Earned/Count" Total_Coins_txt="Total"
-                                         collectionEffectCoins="@rewards/flight" icon="Earned" CoinIcon="ui/coin"/>
+                                         collectionEffectCoins="@content/effects/CoinEffect" icon="Earned" CoinIcon="ui/coin"/>
                  </Object>)");
     CurrentUser::main().Set(ItemID::coin, 100);
     LevelRule::lastCoinsReward = 3;
