@@ -57,6 +57,21 @@ TEST_F(Shop, OneShowingOfACardBuysAtMostOnceWhateverTheOutcome) {
     EXPECT_EQ(UnacknowledgedPurchases(), 0);
 }
 
+TEST_F(Shop, ABundlesCardShowsItsEntriesInTheFixedLayout) {
+    Enter();
+    NewItemScriptable& record = *Named("pack5").GetInChildren<itemEnabler>()->data;
+    record.pack = {{ItemID::coin, 5000},  {ItemID::rainbowball, 2}, {ItemID::poweritup, 1},   {ItemID::glove, 1},
+                   {ItemID::firework, 1}, {ItemID::magichand, 1},   {ItemID::magichammer, 1}, {ItemID::atomicbomb, 1}};
+    RunScript("tap StoreButton\n tap ToCoins\n wait 1");
+    Object& card = Named("pack5");
+    EXPECT_EQ(card.FindChild("Total")->Require<Text>().text, "X 5000");
+    std::string slots;
+    for (const Object& slot : card.FindChild("Boosters")->children()) {
+        slots += (slot.IsActiveSelf() ? "" : "hidden ") + slot.GetInChildren<Text>()->text + ",";
+    }
+    EXPECT_EQ(slots, "X 2,X 1,X 1,X 1,X 1,X 1,X 1,");
+}
+
 TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
     Enter();
     std::vector<std::string> reported;
