@@ -4,7 +4,7 @@
 #include "profile/check_sum.h"
 #include "profile/time/true_time.h"
 
-namespace lark::Notifications {
+namespace lark {
 namespace {
 
 void Record(std::string_view id, std::string_view line) {
@@ -16,29 +16,33 @@ double DeviceId(std::string_view id) {
     return Utils::CheckSum(id);
 }
 
-void Notification(std::string_view id, TimeSpan /*delay*/, std::string_view /*title*/, std::string_view /*message*/) {
+}  // namespace
+
+void Notifications::Notification(std::string_view id, TimeSpan /*delay*/, std::string_view /*title*/,
+                                 std::string_view /*message*/) {
     DeviceId(id);
 }
 
-}  // namespace
-
-void ScheduleNotificationUTC(std::string_view id, DateTime time, std::string_view title, std::string_view message) {
+void Notifications::ScheduleNotificationUTC(std::string_view id, DateTime time, std::string_view title,
+                                            std::string_view message) {
     if (!TrueTime::IsKnown() || time < TrueTime::Now()) return;
     Record(id, fmt::format("({0})\n\t{1}\n\t{2}", time.ToString(), title, message));
     Notification(id, time - TrueTime::Now(), title, message);
 }
 
-void ScheduleNotification(std::string_view id, DateTime localTime, std::string_view title, std::string_view message) {
+void Notifications::ScheduleNotification(std::string_view id, DateTime localTime, std::string_view title,
+                                         std::string_view message) {
     if (TrueTime::IsKnown()) ScheduleNotificationUTC(id, localTime - TrueTime::Zone(), title, message);
 }
 
-void ScheduleNotification(std::string_view id, TimeSpan delay, std::string_view title, std::string_view message) {
+void Notifications::ScheduleNotification(std::string_view id, TimeSpan delay, std::string_view title,
+                                         std::string_view message) {
     Notification(id, delay, title, message);
 }
 
-void CancelNotification(std::string_view id) {
+void Notifications::CancelNotification(std::string_view id) {
     Record(id, "REMOVED");
     DeviceId(id);
 }
 
-}  // namespace lark::Notifications
+}  // namespace lark

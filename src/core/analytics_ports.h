@@ -10,6 +10,10 @@
 #include "engine/scene/port.h"
 
 /// Everything that the floors below online/ report. Those that need a reporter do nothing while there is none.
+namespace lark {
+class Object;
+}  // namespace lark
+
 namespace lark::analytics {
 
 /// Each reads "key:value".
@@ -27,6 +31,9 @@ inline void Event(std::string_view name, float sum, const Keys& keys = {}) {
 }
 
 // To the reporter, `AnalyticsManager`.
+
+/// The reporter's object, while one is registered.
+inline Port<Object*()> reporter{"analytics::reporter"};
 
 inline Port<void()> OpenedSpinTheWheel{"analytics::OpenedSpinTheWheel"};
 inline Port<void()> OpenedStore{"analytics::OpenedStore"};

@@ -6,21 +6,19 @@
 
 namespace lark {
 
-/// One entry, as likely as its `weight` makes it. Null when nothing has any weight.
+/// One entry, as likely as its `weight` makes it: the first after whose weight the draw, taken off weight by weight,
+/// is used up. A draw of exactly 0 gives the first entry, whatever its weight. Null when none uses it up.
 template <class Entry>
 const Entry* DrawByWeight(const std::vector<Entry>& entries) {
     float total = 0;
     for (const Entry& entry : entries) total += entry.weight;
 
     float left = Random().Range(0.f, total);
-    const Entry* drawn = nullptr;
     for (const Entry& entry : entries) {
-        if (entry.weight <= 0) continue;
-        drawn = &entry;
         left -= entry.weight;
-        if (left <= 0) break;
+        if (left <= 0) return &entry;
     }
-    return drawn;
+    return nullptr;
 }
 
 }  // namespace lark

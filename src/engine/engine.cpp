@@ -100,6 +100,7 @@ void Engine::RunFixedSteps() {
     for (unsteppedSeconds_ += Time::Delta(); unsteppedSeconds_ >= Time::kFixedStep;
          unsteppedSeconds_ -= Time::kFixedStep) {
         Lifecycle::RunFixedStep();
+        Sequences::StepAllFixed();
     }
 }
 

@@ -34,7 +34,11 @@ protected:
 
 TEST_F(LifeDisplays, HeartsAndSpritesFollowTheLivesComponent) {
     AddResource("templates/dot.xml", "<Template/>");
-    LoadScene(R"(<Use template="shell/services"/><Use template="lives/hearts"/>
+    LoadScene(R"(<Use template="shell/services"><Edit path="LivesKeeper">
+                   <LivesManager OnLivesChanged="Dots:LivesNumberSpriteDisplay.OnLivesChanged"
+                                 OnMaxLivesChanged="Dots:LivesNumberSpriteDisplay.OnMaxLivesChanged"/>
+                 </Edit></Use>
+                 <Use template="lives/hearts"/>
                  <Object name="Dots"><LivesNumberSpriteDisplay lifeTemplate="@dot" infiniteTemplate="@dot"/></Object>)");
     LivesManager& lives = *Locator::Get<LivesManager>();
     lives.ConsumeLife();
@@ -68,7 +72,7 @@ TEST_F(LifeDisplays, NewLivesManagerGivesOneLifeAWaitAndStopsAtFive) {
     }
 }
 
-TEST_F(LifeDisplays, DailyRewardPaysEachCycleOnceAndRefillsOnANewDay) {
+TEST_F(LifeDisplays, DailyRewardPaysEachCycleOnceAndRefillsOnANewDayUntilItIsClaimed) {
     RunScript("clock 2027-03-31T12:00");
     EnterWith(0, Daily(R"(minutes="10")"));
     RunScript("clock +25m\n wait 1");
@@ -76,6 +80,14 @@ TEST_F(LifeDisplays, DailyRewardPaysEachCycleOnceAndRefillsOnANewDay) {
 
     RunScript("clock +1d\n wait 1");
     EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Named("B").Require<Text>().text, "CLAIM REWARD");
+    // The day that its cycle began is kept until the next claim, so every start of the new day refills.
+    EnterWith(1, Daily(R"(minutes="10")"));
+    EXPECT_EQ(Lives(), 5);
+    CurrentUser::main().Set(ItemID::life, 1);
+    Scenes::Find<DailyReward>()->rewardClicked();
+    RunFrames(2);
+    EXPECT_EQ(Lives(), 2);
     EnterWith(1, Daily(R"(minutes="10")"));
     EXPECT_EQ(Lives(), 1);
 }

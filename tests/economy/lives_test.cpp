@@ -2,6 +2,7 @@
 
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "platform/store.h"
@@ -65,9 +66,29 @@ TEST_F(Lives, RunOutAndComeBackOneByOne) {
     EXPECT_EQ(Shown(), "5/5 Full");
 }
 
-TEST_F(Lives, LivesGivenAtFullLivesAreKeptAndSpentFirstWithoutACountdown) {
+TEST_F(Lives, GivenLivesFillUpToTheMaximumAndNothingBeyond) {
     Enter();
     lives().GiveLives(2);
+    EXPECT_EQ(Shown(), "5/5 Full");
+    Lose(1);
+    lives().GiveLives(3);
+    EXPECT_EQ(Shown(), "5/5 Full");
+    EXPECT_EQ(lives().SecondsToNextLife(), 0);
+    Lose(3);
+    lives().GiveLives(1);
+    EXPECT_EQ(Shown(), "3/5 30:00");
+
+    lives().GiveInifinite(60);
+    EXPECT_TRUE(lives().ConsumeLife());
+    lives().GiveOneLife();
+    StayAway(2h);
+    EXPECT_EQ(Shown(), "5/5 Full");
+}
+
+TEST_F(Lives, LivesAScreenShowedAsGivenAreKeptAndSpentFirstWithoutACountdown) {
+    Enter();
+    const ItemAmount two[]{{ItemID::life, 2}};
+    Grant(two);
     EXPECT_EQ(Shown(), "7/5 Full");
     Lose(1);
     StayAway(1h);
@@ -78,7 +99,8 @@ TEST_F(Lives, LivesGivenAtFullLivesAreKeptAndSpentFirstWithoutACountdown) {
 
     // Unlimited lives fill the slots; a gift during them outlasts them.
     lives().GiveInifinite(60);
-    lives().GiveOneLife();
+    const ItemAmount one[]{{ItemID::life, 1}};
+    Grant(one);
     StayAway(2h);
     EXPECT_EQ(Shown(), "6/5 Full");
     lives().AddLifeSlots(1, false);

@@ -95,12 +95,12 @@ TEST(PurchaseKill, AtEachWriteTheGoodsComeOnce) {
     }
 }
 
-TEST(LivesKill, ALifeGivenDuringUnlimitedLivesIsStoredAtOnce) {
+TEST(LivesKill, AShownLifeGivenDuringUnlimitedLivesIsStoredAtOnce) {
     const ScratchFolder folder;
     const auto give = [](Game&) {
         LivesManager& lives = *Locator::Get<LivesManager>();
         lives.GiveInifinite(60);
-        lives.GiveLives(1);
+        lives.GiveShownLives(1);
         raise(SIGKILL);
         return kWrong;
     };

@@ -124,6 +124,18 @@ TEST_F(XpBar, AFullBarLevelsUpAndKeepsTheRestAndTheNewLevelsMiddleIsPaidInTheSam
     EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 70);
 }
 
+TEST_F(XpBar, ASlowFrameRateStillLandsTheBarOnItsMiddle) {
+    Stored(0, 1, 1);
+    Show(0.1f);
+    experience::Earn(70);
+    Named("TaskWindow").SetActive(true);
+    for (int frame = 0; frame < 30; ++frame) {  // Ten a second: a frame's step of the bar would leap 49 to 56.
+        clock().Advance(std::chrono::milliseconds(100));
+        engine().Update();
+    }
+    EXPECT_EQ(Paid(), (std::array{1, 0, 0, 0}));
+}
+
 TEST_F(XpBar, AShownBarHidesTheSlotsOfTheRewardsItHasPassed) {
     constexpr struct {
         float points;
@@ -150,7 +162,7 @@ TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
                  <Object name="Total"><Text/></Object>
                  <Object name="Payout" active="false">
                    <Instanciateanimation CoinsEnd="Total" Coins_txt="Earned/Count" Total_Coins_txt="Total"
-                                         collectionEffectCoins="@rewards/flight" icon="Earned" CoinIcon="ui/coin"/>
+                                         collectionEffectCoins="@content/effects/CoinEffect" icon="Earned" CoinIcon="ui/coin"/>
                  </Object>)");
     CurrentUser::main().Set(ItemID::coin, 100);
     LevelRule::lastCoinsReward = 3;

@@ -32,22 +32,44 @@ protected:
     }
 };
 
-TEST_F(Shop, ACardSellsAgainAfterEachOutcomeButOnlyOnceAtATime) {
+TEST_F(Shop, OneShowingOfACardBuysAtMostOnceWhateverTheOutcome) {
     Enter();
     RunScript(R"(tap StoreButton
                  until text pack1/Buy $0.99 within 1
                  tap pack1/Buy
-                 tap PaymentSheet/Cancel
+                 tap Pay
+                 tap Receipt/Okay
+                 expect text StoreCoins 1000
                  tap pack1/Buy
-                 tap Decline
-                 until text declined within 1
-                 tap PurchaseFailed/Okay
-                 expect items.coin = 500
-                 tap pack1/Buy)");
-    Named("pack1").GetInChildren<Button>()->Click();
-    RunScript("expect hidden PurchaseFailed\n tap Pay\n tap Receipt/Okay\n expect text StoreCoins 1000");
+                 wait 1
+                 expect hidden PaymentSheet
+                 tap pack2/Buy
+                 tap PaymentSheet/Cancel
+                 tap pack2/Buy
+                 wait 1
+                 expect hidden PaymentSheet)");
     EXPECT_EQ(Charges(), 1);
+
+    // Shown again, each card sells once more.
+    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap pack1/Buy\n tap Pay\n tap Receipt/Okay");
+    EXPECT_EQ(Charges(), 2);
+    EXPECT_EQ(Coins(), 1500);
     EXPECT_EQ(UnacknowledgedPurchases(), 0);
+}
+
+TEST_F(Shop, ABundlesCardShowsItsEntriesInTheFixedLayout) {
+    Enter();
+    NewItemScriptable& record = *Named("pack5").GetInChildren<itemEnabler>()->data;
+    record.pack = {{ItemID::coin, 5000},  {ItemID::rainbowball, 2}, {ItemID::poweritup, 1},   {ItemID::glove, 1},
+                   {ItemID::firework, 1}, {ItemID::magichand, 1},   {ItemID::magichammer, 1}, {ItemID::atomicbomb, 1}};
+    RunScript("tap StoreButton\n tap ToCoins\n wait 1");
+    Object& card = Named("pack5");
+    EXPECT_EQ(card.FindChild("Total")->Require<Text>().text, "X 5000");
+    std::string slots;
+    for (const Object& slot : card.FindChild("Boosters")->children()) {
+        slots += (slot.IsActiveSelf() ? "" : "hidden ") + slot.GetInChildren<Text>()->text + ",";
+    }
+    EXPECT_EQ(slots, "X 2,X 1,X 1,X 1,X 1,X 1,X 1,");
 }
 
 TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
@@ -57,9 +79,18 @@ TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
     RunScript("tap StoreButton\n until text pack1/Buy $0.99 within 1\n tap pack1/Buy\n tap PaymentSheet/Cancel");
     NewItemScriptable& record = *Named("pack1").GetInChildren<itemEnabler>()->data;
     const Handle<Object> reporter = std::exchange(record.analyticsManager, {});
-    RunScript("tap pack1/Buy\n tap PaymentSheet/Cancel");
+    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap pack1/Buy\n tap PaymentSheet/Cancel");
     record.analyticsManager = reporter;
     EXPECT_EQ(reported, std::vector<std::string>{"pack1"});
+
+    // A card reports its click only when it found the reporter as it was made.
+    auto& card = Named("Featured").Require<TamberStoreItem>();
+    ASSERT_EQ(card.item.purchaseType, StoreItem::PurchaseType::IAP);
+    ASSERT_TRUE(card.analyticsManager);
+    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap Featured/Buy\n tap PaymentSheet/Cancel");
+    card.analyticsManager = {};
+    RunScript("tap Featured/Buy\n tap PaymentSheet/Cancel");
+    EXPECT_EQ(reported, (std::vector<std::string>{"pack1", card.item.id}));
 }
 
 TEST_F(Shop, ACompletionGivesWhatWasAskedOrAfterARestartItsProductAndIsAlwaysAcknowledged) {
@@ -98,6 +129,9 @@ TEST_F(Shop, AStoreThatWasOutOfReachSaysSoAndTriesAgain) {
     RunScript(R"(tap StoreButton
                  tap pack1/Buy
                  tap PurchaseFailed/Okay
+                 tap Store/Window/Close
+                 wait 1
+                 tap StoreButton
                  tap pack1/Buy
                  tap Pay
                  until items.coin = 1000 within 1)");
@@ -232,8 +266,8 @@ TEST_F(Shop, ASlowPaymentShowsASignUntilItEndsEvenInAnotherScene) {
 TEST_F(Shop, TheLivesPillFollowsTheLivesComponentThroughItsSceneBindings) {
     Enter();
     RunScript("tap StoreButton\n expect text StoreLives/Icon/Count 5");
-    Locator::Get<LivesManager>()->GiveLives(1);
-    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 6");
+    Locator::Get<LivesManager>()->ConsumeLife();
+    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 4");
 }
 
 TEST_F(Shop, PricesMayShowTheirCurrencyCodeAndALabelTheStars) {

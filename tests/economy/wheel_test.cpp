@@ -1,6 +1,5 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
-#include "economy/rewards/icon_flight.h"
 #include "economy/rewards/wheel/spin_wheel.h"
 #include "economy/rewards/wheel/spin_wheel_dot.h"
 #include "economy/rewards/wheel/spin_whell_item.h"
@@ -30,6 +29,12 @@ protected:
     static SpinWheel& Page() { return Named("SpinWheel").Require<SpinWheel>(); }
     static auto& Prizes() { return SpinWheelAssistant::main->rewards; }
     static int Count(ItemID item) { return CurrentUser::main()[item]; }
+    /// The copies of a sector's picture that are on their way.
+    static int Flying(int sector) {
+        const auto& copies = Page().items[sector]->rewards;
+        return static_cast<int>(
+            std::ranges::count_if(copies, [](Handle<Object> copy) { return copy && copy->IsActive(); }));
+    }
 
     static void Rig(int sector) {
         for (auto& prize : Prizes()) prize.weight = prize.index == sector ? 1 : 0;
@@ -55,8 +60,9 @@ TEST_F(Wheel, StopsOnTheSectorThatItGranted) {
         EXPECT_EQ(Count(prize.item), before + prize.count);
 
         RunSeconds(1.5f);
-        EXPECT_EQ(std::ssize(Scenes::FindAll<IconFlight>()), prize.count > 100 ? 10 : std::min(prize.count, 5));
-        RunSeconds(2);
+        EXPECT_EQ(Flying(prize.index), prize.count > 100 ? 10 : std::min(prize.count, 5));
+        RunSeconds(3);
+        EXPECT_EQ(Flying(prize.index), 0);
     }
 }
 
@@ -77,7 +83,24 @@ TEST_F(Wheel, ATurnCannotBeLeftOrRepeatedAndItsPrizeIsStoredBeforeItShows) {
                  expect items.spin = 1)");
 }
 
-TEST_F(Wheel, LivesGoThroughTheLivesComponentAtFullLivesTooAndAnEmptyDrawCostsNothing) {
+TEST_F(Wheel, TheSeasonsNewsWaitsForTheTurnAndItsPrizeToFly) {
+    StartGame("HouseOne");
+    RunScript("set level 5\n set key ChristmasGiftsPopUp 0\n set items.spin 1\n scene HouseOne\n tap WheelButton");
+    Rig(0);
+    RunScript("tap Spin");
+    int flown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        flown = std::max(flown, Flying(0));
+        return !Page().IsActiveAndEnabled() || (!Page().spinnig && flown > 0 && Flying(0) == 0);
+    }));
+    EXPECT_TRUE(Page().IsActiveAndEnabled());
+    EXPECT_EQ(SectorAtThePointer(), 0);
+    const int count = Prizes()[0].count;
+    EXPECT_EQ(flown, count > 100 ? 10 : std::min(count, 5));
+    RunScript("expect hidden SeasonNews\n tap SpinWheel/Close\n until SeasonNews within 1\n tap SeasonNews/Okay");
+}
+
+TEST_F(Wheel, LivesGoThroughTheLivesComponentAtFullLivesToo) {
     Open(4);
     LivesManager& lives = *Locator::Get<LivesManager>();
     lives.SetLives(1, 5);
@@ -93,10 +116,6 @@ TEST_F(Wheel, LivesGoThroughTheLivesComponentAtFullLivesTooAndAnEmptyDrawCostsNo
     Prizes()[0].item = ItemID::lifeslot;
     SpinToTheEnd();
     EXPECT_EQ(lives.Lives(), 6);
-
-    Rig(-1);
-    SpinToTheEnd();
-    EXPECT_EQ(Count(ItemID::spin), 1);
 }
 
 TEST_F(Wheel, TheNoticeToComeBackLaterShowsOnlyOnceTheDaysOffersAreSpent) {

@@ -49,6 +49,18 @@ struct Actor : Component {
         }
     }
 
+    /// Counts fixed steps, and the frame waits in between.
+    Sequence CountFixedSteps() {
+        while (true) {
+            ++count;
+            co_await NextFixedStep();
+            if (count % 2 == 0) {
+                ++ended;
+                co_await NextFrame();
+            }
+        }
+    }
+
     Sequence Follow(Running first, Pending<int> reply) {
         co_await first;
         count = co_await reply;
@@ -119,6 +131,15 @@ TEST_F(SequenceRules, SeveralStepsAFrameRunOnlyGameTimeFasterAndSeeAPressOnce) {
     EXPECT_NEAR(Time::Now() - game, 6.0 / 60, 1e-6);
     EXPECT_NEAR(Time::RealNow() - real, 2.0 / 60, 1e-6);
     EXPECT_EQ(actor.presses, 1);
+}
+
+TEST_F(SequenceRules, AFixedStepWaitIsOverAtEachFixedStepWhateverTheFrameRate) {
+    actor.StartSequence(actor.CountFixedSteps());
+    // A tenth of a second is five fixed steps, and the frame wait between each pair takes the rest of a frame.
+    clock().Advance(std::chrono::milliseconds(100));
+    engine().Update();
+    EXPECT_EQ(actor.count, 3);
+    EXPECT_EQ(actor.ended, 1);
 }
 
 TEST_F(SequenceRules, WaitForRealTimeTweensAndCallbacksWhileTheGameStands) {

@@ -56,11 +56,20 @@ void DailyReward::OnStart() {
         Log::Info("==> Enabling button");
         ActivateButton();
     } else {
-        timeLabel->text = Phrase("NOT READY");
+        timeLabel->text = "NOT READY";
         CheckTime();
     }
     if (!isPaused) CheckTime();
-    timeLabel->text = Phrase("NOT READY");
+    StartSequence(RefreshEverySecond());
+    timeLabel->text = "NOT READY";
+}
+
+Sequence DailyReward::RefreshEverySecond() {
+    for (;; co_await RealSeconds(1)) {
+        isfull = profile_lives::Count() >= profile_lives::kFull;
+        fullText->object().SetActive(isfull);
+        timeLabel->object().SetActive(!isfull);
+    }
 }
 
 void DailyReward::OnFocus(bool focused) {
@@ -69,10 +78,7 @@ void DailyReward::OnFocus(bool focused) {
 }
 
 void DailyReward::OnFrame() {
-    isfull = profile_lives::Count() >= profile_lives::kFull;
-    livesText->text = std::to_string(profile_lives::Count());
-    fullText->object().SetActive(isfull);
-    timeLabel->object().SetActive(!isfull);
+    ShowLives();
     if (!_timerIsReady || _timerComplete) return;
 
     _remainingTime -= FromSeconds(Time::RealDelta());
@@ -99,7 +105,7 @@ void DailyReward::CheckTime() {
 }
 
 Sequence DailyReward::ReadClock() {
-    timeLabel->text = Phrase("Checking the time");
+    timeLabel->text = "Checking the time";
     Log::Info("==> Checking for new time");
     co_await TimeManager::sharedInstance->getTime();
     UpdateTime(TimeManager::sharedInstance->reading());
@@ -108,23 +114,29 @@ Sequence DailyReward::ReadClock() {
 
 void DailyReward::UpdateTime(DateTime now) {
     Store& store = Store::Get();
-    if (StoredStart() && store.GetInt(kDateKey) > DayNumber(now)) return Log::Info("error with date");
-
-    const bool isNewDay = StoredStart() && store.GetInt(kDateKey) < DayNumber(now);
-    if (isNewDay || !StoredStart()) {
-        Log::Info("Day had passed - configuring now");
+    if (!StoredStart()) {  // On standby, or never begun.
         store.SetString(kTimerKey, now.ToString("HH:mm:ss"));
         store.SetInt(kDateKey, DayNumber(now));
+        Log::Info("Day had passed - configuring now");
+        return Configure(now);
+    }
+    const int day = store.GetInt(kDateKey);
+    if (day < DayNumber(now)) {
+        Log::Info("Day has passed");
+        ActivateButton();
+        Refill();
+    } else if (day > DayNumber(now)) {
+        Log::Info("error with date");
     } else {
         Log::Info("Same Day - configuring now");
+        Configure(now);
     }
-    if (isNewDay) {
-        Log::Info("Day has passed");
-        ciclesPassed = 0;
-        ActivateButton();
-        profile_lives::Set(std::max(profile_lives::Count(), profile_lives::kFull));
-    }
-    Configure(now);
+}
+
+void DailyReward::Refill() {
+    profile_lives::Set(profile_lives::kFull);
+    ShowLives();
+    isfull = false;
 }
 
 void DailyReward::Configure(DateTime now) {
@@ -143,23 +155,34 @@ void DailyReward::Configure(DateTime now) {
         Log::Info("cycle complete");
         return ActivateButton();
     }
-    timeLabel->text = Phrase("NOT READY");
+    timeLabel->text = "NOT READY";
     _timerIsReady = true;
 }
 
 void DailyReward::ActivateButton() {
     timerButton->interactable = true;
-    timeLabel->text = Phrase("CLAIM REWARD");
-    if (ciclesPassed > 0) Claim(std::exchange(ciclesPassed, 0));
+    timeLabel->text = "CLAIM REWARD";
+    for (; ciclesPassed > 0; --ciclesPassed) Claim(true);
 }
 
-void DailyReward::Claim(int lives) {
+void DailyReward::Claim(bool giveLife) {
     Log::Info("==> Claim Button Clicked");
     Log::Info("YOU EARN {} REWARDS", RewardToEarn);
     Store::Get().SetString(kTimerKey, kStandby);
-    const int room = std::max(0, profile_lives::kFull - profile_lives::Count());
-    profile_lives::Set(profile_lives::Count() + std::min(lives, room));
     CheckTime();
+    if (giveLife) {
+        if (profile_lives::Count() > profile_lives::kFull - 1) {
+            timeLabel->text = "Full";
+            isfull = true;
+        } else {
+            profile_lives::Set(profile_lives::Count() + 1);
+        }
+    }
+    ShowLives();
+}
+
+void DailyReward::ShowLives() {
+    livesText->text = std::to_string(profile_lives::Count());
 }
 
 }  // namespace lark

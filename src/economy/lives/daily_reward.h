@@ -17,9 +17,9 @@ public:
     static void Describe(Description<DailyReward>& type);
 
     /// Gives a life and begins a new cycle.
-    void rewardClicked() { Claim(1); }
+    void rewardClicked() { Claim(true); }
     /// The same without the life.
-    void emptyClick() { Claim(0); }
+    void emptyClick() { Claim(false); }
 
     void OnStart() override;
     void OnFrame() override;
@@ -46,7 +46,10 @@ private:
     void UpdateTime(DateTime now);
     void Configure(DateTime now);
     void ActivateButton();
-    void Claim(int lives);
+    void Refill();
+    void Claim(bool giveLife);
+    void ShowLives();
+    Sequence RefreshEverySecond();
 
     Running check_;
     bool _timerComplete = false;

@@ -1,7 +1,6 @@
 #include "economy/lives/life_displays.h"
 
 #include "app/labels/item_counter.h"
-#include "core/localization_assistant.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/description.h"
@@ -25,8 +24,7 @@ Sequence LivesBalance::ShowEverySecond() {
     for (;; co_await RealSeconds(1)) {
         CurrentUser& user = CurrentUser::main();
         if (lifesText) lifesText->text = std::to_string(user[ItemID::life]);
-        if (remainingText)
-            remainingText->text = user.lifeSystem.IsFull() ? Phrase("lives/full") : user.lifeSystem.GetTimer();
+        if (remainingText) remainingText->text = user.lifeSystem.IsFull() ? "Full" : user.lifeSystem.GetTimer();
     }
 }
 

@@ -1,21 +1,11 @@
 #include "economy/lives/lives_event_displays.h"
 
 #include "core/collections.h"
-#include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
 
 namespace lark::Brisolt::Common::Quillmoor::Display {
-namespace {
-
-template <class Display>
-void FollowLives(Display& display, LivesManager& lives) {
-    lives.OnLivesChanged.Add(display, &Display::OnLivesChanged);
-    display.OnLivesChanged({lives.Lives(), lives.HasInfiniteLives(), lives.LivesText()});
-}
-
-}  // namespace
 
 void LivesNumberTextDisplay::Describe(Description<LivesNumberTextDisplay>& type) {
     type.Action("OnLivesChanged", &LivesNumberTextDisplay::OnLivesChanged);
@@ -35,15 +25,9 @@ void TimeToNextLifeTextDisplay::OnTimeToNextLifeChanged(const std::string& text)
 
 void LivesNumberSpriteDisplay::Describe(Description<LivesNumberSpriteDisplay>& type) {
     type.Field("lifeTemplate", &LivesNumberSpriteDisplay::lifeTemplate)
-        .Field("infiniteTemplate", &LivesNumberSpriteDisplay::infiniteTemplate);
-}
-
-void LivesNumberSpriteDisplay::OnCreate() {
-    auto* lives = Locator::Get<LivesManager>();
-    if (!lives) return;
-    lives->OnMaxLivesChanged.Add(*this, &LivesNumberSpriteDisplay::OnMaxLivesChanged);
-    OnMaxLivesChanged(lives->MaxLives());
-    FollowLives(*this, *lives);
+        .Field("infiniteTemplate", &LivesNumberSpriteDisplay::infiniteTemplate)
+        .Action("OnMaxLivesChanged", &LivesNumberSpriteDisplay::OnMaxLivesChanged)
+        .Action("OnLivesChanged", &LivesNumberSpriteDisplay::OnLivesChanged);
 }
 
 void LivesNumberSpriteDisplay::OnMaxLivesChanged(int max) {

@@ -2,7 +2,7 @@
 
 #include "economy/lives/lives_manager.h"
 
-/// Displays of the scene's lives component. The text displays are bound to its events in the scene data.
+/// Displays of the scene's lives component, bound to its events in the scene data.
 namespace lark::Brisolt::Common::Quillmoor::Display {
 
 /// On the object of its `Text`.
@@ -28,8 +28,6 @@ public:
 
     void OnMaxLivesChanged(int max);
     void OnLivesChanged(const LivesStatus& status);
-
-    void OnCreate() override;
 
     Handle<Object> lifeTemplate;
     Handle<Object> infiniteTemplate;

@@ -1,6 +1,7 @@
 #include "economy/lives/lives_manager.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/labels/item_counter.h"
 #include "app/project.h"
@@ -83,7 +84,16 @@ void LivesManager::Describe(Description<LivesManager>& type) {
 }
 
 bool ParseValue(std::string_view text, LivesStatus& status) {
-    status.LivesText = text;
+    int lives = 0;
+    char infinite = 0;
+    int read = 0;
+    const std::string whole(text);
+    if (std::sscanf(whole.c_str(), "%d %c %n", &lives, &infinite, &read) == 2 && (infinite == '0' || infinite == '1') &&
+        read > 0) {
+        status = {lives, infinite == '1', whole.substr(static_cast<size_t>(read))};
+    } else {
+        status.LivesText = text;
+    }
     return true;
 }
 
@@ -222,8 +232,7 @@ bool LivesManager::ConsumeLife() {
         }
         data.RecoveryStartTime = Now();
         RestartCountdown();
-    } else if (Lives() == MaxLives()) {
-        // Lives above the maximum go first, and start no countdown.
+    } else if (Lives() >= MaxLives()) {
         data.RecoveryStartTime = Now();
         RestartCountdown();
     }
@@ -235,18 +244,22 @@ bool LivesManager::ConsumeLife() {
 }
 
 void LivesManager::GiveLives(int numLives) {
-    if (numLives <= 0 || !repository) return;
-    // Kept beyond the maximum and during unlimited lives.
+    if (!repository || HasMaxLives() || HasInfiniteLives()) return;
+    if (Lives() + numLives >= MaxLives()) return FillLives();
     data.Lives += numLives;
-    if (HasMaxLives()) {
-        // The fill waits while unlimited lives last, and the life must not wait with it.
-        if (HasInfiniteLives()) saveStoredData();
-        return FillLives();
-    }
     data.RecoveryStartTime = Now();  // The countdown in this scene runs on.
     saveStoredData();
     RaiseRecoveryTimeChanged();
     RaiseLivesChanged();
+}
+
+void LivesManager::GiveShownLives(int numLives) {
+    if (numLives <= 0 || !repository) return;
+    if (!HasMaxLives() && !HasInfiniteLives() && Lives() + numLives < MaxLives()) return GiveLives(numLives);
+    data.Lives += numLives;
+    // The fill waits while unlimited lives last, and the lives must not wait with it.
+    if (HasInfiniteLives()) saveStoredData();
+    FillLives();
 }
 
 void LivesManager::FillLives() {
@@ -322,7 +335,7 @@ void LivesManager::RestartCountdown() {
     RaiseRecoveryTimeChanged();
 }
 
-/// Keeps the lives that are above the maximum.
+/// Keeps the lives above the maximum that `GiveShownLives` gave.
 void LivesManager::Refill() {
     secondsToNextLife = 0;
     data.Lives = std::max(data.Lives, data.MaxLives);

@@ -14,7 +14,8 @@ struct LivesStatus {
     std::string LivesText;
 };
 
-/// A scene's actions are given the `LivesText`, and read it back as a status of that text alone.
+/// A scene's actions are given the status as a text, "CurrentLives HasInfiniteLives LivesText" (as "3 0 3"), and read
+/// it back whole; a text of another form, written as an argument in a scene, is read as the `LivesText` alone.
 using LivesChangedEvent = SceneEvent<const LivesStatus&>;
 bool ParseValue(std::string_view text, LivesStatus& status);
 
@@ -72,8 +73,11 @@ public:
     /// Whether the player may play. Unlimited lives cost nothing.
     bool ConsumeLife();
     void GiveOneLife() { GiveLives(1); }
-    /// Beyond the maximum too, and during unlimited lives: a gift that the player was shown is never lost.
+    /// Up to the maximum; nothing at full lives or during unlimited lives.
     void GiveLives(int numLives);
+    /// Lives that a screen showed as given or that the player paid for: kept beyond the maximum and during unlimited
+    /// lives, where `GiveLives` would lose them. Those above the maximum are spent first.
+    void GiveShownLives(int numLives);
     void FillLives();
     /// The new slots start empty unless they are filled.
     void AddLifeSlots(int quantity, bool fillLives);
@@ -138,6 +142,7 @@ using Brisolt::Common::Quillmoor::LivesStatus;
 template <>
 struct fmt::formatter<lark::LivesStatus> : fmt::formatter<std::string_view> {
     auto format(const lark::LivesStatus& status, fmt::format_context& context) const {
-        return fmt::formatter<std::string_view>::format(status.LivesText, context);
+        return fmt::format_to(context.out(), "{} {:d} {}", status.CurrentLives, status.HasInfiniteLives,
+                              status.LivesText);
     }
 };

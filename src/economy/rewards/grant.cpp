@@ -58,7 +58,7 @@ void GrantLives(Lives given, int unlimitedHours) {
     auto* keeper = Locator::Get<LivesManager>();
     if (!keeper) return Log::Fault("Lives were granted in a scene without a LivesManager");
     if (given.slots > 0) keeper->AddLifeSlots(given.slots, false);
-    if (given.lives > 0) keeper->GiveLives(given.lives);
+    if (given.lives > 0) keeper->GiveShownLives(given.lives);
     if (unlimitedHours == 0) return;
     // The component's period first, since it alone keeps lives from burning.
     keeper->GiveInifinite(unlimitedHours * 60);

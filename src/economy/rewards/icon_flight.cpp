@@ -19,13 +19,13 @@ constexpr float kVanishSeconds = 0.14f;
 /// Long enough for the last sparks to die.
 constexpr float kLingerSeconds = 0.5f;
 
-/// On the screen. Furniture has its origin at its foot, so a picture is aimed at by its middle.
+}  // namespace
+
+/// Furniture has its origin at its foot, so a picture is aimed at by its middle.
 Vec2 AimAt(const Object& object) {
     const auto* picture = object.Get<SpriteRenderer>();
     return ToScreen(object).Point(picture ? picture->LocalBounds().At({0.5f, 0.5f}) : Vec2(0));
 }
-
-}  // namespace
 
 void IconFlight::Describe(Description<IconFlight>& type) {
     type.Field("icon", &IconFlight::icon)

@@ -42,6 +42,9 @@ private:
     Sequence Vanish();
 };
 
+/// Where a flight aims at the object, on the screen, in the units of a flight's own canvas.
+Vec2 AimAt(const Object& object);
+
 /// Lets an object of scale 1 swell to `peak` and spring back, on real time.
 Sequence PunchScale(Handle<Object> object, float peak, float seconds);
 

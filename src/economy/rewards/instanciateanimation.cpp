@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/sound/audio_assistant.h"
+#include "core/content.h"
 #include "core/locator.h"
 #include "core/plugin_extension.h"
 #include "economy/rewards/icon_flight.h"
@@ -11,7 +12,9 @@
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
+#include "match3/pieces/effects/collection_effect.h"
 #include "match3/session/flow/level_rule.h"
+#include "match3/session/view/game_camera.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -100,7 +103,15 @@ Sequence Instanciateanimation::PayCoins(Handle<Object> target) {
         if (b == 1) HudElement::SetShown(Coins_txt->object().parent(), false);
         ChangeText(Total_Coins_txt, TotalCoinsInt, kTotalDelay);
         ChangeText(Coins_txt, b - 1, 0);
-        collectionEffectCoins->LaunchCopy(CoinIcon, *icon, *target, n - i);
+        // None where the scene has no registry of content.
+        if (CollectionEffect* coin = Content::Emit(*collectionEffectCoins)) {
+            coin->SetIcon(CoinIcon);
+            coin->SetOrder(n - i);
+            coin->transform().SetWorldPosition(GameCamera::main ? GameCamera::main->WorldPointOf(*icon)
+                                                                : icon->transform().WorldPosition());
+            coin->target = target;
+            coin->Play();
+        }
         co_await RealSeconds(SecondsAfterCoin(b));
         AudioAssistant::Shot("SpinWheel/Emit");
     }

@@ -5,6 +5,7 @@
 
 namespace lark {
 
+class CollectionEffect;
 class IconFlight;
 class Text;
 
@@ -24,7 +25,7 @@ public:
     /// Counts the earned coins down. Its parent is hidden with the last one.
     Handle<Text> Coins_txt;
     Handle<Text> Total_Coins_txt;
-    Handle<IconFlight> collectionEffectCoins;
+    Handle<CollectionEffect> collectionEffectCoins;
     /// Where the coins start.
     Handle<Object> icon;
     Sprite CoinIcon;

@@ -4,6 +4,7 @@
 #include "economy/rewards/icon_flight.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 #include "engine/sequence/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/progress_bar.h"
@@ -28,6 +29,9 @@ constexpr float kMiddlePoints = 50;
 constexpr float kMiddleEnd = 55;
 constexpr float kLevelPunch = 2.5f;
 constexpr float kLevelPunchSeconds = 1.5f;
+/// Of scaled time, from a reward's start.
+constexpr float kFlightSeconds = 1.25f;
+constexpr float kDecorationSeconds = 0.25f;
 
 /// Where the last bar stood, in any scene of this run: a bar in a new scene starts at 0, and must not pay again a
 /// middle that an earlier one has passed.
@@ -81,7 +85,7 @@ void XPManager::OnEnable() {
 
 void XPManager::OnDisable() {
     txt_Level->transform().SetScale(1);  // Its punch may have been cut short.
-    if (P) P->object().Destroy();
+    if (P) P->Destroy();
 }
 
 void XPManager::ShowPreviousStats() {
@@ -100,7 +104,8 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
     int level = static_cast<int>(Level);
     bool upgradePlayed = false;
     bool levelledUp = false;
-    for (float e = 0; e < 1; e += Time::Delta()) {
+    // A fixed step is `Time::kFixedStep` of game time, so the bar lands between 50 and 55 at any frame rate.
+    for (float e = 0; e < 1; e += Time::kFixedStep) {
         if (!upgradePlayed && SliderBar->value > 0) {
             upgradePlayed = true;
             AudioAssistant::Shot("Upgrade");
@@ -140,7 +145,7 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
             FlyReward(reward, 0);
         }
         if (SliderBar->value <= 101) txt_Percentage->text = fmt::format("{:.0f}%", SliderBar->value);
-        co_await NextFrame();
+        co_await NextFixedStep();
     }
     store.SetInt(kShownKey, 1);
 }
@@ -154,8 +159,26 @@ void XPManager::FlyReward(const IBooster& reward, int pos) {
     const Image& slot = pos == 1 ? *Reward2 : *Reward1;
     t = slot.object().parent();
     t->SetActive(false);
-    P = rewardTemplate->LaunchCopy(reward.icon, slot.object(), *EndReferece);
+    Object& copy = rewardTemplate->Instantiate(&SliderBar->object());
+    copy.transform().SetWorldPosition(t->transform().WorldPosition());
+    copy.FindChild("Icon")->Require<Image>().sprite = reward.icon;
+    P = copy;
     AudioAssistant::Shot("Bubble");
+    StartSequence(PunchScale(P, kLevelPunch, kLevelPunchSeconds));
+    StartSequence(MoveReward(P));
+}
+
+/// Speeds up by a fifth of a world unit a step for each second, loses its decoration and fades away.
+Sequence XPManager::MoveReward(Handle<Object> flying) {
+    const float unit = Scenes::ArtPerUnit();
+    for (float e = 0; e < kFlightSeconds && flying; e += Time::kFixedStep) {
+        Transform& body = flying->transform();
+        body.SetWorldPosition(MoveTowards(body.WorldPosition(), AimAt(*EndReferece), e / 5 * unit));
+        if (e > kDecorationSeconds) flying->children()[0].SetActive(false);
+        flying->FindChild("Icon")->Require<Image>().color.a -= e / 25;
+        co_await NextFixedStep();
+    }
+    if (flying) flying->Destroy();
 }
 
 const IBooster& XPManager::RewardOf(int level, size_t index) const {

@@ -5,7 +5,6 @@
 namespace lark {
 
 class IBooster;
-class IconFlight;
 class Image;
 class ProgressBar;
 class Text;
@@ -51,17 +50,19 @@ public:
     bool Rewarded1 = false;
     bool Rewarded2 = false;
     PointList ListOfLevels;
-    Handle<IconFlight> rewardTemplate;
+    /// Its first child is a decoration, and its child "Icon" shows the reward.
+    Handle<Object> rewardTemplate;
     /// Where rewards fly to.
     Handle<Object> EndReferece;
     /// The slot of the reward in flight, and its flying copy.
     Handle<Object> t;
-    Handle<IconFlight> P;
+    Handle<Object> P;
 
 private:
     const IBooster& RewardOf(int level, size_t index) const;
     void ShowRewards(int level);
     void FlyReward(const IBooster& reward, int pos);
+    Sequence MoveReward(Handle<Object> flying);
     void ShowPercentage();
 };
 

@@ -31,35 +31,34 @@ void itemEnabler::Describe(Description<itemEnabler>& type) {
 }
 
 void itemEnabler::OnCreate() {
-    btn = object().GetInChildren<Button>();
-    btn->onClick.Add(*this, &itemEnabler::PlayButton);
     ItemCounter::refresh.Add(*this, &itemEnabler::ShowPrice);
-
-    const auto rearm = [](itemEnabler& self, auto /*outcome*/) { self.clicked = false; };
-    TamberStore::main->onPurchased.Add(*this, rearm);
-    TamberStore::main->onPurchaseFailed.Add(*this, rearm);
 }
 
 void itemEnabler::OnEnable() {
+    btn = object().GetInChildren<Button>();
     if (item_type == ItemType::Single) {
         PackNameOrTotalCoins->text = Times(data->pack.at(0).itemCount);
     } else {
         ShowBundle();
     }
     ShowPrice();
+    btn->onClick.Add(*this, &itemEnabler::PlayButton);
     icon->sprite = data->Icon;
 }
 
+/// Entry 0 holds the coins, and entries 1 to 7 the boosters in the order of the slots.
 void itemEnabler::ShowBundle() {
     PackNameOrTotalCoins->text = Phrase(data->PackName);
-    for (const auto [item, count] : data->pack) {
-        if (item == ItemID::coin) Coins->text = Times(count);
-        const auto* place = std::ranges::find(kSlots, item);
-        if (place == std::end(kSlots)) continue;
-
-        Object& slot = Boosters->children()[static_cast<int>(place - kSlots)];
-        slot.SetActive(true);
-        slot.GetInChildren<Text>()->text = Times(count);
+    const auto& pack = data->pack;
+    const auto slots = Boosters->children();
+    for (size_t a = 0; a < pack.size(); ++a) {
+        if (a >= 1 && a - 1 < std::size(kSlots)) slots[static_cast<int>(a - 1)].SetActive(true);
+        if (pack[a].itemID == ItemID::coin) Coins->text = Times(pack[a].itemCount);
+        const auto* slot = std::ranges::find(kSlots, pack[a].itemID);
+        const auto k = static_cast<size_t>(slot - kSlots);
+        // A bundle of another layout would read past its end.
+        if (slot == std::end(kSlots) || k + 1 >= pack.size()) continue;
+        slots[static_cast<int>(k)].GetInChildren<Text>()->text = Times(pack[k + 1].itemCount);
     }
 }
 

@@ -16,7 +16,7 @@ public:
 
     static void Describe(Description<itemEnabler>& type);
 
-    /// Does nothing while the purchase that it last started is open.
+    /// Buys once a showing.
     void PlayButton();
     std::vector<std::string> RequriedLocalizationKeys() const override;
 

@@ -27,6 +27,7 @@ void TamberStoreItem::Describe(Description<TamberStoreItem>& type) {
 void TamberStoreItem::OnCreate() {
     purchaseButton->onClick.Add(*this, &TamberStoreItem::Purchase);
     ItemCounter::refresh.Add(*this, &TamberStoreItem::Refresh);
+    if (Object* reporter = analytics::reporter()) analyticsManager = *reporter;
 }
 
 void TamberStoreItem::Show(const StoreItem& shown) {
@@ -62,7 +63,7 @@ void TamberStoreItem::ShowPrice() {
 void TamberStoreItem::Purchase() {
     switch (item.purchaseType) {
         case PurchaseType::IAP:
-            analytics::PurchaseItemClicked(item.id);
+            if (analyticsManager) analytics::PurchaseItemClicked(item.id);
             Log::Info("item:{0} count:{1}", EnumName(item.type), item.pack.size());
             return TamberStore::main->PurchaseIAP(item.iap, item.pack, item.onPurchase);
         case PurchaseType::RewardedVideo: return ItemPack::PurchaseForVideo(item.pack, item.onPurchase, item.id);

@@ -27,6 +27,8 @@ public:
     /// The name of the coin's picture inside the price.
     std::string coinIcon = "Gem";
     StoreItem item;
+    /// The analytics reporter, when one was there as the card was made.
+    Handle<Object> analyticsManager;
 
 private:
     bool IsAvailable() const;

@@ -6,6 +6,7 @@ bool SequenceState::Step() {
     yieldedType = nullptr;
     if (wait && !isOver(wait)) return true;
     wait = nullptr;
+    onFixedStep = false;
 
     // Calls and returns between sequences take no frame: go on until one of them really waits.
     while (true) {

@@ -35,6 +35,8 @@ struct SequenceState {
     SequenceState* innermost = this;
     void* wait = nullptr;
     bool (*isOver)(void* wait) = nullptr;
+    /// The wait is asked at each fixed step rather than once a frame.
+    bool onFixedStep = false;
     const std::type_info* yieldedType = nullptr;
     int yieldedValue = 0;
 };
@@ -90,6 +92,9 @@ public:
     ///     }
     bool Step() { return !IsDone() && state_->Step(); }
 
+    /// Whether it is to be stepped at each fixed step rather than once a frame.
+    bool WaitsForFixedStep() const { return !IsDone() && state_->onFixedStep; }
+
     /// What the last `Step` yielded, from any depth, if it was an `E`.
     template <class E>
     std::optional<E> Yielded() const {
@@ -120,9 +125,12 @@ private:
 
 using Sequence = SequenceOf<void>;
 
-/// Base of what a sequence can wait for. `Derived::IsOver()` is asked once a frame, from the next frame on.
+/// Base of what a sequence can wait for. `Derived::IsOver()` is asked once a frame, from the next frame on, or at
+/// each fixed step, from the next one on, when `Derived::kOnFixedStep` says so.
 template <class Derived>
 struct [[nodiscard]] Wait {
+    static constexpr bool kOnFixedStep = false;
+
     bool await_ready() { return false; }
     void await_resume() {}
 
@@ -131,6 +139,7 @@ struct [[nodiscard]] Wait {
         detail::SequenceState& chain = *waiting.promise().outermost;
         chain.wait = static_cast<Derived*>(this);
         chain.isOver = [](void* wait) { return static_cast<Derived*>(wait)->IsOver(); };
+        chain.onFixedStep = Derived::kOnFixedStep;
     }
 };
 

@@ -52,9 +52,20 @@ void Sequences::StepAll() {
     // By index, since a step may start more. Those have had their step for this frame.
     for (size_t i = 0; i < runs.size(); ++i) {
         SequenceRun& run = *runs[i];
-        if (run.owner && run.steppedInFrame != Time::Frame()) Step(run);
+        if (run.owner && run.steppedInFrame != Time::Frame() && !run.sequence.WaitsForFixedStep()) Step(run);
     }
     std::erase_if(runs, [](const auto& run) { return !run->owner; });
+}
+
+void Sequences::StepAllFixed() {
+    // Those that this step starts wait for the next. One that then waits for a frame has it in this frame.
+    for (size_t i = 0, started = runs.size(); i < started; ++i) {
+        SequenceRun& run = *runs[i];
+        if (!run.owner || !run.sequence.WaitsForFixedStep()) continue;
+        const int64_t steppedInFrame = run.steppedInFrame;
+        Step(run);
+        run.steppedInFrame = steppedInFrame;
+    }
 }
 
 bool Running::IsRunning() const {

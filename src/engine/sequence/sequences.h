@@ -13,6 +13,8 @@ public:
     static void Stop(SequenceRun& run);
     static void StopAll(Component& owner);
     static void StepAll();
+    /// Steps those that wait for a fixed step.
+    static void StepAllFixed();
 
 private:
     static void Step(SequenceRun& run);

@@ -9,6 +9,12 @@ struct NextFrame : Wait<NextFrame> {
     static bool IsOver() { return true; }
 };
 
+/// The next fixed step, of `Time::kFixedStep` in game time: none in a short frame, several in a long one.
+struct NextFixedStep : Wait<NextFixedStep> {
+    static constexpr bool kOnFixedStep = true;
+    static bool IsOver() { return true; }
+};
+
 /// Always at least one frame.
 class Seconds : public Wait<Seconds> {
 public:

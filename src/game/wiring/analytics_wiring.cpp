@@ -24,6 +24,10 @@ void ToHub(std::string_view name, std::optional<float> sum, const analytics::Key
 
 void WireAnalytics() {
     analytics::hubEvent.Connect(ToHub);
+    analytics::reporter.Connect([]() -> Object* {
+        auto* reporter = Locator::Get<AnalyticsManager>();
+        return reporter ? &reporter->object() : nullptr;
+    });
     app_ports::analyticsReporterRegistered.Connect([] { return Locator::Get<AnalyticsManager>() != nullptr; });
     app_ports::analyticsReporter.Connect([]() -> Handle<Component> {
         AnalyticsManager* reporter = Locator::Get<AnalyticsManager>();

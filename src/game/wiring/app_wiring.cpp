@@ -15,7 +15,7 @@ void WireApp() {
         [](auto name, auto category, auto value) { DebugPanel::Log(name, category, value); });
     profile_ports::addDebugAction.Connect(DebugPanel::AddDelegate);
     profile_ports::notification.Connect([](auto id, auto title, auto message, TimeSpan delay) {
-        Notifications::ScheduleNotification(id, delay, title, message);
+        Notifications::Notification(id, delay, title, message);
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/pages/ui_assistant.h"
 #include "economy/rewards/season/christmas_gift_system.h"
+#include "economy/rewards/wheel/spin_wheel.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
 
@@ -19,7 +21,17 @@ void ChristmasPopUpFirsttime::Describe(Description<ChristmasPopUpFirsttime>& typ
 }
 
 void ChristmasPopUpFirsttime::OnStart() {
-    StartSequence(After(kDelaySeconds, [this] { Announce(); }));
+    StartSequence(AnnounceLater());
+}
+
+Sequence ChristmasPopUpFirsttime::AnnounceLater() {
+    co_await Seconds(kDelaySeconds);
+    // Its page would hide the wheel's in mid-turn, and stop the prize that flies.
+    co_await While([] {
+        const SpinWheel* wheel = Scenes::Find<SpinWheel>();
+        return wheel && wheel->IsActiveAndEnabled();
+    });
+    Announce();
 }
 
 void ChristmasPopUpFirsttime::Announce() {

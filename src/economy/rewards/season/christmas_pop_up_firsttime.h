@@ -5,7 +5,7 @@
 namespace lark {
 
 /// Announces the season once in a player's life, in season, 3 s after the house starts, unless a
-/// conversation is on screen.
+/// conversation is on screen. It waits for the wheel's page to close, whose turn and prize it would cut.
 class ChristmasPopUpFirsttime final : public Component {
 public:
     static void Describe(Description<ChristmasPopUpFirsttime>& type);
@@ -17,6 +17,7 @@ public:
     Handle<Object> _christmasPopUp;
 
 private:
+    Sequence AnnounceLater();
     void Announce();
 };
 

@@ -50,7 +50,7 @@ void SpinWheelDot::Describe(Description<SpinWheelDot>& type) {
 }
 
 void SpinWheelDot::OnCreate() {
-    image_ = Require<Image>();
+    image = Require<Image>();
     if (controller) return;
     controller = this;
     PlaceOthers();
@@ -88,7 +88,7 @@ Sequence SpinWheelDot::RunShow() {
 
 void SpinWheelDot::OnFrame() {
     state = func && func(*this, Time::RealNow());
-    image_->sprite = state ? litSprite : unlitSprite;
+    image->sprite = state ? litSprite : unlitSprite;
 }
 
 }  // namespace lark

@@ -36,7 +36,7 @@ private:
     static inline Rule func = nullptr;
     static inline const RunReset forgetRule_{[] { func = nullptr; }};
 
-    Handle<Image> image_;
+    Handle<Image> image;
 };
 
 }  // namespace lark

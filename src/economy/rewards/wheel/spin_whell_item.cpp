@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr float kCheerSeconds = 0.3f;
 constexpr float kSecondsBetweenPictures = 0.1f;
+/// Of scaled time, from a copy's start.
+constexpr float kHiddenAfter = 2;
+constexpr float kMoveSeconds = 2.25f;
 
 Color Shifted(Color color, float hue, float saturation, float brightness) {
     const HSBColor own = HSBColor::FromColor(color);
@@ -64,21 +68,36 @@ void SpinWhellItem::Rewarded(Object& target) {
 }
 
 Sequence SpinWhellItem::SendPictures(Handle<Object> target) {
-    std::erase_if(rewards_, [](Handle<IconFlight> flight) { return !flight; });
+    std::erase_if(rewards, [](Handle<Object> copy) { return !copy; });
     co_await Seconds(kCheerSeconds);
-    for (int left = PicturesFor(reward.count); left > 0 && target; --left) {
-        IconFlight& flight = collectionEffect->LaunchCopy(icon->sprite, icon->object(), *target);
-        flight.Require<Canvas>().order += left;
-        flight.onLand.Add(*this,
-                          [target](SpinWhellItem& self) { self.StartSequence(PunchScale(target, 1.15f, 0.25f)); });
-        rewards_.emplace_back(flight);
+    const int count = PicturesFor(reward.count);
+    for (int i = 0; i < count && target; ++i) {
+        Object& copy = collectionEffect->Instantiate();
+        if (auto* canvas = copy.Get<Canvas>()) canvas->order = count - i;
+        Object& picture = copy.children()[0];
+        picture.Require<Image>().sprite = icon->sprite;
+        picture.transform().SetWorldPosition(AimAt(icon->object()));
         AudioAssistant::Shot("SpinWheel/Emit");
+        StartSequence(Move(copy, target));
+        rewards.emplace_back(copy);
         co_await Seconds(kSecondsBetweenPictures);
     }
 }
 
+/// Speeds up as it goes, by a third of a world unit a step for each second, and shrinks away.
+Sequence SpinWhellItem::Move(Handle<Object> copy, Handle<Object> target) {
+    const float unit = Scenes::ArtPerUnit();
+    for (float e = 0; e < kMoveSeconds && copy; e += Time::kFixedStep) {
+        Transform& body = copy->children()[0].transform();
+        if (target) body.SetWorldPosition(MoveTowards(body.WorldPosition(), AimAt(*target), e / 3 * unit));
+        body.SetScale(std::max(0.f, 1.3f * (1 - e / 3.5f)));
+        if (e > kHiddenAfter) copy->SetActive(false);
+        co_await NextFixedStep();
+    }
+}
+
 void SpinWhellItem::OnDisable() {
-    for (IconFlight& flight : Alive(rewards_)) flight.object().Destroy();
+    for (Object& copy : Alive(rewards)) copy.Destroy();
 }
 
 }  // namespace lark

@@ -6,7 +6,6 @@
 namespace lark {
 
 class ClipPlayer;
-class IconFlight;
 class Image;
 class Text;
 
@@ -31,13 +30,15 @@ public:
     Color rareColor;
     Color uniqueColor;
     Handle<ClipPlayer> animation;
-    Handle<IconFlight> collectionEffect;
+    /// A canvas whose first child shows the picture.
+    Handle<Object> collectionEffect;
+    /// The copies it has sent.
+    std::vector<Handle<Object>> rewards;
 
 private:
     Color SectorColor() const;
     Sequence SendPictures(Handle<Object> target);
-
-    std::vector<Handle<IconFlight>> rewards_;
+    Sequence Move(Handle<Object> copy, Handle<Object> target);
 };
 
 }  // namespace lark

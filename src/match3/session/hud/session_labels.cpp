@@ -39,8 +39,13 @@ void MovesLabel::Show(int moves) {
     label.color = AreFew() ? fewColor : Color();
 }
 
+void CoinsReward::Describe(Description<CoinsReward>& type) {
+    type.Field("coinsText", &CoinsReward::coinsText);
+}
+
 void CoinsReward::OnEnable() {
-    Require<Text>().text = "+" + std::to_string(LevelRule::lastCoinsReward);
+    if (!coinsText) coinsText = Require<Text>();
+    coinsText->text = "+" + std::to_string(LevelRule::lastCoinsReward);
 }
 
 }  // namespace lark

@@ -5,6 +5,8 @@
 
 namespace lark {
 
+class Text;
+
 /// Writes the moves left into the `Text` of its object, and warns when they are few.
 class MovesLabel final : public Component {
 public:
@@ -24,10 +26,15 @@ private:
     int shown_ = 0;
 };
 
-/// Writes the coins that the win has paid into the `Text` of its object.
+/// Shows the coins that the win has paid.
 class CoinsReward final : public Component {
 public:
+    static void Describe(Description<CoinsReward>& type);
+
     void OnEnable() override;
+
+    /// The `Text` of its own object when not set.
+    Handle<Text> coinsText;
 };
 
 }  // namespace lark
