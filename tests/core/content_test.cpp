@@ -62,6 +62,12 @@ TEST_F(ContentTest, RefusesWhatItDoesNotHold) {
     EXPECT_THROW(Content::Emit(*Content::GetItem<Pebble>("Pebble")), std::invalid_argument);
     EXPECT_THROW(Content::Emit(Templates::Get("loose/c").Require<Pebble>()), std::invalid_argument);
     EXPECT_ANY_THROW(Content::Emit<Gem>("Pebble"));
+    try {
+        Content::Emit(TypeOf<SDSMask>());
+        ADD_FAILURE() << "a type that is not live content was emitted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "The ref type must be assignable from ILiveContent");
+    }
     EXPECT_TRUE(ILiveContent::all().empty());
 
     LoadScene("");
