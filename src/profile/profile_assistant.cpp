@@ -76,7 +76,7 @@ void ProfileAssistant::AddDebugActions() {
     profile_ports::addDebugAction("Add Some Stuff", AddSomeStuff);
 }
 
-void ProfileAssistant::TryToSaveProfile(bool pageIsTaggedSave) {
+void ProfileAssistant::TryToSave(bool pageIsTaggedSave) {
     if (isConnecting) return;
     if (CurrentUser::HasMain()) CurrentUser::main().Save();
     if (pageIsTaggedSave && TrueTime::IsKnown() && saveAccess.GetAccess()) profile_ports::saveOnline();
