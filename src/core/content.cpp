@@ -28,22 +28,22 @@ void Content::StartRuntime() {
 }
 
 void Content::OnCreate() {
-    if (!initialized_) Initialize();
+    if (!initialized) Initialize();
 }
 
 void Content::Initialize() {
     std::erase_if(cItems, [](const Item& entry) { return !entry.item; });
     prefabs_.clear();
-    content_.clear();
+    content.clear();
     for (const Item& entry : cItems) Register(*entry.item);
     for (const std::string& folder : folders) {
         for (const std::string& path : Templates::List(folder)) Register(Templates::Get(path));
     }
-    initialized_ = true;
+    initialized = true;
 }
 
 void Content::Register(Object& prefab) {
-    const auto [entry, isNew] = content_.emplace(prefab.name, prefab);
+    const auto [entry, isNew] = content.emplace(prefab.name, prefab);
     if (isNew) {
         prefabs_.emplace_back(prefab);
     } else if (entry->second.get() != &prefab) {
@@ -52,7 +52,7 @@ void Content::Register(Object& prefab) {
 }
 
 Content* Content::Ready() {
-    if (main && !main->initialized_) main->Initialize();
+    if (main && !main->initialized) main->Initialize();
     return main.get();
 }
 
@@ -63,8 +63,8 @@ const std::vector<Handle<Object>>& Content::Prefabs() {
 
 Object* Content::GetPrefab(std::string_view key) {
     if (!Ready()) return nullptr;
-    const auto found = main->content_.find(key);
-    return found == main->content_.end() ? nullptr : found->second.get();
+    const auto found = main->content.find(key);
+    return found == main->content.end() ? nullptr : found->second.get();
 }
 
 Object* Content::GetItem(std::string_view key) {
@@ -87,12 +87,13 @@ Object* Content::GetItem(std::string_view key, Vec2 position, float rotation) {
 ILiveContent* Content::Emit(const TypeInfo& type, std::string_view name) {
     if (!Ready()) return nullptr;
     const Object* wanted = name.empty() ? nullptr : &Named(name);
+    // A bare instance, made without an object, tells what the type derives from.
+    if (!type.create || !dynamic_cast<ILiveContent*>(type.create().get())) {
+        throw std::invalid_argument("The ref type must be assignable from ILiveContent");
+    }
     for (Object& prefab : Alive(Prefabs())) {
         Entity* component = !wanted || wanted == &prefab ? type.On(prefab) : nullptr;
         if (!component) continue;
-        if (!dynamic_cast<ILiveContent*>(component)) {
-            throw std::invalid_argument("The ref type must be assignable from ILiveContent");
-        }
         auto& copy = dynamic_cast<ILiveContent&>(*type.On(prefab.Instantiate()));
         Enlist(copy, prefab);
         return &copy;

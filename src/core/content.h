@@ -30,7 +30,7 @@ public:
 
     /// Throws when two templates have one name.
     void Initialize();
-    bool IsInitialized() const { return initialized_; }
+    bool IsInitialized() const { return initialized; }
 
     /// The template itself; null for an unknown name.
     static Object* GetPrefab(std::string_view key);
@@ -123,8 +123,8 @@ private:
     void Register(Object& prefab);
 
     std::vector<Handle<Object>> prefabs_;
-    std::map<std::string, Handle<Object>, std::less<>> content_;
-    bool initialized_ = false;
+    std::map<std::string, Handle<Object>, std::less<>> content;
+    bool initialized = false;
 };
 
 }  // namespace lark

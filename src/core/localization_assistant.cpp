@@ -28,16 +28,28 @@ void LocalizationAssistant::Describe(Description<LocalizationAssistant>& type) {
         .Action("LearnLanguage", &LocalizationAssistant::LearnLanguage);
 }
 
+// A stored language or a phrase file that does not read ends the choice with its error, as a failed hook does;
+// the scene goes on with the phrases it had.
 void LocalizationAssistant::OnPlace() {
     MainInstance::OnPlace();
-    LearnLanguage(ChooseLanguage());
+    try {
+        LearnLanguage(ChooseLanguage());
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+    }
 }
 
 SystemLanguage LocalizationAssistant::ChooseLanguage() const {
-    auto wanted = ParseEnum<SystemLanguage>(platform::Store::Get().GetString(kLanguageKey));
-    if (!wanted) {
+    platform::Store& store = platform::Store::Get();
+    std::optional<SystemLanguage> wanted;
+    if (!store.HasKey(kLanguageKey)) {
         wanted = use_system_language_by_default ? ParseEnum<SystemLanguage>(platform::Device::Get().SystemLanguage())
                                                 : default_language;
+        if (wanted) store.SetString(kLanguageKey, std::string(EnumName(*wanted)));
+    } else {
+        const std::string stored = store.GetString(kLanguageKey);
+        wanted = ParseEnum<SystemLanguage>(stored);
+        if (!wanted) throw DataError(fmt::format("{}: '{}' is not a language", kLanguageKey, stored));
     }
     const auto isOffered = [this](SystemLanguage language) { return std::ranges::count(languages, language) > 0; };
     if (wanted && isOffered(*wanted)) return *wanted;
@@ -45,7 +57,7 @@ SystemLanguage LocalizationAssistant::ChooseLanguage() const {
 }
 
 void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
-    current_language_ = language;
+    current_language = language;
     platform::Store::Get().SetString(kLanguageKey, std::string(EnumName(language)));
     platform::Store::Get().Flush();
     phrases = Load(language);
@@ -54,19 +66,15 @@ void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
 
 LocalizationAssistant::Phrases LocalizationAssistant::Load(SystemLanguage language) {
     const std::string path = fmt::format("Languages/{}.xml", EnumName(language));
-    if (!platform::Resources::Get().Exists(path)) return {};
-    try {
-        Phrases loaded;
-        for (Markup& element : Markup::Load(path).children) {
-            if (element.name != "phrase") continue;
-            if (element.attributes.size() < 2) throw DataError(element.where, "a phrase needs a key and a text");
-            Utils::Set(loaded, std::move(element.attributes[0].value), std::move(element.attributes[1].value));
-        }
-        return loaded;
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-        return {};
+    const std::optional<std::string> text = platform::Resources::Get().Read(path);
+    if (!text || text->empty()) return {};
+    Phrases loaded;
+    for (Markup& element : Markup::Load(path).children) {
+        if (element.name != "phrase") continue;
+        if (element.attributes.size() < 2) throw DataError(element.where, "a phrase needs a key and a text");
+        Utils::Set(loaded, std::move(element.attributes[0].value), std::move(element.attributes[1].value));
     }
+    return loaded;
 }
 
 std::string& LocalizationAssistant::operator[](std::string_view key) {

@@ -25,11 +25,10 @@ public:
 
     static void Describe(Description<LocalizationAssistant>& type);
 
-    /// Empty for a language without a file, and, after logging it, for one whose file is faulty.
+    /// Empty for a language without a file or with an empty one. A faulty file throws `DataError`.
     static Phrases Load(SystemLanguage language);
-    /// Switches to the language and stores the choice.
+    /// Switches to the language and stores the choice. When its file is faulty, it throws and keeps the phrases.
     void LearnLanguage(SystemLanguage language);
-    SystemLanguage current_language() const { return current_language_; }
 
     /// A key without a phrase answers itself.
     std::string& operator[](std::string_view key);
@@ -42,11 +41,11 @@ public:
     std::vector<SystemLanguage> languages{SystemLanguage::English, SystemLanguage::Spanish};
     SystemLanguage default_language = SystemLanguage::English;
     bool use_system_language_by_default = true;
+    SystemLanguage current_language = SystemLanguage::English;
 
 private:
     SystemLanguage ChooseLanguage() const;
 
-    SystemLanguage current_language_ = SystemLanguage::English;
     Phrases phrases;
 };
 

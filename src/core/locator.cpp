@@ -23,13 +23,13 @@ void Locator::OnCreate() {
 
 void Locator::Add(Component& service) {
     if (!Exists()) return;
-    std::erase_if(I()->service_, [](const Entry& entry) { return !entry.component; });
-    I()->service_.push_back({service, &typeid(service)});
+    std::erase_if(I()->service, [](const Entry& entry) { return !entry.component; });
+    I()->service.push_back({service, &typeid(service)});
 }
 
 void Locator::Remove(const Component& service) {
     if (!Exists()) return;
-    std::erase_if(I()->service_, [&](const Entry& entry) { return entry.component.id() == service.entityId(); });
+    std::erase_if(I()->service, [&](const Entry& entry) { return entry.component.id() == service.entityId(); });
 }
 
 void Locator::Provide(Component& service, bool overwrite) {
@@ -39,9 +39,9 @@ void Locator::Provide(Component& service, bool overwrite) {
 void Locator::Overwrite(Component& service) {
     if (!Exists()) return;
     if (!ContainsTypeOf(typeid(service))) {
-        I()->service_.push_back({service, &typeid(service)});
+        I()->service.push_back({service, &typeid(service)});
     } else if (const int index = IndexOf(typeid(service)); index >= 0) {
-        I()->service_[static_cast<size_t>(index)].component = service;
+        I()->service[static_cast<size_t>(index)].component = service;
     }
 }
 
@@ -61,7 +61,8 @@ void Locator::PrintAllServices(std::string_view requestedBy) {
     Log::Info("<color=cyan>I.PrintAllServices().requestedBy: {0}</color>", requestedBy);
     for (const Entry& entry : Service()) {
         Log::Info("<color=blue>I.PrintAllServices().services: {0}</color>",
-                  entry.component ? entry.component->type().name : "null");
+                  entry.component ? fmt::format("{} ({})", entry.component->object().name, entry.component->type().name)
+                                  : "null");
     }
 }
 

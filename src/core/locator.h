@@ -43,7 +43,7 @@ public:
         const std::type_info* type;
     };
 
-    static std::span<const Entry> Service() { return Exists() ? I()->service_ : std::span<const Entry>{}; }
+    static std::span<const Entry> Service() { return Exists() ? I()->service : std::span<const Entry>{}; }
     static int Count() { return static_cast<int>(Service().size()); }
     static void PrintAllServices(std::string_view requestedBy);
 
@@ -54,7 +54,7 @@ private:
     static int IndexOf(const std::type_info& type);
     static bool ContainsTypeOf(const std::type_info& type);
 
-    std::vector<Entry> service_;
+    std::vector<Entry> service;
 };
 
 }  // namespace lark

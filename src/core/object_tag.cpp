@@ -1,7 +1,5 @@
 #include "core/object_tag.h"
 
-#include <map>
-
 #include "core/collections.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
@@ -9,13 +7,13 @@
 namespace lark {
 namespace {
 
-std::map<std::string, std::vector<Handle<ObjectTag>>, std::less<>> objects;
-const RunReset kForgetTags{[] { objects.clear(); }};
+const RunReset kForgetTags{[] { ObjectTag::objects.clear(); }};
 
-const std::vector<Handle<ObjectTag>>& Tagged(std::string_view tag) {
-    static const std::vector<Handle<ObjectTag>> kNone;
-    const auto found = objects.find(tag);
-    if (found == objects.end()) return kNone;
+const std::vector<Handle<Object>>& Tagged(std::string_view tag) {
+    static const std::vector<Handle<Object>> kNone;
+    const auto found = ObjectTag::objects.find(tag);
+    if (found == ObjectTag::objects.end()) return kNone;
+    // An object destroyed with its scene reads as empty until its tag's hook has run.
     EraseDead(found->second);
     return found->second;
 }
@@ -26,26 +24,29 @@ void ObjectTag::Describe(Description<ObjectTag>& type) {
     type.Field("tag", &ObjectTag::tag);
 }
 
-void ObjectTag::OnPlace() {
-    auto& tagged = Utils::GetAndAdd(objects, tag);
-    EraseDead(tagged);
-    tagged.emplace_back(*this);
+void ObjectTag::Add() {
+    registeredTag = tag;
+    Utils::GetAndAdd(objects, tag).emplace_back(object());
+}
+
+void ObjectTag::Remove() {
+    if (registeredTag.empty()) return;
+    const auto found = objects.find(registeredTag);
+    if (found != objects.end())
+        std::erase_if(found->second, [&](const Handle<Object>& each) { return each.get() == &object(); });
 }
 
 std::vector<Handle<Object>> ObjectTag::Get(std::string_view tag) {
-    std::vector<Handle<Object>> found;
-    for (const ObjectTag& tagged : Alive(Tagged(tag))) found.emplace_back(tagged.object());
-    return found;
+    return Tagged(tag);
 }
 
 Object* ObjectTag::GetFirst(std::string_view tag) {
     const auto& tagged = Tagged(tag);
-    return tagged.empty() ? nullptr : &tagged.front()->object();
+    return tagged.empty() ? nullptr : tagged.front().get();
 }
 
 Object* ObjectTag::GetRandom(std::string_view tag) {
-    const Handle<ObjectTag> chosen = Utils::GetRandom(Tagged(tag));
-    return chosen ? &chosen->object() : nullptr;
+    return Utils::GetRandom(Tagged(tag)).get();
 }
 
 }  // namespace lark

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/component.h"
 
 namespace lark {
 
-/// Lets code find its object by a tag, active or not, from the moment it is placed.
+/// Lets code find its object by a tag, active or not, from the moment it is placed. Every scene's tags are listed as
+/// they are placed, so the tags of the first scene are there before anything in it is created.
 class ObjectTag final : public Component {
 public:
     static void Describe(Description<ObjectTag>& type);
@@ -33,9 +36,21 @@ public:
         return tagged ? tagged->Get<T>() : nullptr;
     }
 
-    void OnPlace() override;
+    /// Lists the object under `tag`, which it remembers as the tag to leave.
+    void Add();
+    /// Leaves the list of the tag under which it was added.
+    void Remove();
+
+    void OnPlace() override { Add(); }
+    void OnDestroy() override { Remove(); }
 
     std::string tag;
+
+    /// The objects of each tag, in the order they were added.
+    static inline std::map<std::string, std::vector<Handle<Object>>, std::less<>> objects;
+
+private:
+    std::string registeredTag;
 };
 
 }  // namespace lark

@@ -8,14 +8,14 @@ namespace lark {
 template <class T>
 class SingletonBehaviour : public Component {
 public:
-    static T* I() { return instance_.get(); }
-    static bool Exists() { return static_cast<bool>(instance_); }
+    static T* I() { return instance.get(); }
+    static bool Exists() { return static_cast<bool>(instance); }
 
 protected:
-    virtual void SetInstance() { instance_ = static_cast<T&>(*this); }
+    virtual void SetInstance() { instance = static_cast<T&>(*this); }
 
 private:
-    static inline Handle<T> instance_;
+    static inline Handle<T> instance;
 };
 
 }  // namespace lark

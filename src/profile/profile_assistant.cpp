@@ -24,14 +24,14 @@ std::string ComeBackMessage(int number) {
 
 void AddCoins() {
     CurrentUser::main().Add(ItemID::coin, 100);
-    profile_ports::refreshItemCounters();
 }
 
 void AddSomeStuff() {
     for (const ItemID item : EnumValues<ItemID>()) {
-        if (item != ItemID::life && item != ItemID::lifeslot) CurrentUser::main().Add(item, 10);
+        if (item == ItemID::life || item == ItemID::lifeslot) continue;
+        CurrentUser::main().Add(item, 10);
+        profile_ports::refreshItemCounters();
     }
-    profile_ports::refreshItemCounters();
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void ProfileAssistant::AddDebugActions() {
     profile_ports::addDebugAction("Add Some Stuff", AddSomeStuff);
 }
 
-void ProfileAssistant::TryToSaveProfile(bool pageIsTaggedSave) {
+void ProfileAssistant::TryToSave(bool pageIsTaggedSave) {
     if (isConnecting) return;
     if (CurrentUser::HasMain()) CurrentUser::main().Save();
     if (pageIsTaggedSave && TrueTime::IsKnown() && saveAccess.GetAccess()) profile_ports::saveOnline();

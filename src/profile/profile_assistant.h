@@ -25,7 +25,11 @@ public:
     static int FirstStartCount(ItemID item);
 
     /// For each page that is shown. One tagged "SAVE" also sends the profile to the cloud, at most every 3 seconds.
-    void TryToSaveProfile(bool pageIsTaggedSave);
+    /// Pages belong to the shell above; a page is anything that answers `HasTag`.
+    template <class Page>
+    void TryToSaveProfile(const Page& page) {
+        TryToSave(page.HasTag("SAVE"));
+    }
 
     /// Starts again with a new profile, no task done and a new player's lives. Settings and story flags stay.
     void ClearData();
@@ -43,6 +47,7 @@ public:
     bool isConnecting = false;
 
 private:
+    void TryToSave(bool pageIsTaggedSave);
     void AddDebugActions();
 
     static inline DelayedAccess saveAccess{3};

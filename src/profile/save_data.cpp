@@ -32,7 +32,6 @@ void SaveData::Read(std::string_view fileName, std::span<const std::string_view>
         take(nrbf::Read(*bytes, knownClasses));
     } catch (const nrbf::Error& error) {
         Log::Error("Load failed. Error: {}", error.what());
-        if (const auto aside = files.SetAside(fileName)) Log::Warning("The unreadable file is kept as {}", *aside);
     }
 }
 

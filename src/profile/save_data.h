@@ -14,12 +14,13 @@ namespace lark::Corvale::SaveSystem {
 /// `ToRecord`; `TaskList` is the example. File names are relative to the data directory.
 class SaveData {
 public:
-    /// A failure is logged and leaves the old file.
+    /// The file is written whole beside the old one and then takes its place, so that a kill leaves one of the two.
+    /// False when it could not be written; a failure to serialise is logged and leaves the old file.
     template <class T>
     static bool Save(const T& value, std::string_view key) {
         return SaveToFile(value, FileName(key));
     }
-    /// Empty when there is no file. One that cannot be read is logged and set aside, out of the next save's way.
+    /// Empty when there is no file, and, after logging it, when the file cannot be read.
     template <class T>
     static std::optional<T> Load(std::string_view key) {
         return LoadFromFile<T>(FileName(key));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/content_selector.h"
 #include "core/sds_mask.h"
 #include "engine/scene/description.h"
 #include "engine/scene/templates.h"
@@ -26,11 +27,19 @@ struct Pebble : ILiveContent {
 
 struct Gem : Pebble, Shiny {};
 
+struct Wish : Component {
+    static void Describe(Description<Wish>& type) {
+        type.Field("gem", &Wish::gem).With(ContentSelector::Of<Gem>()).Field("note", &Wish::note);
+    }
+    std::string gem;
+    std::string note;
+};
+
 class ContentTest : public EngineFixture {
 protected:
     ContentTest() {
         Pebble::kills = 0;
-        RegisterTypes<Content, SDSMask, Pebble, Gem>();
+        RegisterTypes<Content, SDSMask, Pebble, Gem, Wish>();
         AddResource("templates/stones/a.xml", R"(<Template name="Pebble"><Pebble size="1"/></Template>)");
         AddResource("templates/stones/rare/b.xml", R"(<Template name="Gem"><Gem size="2"/></Template>)");
         AddResource("templates/loose/c.xml", R"(<Template name="Loose"><Pebble size="3"/></Template>)");
@@ -62,6 +71,12 @@ TEST_F(ContentTest, RefusesWhatItDoesNotHold) {
     EXPECT_THROW(Content::Emit(*Content::GetItem<Pebble>("Pebble")), std::invalid_argument);
     EXPECT_THROW(Content::Emit(Templates::Get("loose/c").Require<Pebble>()), std::invalid_argument);
     EXPECT_ANY_THROW(Content::Emit<Gem>("Pebble"));
+    try {
+        Content::Emit(TypeOf<SDSMask>());
+        ADD_FAILURE() << "a type that is not live content was emitted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "The ref type must be assignable from ILiveContent");
+    }
     EXPECT_TRUE(ILiveContent::all().empty());
 
     LoadScene("");
@@ -95,6 +110,21 @@ TEST_F(ContentTest, KillingEverythingSkipsWhatIsAlreadyGone) {
     EXPECT_EQ(Pebble::kills, 1);
     EXPECT_FALSE(gem);
     EXPECT_FALSE(ILiveContent::Contains<Pebble>());
+}
+
+TEST_F(ContentTest, CheckingFindsMarkedNamesThatNoTemplateOfTheirTypeAnswers) {
+    Object& scene = Object::Create("Scene");
+    Object::Create("Registry", &scene).Add<Content>().folders = {"stones"};
+    EXPECT_THAT(ContentSelector::Unresolved(scene), testing::IsEmpty());
+    for (const char* wanted : {"Gem", "", "Pebble", "Opal"}) {
+        Wish& wish = Object::Create(wanted, &scene).Add<Wish>();
+        wish.gem = wanted;
+        wish.note = "Opal";
+    }
+    EXPECT_THAT(ContentSelector::Unresolved(scene),
+                testing::ElementsAre("Pebble: Wish.gem names no template with a Gem: 'Pebble'",
+                                     "Opal: Wish.gem names no template with a Gem: 'Opal'"));
+    EXPECT_THAT(ContentSelector::Unresolved(Named("Plain")), testing::IsEmpty()) << "no registry to ask";
 }
 
 TEST_F(ContentTest, AnObjectThatNeedsAMissingModuleIsRemoved) {

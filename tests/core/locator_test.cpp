@@ -3,6 +3,7 @@
 #include "core/object_tag.h"
 #include "core/singleton.h"
 #include "core/utils.h"
+#include "platform/log.h"
 #include "support/engine_fixture.h"
 
 namespace lark {
@@ -44,6 +45,15 @@ TEST_F(LocatorTest, ProvideReplacesOnlyWhenAsked) {
     Locator::Provide(spare, true);
     EXPECT_EQ(Locator::Get<Baker>(), &spare);
     EXPECT_EQ(Locator::IndexOf<Baker>(), 0);
+    std::string logged;
+    {
+        const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line).append("\n"); });
+        Locator::PrintAllServices("test");
+    }
+    EXPECT_EQ(logged,
+              "<color=cyan>I.PrintAllServices().requestedBy: test</color>\n"
+              "<color=blue>I.PrintAllServices().services: Spare (Baker)</color>\n"
+              "<color=blue>I.PrintAllServices().services: Baker (PastryCook)</color>\n");
     Locator::Remove(spare);
     EXPECT_EQ(Locator::Count(), 1);
 }

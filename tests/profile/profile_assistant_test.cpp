@@ -55,12 +55,18 @@ TEST_F(Profile, ASceneChangeUndoesNothingThatWasGrantedOrPaid) {
     EXPECT_EQ(user().stars, 1);
 }
 
+/// A page of the shell as far as the keeper asks it.
+struct TaggedPage {
+    bool HasTag(std::string_view tag) const { return saves && tag == "SAVE"; }
+    bool saves;
+};
+
 TEST_F(Profile, EveryPageSavesOnTheDeviceAndTaggedOnesInTheCloudOnceInThreeSeconds) {
     int cloudSaves = 0;
     profile_ports::saveOnline.Connect([&] { ++cloudSaves; });
     for (const bool tagged : {false, true, true, true, true}) {
         ++user().stars;
-        ProfileAssistant::main->TryToSaveProfile(tagged);
+        ProfileAssistant::main->TryToSaveProfile(TaggedPage{tagged});
         EXPECT_EQ(UserUtils::ReadProfileFromDevice()->stars, user().stars);
         Pass(1100ms);
     }

@@ -108,6 +108,25 @@ TEST_F(RealTimer, AStoredTickThatDoesNotParseCountsAsNone) {
     }
 }
 
+TEST_F(RealTimer, DateHoldersCountFileTimesOnTheirOwnClock) {
+    clock().SetUtcOffset(2h);
+    const DateTime local = DateTime::Now();
+    const JsonDateTime utc = JsonDateTime::From(local);
+    const EncryptedJsonDateTime onDevice = EncryptedJsonDateTime::From(local);
+    EXPECT_EQ(onDevice.value - utc.value, TimeSpan(2h).count());
+    // Wednesday, 10 March 2027, at noon UTC.
+    EXPECT_EQ(utc.value, 134'491'536'000'000'000);
+    for (const int64_t value : {utc.value, onDevice.value}) {
+        const auto utcRead = JsonDateTime::Parse(JsonDateTime{value}.ToJson());
+        const auto localRead = EncryptedJsonDateTime::Parse(EncryptedJsonDateTime{value}.ToJson());
+        ASSERT_TRUE(utcRead && localRead);
+        EXPECT_EQ(utcRead->value, value);
+        EXPECT_EQ(localRead->value, value);
+    }
+    EXPECT_EQ(JsonDateTime{utc.value}.ToLocal(), local);
+    EXPECT_EQ(EncryptedJsonDateTime{onDevice.value}.ToLocal(), local);
+}
+
 TEST_F(RealTimer, TheDateHelpersReadLocalTime) {
     RegisterTypes<TimeManager, OnlineTimeManager>();
     clock().SetUtcOffset(13h);
@@ -118,6 +137,7 @@ TEST_F(RealTimer, TheDateHelpersReadLocalTime) {
     EXPECT_EQ(Scenes::FindAll<TimeManager>().size(), 1);
     EXPECT_EQ(TimeManager::sharedInstance->getCurrentDateNow(), 11032027);
     EXPECT_EQ(TimeManager::sharedInstance->getCurrentTimeNow(), "01:00:00");
+    EXPECT_EQ(TimeManager::sharedInstance->currentTime(), "01:00:00");
     EXPECT_EQ(OnlineTimeManager::OnlyDate, "03/11/2027");
 }
 

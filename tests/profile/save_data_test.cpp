@@ -64,15 +64,15 @@ TEST_F(SaveFiles, TheOldestSaveIsRead) {
     EXPECT_THAT(entries, testing::ElementsAre("item0 true true 1 t0", "item1 true true 2 t1", "item2 true false 0 t2"));
 }
 
-TEST_F(SaveFiles, ACutOrForeignFileIsKeptAside) {
-    int number = 0;
+TEST_F(SaveFiles, ACutOrForeignFileIsLoggedAndGivesNoValue) {
     for (const std::string& bytes :
          {SaveFixture("tasks-three.vantor").substr(0, 900), SaveFixture("gamesave.save"), ""s}) {
         log_.clear();
         Files::Get().Replace(kTaskFile, bytes);
         EXPECT_EQ(SaveData::Load<TaskList>("TaskData"), std::nullopt);
-        EXPECT_THAT(log_.at(0), StartsWith("Load failed. Error: "));
-        EXPECT_EQ(Files::Get().Read(fmt::format("{}.damaged-{}", kTaskFile, ++number)), bytes);
+        EXPECT_THAT(log_, testing::ElementsAre(StartsWith("Load failed. Error: ")));
+        EXPECT_EQ(Files::Get().Read(kTaskFile), bytes);
+        EXPECT_FALSE(Files::Get().Exists(fmt::format("{}.damaged-1", kTaskFile)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/content_selector.h"
 #include "economy/rewards/season/christmas_gift_system.h"
 #include "engine/animation/clip.h"
 #include "engine/scene/markup.h"
@@ -31,6 +32,9 @@ void CheckScenes(Findings& findings) {
         findings.Try([&] {
             Object& scene = Scenes::Inspect(name);
             CheckPhrasesUsed(scene, fmt::format("scenes/{}.xml", name), findings);
+            for (const std::string& line : ContentSelector::Unresolved(scene)) {
+                findings.Add(fmt::format("scenes/{}.xml: {}", name, line));
+            }
             scene.Destroy();
         });
     }

@@ -17,7 +17,7 @@ void LanguageSelector::Select(int direction) {
     const auto& languages = phrases.languages;
     if (languages.empty()) return;
 
-    auto place = std::ranges::find(languages, phrases.current_language());
+    auto place = std::ranges::find(languages, phrases.current_language);
     if (direction > 0) {
         if (place != languages.end()) ++place;
         if (place == languages.end()) place = languages.begin();

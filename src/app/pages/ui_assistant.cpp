@@ -82,7 +82,7 @@ void UIAssistant::ShowPage(const Page& page, bool immediate) {
     if (history.size() > kHistoryLength) history.pop_front();
 
     ShowPanelsOf(page, immediate);
-    if (ProfileAssistant::main) ProfileAssistant::main->TryToSaveProfile(page.HasTag("SAVE"));
+    if (ProfileAssistant::main) ProfileAssistant::main->TryToSaveProfile(page);
     onShowPage.Invoke(page);
     ReportShown(page);
     if (page.soundtrack != Page::kSameMusic && AudioAssistant::main) AudioAssistant::main->PlayMusic(page.soundtrack);

@@ -31,7 +31,7 @@ public:
     Description& Field(std::string_view name, Member member) {
         using V = std::remove_reference_t<std::invoke_result_t<Member, T&>>;
         const auto locate = [member](void* owner) -> void* { return &std::invoke(member, Self(owner)); };
-        info_.fields.push_back({name, &kValueType<V>, locate, nullptr});
+        info_.fields.push_back({name, &kValueType<V>, locate, nullptr, {}});
         return *this;
     }
 
@@ -40,6 +40,13 @@ public:
     Description& Field(std::string_view name, Member member, Changed changed) {
         Field(name, member);
         info_.fields.back().changed = [changed](void* owner) { std::invoke(changed, Self(owner)); };
+        return *this;
+    }
+
+    /// Gives the last field an attribute that tools read, such as `check`.
+    template <class Attribute>
+    Description& With(Attribute attribute) {
+        info_.fields.back().attribute = std::move(attribute);
         return *this;
     }
 

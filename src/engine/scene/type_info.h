@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <span>
@@ -35,6 +36,8 @@ struct FieldInfo {
     std::function<void*(void* owner)> locate;
     /// Called after a clip has written the field; may be empty.
     std::function<void(void* owner)> changed;
+    /// What the game says about the field for its tools to read; the engine never looks at it.
+    std::any attribute;
 };
 
 struct ActionInfo {

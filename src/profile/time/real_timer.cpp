@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/store.h"
 #include "profile/time/timer_manager.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr std::chrono::days kDay{1};
 constexpr float kShortestPeriod = 0.001f;
-/// 1601-01-01, where file times begin.
-constexpr DateTime kFileTimeEpoch{504'911'232'000'000'000};
 
 TimeSpan DaysUntil(DateTime date, bool weekend) {
     TimeSpan span = kDay;
@@ -29,30 +26,6 @@ std::optional<DateTime> StoredTick(const std::string& key) {
 }
 
 }  // namespace
-
-PrefsDateTime PrefsDateTime::From(DateTime local) {
-    return {(local.ToUtc() - kFileTimeEpoch).count()};
-}
-
-std::optional<PrefsDateTime> PrefsDateTime::Parse(const std::string& json) {
-    const auto record = nlohmann::json::parse(json, nullptr, false);
-    const auto value = record.find("value");
-    if (value == record.end() || !value->is_number_integer()) return std::nullopt;
-    const PrefsDateTime parsed{value->get<int64_t>()};
-    if (value->get<int64_t>() > INT64_MAX - kFileTimeEpoch.ticks ||
-        !DateTime::FromTicks((kFileTimeEpoch + TimeSpan(parsed.value)).ticks)) {
-        return std::nullopt;
-    }
-    return parsed;
-}
-
-std::string PrefsDateTime::ToJson() const {
-    return fmt::format(R"({{"value":{}}})", value);
-}
-
-DateTime PrefsDateTime::ToLocal() const {
-    return (kFileTimeEpoch + TimeSpan(value)).ToLocal();
-}
 
 Timer::Timer(std::string_view name, float tickRate, TimerType timerType)
     // A period of nothing would divide by zero.

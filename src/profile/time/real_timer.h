@@ -5,6 +5,7 @@
 
 #include "engine/scene/event.h"
 #include "profile/date_time.h"
+#include "profile/time/json_date_time.h"
 
 namespace lark::RealTimerSystem {
 
@@ -12,15 +13,7 @@ namespace lark::RealTimerSystem {
 enum class TimerType { Daily, Time, Weekday, Weekend };
 
 /// How a timer's last tick is stored: {"value": FILE TIME IN UTC}.
-struct PrefsDateTime {
-    static PrefsDateTime From(DateTime local);
-    /// None for a text that is no such record.
-    static std::optional<PrefsDateTime> Parse(const std::string& json);
-    std::string ToJson() const;
-    DateTime ToLocal() const;
-
-    int64_t value = 0;  ///< 100-ns units since 1601-01-01.
-};
+using PrefsDateTime = JsonDateTime;
 
 /// A named timer on network time that remembers its last tick between runs.
 class Timer {

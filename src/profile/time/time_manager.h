@@ -19,6 +19,7 @@ public:
     int getCurrentDateNow() const;
     /// "HH:mm:ss"
     std::string getCurrentTimeNow() const;
+    const std::string& currentTime() const { return _currentTime; }
 
     void OnCreate() override;
     void OnStart() override;

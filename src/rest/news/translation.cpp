@@ -13,7 +13,7 @@ namespace {
 /// None in English, which needs no translation; empty for a language that the service is not asked for by name.
 std::optional<std::string_view> TargetCode() {
     if (!LocalizationAssistant::main) return std::nullopt;
-    switch (LocalizationAssistant::main->current_language()) {
+    switch (LocalizationAssistant::main->current_language) {
         case SystemLanguage::English: return std::nullopt;
         case SystemLanguage::German: return "de";
         case SystemLanguage::Portuguese: return "pt";

@@ -183,7 +183,7 @@ TEST_F(TaskSystem, SavedStatesLandUnderTheRightKey) {
     }
 }
 
-TEST_F(TaskSystem, AnUnreadableFileIsKeptAsideAndFilledFromTheProfile) {
+TEST_F(TaskSystem, AnUnreadableFileIsFilledFromTheProfile) {
     StartWith({{"a", 1, true, true, 3}, {"b", 2, false, true, -1}});
     CurrentUser().Save();
     const std::string file = SaveData::FileName(TaskList::kSaveKey);
@@ -191,7 +191,7 @@ TEST_F(TaskSystem, AnUnreadableFileIsKeptAsideAndFilledFromTheProfile) {
 
     tasks().Init();
     Visit();
-    EXPECT_EQ(platform::Files::Get().Read(file + ".damaged-1"), "rubbish");
+    EXPECT_NE(SaveData::Load<TaskList>(TaskList::kSaveKey), std::nullopt);
     EXPECT_EQ(tasks().GetDesignItem("a"), 3);
     EXPECT_EQ(Open(), "b");
 }
