@@ -308,5 +308,14 @@ TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
     EXPECT_EQ(calls, "1223") << "one that has left is not called, even when the class is heard again";
 }
 
+TEST(EventListener, TheOneWithoutAnEventCallsItsActionWhateverItIsHanded) {
+    int calls = 0;
+    EventDispatcher::EventListener<> listener(7, [&] { ++calls; });
+    EventDispatcher::BaseEvent& kept = listener;
+    kept.CallEvent(OnlineSave());
+    kept.CallEvent(TaskConverter({}));
+    EXPECT_EQ(calls, 2);
+}
+
 }  // namespace
 }  // namespace lark
