@@ -81,7 +81,7 @@ TEST_F(HouseCamera, ZoomsWithinItsLimits) {
 }
 
 TEST_F(HouseCamera, AGlideEndsOnItsTargetOrOnTheBound) {
-    Load(R"(<CameraMovement boundsX="-3 3" boundsY="-2 4" roomViewWidth="6"/>)");
+    Load(R"(<CameraMovement boundsX="-3 3" boundsY="-2 4"/>)");
     CameraMovement& camera = *Locator::Get<CameraMovement>();
     camera.zoom(1);
     const float size = Size();

@@ -3,7 +3,6 @@
 #include "core/locator.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/description.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_click.h"
@@ -24,14 +23,12 @@ void CameraMovement::Describe(Description<CameraMovement>& type) {
         .Field("zoomOutMax", &CameraMovement::zoomOutMax)
         .Field("boundsX", &CameraMovement::boundsX)
         .Field("boundsY", &CameraMovement::boundsY)
-        .Field("roomViewWidth", &CameraMovement::roomViewWidth)
         .Field("savePosition", &CameraMovement::savePosition);
 }
 
 void CameraMovement::OnCreate() {
     Locator::Add(*this);
     cam = Require<Camera>();
-    cam->orthographicSize = RoomViewSize();
     RestoreCameraPosition();
 }
 
@@ -81,11 +78,6 @@ Sequence CameraMovement::Glide(Vec2 position, float seconds) {
 
 Vec2 CameraMovement::Confined(Vec2 position) const {
     return {std::clamp(position.x, boundsX[0], boundsX[1]), std::clamp(position.y, boundsY[0], boundsY[1])};
-}
-
-float CameraMovement::RoomViewSize() const {
-    if (roomViewWidth <= 0) return cam->orthographicSize;
-    return std::clamp(roomViewWidth / 2 * Screen::Size().y / Screen::Size().x, zoomOutMin, zoomOutMax);
 }
 
 void CameraMovement::SaveCameraPosition(float x, float y) const {
