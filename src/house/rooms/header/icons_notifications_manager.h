@@ -5,6 +5,7 @@
 
 namespace lark {
 
+class TaskManager;
 class Text;
 
 /// Keeps the number badges of the house's buttons, and their sum. A scene may leave out any of them.
@@ -27,6 +28,8 @@ public:
 
     static inline int TotalNotifications = 0;
 
+    /// The scene's, found when the scene does not give it.
+    Handle<TaskManager> taskManager;
     Handle<Object> Icon_Task;
     Handle<Object> Icon_Friends;
     Handle<Object> Icon_News;
