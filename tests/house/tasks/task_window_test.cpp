@@ -244,6 +244,20 @@ TEST_F(GenericTask, IsCompletedByLeavingForALevelAndOpensTheNext) {
     EXPECT_TRUE(TaskMaster::Instance()->IsCompleted("warm-up"));
 }
 
+TEST_F(GenericTask, TheRowTheStoryAddsReadsTheSameInEveryLanguageAndOnlyLeavesForALevel) {
+    platform::Store::Get().SetString("Language", "Spanish");
+    StartGame("HouseOne");
+    Locator::Get<TaskManager>()->CreateGenericTask();
+    RunScript(R"(tap TasksButton
+                 wait 1
+                 expect text "Let's Play"
+                 expect text "Play another level to get more stars"
+                 expect text PLAY
+                 tap GenericTask/DoIt
+                 until scene = Level)");
+    EXPECT_EQ(CurrentUser::main().stars, 2);
+}
+
 TEST_F(TaskWindow, LosingFocusAsksForOneOnlineSave) {
     const auto saves = std::make_shared<int>();
     profile_ports::saveOnlineFromHouse.Connect([saves] { ++*saves; });
