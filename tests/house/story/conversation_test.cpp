@@ -105,7 +105,7 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
     EXPECT_GT(Named("NameTag").transform().WorldPosition().x, 0);
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     RunScript("wait 1\n back\n wait 1\n expect hidden Conversation\n expect page = House");
-    EXPECT_EQ(Scenes::FindObject("Joiner"), nullptr);
+    EXPECT_NE(Scenes::FindObject("Joiner"), nullptr) << "the portraits stay until the next conversation starts";
 }
 
 TEST_F(Conversations, CanStepAsideForThePlayerAndKeepTheirSuccessorForTheNextVisit) {
