@@ -11,6 +11,8 @@ namespace lark {
 namespace {
 
 constexpr float kLongestTapSeconds = 0.2f;
+/// The camera's own depth while it pans.
+constexpr float kPanZ = -10;
 
 }  // namespace
 
@@ -67,6 +69,7 @@ void CameraHandler::PanCamera(Vec2 newPanPosition) {
     const Vec2 move = (lastPanPosition - newPanPosition) / Screen::Size() * PanSpeed;
     const Rect bounds{{BoundsX[0], BoundsY[0]}, {BoundsX[1], BoundsY[1]}};
     transform().position = bounds.Nearest(transform().position + move);
+    transform().z = kPanZ;
     lastPanPosition = newPanPosition;
 }
 

@@ -15,11 +15,14 @@ constexpr const char* kXKey = "CamXPos";
 constexpr const char* kYKey = "CamYPos";
 constexpr float kZoomPerPinchUnit = 0.01f;
 constexpr float kLongestTapSeconds = 0.2f;
+/// Where a camera put back from the stored place stands in depth.
+constexpr float kRestoredZ = -100;
 
 }  // namespace
 
 void CameraMovement::Describe(Description<CameraMovement>& type) {
-    type.Field("zoomOutMin", &CameraMovement::zoomOutMin)
+    type.Field("camZposition", &CameraMovement::camZposition)
+        .Field("zoomOutMin", &CameraMovement::zoomOutMin)
         .Field("zoomOutMax", &CameraMovement::zoomOutMax)
         .Field("boundsX", &CameraMovement::boundsX)
         .Field("boundsY", &CameraMovement::boundsY)
@@ -44,6 +47,7 @@ void CameraMovement::OnFrame() {
         if (Time::Now() - time > kLongestTapSeconds) ItemClick::isPanning = true;
         const Vec2 place = transform().position + touchStart - cam->ScreenToWorld(Input::PointerPosition());
         transform().position = Confined(place);
+        transform().z = camZposition;
         SaveCameraPosition(transform().position.x, transform().position.y);
     }
     zoom(Input::Wheel());
@@ -89,7 +93,9 @@ void CameraMovement::SaveCameraPosition(float x, float y) const {
 void CameraMovement::RestoreCameraPosition() {
     const platform::Store& store = platform::Store::Get();
     const Vec2 stored{store.GetFloat(kXKey), store.GetFloat(kYKey)};
-    if (savePosition && stored.x != 0 && stored.y != 0) transform().position = stored;
+    if (!savePosition || stored.x == 0 || stored.y == 0) return;
+    transform().position = stored;
+    transform().z = kRestoredZ;
 }
 
 }  // namespace lark

@@ -22,6 +22,8 @@ public:
     void OnFrame() override;
     void OnLateFrame() override;
 
+    /// The camera's depth after a drag.
+    float camZposition = 0;
     float zoomOutMin = 1;
     float zoomOutMax = 8;
     // The least and the greatest place of the camera's centre.
