@@ -83,10 +83,9 @@ void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int charact
 }
 
 void ConversationUIManager::SetCharacterName(std::string_view memberName) {
-    const std::string name = NameKeyOf(memberName);
-    auto* animator = characterNameBackground->Get<ClipPlayer>();
-    if (animator && name != characterName->key) animator->Play(animator->defaultClip);
-    characterName->SetKey(name);
+    characterName->localized = false;
+    characterName->text = memberName;
+    characterName->Refresh();
 }
 
 void ConversationUIManager::PlaceHeader(bool isRight) {

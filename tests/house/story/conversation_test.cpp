@@ -79,6 +79,7 @@ TEST_F(Conversations, StartWhenTheirStepWasCalledOftenEnoughAndPassTheChainOn) {
 }
 
 TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
+    platform::Store::Get().SetString("Language", "Spanish");  // The header names the cast as the story does.
     AddResource("templates/few.xml", R"(<Template>
         <CharacterAssetsList><charactersList><C characterName="Carpenter" characterPrefab="Joiner"/></charactersList></CharacterAssetsList>
         <Object name="Joiner"><CharacterPoseUI characterPoses="Neutral, Happy"/><Object name="Neutral"/><Object name="Happy"/></Object>
@@ -99,6 +100,7 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
     RunScript(R"(wait 1
                  back
                  expect visible RightSpeaker/Joiner/Neutral
+                 expect text Speaker Carpenter
                  expect hidden Joiner/Happy
                  expect hidden NextLine)");
     EXPECT_LT(Named("Joiner").transform().scale.x, 0);
