@@ -314,6 +314,8 @@ void TaskManager::CompleteTask(int design) {
     const std::string id = std::exchange(currentTaskIndex, {});
     const bool isFirstTime = !Tasks().IsCompleted(id);
 
+    // The task and its payment are written together: a kill between the two would lose one of them.
+    Tasks().HoldForCommit();
     Tasks().SetDesignItem(id, design);
     if (isFirstTime) {
         Tasks().AddCompletion(id);

@@ -172,8 +172,7 @@ TEST_F(TaskSystem, SavedStatesLandUnderTheRightKey) {
     };
     for (const Case& test : cases) {
         StartWith(test.before);
-        tasks().SaveData(test.saved);
-        RunFrames();
+        tasks().SaveData(test.saved);  // In the file before the call returns.
         States after;
         for (const auto& [key, state] : Stored().taskList) {
             after.push_back(state);
