@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/tasks/task_manager.h"
+#include "house/tasks/tasks_notification.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/date_time.h"
@@ -105,7 +106,7 @@ void IconsNotificationsManager::TestResponse(const house_ports::GraphResult& res
 void IconsNotificationsManager::CountNotifications() {
     TotalNotifications =
         NumberOn(N_Task_Number) + NumberOn(N_Store_Number) + NumberOn(N_Friends_Number) + NumberOn(N_News_Number);
-    t_notif.Invoke(TotalNotifications);
+    if (t_notif) t_notif->UpdateNotifications(TotalNotifications);
 }
 
 }  // namespace lark

@@ -6,6 +6,7 @@
 namespace lark {
 
 class TaskManager;
+class TasksNotification;
 class Text;
 
 /// Keeps the number badges of the house's buttons, and their sum. A scene may leave out any of them.
@@ -37,8 +38,8 @@ public:
     Handle<Text> N_Store_Number;
     Handle<Text> N_Friends_Number;
     Handle<Text> N_News_Number;
-    /// Given the sum at every count, for the badge of the tasks button.
-    SceneEvent<int> t_notif;
+    /// The badge of the tasks button, which shows the sum at every count.
+    Handle<TasksNotification> t_notif;
 };
 
 }  // namespace lark
