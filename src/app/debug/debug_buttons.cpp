@@ -109,8 +109,8 @@ void UserTasksTesting::Describe(Description<UserTasksTesting>& type) {
 }
 
 void UserTasksTesting::Test() {
-    const CurrentUser& user = CurrentUser::main();
-    if (!user.tasks.empty()) Log::Info("{}", user.tasks.front().currentSelectedDesign);
+    user = &CurrentUser::main();
+    if (!user->tasks.empty()) Log::Info("{}", user->tasks.front().currentSelectedDesign);
 }
 
 void DeletePrefsButton::Describe(Description<DeletePrefsButton>& type) {

@@ -7,6 +7,8 @@
 
 namespace lark {
 
+class CurrentUser;
+
 class InputField;
 
 /// Removes its object from every build but a development build.
@@ -85,6 +87,9 @@ public:
     static void Describe(Description<UserTasksTesting>& type);
     /// Logs the design of the first task that the profile was read with, if there is one.
     void Test();
+
+    /// The profile it last looked at.
+    const CurrentUser* user = nullptr;
 };
 
 class DeletePrefsButton final : public Component {

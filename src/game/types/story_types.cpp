@@ -6,7 +6,6 @@
 #include "house/story/cut_scene_manager.h"
 #include "house/story/level_cue.h"
 #include "house/story/new_conversation_manager.h"
-#include "house/story/typewriter.h"
 #include "house/tutorial/button_to_ft_step.h"
 #include "house/tutorial/tutorial_helpers.h"
 #include "house/tutorial/tutorial_overlay.h"
@@ -18,7 +17,7 @@ void RegisterStoryTypes() {
     using namespace UIScripts::FTUE;
     RegisterTypes<UIFirstTimeManager, TutorialOverlay, ButtonToFTStep, Ref, HighlightReplicate, FTUIDestroy, FTUIHelper,
                   TutorialConversation>();
-    RegisterTypes<ConversationDatabase, CharacterAssetsList, CharacterPoseUI, ConversationUIManager, Typewriter,
+    RegisterTypes<ConversationDatabase, CharacterAssetsList, CharacterPoseUI, ConversationUIManager,
                   ConversationManager, NewConversationManager, LevelCue, CutSceneManager>();
     RegisterTypes<CompleteTutorialConversation, ShowConversationCanvas, HideConversationCanvas, ShowArrowCanvas,
                   HideArrowCanvas, SetArrowPosition, DisableAllItemsExceptSofa, EnableAllItems, EnableTutorialPart,

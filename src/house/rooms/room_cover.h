@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/clip.h"
 #include "house/rooms/tappable.h"
 
 namespace lark {
@@ -11,18 +10,8 @@ public:
     static void Describe(Description<RoomCover>& type);
 
     void SetLocked(bool locked);
-    /// For a room that has just been unlocked: brings the cover back, takes the camera there and lifts it in view.
-    void PlayOpening();
 
     void OnTap() override;
-
-    Clip rattle;
-    Clip open;
-
-private:
-    Sequence Opening();
-
-    Running opening_;
 };
 
 }  // namespace lark

@@ -5,7 +5,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
-#include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/room.h"
@@ -36,12 +35,6 @@ void ApplyLook(const RoomElement& element, bool locked, Color tint) {
     }
 }
 
-/// False while saved designs are being put back.
-bool IsPlayerChoosing() {
-    const UIManager* header = Locator::Get<UIManager>();
-    return header && header->IsChoosingDesign();
-}
-
 }  // namespace
 
 void RoomManager::Describe(Description<RoomManager>& type) {
@@ -65,11 +58,7 @@ void RoomManager::RoomCompleted(const Room& room, bool save) {
     if (save) analytics::RoomCompleted(room.object().name);
 
     const int next = rooms.at(GetRoom(room)).roomToUnlock;
-    if (next < 0) return;
-    const bool isNews = rooms[next].isRoomLocked && IsPlayerChoosing();
-    UnlockRoom(next);
-    auto* cover = rooms[next].room->object().GetInChildren<RoomCover>();
-    if (cover && isNews) cover->PlayOpening();
+    if (next >= 0) UnlockRoom(next);
 }
 
 bool RoomManager::IsRoomLocked(std::string_view roomName) const {

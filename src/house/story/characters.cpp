@@ -6,14 +6,6 @@
 
 namespace lark {
 
-std::string NameKeyOf(Characters character) {
-    return NameKeyOf(EnumName(character));
-}
-
-std::string NameKeyOf(std::string_view memberName) {
-    return "cast/" + std::string(memberName);
-}
-
 void CharacterAssets::Describe(Description<CharacterAssets>& type) {
     type.Field("characterName", &CharacterAssets::characterName)
         .Field("characterPrefab", &CharacterAssets::characterPrefab);

@@ -25,11 +25,6 @@ enum class Characters {
 enum class CharacterPoses { Greeting, Laugh, Neutral, Crying, Thinking, Happy, Showing_Down, Showing, Working };
 enum class CharacterPosition { Left, Right };
 
-/// The key of the phrase that names a member of the cast.
-std::string NameKeyOf(Characters character);
-/// The same for the name of a member of `Characters`.
-std::string NameKeyOf(std::string_view memberName);
-
 struct CharacterAssets {
     static void Describe(Description<CharacterAssets>& type);
 

@@ -33,7 +33,6 @@ std::vector<std::string> ConversationDatabase::RequriedLocalizationKeys() const 
     for (const Conversation& conversation : conversations) {
         for (const DialogueElement& line : conversation.dialogues) {
             keys.push_back(line.key);
-            keys.push_back(NameKeyOf(line.character));
         }
     }
     return keys;

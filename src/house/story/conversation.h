@@ -65,6 +65,8 @@ struct ConversationInfo {
     bool conversationCompleted = false;
     Conversation conversationReference;
     std::vector<TaskReferences> taskItems;
+    /// A copy of the record's, which the player that follows the task chain counts against.
+    Eventful::UserProgression userProgression;
 };
 
 }  // namespace lark

@@ -17,7 +17,7 @@ using Eventful::UserProgression;
 using UIScripts::FTUE::UIFirstTimeManager;
 
 void PublishStepAfter(const ConversationInfo& conversation, uint8_t delivery = UserProgression::kDeliverNow) {
-    const UserProgression& own = conversation.conversationReference.userProgression;
+    const UserProgression& own = conversation.userProgression;
     EventManager::UserProg().OnNext({.ID = own.ID + 1, .Calls = own.Calls, .HouseID = delivery});
 }
 
@@ -40,7 +40,7 @@ void ConversationManager::GetNextConversation(const UserProgression& userProgres
     if (userProgression.HouseID == UserProgression::kHoldBack || skipDialogue) return;
 
     for (ConversationInfo& conversation : conversations) {
-        const UserProgression& awaited = conversation.conversationReference.userProgression;
+        const UserProgression& awaited = conversation.userProgression;
         if (awaited.ID != userProgression.ID) continue;
         ++initCounter;
         currentConversation = &conversation;
@@ -62,6 +62,7 @@ void ConversationManager::StartConversation(ConversationInfo& conversation) {
 }
 
 void ConversationManager::CloseConversation() {
+    conUIManager->CharMan().ClearCharacters();
     ConversationPlayer::CloseConversation();
     if (!currentConversation) return;
 

@@ -21,7 +21,9 @@ void ConversationPlayer::Describe(Description<ConversationPlayer>& type) {
 void ConversationPlayer::OnCreate() {
     Locator::Add(*this);
     for (const Conversation& record : HouseConversations()) {
-        conversations.push_back({.conversationName = record.conversationName, .conversationReference = record});
+        conversations.push_back({.conversationName = record.conversationName,
+                                 .conversationReference = record,
+                                 .userProgression = record.userProgression});
         conversations.back().conversationCompleted = conversations.back().IsStoredAsDone();
     }
 }
@@ -47,7 +49,6 @@ void ConversationPlayer::NextDialogue() {
 
 void ConversationPlayer::CloseConversation() {
     currentDialogue = 0;
-    conUIManager->CharMan().ClearCharacters();
     conUIManager->SetDialogueCanvas(false);
     SetUIDialogueOpen(false);
 }

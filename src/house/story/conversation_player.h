@@ -14,7 +14,7 @@ public:
 
     /// At the last line it does nothing.
     void NextDialogue();
-    /// Hides the conversation and gives the house back.
+    /// Hides the conversation and gives the house back. The portraits stay until the next conversation.
     virtual void CloseConversation();
 
     std::vector<ConversationInfo>& ConversationsInfo() { return conversations; }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/labels/quorv_label.h"
-#include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
@@ -13,7 +12,6 @@
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/story/conversation_player.h"
-#include "house/story/typewriter.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -71,7 +69,6 @@ void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::spa
 
 void ConversationUIManager::SetQuorvLabelKey(std::string_view key) {
     conversationText->SetKey(key);
-    typewriter().Restart();
 }
 
 void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int characterIndex) {
@@ -86,10 +83,9 @@ void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int charact
 }
 
 void ConversationUIManager::SetCharacterName(std::string_view memberName) {
-    const std::string name = NameKeyOf(memberName);
-    auto* animator = characterNameBackground->Get<ClipPlayer>();
-    if (animator && name != characterName->key) animator->Play(animator->defaultClip);
-    characterName->SetKey(name);
+    characterName->localized = false;
+    characterName->text = memberName;
+    characterName->Refresh();
 }
 
 void ConversationUIManager::PlaceHeader(bool isRight) {
@@ -115,12 +111,7 @@ void ConversationUIManager::ShowButton(bool isLastLine) {
 }
 
 void ConversationUIManager::OnTap(void (ConversationPlayer::*command)()) {
-    if (typewriter().IsTyping()) return typewriter().Finish();
     if (player_) std::invoke(command, *player_);
-}
-
-Typewriter& ConversationUIManager::typewriter() const {
-    return conversationText->Require<Typewriter>();
 }
 
 void ConversationUIManager::SetDialogueCanvas(bool status) {
@@ -137,22 +128,18 @@ void ConversationUIManager::HideDialogueCanvas() {
 
 Sequence ConversationUIManager::SlideIn() {
     ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
-    typewriter().SetEnabled(false);
     dialogueCanvas->SetActive(true);
     const Clip show = animator.Find("conversation-show");
     animator.Sample(show, 0);
     co_await Seconds(entranceDelay);
 
-    AudioAssistant::Shot("PopupOpen");
     animator.Play(show);
     co_await While([&] { return animator.IsPlaying(); });
-    typewriter().SetEnabled(true);
     dialogueCanvas->Require<CanvasGroup>().interactable = true;
 }
 
 Sequence ConversationUIManager::SlideOut() {
     ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
-    AudioAssistant::Shot("PopupClose");
     animator.Play("conversation-hide");
     co_await While([&] { return animator.IsPlaying(); });
     dialogueCanvas->SetActive(false);

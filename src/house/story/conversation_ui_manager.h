@@ -7,7 +7,6 @@ namespace lark {
 
 class ConversationPlayer;
 class QuorvLabel;
-class Typewriter;
 class UIManager;
 
 /// The screen on which both conversation players show their lines, and the arrow that points into the house.
@@ -50,7 +49,6 @@ public:
     float entranceDelay = 0;
     Handle<Object> nextButton;
     Handle<Object> closeButton;
-    /// Its object has a `Typewriter`.
     Handle<QuorvLabel> conversationText;
     Handle<QuorvLabel> characterName;
     /// Its first child is the triangle that points at the speaker.
@@ -73,7 +71,6 @@ private:
     void OnTap(void (ConversationPlayer::*command)());
     void ShowButton(bool isLastLine);
     void PlaceHeader(bool isRight);
-    Typewriter& typewriter() const;
     Sequence SlideIn();
     Sequence SlideOut();
 

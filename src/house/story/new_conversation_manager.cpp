@@ -101,6 +101,10 @@ void NewConversationManager::CloseConversation() {
     UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
 }
 
+bool NewConversationManager::AddCharacter(std::span<const Characters> characters, Characters character) {
+    return std::ranges::find(characters, character) == characters.end();
+}
+
 void NewConversationManager::StartNextConversation() {
     std::vector<ConversationInfo>& list = Conversations();
     const auto next = std::ranges::find_if(list, [](const ConversationInfo& conversation) {

@@ -36,6 +36,8 @@ public:
     bool GetConversationFromTask(const ItemTask& task, std::span<const ItemTask> allTasks) const;
     /// Brings the story up to where a profile's legacy task list stands.
     void RestoreCompletedConversations(std::span<const Task> tasks);
+    /// Whether the member is not in the list yet.
+    static bool AddCharacter(std::span<const Characters> characters, Characters character);
 
     void OnCreate() override;
     void OnStart() override;

@@ -129,6 +129,7 @@ void DataHandler::Put(std::string_view key, const TaskData& state) {
     if (old && *old == state) return;
     m_editableTaskList.Set(key, state);
     changed_ = true;
+    if (!isHeld_) Flush();
 }
 
 std::vector<TaskData> DataHandler::GetAllTaskOnSaveFile() const {
@@ -140,6 +141,7 @@ std::vector<TaskData> DataHandler::ReadTaskFile() {
 }
 
 void DataHandler::CommitWithProfile() {
+    isHeld_ = false;
     Store::Get().SetInt(kFileIsBehindKey, 1);
     CurrentUser::main().Save();
     changed_ = true;

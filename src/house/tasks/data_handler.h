@@ -8,8 +8,8 @@
 
 namespace lark {
 
-/// The saved states of the tasks of both houses. Changes are made in memory, and `Flush` puts all of a frame's
-/// into the task file with one write.
+/// The saved states of the tasks of both houses. Every change is written to the task file before the call that
+/// makes it returns, but for those held for `CommitWithProfile`.
 class DataHandler final : public IManager {
 public:
     /// Loads the task file, and writes an empty one when there is none. The profile's copy of the states stands in
@@ -33,6 +33,9 @@ public:
     /// its copy of the states and a note that the file is behind it, and then the file. Whenever the game dies,
     /// the next start finds both as they were or both as they are now.
     void CommitWithProfile();
+    /// Keeps the changes from here to `CommitWithProfile` in memory, so that the file never runs ahead of the
+    /// profile.
+    void HoldForCommit() { isHeld_ = true; }
     /// A write that fails is tried again at the next flush.
     void Flush();
     /// Empties the file at once.
@@ -48,6 +51,7 @@ private:
     std::optional<TaskList> m_currentTaskExistingData;
     TaskList m_editableTaskList;
     bool changed_ = false;
+    bool isHeld_ = false;
 };
 
 }  // namespace lark

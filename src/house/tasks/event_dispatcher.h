@@ -17,14 +17,18 @@ namespace lark {
 /// The task system's bus. An event reaches the listeners of its exact class at once, in the order they were added.
 class EventDispatcher final : public Corvale::Core::Singleton<EventDispatcher>, public IManager {
 public:
-    template <class T>
-    using EventListener = std::function<void(const T&)>;
-
     /// One listener as the bus keeps it.
     class BaseEvent {
     public:
         virtual ~BaseEvent() = default;
         virtual void CallEvent(const HomeEvent& event) = 0;
+    };
+
+    /// What a listener of events of class T supplies. `EventListener<>` is the listener that takes no event.
+    template <class T = void>
+    class EventListener : public std::function<void(const T&)> {
+    public:
+        using std::function<void(const T&)>::function;
     };
 
     /// Hands an event to a listener of its class. The bus only gives it events of that class.
@@ -64,6 +68,16 @@ private:
 
     std::map<std::type_index, std::vector<std::shared_ptr<BaseEvent>>> m_eventListeners;
     std::map<OwnerKey, std::vector<ListenedEvent>> m_objectListeners;
+};
+
+/// A listener that calls its action whatever the event. The id it is made with is not kept.
+template <>
+class EventDispatcher::EventListener<void> final : public EventDispatcher::BaseEvent {
+public:
+    EventListener([[maybe_unused]] int32_t id, std::function<void()> callable) : action(std::move(callable)) {}
+    void CallEvent(const HomeEvent&) override { action(); }
+
+    std::function<void()> action;
 };
 
 }  // namespace lark

@@ -42,6 +42,14 @@ TaskMaster& Tasks() {
     return *TaskMaster::Instance();
 }
 
+/// A text that stands as it is in every language.
+void ShowFixed(QuorvLabel* label, std::string_view text) {
+    if (!label) return;
+    label->localized = false;
+    label->text = text;
+    label->Refresh();
+}
+
 void SaveTrigger(const OnlineSave&) {
     profile_ports::saveOnlineFromHouse();
 }
@@ -156,6 +164,13 @@ TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
 void TaskManager::CreateGenericTask() {
     TaskUIPrefab& row = Instantiate(*taskPrefabGeneric, tasksContainer.get());
     row.taskID = "Generic Task";
+    ShowFixed(row.taskName.get(), "Let's Play");
+    ShowFixed(row.taskDescription.get(), "Play another level to get more stars");
+    if (row.price) {
+        row.price->text = "PLAY";
+    } else {
+        ShowFixed(row.doItButton->object().GetInChildren<QuorvLabel>(), "PLAY");
+    }
     row.doItButton->onClick.Add(*this, &TaskManager::PlayButton);
 }
 
@@ -187,7 +202,6 @@ void TaskManager::ShowTaskWindow() {
     taskManagerCanvas->SetActive(false);  // It may still be fading out.
     taskManagerCanvas->SetActive(true);
     animationComponent->Play("TaskShow");
-    AudioAssistant::Shot("PopupOpen");
     ShowAllActiveTasks();
     UIManager::dialogueOpen = true;
     if (CurrentUser::main().currentLevel == kXpTutorialLevel) StartSequence(OfferTutorialSoon("XPBar"));
@@ -209,7 +223,6 @@ Sequence TaskManager::HideAfter(float seconds) {
 }
 
 Sequence TaskManager::WaitForHideAnim() {
-    AudioAssistant::Shot("PopupClose");
     animationComponent->Play("TaskHide");
     co_await While([&] { return animationComponent->IsPlaying(); });
     taskManagerCanvas->SetActive(false);
@@ -301,6 +314,8 @@ void TaskManager::CompleteTask(int design) {
     const std::string id = std::exchange(currentTaskIndex, {});
     const bool isFirstTime = !Tasks().IsCompleted(id);
 
+    // The task and its payment are written together: a kill between the two would lose one of them.
+    Tasks().HoldForCommit();
     Tasks().SetDesignItem(id, design);
     if (isFirstTime) {
         Tasks().AddCompletion(id);

@@ -39,7 +39,8 @@ public:
 
     void GetUpdate(ITask& task) { m_dataHandler.UpdateStatus(task); }
     void SaveData(const TaskData& state) { m_dataHandler.SaveTask(state); }
-    /// Saves the tasks and the profile as one.
+    /// Saves the tasks and the profile as one: what changed since `HoldForCommit`, and the profile.
+    void HoldForCommit() { m_dataHandler.HoldForCommit(); }
     void CommitWithProfile() { m_dataHandler.CommitWithProfile(); }
 
     /// The one-time migration.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/labels/item_counter.h"
 #include "core/collections.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
@@ -60,13 +59,9 @@ void TaskRewardElements::Describe(Description<TaskRewardElements>& type) {
 void TaskRewardElements::RandomTaskPrice() {
     const Present present = Draw();
     Log::Info("{}", present.logLine);
-    // Only a life goes through the lives, which keep their own count; the rest waits for the next save.
-    if (present.item == ItemID::life) {
-        house_ports::grantItem(present.item, 1);
-    } else {
-        CurrentUser::main().Add(present.item, 1);
-        ItemCounter::RefreshAll();
-    }
+    // Stored at once, as every gift is: the profile was saved with the task just before, so a present left for the
+    // next save would be lost by a kill. The grant refreshes the counters too.
+    house_ports::grantItem(present.item, 1);
     icon->sprite = this->*present.picture;
     showing_.Stop();
     showing_ = StartSequence(ShowReward());

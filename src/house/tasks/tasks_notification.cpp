@@ -16,7 +16,8 @@ void TasksNotification::Describe(Description<TasksNotification>& type) {
 }
 
 void TasksNotification::OnStart() {
-    if (Locator::Contains<TaskManager>()) UpdateNotifications(IconsNotificationsManager::TotalNotifications);
+    taskManager = Locator::Get<TaskManager>();
+    if (taskManager) UpdateNotifications(IconsNotificationsManager::TotalNotifications);
 }
 
 void TasksNotification::UpdateNotifications(int count) {

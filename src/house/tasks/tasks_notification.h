@@ -4,6 +4,7 @@
 
 namespace lark {
 
+class TaskManager;
 class Text;
 
 /// The number badge of the tasks button.
@@ -18,6 +19,8 @@ public:
 
     Handle<Object> notificationHolder;
     Handle<Text> notificationNumber;
+    /// The scene's, found when the badge starts.
+    Handle<TaskManager> taskManager;
 };
 
 }  // namespace lark

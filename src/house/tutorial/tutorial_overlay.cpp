@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/labels/quorv_label.h"
-#include "app/sound/audio_assistant.h"
 #include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
@@ -48,17 +47,16 @@ float RightReach(const Object& hand, float degrees) {
 }  // namespace
 
 void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
-    type.Field("m_unmaskObject", &TutorialOverlay::m_unmaskObject)
-        .Field("m_handImage", &TutorialOverlay::m_handImage)
-        .Field("speechPanel", &TutorialOverlay::speechPanel)
+    type.Field("speechPanel", &TutorialOverlay::speechPanel)
         .Field("messageText", &TutorialOverlay::messageText)
         .Field("continueSign", &TutorialOverlay::continueSign)
         .Field("noTarget", &TutorialOverlay::noTarget);
 }
 
-void TutorialOverlay::Show(const TutorialStep& step, Handle<Object> hand) {
+void TutorialOverlay::Show(const TutorialStep& step, Handle<CutOutMask> mask, Handle<Object> hand) {
     const bool wasActive = object().IsActiveSelf();
     step_ = step;
+    mask_ = mask;
     hand_ = hand;
     isShown_ = true;
     if (step.AppearObject) step.AppearObject->SetActive(true);
@@ -77,7 +75,6 @@ void TutorialOverlay::ShowMessage(const TutorialStep& step) {
     HudElement::SetShown(step.ConversationPanel, true);
     (step.messageText ? step.messageText : messageText)->SetKey(step.messageString);
     if (auto* animator = speechPanel->Get<ClipPlayer>()) animator->Play(animator->defaultClip);
-    AudioAssistant::Shot("Bubble");
 }
 
 std::optional<Rect> TutorialOverlay::TargetRect() const {
@@ -109,7 +106,7 @@ void TutorialOverlay::OnLateFrame() {
 /// Moves everything that share of the way to where it belongs.
 void TutorialOverlay::Follow(float share) {
     const std::optional<Rect> target = TargetRect();
-    m_unmaskObject->target = target ? step_.target : noTarget;
+    if (mask_) mask_->target = target ? step_.target : noTarget;
     HudElement::SetShown(continueSign, !WaitsForTarget());
 
     Transform& panel = speechPanel->transform();

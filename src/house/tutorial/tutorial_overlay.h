@@ -18,7 +18,7 @@ public:
     static void Describe(Description<TutorialOverlay>& type);
 
     /// Another call for the step on show only moves to its new target. The message is the tutorial's to give.
-    void Show(const TutorialStep& step, Handle<Object> hand);
+    void Show(const TutorialStep& step, Handle<CutOutMask> mask, Handle<Object> hand);
     void Hide();
     /// Whether the step says something that is not on show yet.
     bool IsNewMessage(const TutorialStep& step) const { return !isShown_ || step.messageString != step_.messageString; }
@@ -33,9 +33,6 @@ public:
 
     void OnLateFrame() override;
 
-    Handle<CutOutMask> m_unmaskObject;
-    /// Its fingertip is its origin, and unturned it points down.
-    Handle<Object> m_handImage;
     Handle<Object> speechPanel;
     Handle<QuorvLabel> messageText;
     /// Tells the player that any tap goes on.
@@ -50,7 +47,8 @@ private:
     Vec2 HandPlace(const Rect& target, bool isMirrored) const;
 
     TutorialStep step_;
-    /// The hand of the tutorial on show.
+    /// The cut-out and the hand of the tutorial on show.
+    Handle<CutOutMask> mask_;
     Handle<Object> hand_;
     bool isShown_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
+#include "engine/ui/cut_out_mask.h"
 #include "house/tutorial/tutorial_helpers.h"
 #include "house/tutorial/tutorial_overlay.h"
 #include "platform/log.h"
@@ -44,7 +45,10 @@ bool IsPlayerBeingAsked() {
 }  // namespace
 
 void UIFirstTimeManager::Describe(Description<UIFirstTimeManager>& type) {
-    type.Field("m_object", &UIFirstTimeManager::m_object).Field("m_UiTutorials", &UIFirstTimeManager::m_UiTutorials);
+    type.Field("m_unmaskObject", &UIFirstTimeManager::m_unmaskObject)
+        .Field("m_object", &UIFirstTimeManager::m_object)
+        .Field("m_handImage", &UIFirstTimeManager::m_handImage)
+        .Field("m_UiTutorials", &UIFirstTimeManager::m_UiTutorials);
 }
 
 bool UIFirstTimeManager::NeedToShowFTUE(std::string_view name) {
@@ -57,7 +61,9 @@ void UIFirstTimeManager::SetFTUECompleteStatus(std::string_view name) {
 
 void UIFirstTimeManager::BeginTutorial(std::string_view name) {
     UITutorial* tutorial = Find(name);
-    if (tutorial && tutorial != instance->m_currentTutorial) instance->Begin(*tutorial);
+    if (!tutorial) return;
+    instance->m_name = name;
+    if (tutorial != instance->m_currentTutorial) instance->Begin(*tutorial);
 }
 
 void UIFirstTimeManager::Offer(std::string_view name) {
@@ -142,10 +148,10 @@ void UIFirstTimeManager::SetStep() {
 
 void UIFirstTimeManager::ShowStep() {
     const TutorialStep& step = m_currentTutorial->CurrentStep();
-    m_currentTutorial->SetMask(m_object->m_unmaskObject, m_currentTutorial->m_name, m_index);
+    m_currentTutorial->SetMask(m_unmaskObject, m_name, m_index);
     if (m_object->IsNewMessage(step)) m_currentTutorial->SetMessage(m_index, step);
-    m_currentTutorial->m_HandImage = m_object->m_handImage;
-    m_object->Show(step, m_currentTutorial->m_HandImage);
+    m_currentTutorial->m_HandImage = m_handImage;
+    m_object->Show(step, m_unmaskObject, m_handImage);
 }
 
 /// The target is the first task's row, and the second row is the one that leads to a level.

@@ -7,7 +7,8 @@
 
 namespace lark {
 class Button;
-}
+class CutOutMask;
+}  // namespace lark
 
 namespace lark::UIScripts::FTUE {
 
@@ -39,7 +40,11 @@ public:
 
     static inline Handle<UIFirstTimeManager> instance;
 
+    /// The cut-out; its parent is the overlay.
+    Handle<CutOutMask> m_unmaskObject;
     Handle<TutorialOverlay> m_object;
+    /// Its fingertip is its origin, and unturned it points down.
+    Handle<Object> m_handImage;
     std::vector<UITutorial> m_UiTutorials;
 
 private:
@@ -54,6 +59,8 @@ private:
 
     UITutorial* m_currentTutorial = nullptr;
     int m_index = 0;
+    /// Of the tutorial begun last.
+    std::string m_name;
     /// The task window's close button, locked between the steps of the task tutorial.
     Handle<Button> btn;
     Handle<Button> lockedRowButton_;

@@ -90,12 +90,14 @@ void Adopt(std::shared_ptr<CurrentUser> cloud, const std::vector<TaskData>& stat
     KeepCountsOfTries(*cloud, device);
     // The same game, uploaded a while ago: the lives that have come back since are the player's.
     if (FingerprintOf(*cloud) == Fingerprint()) cloud->inventory[ItemID::life] = device[ItemID::life];
-    // A copy without tasks says nothing about the house.
+    // A copy without tasks says nothing about the house. The tasks are written with the profile, in Install.
+    TaskMaster::Instance()->HoldForCommit();
     if (!states.empty()) ResetTasks();
     Install(std::move(cloud), states);
 }
 
 void StartAfresh() {
+    TaskMaster::Instance()->HoldForCommit();
     ResetTasks();
     Install(std::make_shared<CurrentUser>(), {});
 }

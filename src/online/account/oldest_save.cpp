@@ -54,6 +54,7 @@ bool UpdateFileSave() {
 
     RaiseLevelAndStars(CurrentUser::main());
     TaskMaster& tasks = *TaskMaster::Instance();
+    tasks.HoldForCommit();
     for (const auto& state : StatesOf(TasksAheadOfTheDevice(*save))) tasks.SaveData(state);
     tasks.CommitWithProfile();
     if (Store::Get().Flush()) {

@@ -15,7 +15,8 @@ namespace {
 
 using Kind = platform::DisplayEvent::Kind;
 
-constexpr std::string_view kMovement = R"(<CameraMovement boundsX="-3 3" boundsY="-2 4" savePosition="true"/>)";
+constexpr std::string_view kMovement =
+    R"(<CameraMovement boundsX="-3 3" boundsY="-2 4" savePosition="true" camZposition="-7"/>)";
 
 class HouseCamera : public GameFixture {
 protected:
@@ -55,9 +56,11 @@ TEST_F(HouseCamera, TheWorldFollowsTheFingerUpToTheBoundsAndThePlaceIsKept) {
     EXPECT_TRUE(IsAt({1, 2}));
     driver_.Drag({400, 0}, {-500, 0}, 0.3f);
     EXPECT_TRUE(IsAt({3, 2}));
+    EXPECT_EQ(Camera::Main()->transform().z, -7) << "a drag puts the camera at its depth";
 
     Load(kMovement);
     EXPECT_TRUE(IsAt({3, 2}));
+    EXPECT_EQ(Camera::Main()->transform().z, -100) << "a camera put back stands at its own depth";
 }
 
 TEST_F(HouseCamera, StandsStillUnderAWindow) {
@@ -81,7 +84,7 @@ TEST_F(HouseCamera, ZoomsWithinItsLimits) {
 }
 
 TEST_F(HouseCamera, AGlideEndsOnItsTargetOrOnTheBound) {
-    Load(R"(<CameraMovement boundsX="-3 3" boundsY="-2 4" roomViewWidth="6"/>)");
+    Load(R"(<CameraMovement boundsX="-3 3" boundsY="-2 4"/>)");
     CameraMovement& camera = *Locator::Get<CameraMovement>();
     camera.zoom(1);
     const float size = Size();
@@ -105,6 +108,7 @@ TEST_F(HouseCamera, TheHandlerPansByItsSpeedAndZoomsWithinItsBounds) {
     driver_.Release();
     EXPECT_FALSE(ItemClick::isPanning);
     EXPECT_TRUE(IsAt({5, -1}));
+    EXPECT_EQ(Camera::Main()->transform().z, -10);
 
     Pinch(4);
     EXPECT_NEAR(Size(), 4.4f, 1e-2f);

@@ -79,6 +79,7 @@ TEST_F(Conversations, StartWhenTheirStepWasCalledOftenEnoughAndPassTheChainOn) {
 }
 
 TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
+    platform::Store::Get().SetString("Language", "Spanish");  // The header names the cast as the story does.
     AddResource("templates/few.xml", R"(<Template>
         <CharacterAssetsList><charactersList><C characterName="Carpenter" characterPrefab="Joiner"/></charactersList></CharacterAssetsList>
         <Object name="Joiner"><CharacterPoseUI characterPoses="Neutral, Happy"/><Object name="Neutral"/><Object name="Happy"/></Object>
@@ -99,13 +100,14 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
     RunScript(R"(wait 1
                  back
                  expect visible RightSpeaker/Joiner/Neutral
+                 expect text Speaker Carpenter
                  expect hidden Joiner/Happy
                  expect hidden NextLine)");
     EXPECT_LT(Named("Joiner").transform().scale.x, 0);
     EXPECT_GT(Named("NameTag").transform().WorldPosition().x, 0);
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     RunScript("wait 1\n back\n wait 1\n expect hidden Conversation\n expect page = House");
-    EXPECT_EQ(Scenes::FindObject("Joiner"), nullptr);
+    EXPECT_NE(Scenes::FindObject("Joiner"), nullptr) << "the portraits stay until the next conversation starts";
 }
 
 TEST_F(Conversations, CanStepAsideForThePlayerAndKeepTheirSuccessorForTheNextVisit) {

@@ -105,6 +105,29 @@ TEST(PurchaseUnderGlitch, TheTaskFileCatchesUpWithinTheVisit) {
     }
 }
 
+/// How many of the things a finished task may give the player are held.
+int PresentsHeld() {
+    int held = 0;
+    for (const ItemID item :
+         {ItemID::firework, ItemID::glove, ItemID::tornado, ItemID::life, ItemID::extramoves, ItemID::surprise})
+        held += CurrentUser::main()[item];
+    return held;
+}
+
+TEST(TaskPresent, OutlivesAKillRightAfterAccept) {
+    const ScratchFolder data;
+    const int before = InHouse(data, [](tool::Driver&) { return static_cast<Outcome>(PresentsHeld()); });
+    const int given = InHouse(data, [](tool::Driver& driver) {
+        Locator::Get<TaskManager>()->SetPopUpTask("living/sofa");
+        driver.Step(2);
+        Scenes::Find<ItemPopUp>()->Accept();
+        driver.Step(2);
+        return static_cast<Outcome>(PresentsHeld());
+    });
+    ASSERT_EQ(given, before + 1);
+    EXPECT_EQ(InHouse(data, [](tool::Driver&) { return static_cast<Outcome>(PresentsHeld()); }), given);
+}
+
 INSTANTIATE_TEST_SUITE_P(Writes, PurchaseUnderFault,
                          testing::Values(WriteFault::Kind::Kill, WriteFault::Kind::DiskFull),
                          [](const auto& test) { return std::string(EnumName(test.param)); });

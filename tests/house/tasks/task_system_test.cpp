@@ -172,8 +172,7 @@ TEST_F(TaskSystem, SavedStatesLandUnderTheRightKey) {
     };
     for (const Case& test : cases) {
         StartWith(test.before);
-        tasks().SaveData(test.saved);
-        RunFrames();
+        tasks().SaveData(test.saved);  // In the file before the call returns.
         States after;
         for (const auto& [key, state] : Stored().taskList) {
             after.push_back(state);
@@ -306,6 +305,15 @@ TEST_F(TaskSystem, TheBusCallsListenersOfTheExactClassInOrderUntilTheyLeave) {
     bus.AddEventListener<OnlineSave>(first, [&](const OnlineSave&) { calls += '3'; });
     bus.RaiseEvent(OnlineSave());
     EXPECT_EQ(calls, "1223") << "one that has left is not called, even when the class is heard again";
+}
+
+TEST(EventListener, TheOneWithoutAnEventCallsItsActionWhateverItIsHanded) {
+    int calls = 0;
+    EventDispatcher::EventListener<> listener(7, [&] { ++calls; });
+    EventDispatcher::BaseEvent& kept = listener;
+    kept.CallEvent(OnlineSave());
+    kept.CallEvent(TaskConverter({}));
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

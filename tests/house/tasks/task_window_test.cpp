@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
+#include "house/rooms/items/item_pop_up.h"
 #include "house/rooms/room_manager.h"
 #include "house/tasks/payment_manager.h"
 #include "house/tasks/save_system.h"
@@ -79,6 +80,18 @@ TEST_F(TaskWindow, APurchaseIsPaidOnceRefundedOnCancelAndRedesignedForFree) {
                  expect stars = 1)");
     EXPECT_EQ(DesignOf("LivingSofa"), 1);
     EXPECT_EQ(Points(), 30);
+}
+
+// Both buttons answer while the popup slides away.
+TEST_F(TaskWindow, ACancelledPurchaseIsNeitherCompletedNorRefundedAgainByALateTap) {
+    RunScript("tap TasksButton\n tap Task0/DoIt\n expect stars = 1");
+    ItemPopUp& popUp = *Scenes::Find<ItemPopUp>();
+    popUp.Cancel(true);
+    popUp.Cancel(true);
+    popUp.Accept();
+    RunScript("until hidden DesignPopup within 1\n expect stars = 2");
+    EXPECT_FALSE(TaskMaster::Instance()->IsCompleted("living/sofa"));
+    EXPECT_EQ(DesignOf("LivingSofa"), 0);
 }
 
 TEST_F(TaskWindow, AnOpenPurchaseCostsNothingWhenTheSceneEnds) {
@@ -229,6 +242,20 @@ TEST_F(GenericTask, IsCompletedByLeavingForALevelAndOpensTheNext) {
                  until Task1/DoIt within 1
                  expect hidden Task0)");
     EXPECT_TRUE(TaskMaster::Instance()->IsCompleted("warm-up"));
+}
+
+TEST_F(GenericTask, TheRowTheStoryAddsReadsTheSameInEveryLanguageAndOnlyLeavesForALevel) {
+    platform::Store::Get().SetString("Language", "Spanish");
+    StartGame("HouseOne");
+    Locator::Get<TaskManager>()->CreateGenericTask();
+    RunScript(R"(tap TasksButton
+                 wait 1
+                 expect text "Let's Play"
+                 expect text "Play another level to get more stars"
+                 expect text PLAY
+                 tap GenericTask/DoIt
+                 until scene = Level)");
+    EXPECT_EQ(CurrentUser::main().stars, 2);
 }
 
 TEST_F(TaskWindow, LosingFocusAsksForOneOnlineSave) {

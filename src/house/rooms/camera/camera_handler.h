@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
-#include "house/rooms/camera/pan_gesture.h"
 
 namespace lark {
 
@@ -20,7 +20,7 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnLateFrame() override { PanGesture::EndFrame(); }
+    void OnLateFrame() override;
 
     float PanSpeed = 20;  ///< Units for a drag across the whole screen.
     float ZoomSpeedTouch = 0.1f;
@@ -32,12 +32,13 @@ public:
 
 private:
     Handle<Camera> cam;
-    PanGesture gesture_;
     Vec2 lastPanPosition{};
     /// The finger that pans; another one that moves alone does nothing.
     int64_t panFingerId = 0;
     bool wasZoomingLastFrame = false;
     std::array<Vec2, 2> lastZoomPositions{};
+    /// When the pointer went down; 0 once it is up.
+    float time = 0;
 };
 
 }  // namespace lark

@@ -3,7 +3,6 @@
 #include "core/locator.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/description.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_click.h"
@@ -16,22 +15,23 @@ constexpr const char* kXKey = "CamXPos";
 constexpr const char* kYKey = "CamYPos";
 constexpr float kZoomPerPinchUnit = 0.01f;
 constexpr float kLongestTapSeconds = 0.2f;
+/// Where a camera put back from the stored place stands in depth.
+constexpr float kRestoredZ = -100;
 
 }  // namespace
 
 void CameraMovement::Describe(Description<CameraMovement>& type) {
-    type.Field("zoomOutMin", &CameraMovement::zoomOutMin)
+    type.Field("camZposition", &CameraMovement::camZposition)
+        .Field("zoomOutMin", &CameraMovement::zoomOutMin)
         .Field("zoomOutMax", &CameraMovement::zoomOutMax)
         .Field("boundsX", &CameraMovement::boundsX)
         .Field("boundsY", &CameraMovement::boundsY)
-        .Field("roomViewWidth", &CameraMovement::roomViewWidth)
         .Field("savePosition", &CameraMovement::savePosition);
 }
 
 void CameraMovement::OnCreate() {
     Locator::Add(*this);
     cam = Require<Camera>();
-    cam->orthographicSize = RoomViewSize();
     RestoreCameraPosition();
 }
 
@@ -47,6 +47,7 @@ void CameraMovement::OnFrame() {
         if (Time::Now() - time > kLongestTapSeconds) ItemClick::isPanning = true;
         const Vec2 place = transform().position + touchStart - cam->ScreenToWorld(Input::PointerPosition());
         transform().position = Confined(place);
+        transform().z = camZposition;
         SaveCameraPosition(transform().position.x, transform().position.y);
     }
     zoom(Input::Wheel());
@@ -83,11 +84,6 @@ Vec2 CameraMovement::Confined(Vec2 position) const {
     return {std::clamp(position.x, boundsX[0], boundsX[1]), std::clamp(position.y, boundsY[0], boundsY[1])};
 }
 
-float CameraMovement::RoomViewSize() const {
-    if (roomViewWidth <= 0) return cam->orthographicSize;
-    return std::clamp(roomViewWidth / 2 * Screen::Size().y / Screen::Size().x, zoomOutMin, zoomOutMax);
-}
-
 void CameraMovement::SaveCameraPosition(float x, float y) const {
     if (!savePosition) return;
     platform::Store::Get().SetFloat(kXKey, x);
@@ -97,7 +93,9 @@ void CameraMovement::SaveCameraPosition(float x, float y) const {
 void CameraMovement::RestoreCameraPosition() {
     const platform::Store& store = platform::Store::Get();
     const Vec2 stored{store.GetFloat(kXKey), store.GetFloat(kYKey)};
-    if (savePosition && stored.x != 0 && stored.y != 0) transform().position = stored;
+    if (!savePosition || stored.x == 0 || stored.y == 0) return;
+    transform().position = stored;
+    transform().z = kRestoredZ;
 }
 
 }  // namespace lark

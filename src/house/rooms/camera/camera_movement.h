@@ -22,13 +22,13 @@ public:
     void OnFrame() override;
     void OnLateFrame() override;
 
+    /// The camera's depth after a drag.
+    float camZposition = 0;
     float zoomOutMin = 1;
     float zoomOutMax = 8;
     // The least and the greatest place of the camera's centre.
     Vec2 boundsX{0, 0};
     Vec2 boundsY{0, 0};
-    /// The width that shows one room on a screen of any shape. When it is given, the scene opens at that zoom.
-    float roomViewWidth = 0;
     bool savePosition = false;
     /// The point of the world that the finger holds.
     Vec2 touchStart{};
@@ -38,7 +38,6 @@ public:
 private:
     Sequence Glide(Vec2 position, float seconds);
     Vec2 Confined(Vec2 position) const;
-    float RoomViewSize() const;
 
     Handle<Camera> cam;
 };

@@ -3,9 +3,7 @@
 #include "app/pages/tutorial_offer.h"
 #include "app/pages/ui_assistant.h"
 #include "core/analytics_ports.h"
-#include "core/locator.h"
 #include "house/ports.h"
-#include "house/rooms/header/ui_manager.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
 #include "profile/date_time.h"
@@ -19,13 +17,12 @@ constexpr int kWinsBeforeRating = 3;
 constexpr int kLastLevelWithoutPromotions = 12;
 constexpr float kPromotionDelaySeconds = 1.5f;
 
-/// A page switch is refused while a panel moves, so each offer waits until the player is back at the plain house.
+/// A page switch is refused while a panel moves, and a second offer would be lost under the first: each offer waits
+/// until the one before it has closed.
 Sequence Offer(std::string_view page) {
     co_await Until([] {
         const UIAssistant& pages = *UIAssistant::main;
-        const UIManager* header = Locator::Get<UIManager>();
-        if (header && header->IsChoosingDesign()) return false;
-        return CPanel::uiAnimation == 0 && !UIManager::dialogueOpen && pages.GetCurrentPage() == pages.GetDefaultPage();
+        return CPanel::uiAnimation == 0 && pages.GetCurrentPage() == pages.GetDefaultPage();
     });
     UIAssistant::main->ShowPage(page);
 }

@@ -7,7 +7,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
-#include "house/rooms/task_window.h"
+#include "house/tasks/task_manager.h"
+#include "house/tasks/tasks_notification.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/date_time.h"
@@ -45,7 +46,8 @@ const RunReset kForgetCount{[] { IconsNotificationsManager::TotalNotifications =
 
 void IconsNotificationsManager::Describe(Description<IconsNotificationsManager>& type) {
     using Self = IconsNotificationsManager;
-    type.Field("Icon_Task", &Self::Icon_Task)
+    type.Field("taskManager", &Self::taskManager)
+        .Field("Icon_Task", &Self::Icon_Task)
         .Field("Icon_Friends", &Self::Icon_Friends)
         .Field("Icon_News", &Self::Icon_News)
         .Field("N_Task_Number", &Self::N_Task_Number)
@@ -80,9 +82,8 @@ void IconsNotificationsManager::SetNewsRevision() {
 }
 
 void IconsNotificationsManager::UpdateTaskNotifications(int extra) {
-    if (const auto* tasks = Scenes::Find<ITaskWindow>()) {
-        SetBadge(Icon_Task, N_Task_Number, tasks->GetActiveTasksCount() + extra);
-    }
+    if (!taskManager) taskManager = Scenes::Find<TaskManager>();
+    if (taskManager) SetBadge(Icon_Task, N_Task_Number, taskManager->GetActiveTasksCount() + extra);
     CountNotifications();
 }
 
@@ -105,7 +106,7 @@ void IconsNotificationsManager::TestResponse(const house_ports::GraphResult& res
 void IconsNotificationsManager::CountNotifications() {
     TotalNotifications =
         NumberOn(N_Task_Number) + NumberOn(N_Store_Number) + NumberOn(N_Friends_Number) + NumberOn(N_News_Number);
-    t_notif.Invoke(TotalNotifications);
+    if (t_notif) t_notif->UpdateNotifications(TotalNotifications);
 }
 
 }  // namespace lark

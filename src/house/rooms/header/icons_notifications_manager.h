@@ -5,6 +5,8 @@
 
 namespace lark {
 
+class TaskManager;
+class TasksNotification;
 class Text;
 
 /// Keeps the number badges of the house's buttons, and their sum. A scene may leave out any of them.
@@ -27,6 +29,8 @@ public:
 
     static inline int TotalNotifications = 0;
 
+    /// The scene's, found when the scene does not give it.
+    Handle<TaskManager> taskManager;
     Handle<Object> Icon_Task;
     Handle<Object> Icon_Friends;
     Handle<Object> Icon_News;
@@ -34,8 +38,8 @@ public:
     Handle<Text> N_Store_Number;
     Handle<Text> N_Friends_Number;
     Handle<Text> N_News_Number;
-    /// Given the sum at every count, for the badge of the tasks button.
-    SceneEvent<int> t_notif;
+    /// The badge of the tasks button, which shows the sum at every count.
+    Handle<TasksNotification> t_notif;
 };
 
 }  // namespace lark

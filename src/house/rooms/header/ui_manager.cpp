@@ -4,7 +4,6 @@
 #include "app/pages/back_buttons.h"
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/game_manager.h"
-#include "core/localization_assistant.h"
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
@@ -21,7 +20,6 @@
 #include "house/rooms/items/item_pop_up.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
-#include "profile/ports.h"
 #include "profile/prefs.h"
 
 namespace lark {
@@ -130,8 +128,6 @@ void UIManager::UpdateCoins() {
 
 void UIManager::UpdateLifes() {
     Show(Bound(lifesText, "Lives_Text"), CurrentUser::main()[ItemID::life]);
-    const auto lives = profile_ports::lives();
-    if (lifesText && lives && lives->hasInfiniteLives) lifesText->text = Phrase("lives/endless");
 }
 
 void UIManager::UpdateAllHeaderCurrencies() {

@@ -69,6 +69,8 @@ void ItemPopUp::ApplyImage(int index, bool effects) {
 }
 
 void ItemPopUp::Accept() {
+    // The buttons answer while the popup slides away: an Accept after a Cancel would complete the refunded task
+    // with the item's former look, for nothing.
     if (!previewActive) return;
     ApplyImage(currentPreview, false);
     analytics::FurnitureApplied(currentSelectedObject->object().name, currentPreview);
@@ -80,7 +82,7 @@ void ItemPopUp::Accept() {
 }
 
 void ItemPopUp::Cancel(bool deactivatePopUp) {
-    if (!previewActive) return;
+    if (!currentSelectedObject) return;
     PreviewImage(currentSelectedObject->currentAppliedID, false);
 
     auto* tasks = Scenes::Find<ITaskWindow>();

@@ -22,8 +22,9 @@ void SelectItem::Highlight(bool isChosen, Sprite background) {
 }
 
 void SelectItem::OnPointerClick() {
-    // A popup that is sliding away still has its item, but a preview begun now would stay on show for good.
-    if (popUp && popUp->previewActive) popUp->PreviewImage(index, true);
+    // A popup that is sliding away still has its item, but a preview begun now would stay on show for good, over a
+    // design that is stored as another.
+    if (popUp && popUp->currentSelectedObject && popUp->previewActive) popUp->PreviewImage(index, true);
 }
 
 }  // namespace lark

@@ -36,8 +36,12 @@ Sequence BlinkingSprite::Blink(bool fadingIn) {
     Paint(Color::Black(), Color::Black());
 }
 
+void BlinkingSingleSprite::OnCreate() {
+    sprite = Get<SpriteRenderer>();
+}
+
 void BlinkingSingleSprite::Paint(Color color, Color) {
-    Require<SpriteRenderer>().color = color;
+    if (sprite) sprite->color = color;
 }
 
 void BlinkingDualSprite::Describe(Description<BlinkingDualSprite>& type) {

@@ -36,6 +36,13 @@ private:
 };
 
 class BlinkingSingleSprite final : public BlinkingSprite {
+public:
+    void OnCreate() override;
+
+    /// Its own, taken when it is created.
+    Handle<SpriteRenderer> sprite;
+
+private:
     void Paint(Color color, Color opposite) override;
 };
 
