@@ -34,6 +34,24 @@ TEST_F(GravityTest, ChipsFallAcrossHolesAndComeToRestAtAnyFrameTime) {
     }
 }
 
+// At full speed a chip crosses most of its cell's catch zone in a frame; wherever it stands when it comes in, and
+// whatever the frame rate, it must stop in the middle rather than swing across it for ever.
+TEST_F(GravityTest, AChipComingInAtFullSpeedStopsInTheMiddleAtAnyFrameRate) {
+    Play({.rows = "b y g p \n g g b o \n y p r b \n r r o y"});
+    IChip& chip = *At({0, 0}).chip();
+    for (const int framesPerSecond : {10, 30, 60, 144}) {
+        Time::SetScale(60.f / framesPerSecond);
+        for (int tenth = 1; tenth <= 10; ++tenth) {
+            chip.transform().position = {0, 0.05f * tenth};
+            chip.velocity = Project::main->chip_max_velocity;
+            chip.falling = true;
+            EXPECT_TRUE(RunUntil([&] { return !chip.falling; }, 2))
+                << framesPerSecond << " fps from " << 0.05f * tenth << ": " << chip.transform().position.y;
+        }
+    }
+    Time::SetScale(1);
+}
+
 TEST_F(GravityTest, OnlyRealisticPhysicsFillsAPocket) {
     const char* pocket = "# g # # \n # b # # \n _ y Hy Hp \n p o r g";
     Play({.rows = pocket});
