@@ -62,7 +62,8 @@ private:
     void CheckTemplates() {
         for (const auto& [name, line] : level_.unknownNames) Note(line, "'{}' is no template of the kind wanted", name);
         if (!level_.type) Refuse(level_.LineOf("type"), "it has no known rule: type=\"{}\"", level_.typeName);
-        if (level_.goals.empty()) Note(level_.line, "it has no goal");
+        // With nothing to reach, a level would be won at once.
+        if (level_.goals.empty()) Refuse(level_.line, "it has no goal");
         for (const LevelGoalInfo& goal : level_.goals) {
             if (!goal.prefab) {
                 Refuse(goal.line, "its goal '{}' is unknown", goal.name);
@@ -93,17 +94,20 @@ private:
 
     void CheckFigures() {
         const auto [shorter, longer] = std::minmax({level_.width(), level_.height()});
+        // A board beyond these is not drawn, and its chips would never come to rest.
         if (shorter < LevelDesign::minSize || longer > LevelDesign::maxSize) {
-            Note(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
+            Refuse(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
                  LevelDesign::maxSize, level_.fieldSize.ToString());
         }
         if (level_.deep && level_.deepHeight < level_.height())
             Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is less than its height", level_.deepHeight);
         if (level_.deep && level_.deepHeight > LevelDesign::maxDeepHeight) {
-            Note(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
+            Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
                  LevelDesign::maxDeepHeight);
         }
         if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
+        // Such a board has nothing to move: it would be lost at once, and cost a life.
+        if (!level_.slots.empty() && !HasKnownPiece()) Refuse(level_.line, "none of its cells holds a known piece");
         if (level_.movesCount < 1) Note(level_.LineOf("moves"), "it grants no move: moves=\"{}\"", level_.movesCount);
         if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
             level_.thirdStarScore <= level_.secondStarScore) {
@@ -193,6 +197,15 @@ private:
         } else if (ItemColorUtils::IsPhysicalColor(color) && static_cast<int>(color) >= level_.colorCount) {
             Note(content.line, "{} has a colour that is not in play", piece());
         }
+    }
+
+    bool HasKnownPiece() const {
+        const auto isKnown = [](const SlotContent& content) {
+            return Content::GetPrefab<ISlotContent>(content.name) != nullptr;
+        };
+        return Utils::Contains(level_.bigObjects, [&](const BigObjectSettings& big) { return isKnown(big.content); }) ||
+               Utils::Contains(level_.slots,
+                               [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isKnown); });
     }
 
     bool HasGoalFor(const ISlotContent& prefab) const {
