@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "match3/session/board/slot_generator.h"
 #include "support/board_fixture.h"
 
 namespace lark {
@@ -77,6 +78,12 @@ TEST_F(GravityTest, ABlastShakesTheChipsNearItAndTheySettleWhereTheyWere) {
 TEST_F(GravityTest, AGeneratorMakesItsChargeFirst) {
     Play({.rows = "_+G # # # \n _ # # # \n _ # # # \n _ # Hy Hp",
           .legend = R"(<c symbol="G" name="Generator" type="2"><p name="charge">4;0;2;1</p></c>)"});
+    SlotGenerator& generator = *At({0, 3}).modifiers.at(0)->As<SlotGenerator>();
+    EXPECT_TRUE(generator.charge.empty()) << "the level's record names no charge of a generator";
+
+    generator.charge = {ItemColor::Purple, ItemColor::Red, ItemColor::Blue, ItemColor::Green};
+    for (int y = 0; y < 4; ++y) At({0, y}).chip()->Hide();
+    Settle();
     EXPECT_EQ(Picture(), Rows("g # # # \n b # # # \n r # # # \n p # Hy Hp"));
 }
 

@@ -94,16 +94,17 @@ private:
 
     void CheckFigures() {
         const auto [shorter, longer] = std::minmax({level_.width(), level_.height()});
-        // A board beyond these is not drawn, and its chips would never come to rest.
         if (shorter < LevelDesign::minSize || longer > LevelDesign::maxSize) {
-            Refuse(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
+            Note(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
                  LevelDesign::maxSize, level_.fieldSize.ToString());
+            // A board beyond the largest shows as a dot, and its chips never come to rest.
+            problems_.back().isFatal = longer > LevelDesign::maxSize;
         }
         if (level_.deep && level_.deepHeight < level_.height())
             Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is less than its height", level_.deepHeight);
         if (level_.deep && level_.deepHeight > LevelDesign::maxDeepHeight) {
             Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
-                 LevelDesign::maxDeepHeight);
+                   LevelDesign::maxDeepHeight);
         }
         if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
         // Such a board has nothing to move: it would be lost at once, and cost a life.
@@ -182,7 +183,6 @@ private:
             Note(content.line, "{} leads to no cell", piece());
         }
         if (prefab->Is<SlotGeneratorExtended>()) CheckCases(content, position);
-        if (prefab->Is<SlotGenerator>() && content.HasParameter("charge")) CheckCharge(content, position);
         if (const auto type = SlotContent::GetContentType(*prefab); type != content.type) {
             Note(content.line, "{} must have type=\"{}\"", piece(), static_cast<int>(type));
         }
@@ -226,19 +226,6 @@ private:
             } catch (const LevelError& error) {
                 Refuse(generator.line, "{} of the generator at {}: {}", parameter.name, position.ToString(),
                        error.reason());
-            }
-        }
-    }
-
-    /// The colours that a generator drops first are level colours, each of them in play.
-    void CheckCharge(const SlotContent& generator, int2 position) {
-        const LevelParameter& charge = generator["charge"];
-        for (const std::string_view item : SplitList(charge.Text, ';')) {
-            int number = -1;
-            if (!ParseValue(item, number) || number < 0 || number >= level_.colorCount) {
-                return Refuse(charge.line ? charge.line : generator.line,
-                              "charge=\"{}\" of the generator at {} names no colour in play: {}", charge.Text,
-                              position.ToString(), item);
             }
         }
     }
