@@ -7,7 +7,6 @@
 #include "engine/scene/transform.h"
 #include "platform/random.h"
 
-// The engine draws on a plane: its transforms have an x and a y, and no depth to set or move.
 namespace lark::PluginExtension {
 
 /// In the world.
@@ -19,7 +18,11 @@ inline void SetY(Transform& transform, float y) {
     transform.SetWorldPosition({transform.WorldPosition().x, y});
 }
 
-/// The target's place in the world.
+inline void SetZ(Transform& transform, float z) {
+    transform.SetWorldZ(z);
+}
+
+/// The target's place in the world; the depth stays.
 inline void SetPosition2D(Transform& transform, Vec2 target) {
     transform.SetWorldPosition(target);
 }
@@ -36,6 +39,10 @@ inline void SetLocalY(Transform& transform, float y) {
     transform.position.y = y;
 }
 
+inline void SetLocalZ(Transform& transform, float z) {
+    transform.z = z;
+}
+
 inline void MoveLocalX(Transform& transform, float x) {
     transform.position.x += x;
 }
@@ -44,9 +51,18 @@ inline void MoveLocalY(Transform& transform, float y) {
     transform.position.y += y;
 }
 
-/// Along every axis that the transform has.
+inline void MoveLocalZ(Transform& transform, float z) {
+    transform.z += z;
+}
+
+inline void MoveLocalXYZ(Transform& transform, Vec3 delta) {
+    transform.position += Vec2(delta);
+    transform.z += delta.z;
+}
+
+/// In the plane, the depth kept.
 inline void MoveLocalXYZ(Transform& transform, Vec2 delta) {
-    transform.position += delta;
+    MoveLocalXYZ(transform, Vec3(delta, 0));
 }
 
 inline void SetLocalScaleX(Transform& transform, float x) {
@@ -55,6 +71,10 @@ inline void SetLocalScaleX(Transform& transform, float x) {
 
 inline void SetLocalScaleY(Transform& transform, float y) {
     transform.scale.y = y;
+}
+
+inline void SetLocalScaleZ(Transform& transform, float z) {
+    transform.scaleZ = z;
 }
 
 template <class Action>

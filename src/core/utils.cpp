@@ -159,8 +159,10 @@ Transform* rect(const Component& component) {
 
 void Reset(Transform& transform) {
     transform.position = {0, 0};
+    transform.z = 0;
     transform.rotation = 0;
     transform.SetScale(1);
+    transform.scaleZ = 1;
 }
 
 }  // namespace lark::Utils

@@ -5,6 +5,11 @@
 #include "engine/scene/description.h"
 
 namespace lark {
+namespace {
+
+std::vector<Handle<Canvas>> enabledCanvases;
+
+}  // namespace
 
 void Canvas::Describe(Description<Canvas>& type) {
     type.Field("sortingLayer", &Canvas::sortingLayer)
@@ -16,6 +21,19 @@ void Canvas::Describe(Description<Canvas>& type) {
 bool Canvas::IsInWorld() const {
     const Canvas* outer = object().parent() ? object().parent()->GetInParents<Canvas>() : nullptr;
     return inWorld || (outer && outer->IsInWorld());
+}
+
+const std::vector<Handle<Canvas>>& Canvas::Enabled() {
+    return enabledCanvases;
+}
+
+void Canvas::OnEnable() {
+    enabledCanvases.emplace_back(this);
+    FitScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase(enabledCanvases, Handle<Canvas>(this));
 }
 
 void Canvas::OnPlace() {

@@ -17,6 +17,8 @@ public:
 
     /// Its own `inWorld`, or that of a canvas around it.
     bool IsInWorld() const;
+    /// Those on active objects, in the order they were enabled.
+    static const std::vector<Handle<Canvas>>& Enabled();
     void SetCamera(Handle<Camera> camera) { worldCamera = camera; }
 
     SortingLayer sortingLayer = SortingLayer::Named("Interface");
@@ -26,7 +28,8 @@ public:
 
 private:
     void OnPlace() override;
-    void OnEnable() override { FitScreen(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override { FitScreen(); }
     void FitScreen();
 

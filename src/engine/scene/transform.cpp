@@ -29,4 +29,23 @@ Vec2 Transform::WorldScale() const {
     return parent ? parent->transform().WorldScale() * scale : scale;
 }
 
+float Transform::WorldZ() const {
+    const Object* parent = object_.parent();
+    return parent ? parent->transform().WorldZ() + parent->transform().WorldScaleZ() * z : z;
+}
+
+void Transform::SetWorldZ(float depth) {
+    const Object* parent = object_.parent();
+    if (!parent) {
+        z = depth;
+    } else if (const float stretch = parent->transform().WorldScaleZ(); stretch != 0) {
+        z = (depth - parent->transform().WorldZ()) / stretch;
+    }
+}
+
+float Transform::WorldScaleZ() const {
+    const Object* parent = object_.parent();
+    return parent ? parent->transform().WorldScaleZ() * scaleZ : scaleZ;
+}
+
 }  // namespace lark

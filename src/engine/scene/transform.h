@@ -13,7 +13,9 @@ struct Placement {
 };
 
 /// Where an object is. In the world only position, rotation and scale matter. In an interface an object also has
-/// a rectangle, hung on its parent's by anchors; "world" there means the screen.
+/// a rectangle, hung on its parent's by anchors; "world" there means the screen. Objects turn about the depth axis
+/// alone, so the depth of a place (`z`) and its stretch in depth (`scaleZ`) stay apart from the plane: drawing
+/// ignores them, and cameras place their view with them.
 class Transform {
 public:
     explicit Transform(const Object& object) : object_(object) {}
@@ -36,6 +38,10 @@ public:
     void SetWorldRotation(float degrees);
     Vec2 WorldScale() const;
 
+    float WorldZ() const;
+    void SetWorldZ(float depth);
+    float WorldScaleZ() const;
+
     void SetScale(float factor) { scale = Vec2(factor); }
     void SetAnchor(Vec2 anchor) { anchorMin = anchorMax = anchor; }
     /// Sets `size` so that the rectangle has this extent, whatever the anchors span.
@@ -44,6 +50,8 @@ public:
     Vec2 position{0, 0};  ///< Of the pivot, from the anchors.
     float rotation = 0;
     Vec2 scale{1, 1};
+    float z = 0;  ///< The depth of `position`.
+    float scaleZ = 1;
 
     Vec2 anchorMin{0.5f, 0.5f};  ///< Fractions of the parent's rectangle.
     Vec2 anchorMax{0.5f, 0.5f};

@@ -25,12 +25,17 @@ bool Covers(const Placement& placement, Vec2 reach, Vec2 point) {
            placement.rect.Grown(reach).Contains(placement.toWorld.Inverse().Point(point));
 }
 
+/// Visits, in the order of the tree, the interface objects whose targets the point is on. Only a canvas on the
+/// screen holds such objects, so the walk leaves every branch without one, such as the board's hundreds of pieces.
 template <class Visit>
 class Walk {
 public:
     Walk(Vec2 point, Visit visit) : point_(point), visit_(visit) {
         if (!Screen::Bounds().Contains(point)) return;
-        for (Object& root : Scenes::Roots()) Enter(root, {});
+        FindWaysToCanvases();
+        for (Object& root : Scenes::Roots()) {
+            if (LeadsToCanvas(root)) Enter(root, {});
+        }
     }
 
 private:
@@ -57,8 +62,19 @@ private:
                 visit_(object, Depth{state.canvas->sortingLayer, state.canvas->order, ++count_});
             }
         }
-        for (Object& child : object.children()) Enter(child, state);
+        for (Object& child : object.children()) {
+            if (state.canvas || LeadsToCanvas(child)) Enter(child, state);
+        }
     }
+
+    void FindWaysToCanvases() {
+        for (const Canvas& canvas : Alive(Canvas::Enabled())) {
+            for (const Object* object = &canvas.object(); object; object = object->parent()) ways_.push_back(object);
+        }
+        std::ranges::sort(ways_);
+    }
+
+    bool LeadsToCanvas(const Object& object) const { return std::ranges::binary_search(ways_, &object); }
 
     bool IsHit(const Object& object, const Placement& placement) const {
         for (const Component& component : object.components()) {
@@ -71,6 +87,7 @@ private:
     Vec2 point_;
     Visit visit_;
     int count_ = 0;
+    std::vector<const Object*> ways_;  ///< Every enabled canvas and the objects above it.
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -60,6 +61,25 @@ TEST_F(Widgets, TheTargetDrawnLastIsTopmost) {
     EXPECT_EQ(Pointer::TopmostAt({95, 95}), &Named("First"));
     EXPECT_EQ(Pointer::TopmostAt({400, 0}), &Named("Masked"));
     EXPECT_EQ(Pointer::TopmostAt({0, 300}), nullptr);
+}
+
+TEST_F(Widgets, ThePointerReachesTargetsOnlyThroughACanvasOnTheScreenWhereverItHangs) {
+    LoadScene(R"(<Object name="World">
+                   <Object name="Piece" size="900"><HitArea/></Object>
+                   <Object name="Holder" x="200"><Object name="Late" size="100"><Canvas/><HitArea/></Object></Object>
+                   <Object name="Afar" size="900"><Canvas inWorld="true"/><HitArea/></Object>
+                 </Object>)");
+    Named("Late").Require<Canvas>().SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Pointer::TopmostAt({0, 0}), nullptr);
+    EXPECT_FALSE(Pointer::IsOverInterface());
+
+    Named("Late").Require<Canvas>().SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(Pointer::TopmostAt({0, 0}), &Named("Late"));
+    EXPECT_THAT(Pointer::Raycast({0, 0}), ElementsAre(Handle(Named("Late"))));
+    Named("Holder").SetActive(false);
+    EXPECT_EQ(Pointer::TopmostAt({0, 0}), nullptr);
 }
 
 TEST_F(Widgets, AClickBeginsAndEndsOnOneInteractableButton) {
