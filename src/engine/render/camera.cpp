@@ -12,7 +12,12 @@ std::vector<Handle<Camera>> enabledCameras;
 }  // namespace
 
 void Camera::Describe(Description<Camera>& type) {
-    type.Field("orthographicSize", &Camera::orthographicSize).Field("layerMask", &Camera::layerMask);
+    type.Field("orthographicSize", &Camera::orthographicSize)
+        .Field("layerMask", &Camera::layerMask)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane);
 }
 
 const std::vector<Handle<Camera>>& Camera::All() {
@@ -26,6 +31,11 @@ Camera* Camera::Main() {
 Affine Camera::WorldToScreen() const {
     const float zoom = Screen::Size().y / (2 * orthographicSize);
     return Affine::From(-transform().WorldPosition() * zoom, 0, Vec2(zoom));
+}
+
+bool Camera::SeesDepth(float z) const {
+    const float ahead = z - transform().WorldZ();
+    return ahead >= nearClipPlane && ahead <= farClipPlane;
 }
 
 Rect Camera::View() const {

@@ -13,6 +13,9 @@ class DrawList;
 /// What an object has inherited on the way down the tree.
 struct DrawState {
     Placement placement;
+    /// The depth in the world, and its stretch, as `Transform::WorldZ` and `WorldScaleZ` give them.
+    float z = 0;
+    float scaleZ = 1;
     /// The length of one art unit: 1 under a canvas, else by the scene's `artPerUnit`.
     float artUnit = 1;
     Color tint;

@@ -14,9 +14,6 @@
 namespace lark {
 namespace {
 
-/// Shows in the bars of a wide window, and wherever a scene draws nothing.
-constexpr Color kBackground = Color::Hex(0x1B2542);
-
 Affine ScreenToPixels() {
     return Affine::From(Vec2(platform::Display::Get().PixelSize()) / 2.f, 0, Vec2(Screen::PixelsPerUnit()));
 }
@@ -37,7 +34,7 @@ public:
         Texture::BeginFrame(!complete && !newScene_);
         Collect();
         std::ranges::sort(turns_);
-        list_.Begin(glm::max(platform::Display::Get().PixelSize(), 1), kBackground);
+        list_.Begin(glm::max(platform::Display::Get().PixelSize(), 1), Background());
         for (const Turn& turn : turns_) Paint(items_[turn.item]);
     }
 
@@ -75,6 +72,13 @@ private:
         Affine toPixels;
     };
 
+    static Color Background() {
+        for (const Camera& camera : Alive(Camera::All())) {
+            if (camera.clearFlags == CameraClearFlags::SolidColor) return camera.backgroundColor;
+        }
+        return Camera::kDefaultBackground;
+    }
+
     void Collect() {
         screenToPixels_ = ScreenToPixels();
         viewport_ = Viewport();
@@ -93,6 +97,8 @@ private:
         if (!object.IsActive()) return;
         DrawState state = inherited;
         state.placement = object.transform().PlaceIn(inherited.placement);
+        state.z = inherited.z + inherited.scaleZ * object.transform().z;
+        state.scaleZ = inherited.scaleZ * object.transform().scaleZ;
         if (const Canvas* own = object.Get<Canvas>()) {
             if (!own->IsEnabled()) return;
             if (own->inWorld) worldCanvas = own;
@@ -118,7 +124,8 @@ private:
     void Paint(const Item& item) {
         if (item.onScreen) return Paint(item, screenToPixels_);
         for (const View& view : views_) {
-            if (view.camera->Shows(item.drawable->object(), item.worldCanvas)) Paint(item, view.toPixels);
+            const bool shows = view.camera->Shows(item.drawable->object(), item.worldCanvas);
+            if (shows && view.camera->SeesDepth(item.state.z)) Paint(item, view.toPixels);
         }
     }
 

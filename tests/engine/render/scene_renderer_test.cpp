@@ -67,6 +67,19 @@ TEST_F(SceneRendering, SortsByLayerThenOrderThenTreeAndObeysCameras) {
     }
 }
 
+TEST_F(SceneRendering, ACameraSeesOnlyBetweenItsPlanesAndClearsAsItSays) {
+    LoadScene(R"(
+        <Object name="Camera" z="-10"><Camera nearClipPlane="0" farClipPlane="20" backgroundColor="#00FF00"/></Object>
+        <Object name="Deep" z="15" size="1"><Image color="#FF0000" order="3"/></Object>
+        <Object name="Behind" z="-11" size="1"><Image color="#FF0000" order="2"/></Object>
+        <Object name="Held" z="6"><Object name="Far" z="4" size="1"><Image color="#0000FF" order="1"/></Object></Object>)");
+    EXPECT_EQ(ColorAt({0, 0}), kBlue) << "at 20 before the camera it is still seen; at 25 and at -1 it is not";
+    EXPECT_EQ(ColorAt({0, 200}), kGreen);
+
+    Named("Camera").Get<Camera>()->clearFlags = CameraClearFlags::Depth;
+    EXPECT_EQ(ColorAt({0, 200}), 0x1B2542u) << "the ground of a picture that no camera clears";
+}
+
 TEST_F(SceneRendering, ACanvasInTheWorldIsDrawnThroughTheCameraOfItsLayerOrTheOneItIsGiven) {
     LoadScene(R"(
         <Object name="Board"><Camera layerMask="1"/></Object>

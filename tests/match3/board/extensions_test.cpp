@@ -3,6 +3,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "match3/pieces/modifiers/teleport.h"
 #include "match3/session/board/border_renderer.h"
 #include "match3/session/board/slot_renderer.h"
 #include "match3/session/flow/level_assistant.h"
@@ -105,6 +106,10 @@ TEST_F(Extensions, ATeleportEmptiesItsColumnInOrderBeforeTheBoardRests) {
                                  _+TP # b #
                                  p    p o p)"));
     EXPECT_THAT(session().ToXml(), HasSubstr(R"x(<Teleport target="(2, 3)")x"));
+
+    const Teleport& teleport = *At({0, 1}).modifiers.at(0)->As<Teleport>();
+    EXPECT_EQ(teleport.exit->parent(), &At({2, 3}).object());
+    EXPECT_EQ(teleport.exit->transform().position, Vec2(0)) << "the mark of the way out stands on its cell";
 }
 
 TEST_F(Extensions, TheEdgesFollowADeepLevelDown) {

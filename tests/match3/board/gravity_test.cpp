@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "match3/session/board/slot_generator.h"
 #include "support/board_fixture.h"
 
 namespace lark {
@@ -34,6 +35,24 @@ TEST_F(GravityTest, ChipsFallAcrossHolesAndComeToRestAtAnyFrameTime) {
     }
 }
 
+// At full speed a chip crosses most of its cell's catch zone in a frame; wherever it stands when it comes in, and
+// whatever the frame rate, it must stop in the middle rather than swing across it for ever.
+TEST_F(GravityTest, AChipComingInAtFullSpeedStopsInTheMiddleAtAnyFrameRate) {
+    Play({.rows = "b y g p \n g g b o \n y p r b \n r r o y"});
+    IChip& chip = *At({0, 0}).chip();
+    for (const int framesPerSecond : {10, 30, 60, 144}) {
+        Time::SetScale(60.f / framesPerSecond);
+        for (int tenth = 1; tenth <= 10; ++tenth) {
+            chip.transform().position = {0, 0.05f * tenth};
+            chip.velocity = Project::main->chip_max_velocity;
+            chip.falling = true;
+            EXPECT_TRUE(RunUntil([&] { return !chip.falling; }, 2))
+                << framesPerSecond << " fps from " << 0.05f * tenth << ": " << chip.transform().position.y;
+        }
+    }
+    Time::SetScale(1);
+}
+
 TEST_F(GravityTest, OnlyRealisticPhysicsFillsAPocket) {
     const char* pocket = "# g # # \n # b # # \n _ y Hy Hp \n p o r g";
     Play({.rows = pocket});
@@ -59,6 +78,12 @@ TEST_F(GravityTest, ABlastShakesTheChipsNearItAndTheySettleWhereTheyWere) {
 TEST_F(GravityTest, AGeneratorMakesItsChargeFirst) {
     Play({.rows = "_+G # # # \n _ # # # \n _ # # # \n _ # Hy Hp",
           .legend = R"(<c symbol="G" name="Generator" type="2"><p name="charge">4;0;2;1</p></c>)"});
+    SlotGenerator& generator = *At({0, 3}).modifiers.at(0)->As<SlotGenerator>();
+    EXPECT_TRUE(generator.charge.empty()) << "the level's record names no charge of a generator";
+
+    generator.charge = {ItemColor::Purple, ItemColor::Red, ItemColor::Blue, ItemColor::Green};
+    for (int y = 0; y < 4; ++y) At({0, y}).chip()->Hide();
+    Settle();
     EXPECT_EQ(Picture(), Rows("g # # # \n b # # # \n r # # # \n p # Hy Hp"));
 }
 

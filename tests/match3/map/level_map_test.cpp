@@ -126,6 +126,11 @@ TEST_F(LevelMapTest, AFlingCoastsToAStop) {
 TEST_F(LevelMapTest, TheMapsWidthFillsTheScreensAndATapOpensALevelThatIsNotLocked) {
     OpenMap();
     EXPECT_NEAR(map().WorldToScreenDelta({LevelMapAssistant::main->mapSize / 100, 0}).x, Screen::Size().x, 0.01);
+    // It stands before the map, sees it between its planes, and lays nothing over the level scene behind it.
+    const Camera& camera = *map().mapCamera;
+    EXPECT_EQ(camera.transform().WorldZ(), -10);
+    EXPECT_TRUE(camera.SeesDepth(map().content->transform().WorldZ()));
+    EXPECT_EQ(camera.clearFlags, CameraClearFlags::Depth);
 
     const auto tapLevel = [&](int level) {
         for (const auto& [order, location] : map().locationsList) {

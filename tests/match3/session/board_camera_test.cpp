@@ -23,6 +23,7 @@ protected:
     static GameCamera& game() { return *GameCamera::main; }
     static Camera& camera() { return *GameCamera::camera; }
     static Vec2 position() { return game().transform().position; }
+    static Vec3 place() { return {position(), game().transform().z}; }
     static Object& area() { return *Scenes::FindObject("FieldArea"); }
 };
 
@@ -60,12 +61,13 @@ TEST_F(BoardCamera, AResizeIsTakenUpOnlyAtTheNextShowField) {
     EXPECT_GT(camera().orthographicSize, size);  // At once, before the move.
     EXPECT_FLOAT_EQ(camera().orthographicSize, game().targetSize);
     ASSERT_TRUE(RunUntil([] { return !game().animate; }, 5));
-    EXPECT_EQ(position(), game().targetPosition);
+    EXPECT_EQ(place(), game().targetPosition);
+    EXPECT_EQ(place().z, -10);
 }
 
 TEST_F(BoardCamera, ComesOnAtASteadySpeedAndGoesOffFiveUnitsLeftSlowlyAtBothEnds) {
     game().SetPosition(-5, 5);
-    EXPECT_EQ(position(), Vec2(3, -5));  // Half of seven columns, in whole units.
+    EXPECT_EQ(place(), Vec3(3, -5, -10));  // Half of seven columns, in whole units.
     EXPECT_EQ(camera().orthographicSize, 5);
 
     game().ShowField(20);

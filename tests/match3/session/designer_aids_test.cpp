@@ -3,6 +3,7 @@
 #include "app/pages/question.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/slot.h"
+#include "match3/session/board/slot_generator.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/start_level_button.h"
 #include "match3/session/goals/level_goal.h"
@@ -55,7 +56,8 @@ TEST_F(DesignerAids, GoalsAndGeneratorsReadBackWhatTheySaved) {
     Play({.rows = "r+W r g r \n b y p o",
           .goals = Collect({9, 4}) + Goal("RocketChipGoal", "count", 2) + Goal("TimerGoal", "timer", 500),
           .legend = R"(<c symbol="W" name="Generator" type="2"><p name="probability_Pearl" value="0.256"/>
-                         <p name="condition_Ingredient" value="1"/><p name="charge">4;0</p></c>)"});
+                         <p name="condition_Ingredient" value="1"/></c>)"});
+    Slot::all.Find({0, 1})->modifiers.at(0)->As<SlotGenerator>()->charge = {ItemColor::Purple, ItemColor::Red};
     pugi::xml_document saved;
     saved.load_string(session().ToXml().c_str());
 

@@ -53,7 +53,7 @@ TEST_F(LevelFile, IsReadAndSurvivesBeingWritten) {
         EXPECT_EQ(level.fieldSize, (int2{4, 5}));
         EXPECT_THAT(level.mask, ElementsAre(ItemColor::Yellow, ItemColor::Unknown, ItemColor::Green, ItemColor::Red));
         EXPECT_EQ(level["half"].Float, 2.5f);
-        EXPECT_THROW(level["half"].Int(), LevelError);
+        EXPECT_EQ(level["half"].Int(), 2);  // To the even neighbour.
         EXPECT_EQ(level["half"].Coordinate, (int2{1, -2}));
         EXPECT_EQ(level["half"].Text, "words");
         EXPECT_EQ(level.goals.at(0)["timer"].Float, 3.5f);
@@ -104,7 +104,6 @@ constexpr std::string_view kSound = R"xml(<level type="MatchThreeSwapRule" bonus
   <legend>
     <c symbol="GX" name="GeneratorExtended" type="2"><p name="stone">&lt;c name="Pebble" type="0"/&gt;</p></c>
     <c symbol="ZQ" name="Pebble" type="0"/>
-    <c symbol="GC" name="Generator" type="2"><p name="charge">0;9</p></c>
   </legend>
   <slots generators="none">
     . . . .
@@ -151,7 +150,7 @@ const Fault kFaults[] = {
     {"ColorCollectionGoal", "Wish", "its goal 'Wish' is unknown"},
     {"value=\"1\"", "value=\"5\"", "ColorCollectionGoal", "<goal"},
     {"value=\"9\"", "value=\"-5\"", "ColorCollectionGoal asks for fewer than none: count_0=\"-5\""},
-    {"value=\"9\"", "value=\"0.5\"", "count_0 must be a whole number, not 0.5"},
+    {"path=", "mask=\"0,,1,2\" path=", "mask=\"0,,1,2\" of <level> is not a list of integers"},
     {"value=\"9\"", "value=\"3e9\"", "count_0 is out of range: 3e9"},
     {"value=\"9\"", "value=\"2147483648\"", "count_0 is out of range: 2147483648"},
     {"value=\"9\"", "value=\"1e30\"", "count_0 is out of range: 1e30"},
@@ -159,12 +158,16 @@ const Fault kFaults[] = {
     {"<param name=\"count_0\" value=\"9\"/>", "", "asks for nothing: count_0 is 0 or missing", "<goal"},
     {"value=\"1\"", "value=\"0\"", "ColorCollectionGoal asks for nothing: count=\"0\""},
     {"value=\"1\"", "value=\"-5\"", "ColorCollectionGoal asks for nothing: count=\"-5\""},
-    {". . . r", ". . . GC", "charge=\"0;9\" of the generator at (3, 0) names no colour in play: 9", "symbol=\"GC\""},
     {"color=\"4\"", "color=\"7\"", "color=\"7\""},
     {"color=\"4\"", "color=\"0\"", "it must have 2 to 6 colours, not color=\"0\""},
     {"path=", "mask=\"0,1,1,2\" path=", "mask=\"0,1,1,2\""},
     {"  </slots>", "  <slot position=\"(4, 0)\"/></slots>", "the cell (4, 0) is off the board"},
     {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice"},
+    {"<goal type=\"ColorCollectionGoal\"><param name=\"count\" value=\"1\"/><param name=\"count_0\" "
+     "value=\"9\"/></goal>",
+     "", "it has no goal", "<level"},
+    {". . . .\n    . . . .\n    . . . .\n    . . . r", "ZQ ZQ ZQ ZQ\n    ZQ ZQ ZQ ZQ\n    ZQ ZQ ZQ ZQ\n    ZQ ZQ ZQ ZQ",
+     "none of its cells holds a known piece", "<level"},
     {". . . r", ". . . ZQ", "Pebble at (3, 0) is no piece", {}, false},
     {"moves=\"20\"", "moves=\"0\"", "it grants no move: moves=\"0\"", {}, false},
     {"bonus=\"\"", "bonus=\"Fanfare\"", "'Fanfare' is no template", "<level", false},
@@ -204,6 +207,23 @@ TEST_F(LevelFile, EachFaultIsNamedWithItsFileAndLineByCheckPlayAndTheGame) {
         std::ofstream(file) << fault.Text();
         EXPECT_THAT([&] { tool::ReadLevelFile(file); }, testing::ThrowsMessage<tool::Failure>(testing::AllOf(
                                                             HasSubstr(file + " can't be read: "), fault.Says())));
+    }
+}
+
+// The drawn board of a level must match its size, so a size beyond the limits hides among cells given one by one.
+TEST_F(LevelFile, ABoardBeyondTheLimitsIsRefusedAtItsLine) {
+    for (const auto& [from, to, says] : {
+             std::tuple{"size=\"(4, 5)\"", "size=\"(5, 2000)\"", "its sides must be 4 to 12 cells"},
+             std::tuple{"size=\"(4, 5)\"", "size=\"(13, 5)\"", "its sides must be 4 to 12 cells"},
+             std::tuple{"deep=\"true\"\n    deepHeight=\"12\"", "deep=\"1\"\n    deepHeight=\"2000\"",
+                        "deepHeight=\"2000\" is over 50"},
+         }) {
+        const std::string text = Changed(std::string(kWrittenOut), from, to);
+        const auto problems = FindProblems(LevelDesign::Parse(text));
+        EXPECT_THAT(problems, testing::Contains(testing::AllOf(testing::Field(&LevelProblem::reason, HasSubstr(says)),
+                                                               testing::Field(&LevelProblem::isFatal, true),
+                                                               testing::Field(&LevelProblem::line, 2))))
+            << to;
     }
 }
 

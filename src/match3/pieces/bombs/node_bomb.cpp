@@ -11,11 +11,6 @@ namespace {
 
 constexpr float kFuseSeconds = 0.3f;
 
-/// Copies of a coloured colour bomb would each strike all the others: thousands of strikes for nothing.
-bool IsCopied(const IChip& chip) {
-    return chip.bomb() && !(chip.Is<NodeBomb>() && chip.colored());
-}
-
 }  // namespace
 
 void NodeBomb::Describe(Description<NodeBomb>& type) {
@@ -36,7 +31,7 @@ Sequence NodeBomb::Mixing(Handle<IChip> second) {
     // A mixed bomb is hidden, not destroyed, so nothing else would show this.
     if (second && destroyingEffect) EmitEffect(*destroyingEffect, origin, targetColor).Play();
 
-    const Payload payload{second && IsCopied(*second) ? TemplateOf(*second) : nullptr, targetColor, kFuseSeconds};
+    const Payload payload{second && second->bomb() ? TemplateOf(*second) : nullptr, targetColor, kFuseSeconds};
     const std::vector<Handle<Slot>> targets = GetTargets(second.get(), targetColor);
     const HitContext hit(targets, HitReason::Matching);
     for (Slot& target : Alive(targets)) {

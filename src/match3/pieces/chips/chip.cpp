@@ -70,9 +70,13 @@ void IChip::Fall(float seconds) {
     if (velocity == 0) velocity = project.chip_start_velosity;
     velocity = std::min(velocity + project.chip_acceleration * seconds, project.chip_max_velocity);
 
-    // In strides short enough that a fast chip notices every cell's middle that it passes, and is handed on.
+    // In strides short enough that a fast chip notices every cell's middle that it passes, and is handed on. The
+    // middle is caught within sqrt(seconds) of it, so no stride is longer than that: a longer one can swing a chip
+    // across the middle and back for ever.
+    const float catchRadius = std::sqrt(seconds);
     for (float remaining = velocity; remaining > 0;) {
-        const float step = std::min({velocity * std::min(1.f, kStrideSeconds / seconds), remaining, kLongestStride});
+        const float step = std::min(
+            {velocity * std::min(1.f, kStrideSeconds / seconds), remaining, kLongestStride, catchRadius / seconds});
         if (slot && SquaredLength(transform().position) < seconds && !slot->GravityReaction()) {
             isApproaching_ = true;
             return Approach(seconds);

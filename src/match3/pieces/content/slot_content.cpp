@@ -20,7 +20,7 @@ const RunReset kForgetLockers{[] { ISlotContent::gravityLockers.clear(); }};
 }  // namespace
 
 void ISlotContent::Describe(Description<ISlotContent>& type) {
-    type.Field("destroyingEffect", &ISlotContent::destroyingEffect);
+    type.Field("shortName", &ISlotContent::shortName).Field("destroyingEffect", &ISlotContent::destroyingEffect);
 }
 
 void ISlotContent::Initialize() {

@@ -60,6 +60,8 @@ public:
     /// Reads them back into a level's record.
     virtual void Deserialize(const pugi::xml_node& element, SlotContent& info) const;
 
+    /// Of its template, for the tools that edit levels; the game never reads it.
+    std::string shortName;
     Handle<IEffect> destroyingEffect;  ///< A template.
 
     Handle<Slot> slot;

@@ -11,7 +11,7 @@ void IMixableChipMix::Prepare(IChip& firstChip, IChip& secondChip) {
         throw LevelError("IMixableChipMix: one of mixed chips must implement IMixable interface");
     }
     const bool firstLeads = !second || (first && first->GetMixingLogicPriority() > second->GetMixingLogicPriority());
-    logic_ = firstLeads ? first->Mixing(secondChip) : second->Mixing(firstChip);
+    logic = firstLeads ? first->Mixing(secondChip) : second->Mixing(firstChip);
 }
 
 }  // namespace lark

@@ -10,9 +10,9 @@ public:
     void Prepare(IChip& firstChip, IChip& secondChip) override;
 
 private:
-    Sequence Destroying() override { return std::move(logic_); }
+    Sequence Destroying() override { return std::move(logic); }
 
-    Sequence logic_;
+    Sequence logic;
 };
 
 }  // namespace lark

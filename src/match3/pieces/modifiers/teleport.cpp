@@ -30,6 +30,7 @@ void Teleport::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
         return Kill();
     }
     exit->SetParent(&target->object(), Object::Keep::Local);
+    exit->transform().position = {};
 }
 
 bool Teleport::IsAnyWaiting() {
@@ -42,10 +43,8 @@ bool Teleport::HasChipToSend() const {
 }
 
 void Teleport::OnFrame() {
-    // Game time on the board's own clock: a difference of the run's clock rounds differently late in a long run.
-    boardTime_ += Time::Delta();
-    if (RunningLevel::Mode() != PlayingMode::Gravity || !HasChipToSend() || boardTime_ - lastTime < delay) return;
-    lastTime = boardTime_;
+    if (RunningLevel::Mode() != PlayingMode::Gravity || !HasChipToSend() || Time::Now() - lastTime < delay) return;
+    lastTime = Time::Now();
 
     IChip& chip = *slot->chip();
     if (SquaredLength(chip.transform().position / RunningLevel::SlotOffset()) > kSquaredReach) return;

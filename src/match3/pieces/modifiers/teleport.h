@@ -30,13 +30,11 @@ public:
 
     Handle<Slot> target;
     int2 target_postion;
-    float lastTime = -10;  ///< When a chip was last looked at to be sent, in seconds of the board's play.
+    double lastTime = -10;  ///< When a chip was last looked at to be sent, in seconds of game time.
 
 private:
     bool HasChipToSend() const;
     void ShowTransfer(IChip& chip);
-
-    float boardTime_ = 0;  ///< Seconds of game time since it was placed.
 };
 
 }  // namespace lark

@@ -139,7 +139,7 @@ bool Slot::GravityReaction() {
 bool Slot::MayDropChip() const {
     if (!gravity || GravityLock::IsHeld() || RunningLevel::Mode() != PlayingMode::Gravity) return false;
     const IChip* free = FreeChip();
-    if (!free || free->IsHeld() || free->destroying()) return false;
+    if (!free) return false;
     const Vec2 away = glm::abs(free->transform().position);
     return std::max(away.x, away.y) <= RunningLevel::SlotOffset();
 }

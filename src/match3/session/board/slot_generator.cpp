@@ -15,7 +15,7 @@
 namespace lark {
 
 void SlotGenerator::Describe(Description<SlotGenerator>& type) {
-    type.Base<ChipGenerator>().Field("charge", &SlotGenerator::charge);
+    type.Base<ChipGenerator>().Field("charge", &SlotGenerator::charge).Field("chip", &SlotGenerator::chip);
 }
 
 namespace {
@@ -94,9 +94,6 @@ void SlotGenerator::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
     }
     for (const auto& [chip, controller] : conditionPrefabs) {
         controller->SetConditionMask(cell.position, info[KeyOf(GeneratedWithCondition::keyFormat, *chip)].Bool());
-    }
-    for (const std::string_view item : SplitList(info["charge"].Text, ';')) {
-        if (int number = 0; ParseValue(item, number)) charge.push_back(static_cast<ItemColor>(number));
     }
     StartGenerating();
 }

@@ -68,6 +68,7 @@ public:
 
     /// Colours to make first, from the front.
     std::vector<ItemColor> charge;
+    Handle<IChip> chip;  ///< A template, which the generation does not use.
 
 private:
     void Generate() override;

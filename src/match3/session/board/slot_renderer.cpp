@@ -17,8 +17,14 @@ using Utils::RotateSide;
 
 struct Point {
     Vec2 position;
+    int id = 0;  ///< Its index among the mesh's vertices.
     Vec2 uv1;
     Vec2 uv2{-1, 0};
+};
+
+/// Three points by their index.
+struct Triangle {
+    int a = 0, b = 0, c = 0;
 };
 
 /// Points by their index, as a cell or a piece of the outline.
@@ -253,12 +259,16 @@ private:
     Mesh Assemble() {
         Mesh mesh;
         for (Point& point : points_) {
+            point.id = static_cast<int>(mesh.vertices.size());
             point.uv1 = point.position / s_;
             mesh.vertices.push_back({point.position, point.uv1, point.uv2});
         }
         std::ranges::stable_sort(faces_, {}, &Face::sortID);
-        for (const Face& face : faces_)
-            mesh.triangles.insert(mesh.triangles.end(), {face.br, face.bl, face.tl, face.tl, face.tr, face.br});
+        const auto id = [&](int corner) { return points_[static_cast<size_t>(corner)].id; };
+        for (const Face& face : faces_) {
+            for (const Triangle& triangle : {Triangle{face.br, face.bl, face.tl}, Triangle{face.tl, face.tr, face.br}})
+                mesh.triangles.insert(mesh.triangles.end(), {id(triangle.a), id(triangle.b), id(triangle.c)});
+        }
         return mesh;
     }
 

@@ -62,7 +62,8 @@ private:
     void CheckTemplates() {
         for (const auto& [name, line] : level_.unknownNames) Note(line, "'{}' is no template of the kind wanted", name);
         if (!level_.type) Refuse(level_.LineOf("type"), "it has no known rule: type=\"{}\"", level_.typeName);
-        if (level_.goals.empty()) Note(level_.line, "it has no goal");
+        // With nothing to reach, a level would be won at once.
+        if (level_.goals.empty()) Refuse(level_.line, "it has no goal");
         for (const LevelGoalInfo& goal : level_.goals) {
             if (!goal.prefab) {
                 Refuse(goal.line, "its goal '{}' is unknown", goal.name);
@@ -96,14 +97,18 @@ private:
         if (shorter < LevelDesign::minSize || longer > LevelDesign::maxSize) {
             Note(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
                  LevelDesign::maxSize, level_.fieldSize.ToString());
+            // A board beyond the largest shows as a dot, and its chips never come to rest.
+            problems_.back().isFatal = longer > LevelDesign::maxSize;
         }
         if (level_.deep && level_.deepHeight < level_.height())
             Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is less than its height", level_.deepHeight);
         if (level_.deep && level_.deepHeight > LevelDesign::maxDeepHeight) {
-            Note(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
-                 LevelDesign::maxDeepHeight);
+            Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
+                   LevelDesign::maxDeepHeight);
         }
         if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
+        // Such a board has nothing to move: it would be lost at once, and cost a life.
+        if (!level_.slots.empty() && !HasKnownPiece()) Refuse(level_.line, "none of its cells holds a known piece");
         if (level_.movesCount < 1) Note(level_.LineOf("moves"), "it grants no move: moves=\"{}\"", level_.movesCount);
         if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
             level_.thirdStarScore <= level_.secondStarScore) {
@@ -178,7 +183,6 @@ private:
             Note(content.line, "{} leads to no cell", piece());
         }
         if (prefab->Is<SlotGeneratorExtended>()) CheckCases(content, position);
-        if (prefab->Is<SlotGenerator>() && content.HasParameter("charge")) CheckCharge(content, position);
         if (const auto type = SlotContent::GetContentType(*prefab); type != content.type) {
             Note(content.line, "{} must have type=\"{}\"", piece(), static_cast<int>(type));
         }
@@ -193,6 +197,15 @@ private:
         } else if (ItemColorUtils::IsPhysicalColor(color) && static_cast<int>(color) >= level_.colorCount) {
             Note(content.line, "{} has a colour that is not in play", piece());
         }
+    }
+
+    bool HasKnownPiece() const {
+        const auto isKnown = [](const SlotContent& content) {
+            return Content::GetPrefab<ISlotContent>(content.name) != nullptr;
+        };
+        return Utils::Contains(level_.bigObjects, [&](const BigObjectSettings& big) { return isKnown(big.content); }) ||
+               Utils::Contains(level_.slots,
+                               [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isKnown); });
     }
 
     bool HasGoalFor(const ISlotContent& prefab) const {
@@ -213,19 +226,6 @@ private:
             } catch (const LevelError& error) {
                 Refuse(generator.line, "{} of the generator at {}: {}", parameter.name, position.ToString(),
                        error.reason());
-            }
-        }
-    }
-
-    /// The colours that a generator drops first are level colours, each of them in play.
-    void CheckCharge(const SlotContent& generator, int2 position) {
-        const LevelParameter& charge = generator["charge"];
-        for (const std::string_view item : SplitList(charge.Text, ';')) {
-            int number = -1;
-            if (!ParseValue(item, number) || number < 0 || number >= level_.colorCount) {
-                return Refuse(charge.line ? charge.line : generator.line,
-                              "charge=\"{}\" of the generator at {} names no colour in play: {}", charge.Text,
-                              position.ToString(), item);
             }
         }
     }

@@ -89,7 +89,7 @@ void ReadSettings(LevelDesign& level, pugi::xml_node root) {
     level.movesCount = Int(root, "moves");
     level.path = Text(root, "path");
     level.chipPhysic = root.attribute("physic").value();
-    for (const int color : Ints(root, "mask")) level.mask.push_back(ItemColor{color});
+    for (const int color : Mask(root)) level.mask.push_back(ItemColor{color});
     if (root.attribute("r_colors")) level.randomizeColors = Text(root, "r_colors") == "1";
 }
 

@@ -32,15 +32,13 @@ void LevelParameter::Serialize(pugi::xml_node element) const {
 }
 
 int LevelParameter::Int() const {
-    // A float holds every whole number up to 2^24 exactly; beyond the range of an int a cast would wrap.
+    // Beyond the range of an int a cast would wrap.
     constexpr float kBound = 2147483648.f;
     const std::string value = written.empty() ? fmt::format("{}", Float) : written;
     if (!std::isfinite(Float) || Float < -kBound || Float >= kBound) {
         throw LevelError(fmt::format("{} is out of range: {}", name, value), line);
     }
-    if (Float != std::trunc(Float))
-        throw LevelError(fmt::format("{} must be a whole number, not {}", name, value), line);
-    return static_cast<int>(Float);
+    return static_cast<int>(std::nearbyint(Float));  // Halves go to the even neighbour.
 }
 
 void LevelParameters::Read(pugi::xml_node element, const char* childName) {

@@ -116,6 +116,17 @@ std::vector<int> Ints(pugi::xml_node element, const char* attribute) {
     return values;
 }
 
+std::vector<int> Mask(pugi::xml_node root) {
+    const std::string_view text = root.attribute("mask").value();
+    std::vector<int> values;
+    for (size_t start = 0; !text.empty() && start <= text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        values.push_back(ReadNumber<int>(text.substr(start, end - start), root, "mask", "a list of integers"));
+        start = end + 1;
+    }
+    return values;
+}
+
 void Set(pugi::xml_node element, const char* attribute, const std::string& value) {
     element.append_attribute(attribute) = value.c_str();
 }

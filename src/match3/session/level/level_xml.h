@@ -46,6 +46,8 @@ float Float(pugi::xml_node element, const char* attribute);
 int2 Coordinate(pugi::xml_node element, const char* attribute);
 /// Integers separated by commas; none when the attribute is missing.
 std::vector<int> Ints(pugi::xml_node element, const char* attribute);
+/// The colours of a level's "mask": none when it is missing or empty, and each item between its commas an integer.
+std::vector<int> Mask(pugi::xml_node root);
 
 void Set(pugi::xml_node element, const char* attribute, const std::string& value);
 void Set(pugi::xml_node element, const char* attribute, int value);

@@ -23,6 +23,8 @@ constexpr float kStepForEachNotch = 16;
 /// Moves smaller than this, squared, are no moves.
 constexpr float kLeastSquaredMove = 1e-10f;
 constexpr float kLineThickness = 0.25f;
+/// The map camera stands this far before the map, and sees 20 units deep from there.
+constexpr float kCameraZ = -10;
 /// Below this half-height the camera would show less than the map's width.
 constexpr float kLeastCamSize = 3.5f;
 
@@ -71,6 +73,14 @@ void LevelMapDisplayer::OnCreate() {
         Object& holder = Object::Create("MapCamera_" + object().name);
         mapCamera = holder.Add<Camera>();
         mapCamera->layerMask = mapLayer.Mask();
+        mapCamera->clearFlags = CameraClearFlags::Depth;
+        mapCamera->backgroundColor = Color::Black();
+        mapCamera->transform().z = kCameraZ;
+        mapCamera->nearClipPlane = 0;
+        mapCamera->farClipPlane = 20;
+        mapCamera->useOcclusionCulling = false;
+        mapCamera->allowHDR = false;
+        mapCamera->allowMSAA = false;
         if (background) background->SetCamera(mapCamera);
     }
 

@@ -13,13 +13,13 @@ Sequence MixChips(const IChipMix& prefab, Slot& from, Slot& to) {
     const Handle<IChipMix> mix = Content::Emit(prefab);
     mix->transform().position = to.Center();
     mix->Prepare(*chips[0], *chips[1]);
-
-    // The chips leave their cells before anything is hit, so only what lies under them feels it.
     const HitContext context({from, to}, HitReason::Matching);
+    mix->Activate();
+    ++RunningLevel::Rule().matchDate;
+
+    // The chips leave their cells before their cells are hit, so only what lies under them feels it.
     from.DetachContent(*chips[0]);
     to.DetachContent(*chips[1]);
-    ++RunningLevel::Rule().matchDate;
-    mix->Activate();
     from.Hit(context);
     to.Hit(context);
     for (IChip* chip : chips) chip->Hide();

@@ -12,6 +12,8 @@ namespace {
 
 /// The hide moves the camera this far to the left, in world units.
 constexpr float kHideShift = 5;
+/// The board camera stands this far before the board.
+constexpr float kCameraZ = -10;
 /// How fast the hide runs through its course: slow at both ends, quickest halfway.
 constexpr float kHideRate = 6;
 constexpr float kHideLeastRate = 0.05f;
@@ -56,6 +58,7 @@ float GameCamera::GetTargetSize() const {
 void GameCamera::SetPosition(float y, float size) {
     const int width = SessionInfo::current ? SessionInfo::current->activeArea().size.x : 0;
     transform().position = {static_cast<float>(width / 2), y};
+    transform().z = kCameraZ;
     camera->orthographicSize = size;
 }
 
@@ -72,7 +75,7 @@ void GameCamera::ShowField(float speed) {
     const float s = Project::main->slot_offset;
     const Vec2 centre{(static_cast<float>(active.position.x) + static_cast<float>(active.size.x) * 0.5f) * s,
                       (static_cast<float>(active.position.y) + static_cast<float>(active.size.y) * 0.5f) * s};
-    targetPosition = centre + offset;
+    targetPosition = {centre + offset, kCameraZ};
     StartSequence(ShowFieldRoutine(speed));
 }
 
@@ -85,10 +88,12 @@ Sequence GameCamera::ShowFieldRoutine(float speed) {
     camera->orthographicSize = targetSize;
 
     const float cell = Project::main->slot_offset;
-    while (transform().position != targetPosition) {
-        transform().position =
-            MoveTowards(transform().position, targetPosition, Time::Delta(Timebase::Real) * speed * cell);
-        co_await NextFrame();
+    for (Vec3 at{transform().position, transform().z}; at != targetPosition; co_await NextFrame()) {
+        const Vec3 way = targetPosition - at;
+        const float step = Time::Delta(Timebase::Real) * speed * cell;
+        at = glm::length(way) <= step ? targetPosition : at + way * (step / glm::length(way));
+        transform().position = {at.x, at.y};
+        transform().z = at.z;
     }
     animate = false;
 }

@@ -28,8 +28,8 @@ public:
 
     /// A move on or off the board is under way.
     bool animate = false;
-    /// World units; the camera looks along z.
-    Vec2 targetPosition{0, 0};
+    /// World units; the camera looks along z, from before the board.
+    Vec3 targetPosition{0, 0, 0};
     /// Half the height of the view.
     float targetSize = 0;
 
