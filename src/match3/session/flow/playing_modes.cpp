@@ -40,10 +40,6 @@ constexpr double kCalmSeconds = 1;
 constexpr double kDoublingSeconds = 1;
 /// Before any pass has run, how long one is taken to last.
 constexpr double kLeastPassSeconds = 0.5;
-/// Ice or jelly can leave a board that no shuffle and no bomb gives a move. It is shuffled so many times, this many
-/// seconds apart, and then the level is lost.
-constexpr int kMostVainShuffles = 3;
-constexpr float kVainShuffleSeconds = 2;
 
 SessionInfo& Session() {
     return *SessionInfo::current;
@@ -76,16 +72,25 @@ bool CanUseBoosters() {
     return Session().settings.mBoostersEnable && BoosterAssistant::main->CanRun();
 }
 
-void AddColorBomb() {
-    if (const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>())) {
-        FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
-    }
+bool IsAnyBombFree() {
+    return !Slot::allActive
+                .Where([](const Slot& slot) {
+                    const IChip* chip = slot.FreeChip();
+                    return chip && chip->Is<IBomb>();
+                })
+                .empty();
+}
+
+/// False when no cell could take it.
+bool AddColorBomb() {
+    const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>());
+    return bomb && FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
 }
 
 }  // namespace
 
-Sequence LevelRule::BeforeStep(PlayingMode mode) {
-    switch (mode) {
+Sequence LevelRule::BeforeStep(PlayingMode playingMode) {
+    switch (playingMode) {
         case PlayingMode::Wait: co_await BeforeWait(); break;
         case PlayingMode::Matching: startMatchingDate = matchDate; break;
         case PlayingMode::Gravity:
@@ -103,8 +108,8 @@ Sequence LevelRule::BeforeStep(PlayingMode mode) {
     }
 }
 
-Sequence LevelRule::AfterStep(PlayingMode mode) {
-    switch (mode) {
+Sequence LevelRule::AfterStep(PlayingMode playingMode) {
+    switch (playingMode) {
         case PlayingMode::Wait: return AfterWait();
         case PlayingMode::Matching: return AfterMatching();
         case PlayingMode::Gravity: return AfterGravity();
@@ -125,11 +130,8 @@ Sequence LevelRule::BeforeWait() {
 Sequence LevelRule::AfterWait() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    for (float seconds = 0; GetMode() == PlayingMode::Wait && !Session().mBooster; seconds += Time::Delta()) {
+    while (GetMode() == PlayingMode::Wait && !Session().mBooster) {
         if (matchDateMemory != matchDate) co_yield PlayingMode::Gravity;
-        if (vainShuffles_ > 0 && seconds > kVainShuffleSeconds) {
-            co_yield vainShuffles_ < kMostVainShuffles ? PlayingMode::Matching : PlayingMode::YouLose;
-        }
         co_await NextFrame();
     }
     co_yield Session().mBooster ? PlayingMode::Booster : GetMode();
@@ -183,12 +185,12 @@ std::deque<LevelRule::Reactor> LevelRule::GenerateRectionList(LevelRule& rule, R
     // The rule and the session own what is referred to here, and both outlive the queue.
     for (const auto& reaction : rule.reactions) {
         if ((static_cast<int>(reaction->GetReactionType()) & static_cast<int>(type)) != 0) {
-            list.emplace_back(std::bind_front(&Reaction::React, reaction.get()));
+            list.emplace_back(std::bind_front(&Reaction::React, reaction.get()), reaction.get());
         }
     }
     if (type != ReactionType::Move) return list;
     for (const auto& provider : Session().GetReactions()) {
-        list.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()));
+        list.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()), nullptr);
     }
     return list;
 }
@@ -209,7 +211,7 @@ int LevelRule::PendingMovePasses() const {
 
 // Once no move is left, nothing that the player does can change the board, so a faster pace gives the same board.
 void LevelRule::Pace(PlayingMode next) {
-    const bool isWorking = mode_ != PlayingMode::NA && mode_ != PlayingMode::YouWin && mode_ != PlayingMode::YouLose;
+    const bool isWorking = mode != PlayingMode::NA && mode != PlayingMode::YouWin && mode != PlayingMode::YouLose;
     if (!isWorking || !Session().OutOfLimit()) {
         hurry_.reset();
         return Engine::SetStepsPerFrame(1);
@@ -218,11 +220,11 @@ void LevelRule::Pace(PlayingMode next) {
     if (!hurry_) hurry_ = Hurry{Time::RealNow(), Time::Now(), behind};
     // A page opens at a whole frame, and runs on real time; the moves offer waits for the player. Around them the game
     // keeps one step a frame.
-    const auto opensPages = [](PlayingMode mode) {
-        return mode == PlayingMode::TargetChecking || mode == PlayingMode::ResourceChecking ||
-               mode == PlayingMode::YouWin || mode == PlayingMode::YouLose;
+    const auto opensPages = [](PlayingMode m) {
+        return m == PlayingMode::TargetChecking || m == PlayingMode::ResourceChecking || m == PlayingMode::YouWin ||
+               m == PlayingMode::YouLose;
     };
-    if (CPanel::uiAnimation > 0 || opensPages(mode_) || opensPages(next)) return Engine::SetStepsPerFrame(1);
+    if (CPanel::uiAnimation > 0 || opensPages(mode) || opensPages(next)) return Engine::SetStepsPerFrame(1);
     // While the player can still use a booster, or one is in play until its panel has gone, the board has not done
     // with the player.
     if (CanUseBoosters() || BoosterAssistant::main->IsRunning()) return Engine::SetStepsPerFrame(1);
@@ -253,11 +255,11 @@ Sequence LevelRule::BeforeBooster() {
 
 Sequence LevelRule::BeforeShuffle() {
     if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
-        if (!Shuffle(/*immediate=*/false)) AddColorBomb();
-        vainShuffles_ = IsThereAnyMoves() ? 0 : vainShuffles_ + 1;
+        // Where no order of the chips makes a move, a bomb gives the board its way forward. Where no cell can take
+        // one and none stands free to be tapped, as on a board frozen over, there is none: it would wait for ever.
+        const bool isStuck = !Shuffle(/*immediate=*/false) && !AddColorBomb() && !IsAnyBombFree();
         co_await Seconds(kSettleSeconds);
-    } else {
-        vainShuffles_ = 0;
+        if (isStuck) co_yield PlayingMode::YouLose;
     }
     Session().Save();
     co_yield PlayingMode::TargetChecking;
@@ -307,15 +309,15 @@ Sequence LevelRule::BeforeResourceChecking() {
 Sequence LevelRule::BeforeBonus() {
     Session().Save();
     if (Session().IsCompleteTarget()) levelFinished = true;
-    if (levelFinished && !std::exchange(levelCompletedAnalyticSent, true)) {
+    if (levelFinished && analyticsManager && !std::exchange(levelCompletedAnalyticSent, true)) {
         analytics::LevelCompleted(Session().SessionEventsDictionary());
     }
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    if (!bonus_ && Session().design().bonus) bonus_ = Content::Emit(*Session().design().bonus);
-    if (!bonus_ || bonus_->IsComplete()) co_yield PlayingMode::YouWin;
+    if (!bonus && Session().design().bonus) bonus = Content::Emit(*Session().design().bonus);
+    if (!bonus || bonus->IsComplete()) co_yield PlayingMode::YouWin;
 
-    co_await bonus_->Logic();
+    co_await bonus->Logic();
     co_yield PlayingMode::Gravity;
 }
 
