@@ -24,6 +24,7 @@
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_chain_rule.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
 
@@ -72,19 +73,20 @@ bool CanUseBoosters() {
     return Session().settings.mBoostersEnable && BoosterAssistant::main->CanRun();
 }
 
-bool IsAnyBombFree() {
-    return !Slot::allActive
-                .Where([](const Slot& slot) {
-                    const IChip* chip = slot.FreeChip();
-                    return chip && chip->Is<IBomb>();
-                })
-                .empty();
+/// Where the player can tap a bomb to set it off: the rules of the swap and of the tap, but not the chain.
+bool IsAnyBombToTap(const LevelRule& rule) {
+    return !rule.Is<MatchChainRule>() && !Slot::allActive
+                                              .Where([](const Slot& slot) {
+                                                  const IChip* chip = slot.FreeChip();
+                                                  return chip && chip->Is<IBomb>();
+                                              })
+                                              .empty();
 }
 
-/// False when no cell could take it.
-bool AddColorBomb() {
-    const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>());
-    return bomb && FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
+void AddColorBomb() {
+    if (const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>())) {
+        FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
+    }
 }
 
 }  // namespace
@@ -255,9 +257,10 @@ Sequence LevelRule::BeforeBooster() {
 
 Sequence LevelRule::BeforeShuffle() {
     if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
-        // Where no order of the chips makes a move, a bomb gives the board its way forward. Where no cell can take
-        // one and none stands free to be tapped, as on a board frozen over, there is none: it would wait for ever.
-        const bool isStuck = !Shuffle(/*immediate=*/false) && !AddColorBomb() && !IsAnyBombFree();
+        // Where no order of the chips makes a move, a bomb gives the board its way forward. Where it still makes no
+        // move and there is no bomb to tap, as on a board frozen over, there is none: it would wait for ever.
+        if (!Shuffle(/*immediate=*/false)) AddColorBomb();
+        const bool isStuck = !IsThereAnyMoves() && !IsAnyBombToTap(*this);
         co_await Seconds(kSettleSeconds);
         if (isStuck) co_yield PlayingMode::YouLose;
     }

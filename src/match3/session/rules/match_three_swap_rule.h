@@ -79,12 +79,14 @@ private:
     Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date);
     void PlayCascadeSound();
 
-    Handle<Slot> pressedSlot;
+    /// What was found under the pointer when the last press began.
+    Handle<Object> hit;
     Vec2 startPoint{0, 0};
+    Handle<Slot> pressedSlot;
     bool swaping = false;
     bool hittingBomb = false;
     /// Bombs are left where the player moved a chip, if they can be.
-    std::vector<Handle<Slot>> lastSwaped_;
+    static inline std::vector<Handle<Slot>> lastSwaped;
 
     // Since the board last waited for the player.
     int matchTrick = 0;
