@@ -242,17 +242,14 @@ TEST_F(LevelFlow, ReactionsRunByPriorityAndOnceForEachMoveSpent) {
     EXPECT_THAT(reactionsRun, ElementsAre("Match 9", "Match 9", "Move 1", "Move 2", "Move 1", "Move 2"));
 }
 
-TEST_F(LevelFlow, TheNotchesStandAtTheirScoresButTheLastStaysOnTheBar) {
+TEST_F(LevelFlow, TheNotchesStandAtTheirScoresAndTheLastAtTheEndOfTheBar) {
     Play({.rows = kRows});
     std::vector<float> notches;
-    float rightmost = 0;
-    Named("Rail").ForEachInChildren<ScoreBarNotch>([&](ScoreBarNotch& notch) {
-        notches.push_back(notch.transform().position.x);
-        rightmost = notch.rightmost;
-    });
+    Named("Rail").ForEachInChildren<ScoreBarNotch>(
+        [&](ScoreBarNotch& notch) { notches.push_back(notch.transform().position.x); });
     const float width = Named("Rail").transform().LocalRect().Size().x;
-    ASSERT_LT(rightmost, width / 2);
-    EXPECT_THAT(notches, ElementsAre(FloatNear(-width / 6, 0.01f), FloatNear(width / 6, 0.01f), rightmost));
+    EXPECT_FLOAT_EQ(width / 2, ScoreBarNotch::kRightmost);
+    EXPECT_THAT(notches, ElementsAre(FloatNear(-width / 6, 0.01f), FloatNear(width / 6, 0.01f), width / 2));
 }
 
 TEST_F(LevelFlow, OverlappingPraiseAddsAllItsPointsUnderTheFirstBanner) {

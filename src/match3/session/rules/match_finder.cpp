@@ -84,9 +84,8 @@ int MatchFinder::ArmLength(const Slot& origin, Side side, ItemColor color) const
 bool MatchFinder::HasSquare(const Slot& origin, Side side, ItemColor color) const {
     if (!squares_) return false;
     // The side, the corner beyond it and the next side, counter-clockwise.
-    return std::ranges::all_of(std::array{0, 1, 2}, [&](int turn) {
-        return Joins(origin[Utils::RotateSide(side, turn)], color);
-    });
+    return std::ranges::all_of(std::array{0, 1, 2},
+                               [&](int turn) { return Joins(origin[Utils::RotateSide(side, turn)], color); });
 }
 
 }  // namespace lark
