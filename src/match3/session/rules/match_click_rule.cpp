@@ -4,6 +4,7 @@
 #include "core/collections.h"
 #include "core/wait_with_delay.h"
 #include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
@@ -109,7 +110,10 @@ Sequence MatchClickRule::SessionModes(PlayingMode mode) {
 }
 
 void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point) {
-    if (isBegan && !isOverUI) StartSequence(Match(ControlAssistant::SlotAt(point)));
+    if (!isBegan || isOverUI) return;
+    const std::vector<Handle<Collider>> found = Collider::OverlapPoint(point);
+    hit = found.empty() ? nullptr : found.front();
+    if (Slot* slot = hit ? hit->Get<Slot>() : nullptr) StartSequence(Match(slot));
 }
 
 std::vector<int2> MatchClickRule::FindAllowedMove() const {

@@ -6,6 +6,8 @@
 
 namespace lark {
 
+class Collider;
+
 class ChipSwap;
 
 /// The player drags a chip onto a neighbour. The swap stands if it makes a group or mixes two special chips.
@@ -80,7 +82,7 @@ private:
     void PlayCascadeSound();
 
     /// What was found under the pointer when the last press began.
-    Handle<Object> hit;
+    Handle<Collider> hit;
     Vec2 startPoint{0, 0};
     Handle<Slot> pressedSlot;
     bool swaping = false;

@@ -1,4 +1,5 @@
 #include "app/project.h"
+#include "engine/physics/collider.h"
 #include "match3/ports.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
@@ -38,10 +39,10 @@ void MatchThreeSwapRule::Control(bool isBegan, bool isPress, bool stoppedPressin
 
 void MatchThreeSwapRule::Press(Vec2 point) {
     startPoint = point;
-    Slot* found = ControlAssistant::SlotAt(point);
-    hit = found ? Handle<Object>(found->object()) : Handle<Object>();
+    const std::vector<Handle<Collider>> found = Collider::OverlapPoint(point);
+    hit = found.empty() ? nullptr : found.front();
     // Also where it found nothing: a tap beside the board would set off again the bomb of the last cell tapped.
-    pressedSlot = found;
+    pressedSlot = hit ? hit->Get<Slot>() : nullptr;
 }
 
 void MatchThreeSwapRule::Drag(Vec2 point) {
