@@ -154,10 +154,9 @@ TEST_F(BlocksTest, IceBrokenInOneLevelDoesNotHoldBackTheNext) {
 }
 
 TEST_F(BlocksTest, ABoardThatIsFrozenOverIsLostAndDoesNotWaitForEver) {
+    // No cell can take a bomb: the board is lost at its first shuffle.
     Play({.rows = "IC IC IC IC\n IC IC IC IC\n IC IC IC IC\n IC IC IC IC", .generators = true});
-    bool isLost = false;
-    Project::onLevelFailed.Add([&] { isLost = true; });
-    EXPECT_TRUE(RunUntil([&] { return isLost; }, 20));
+    EXPECT_TRUE(RunUntil([] { return CurrentUser::main().sessions[1].failedCount == 1; }, 20));
 }
 
 TEST_F(BlocksTest, ASafeCountsFourDirectBlowsEvenWhilePressed) {

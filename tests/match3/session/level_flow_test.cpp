@@ -122,7 +122,8 @@ TEST_F(LevelFlow, MovesAreSoldOnlyToWhoCanPayAndGivingUpLoses) {
     user().Set(ItemID::coin, 19);
     user().consecutiveWins = 4;
     TakeThreeRed();
-    RunScript("pause\n resume\n tap Answer0");
+    // The game may be paused while it asks; the question stays open over the pause.
+    RunScript("pause\n resume\n expect Pause\n tap Answer0\n wait 1\n tap Continue\n expect Field");
     EXPECT_EQ(session().GetMovesCount(), 5);
     EXPECT_EQ(user()[ItemID::coin], 9);
 
@@ -177,8 +178,15 @@ TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
     EXPECT_TRUE(rule().IsThereAnyMoves());
     EXPECT_EQ(session().score, 0) << "The shuffle left a ready match";
 
-    Play({.rows = "r g\n b y"});
+    // No swap at all: the bomb is the way forward, and the board waits for the player however long it takes.
+    Play({.rows = "r", .moves = 7});
     EXPECT_THAT(Picture(), HasSubstr("K"));
+    RunScript("wait 20");
+    ASSERT_TRUE(session().isPlaying);
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+    Tap({0, 0});
+    Settle();
+    EXPECT_EQ(session().GetMovesCount(), 6);
 }
 
 TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {
@@ -234,17 +242,14 @@ TEST_F(LevelFlow, ReactionsRunByPriorityAndOnceForEachMoveSpent) {
     EXPECT_THAT(reactionsRun, ElementsAre("Match 9", "Match 9", "Move 1", "Move 2", "Move 1", "Move 2"));
 }
 
-TEST_F(LevelFlow, TheNotchesStandAtTheirScoresButTheLastStaysOnTheBar) {
+TEST_F(LevelFlow, TheNotchesStandAtTheirScoresAndTheLastAtTheEndOfTheBar) {
     Play({.rows = kRows});
     std::vector<float> notches;
-    float rightmost = 0;
-    Named("Rail").ForEachInChildren<ScoreBarNotch>([&](ScoreBarNotch& notch) {
-        notches.push_back(notch.transform().position.x);
-        rightmost = notch.rightmost;
-    });
+    Named("Rail").ForEachInChildren<ScoreBarNotch>(
+        [&](ScoreBarNotch& notch) { notches.push_back(notch.transform().position.x); });
     const float width = Named("Rail").transform().LocalRect().Size().x;
-    ASSERT_LT(rightmost, width / 2);
-    EXPECT_THAT(notches, ElementsAre(FloatNear(-width / 6, 0.01f), FloatNear(width / 6, 0.01f), rightmost));
+    EXPECT_FLOAT_EQ(width / 2, ScoreBarNotch::kRightmost);
+    EXPECT_THAT(notches, ElementsAre(FloatNear(-width / 6, 0.01f), FloatNear(width / 6, 0.01f), width / 2));
 }
 
 TEST_F(LevelFlow, OverlappingPraiseAddsAllItsPointsUnderTheFirstBanner) {

@@ -1,6 +1,8 @@
 #include "tool/play/players.h"
 
 #include "engine/engine.h"
+#include "match3/pieces/chips/chip.h"
+#include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/players/ai_player.h"
@@ -47,6 +49,21 @@ Sequence Monkey(RandomSource random) {
     }
 }
 
+/// The computer players only swap. Where no swap is left and a bomb stands free, a player taps it.
+Sequence TapABombWithoutASwap() {
+    for (;; co_await Seconds(1)) {
+        LevelRule& rule = *SessionInfo::current->rule;
+        if (rule.GetMode() != PlayingMode::Wait || rule.IsThereAnyMoves()) continue;
+        const auto bombs = Slot::allActive.Where([](const Slot& slot) {
+            const IChip* chip = slot.FreeChip();
+            return chip && chip->Is<IBomb>();
+        });
+        if (bombs.empty()) continue;
+        Finger finger(bombs.front()->position.ToVector() + Vec2{0.5f, 0.5f});
+        co_await NextFrame();
+    }
+}
+
 Sequence LearnAndPlay(std::shared_ptr<const AIPlayer> player, AIPlayer::Selector selector) {
     co_await FollowDialogue(player, selector);
     co_await player->Play(selector);
@@ -62,6 +79,7 @@ Running StartPlayer(PlayerKind kind, uint64_t seed) {
     }
 
     const auto selector = kind == PlayerKind::Best ? AIPlayer::Selector::Best : AIPlayer::Selector::Random;
+    session.rule->StartSequence(TapABombWithoutASwap());
     return session.rule->StartSequence(LearnAndPlay(PlayerFor(session), selector));
 }
 

@@ -10,7 +10,6 @@
 #include "match3/session/board/slot_renderer.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/level/level_design.h"
-#include "match3/session/view/deep_level_edges.h"
 
 namespace lark {
 namespace {
@@ -29,7 +28,6 @@ Sequence BoardBuilder::Build() {
     co_await PlaceBigObjects();
     co_await SetUpContents();
     co_await EmitExtensions();
-    if (const auto* edges = Content::GetPrefab<DeepLevelEdges>(); edges && design_.deep) Content::Emit(*edges);
 }
 
 bool BoardBuilder::DrawBoard() const {

@@ -1,10 +1,13 @@
 #include "match3/session/bonuses/complete_bonus.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <fmt/core.h>
 
 #include "app/sound/audio_assistant.h"
 #include "core/content.h"
-#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/effects/collection_effect.h"
 #include "match3/session/board/field_assistant.h"
@@ -18,6 +21,10 @@ namespace {
 constexpr int kCoinsPerMove = 2;
 /// About when a coin lands on the display.
 constexpr float kCountDelaySeconds = 0.6f;
+/// Added to the scale of the count at the height of its punch.
+constexpr Vec2 kPunch{1.2f, 1.2f};
+constexpr float kPunchSeconds = 0.35f;
+constexpr float kPunchSwings = 3;
 
 Text& CoinText() {
     return *FieldAssistant::main->CoinBonus->GetInChildren<Text>();
@@ -63,8 +70,16 @@ Sequence CompleteBonus::ChangeText(Handle<Object> txt, int Int_txt, float m_time
     co_await Seconds(m_time);
     if (!txt) co_return;
     txt->Require<Text>().text = fmt::format("x {}", Int_txt);
-    ClipPlayer& punch = txt->parent()->Require<ClipPlayer>();
-    punch.Play(punch.defaultClip);
+
+    const Handle<Object> parent = txt->parent();
+    if (!parent) co_return;
+    if (!restScale_) restScale_ = parent->transform().scale;
+    const Vec2 rest = *restScale_;
+    // Out and back, swinging less each time.
+    co_await Tween({kPunchSeconds}, [&](float t) {
+        const float swing = std::sin(t * kPunchSwings * std::numbers::pi_v<float>) * (1 - t);
+        if (parent) parent->transform().scale = rest + kPunch * swing;
+    });
 }
 
 }  // namespace lark

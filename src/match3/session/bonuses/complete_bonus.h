@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/live_content.h"
 
 namespace lark {
@@ -24,7 +26,10 @@ protected:
 private:
     Sequence Rewarding(Handle<Object> start, Handle<Object> end);
     /// After `m_time` seconds shows the count `Int_txt` in the text of `txt`, with a punch.
-    static Sequence ChangeText(Handle<Object> txt, int Int_txt, float m_time);
+    Sequence ChangeText(Handle<Object> txt, int Int_txt, float m_time);
+
+    /// The scale of the text's parent before the first punch: punches that overlap end there all the same.
+    std::optional<Vec2> restScale_;
 };
 
 }  // namespace lark

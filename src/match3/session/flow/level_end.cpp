@@ -6,6 +6,7 @@
 #include "core/analytics_ports.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/flow/level_pages.h"
+#include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/view/game_camera.h"
@@ -80,7 +81,8 @@ Sequence LoseLevel() {
     Player().Save();
     Log::Info("{}Consecutive", Player().consecutiveWins);
     AudioAssistant::Shot("YouLose");
-    analytics::LevelFailed(SessionInfo::current->GetGoalCompletition());
+    if (SessionInfo::current->rule->analyticsManager)
+        analytics::LevelFailed(SessionInfo::current->GetGoalCompletition());
 
     co_await level_pages::Show(level_pages::kYouLose);
     profile_ports::saveOnline();

@@ -6,6 +6,7 @@
 
 #include "app/debug/debug_panel.h"
 #include "app/pages/ui_assistant.h"
+#include "app/ports.h"
 #include "app/project.h"
 #include "app/sound/audio_assistant.h"
 #include "app/sound/content_sound.h"
@@ -78,7 +79,6 @@ void LevelRule::OnKill() {
 }
 
 void LevelRule::Run() {
-    lastCoinsReward = 0;
     StartSequence(SessionRoutine());
     StartSequence(ControlAssistant::main->ControlRoutine(*this));
 }
@@ -89,6 +89,7 @@ Sequence LevelRule::SessionRoutine() {
     eachMoveReaction = session.GetMovesCount();
 
     co_await CPanel::Settled();
+    analyticsManager = app_ports::analyticsReporterRegistered();
     co_await FieldAssistant::main->CreateField();
     if (!IsThereAnyMoves()) {
         Log::Info("There is no any moves");
@@ -100,7 +101,7 @@ Sequence LevelRule::SessionRoutine() {
     GameCamera::main->SetPosition(kCameraStartY, kCameraStartSize);
     co_await CPanel::Settled();
     Project::onLevelCreate.Invoke();
-    mode_ = PlayingMode::Gravity;
+    mode = PlayingMode::Gravity;
 
     co_await OfferBoosters(session);
     co_await level_pages::Show(level_pages::kField);
@@ -118,40 +119,37 @@ Sequence LevelRule::SessionRoutine() {
     co_await DriveModes();
 
     session.isPlaying = false;
-    mode_ = PlayingMode::NA;
+    mode = PlayingMode::NA;
     Pace();
     FieldAssistant::main->RemoveField();
 }
 
 Sequence LevelRule::DriveModes() {
-    for (Sequence pipeline = Pipeline(mode_); pipeline.Step();) {
+    for (Sequence pipeline = Pipeline(mode); pipeline.Step();) {
         const PlayingMode next = pipeline.Yielded<PlayingMode>().value_or(PlayingMode::NA);
         Pace(next);
         co_await NextFrame();
         if (next == PlayingMode::NA) continue;
-
-        // Several modes take no game time, and would otherwise open their pages over the pause.
-        co_await While([] { return Time::Scale() == 0; });
         Enter(next);
         pipeline = Pipeline(next);
     }
 }
 
-Sequence LevelRule::Pipeline(PlayingMode mode) {
-    co_await BeforeStep(mode);
-    co_await SessionModes(mode);
-    co_await AfterStep(mode);
+Sequence LevelRule::Pipeline(PlayingMode playingMode) {
+    co_await BeforeStep(playingMode);
+    co_await SessionModes(playingMode);
+    co_await AfterStep(playingMode);
 }
 
-void LevelRule::Enter(PlayingMode mode) {
-    mode_ = mode;
+void LevelRule::Enter(PlayingMode playingMode) {
+    mode = playingMode;
     Pace();
-    DebugPanel::Log("Mode", "Session", EnumName(mode));
-    Project::onPlayingModeChanged.Invoke(mode);
+    DebugPanel::Log("Mode", "Session", EnumName(playingMode));
+    Project::onPlayingModeChanged.Invoke(playingMode);
 }
 
 PlayingMode LevelRule::GetMode() const {
-    return mode_ == PlayingMode::Booster ? BoosterAssistant::main->boosterMode.value_or(mode_) : mode_;
+    return mode == PlayingMode::Booster ? BoosterAssistant::main->boosterMode.value_or(mode) : mode;
 }
 
 void LevelRule::SetMode(PlayingMode newMode) {
@@ -160,11 +158,11 @@ void LevelRule::SetMode(PlayingMode newMode) {
 }
 
 void LevelRule::Complete() {
-    if (mode_ == PlayingMode::Wait) mode_ = PlayingMode::YouWin;
+    if (mode == PlayingMode::Wait) mode = PlayingMode::YouWin;
 }
 
 void LevelRule::Fail() {
-    if (mode_ == PlayingMode::Wait) mode_ = PlayingMode::YouLose;
+    if (mode == PlayingMode::Wait) mode = PlayingMode::YouLose;
 }
 
 void LevelRule::GrantMove() {
@@ -195,7 +193,7 @@ bool LevelRule::Shuffle(bool immediate) {
     } else {
         AudioAssistant::Shot("Shuffle");
     }
-    if (hasMove) analytics::Shuffled();
+    if (hasMove && analyticsManager) analytics::Shuffled();
     return hasMove;
 }
 

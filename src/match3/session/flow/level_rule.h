@@ -89,6 +89,8 @@ public:
     std::string soundTrack = "None";
 
     Handle<ContentSound> sound;
+    /// Whether a reporter was registered when the level began.
+    bool analyticsManager = false;
     /// Raised by every pass of matches or hits. A piece born at the present date ignores hits.
     int matchDate = 0;
     bool targetIsReached = false;
@@ -97,12 +99,13 @@ private:
     /// A reaction in the queue, with the sequence that runs it.
     class Reactor {
     public:
-        explicit Reactor(std::function<Sequence()> provider)
-            : provider(std::move(provider)), logic_(this->provider()) {}
+        Reactor(std::function<Sequence()> provider, Reaction* reaction)
+            : reaction(reaction), provider(std::move(provider)), logic_(this->provider()) {}
         /// For a reaction that asks to run again.
         void Reset() { logic_ = provider(); }
         Sequence& logic() { return logic_; }
 
+        Reaction* reaction;  ///< None for one that the session added.
         std::function<Sequence()> provider;
         bool endsMovePass = false;  ///< The last of those that one move queued.
 
@@ -118,10 +121,10 @@ private:
 
     Sequence SessionRoutine();
     Sequence DriveModes();
-    Sequence Pipeline(PlayingMode mode);
-    void Enter(PlayingMode mode);
+    Sequence Pipeline(PlayingMode playingMode);
+    void Enter(PlayingMode playingMode);
 
-    Sequence BeforeStep(PlayingMode mode);
+    Sequence BeforeStep(PlayingMode playingMode);
     Sequence BeforeWait();
     Sequence BeforeReaction();
     Sequence BeforeTargetChecking();
@@ -130,7 +133,7 @@ private:
     Sequence BeforeResourceChecking();
     Sequence BeforeBonus();
 
-    Sequence AfterStep(PlayingMode mode);
+    Sequence AfterStep(PlayingMode playingMode);
     Sequence AfterWait();
     Sequence AfterMatching();
     Sequence AfterGravity();
@@ -145,10 +148,9 @@ private:
     void Pace(PlayingMode next = PlayingMode::NA);
     void PayForMovesLeft() const;
 
-    PlayingMode mode_ = PlayingMode::NA;
+    PlayingMode mode = PlayingMode::NA;
     int startMatchingDate = 0;
     int matchDateMemory = -1;  ///< `matchDate` when the board last came to rest.
-    int vainShuffles_ = 0;     ///< Shuffles in a row that left no move.
 
     Reaction::List reactions;
     std::deque<Reactor> reactors;
@@ -156,7 +158,7 @@ private:
     int eachMoveReaction = -1;  ///< The moves left when the reactions to a move were last queued.
     std::optional<Hurry> hurry_;
 
-    Handle<CompleteBonus> bonus_;
+    Handle<CompleteBonus> bonus;
     bool levelFinished = false;
     bool levelCompletedAnalyticSent = false;
     int levelLimiter = 0;

@@ -26,9 +26,7 @@ SequenceOf<bool> AskToBuy(int count, int price) {
     const auto filled = [&](std::string_view key) {
         std::string text = Phrase(key);
         text = Utils::ReplaceAll(text, "{price}", fmt::format("{} <sprite name=\"IL_Gem\">", price));
-        text = Utils::ReplaceAll(text, "{count}", std::to_string(count));
-        text = Utils::ReplaceAll(text, "{coins}", std::to_string(CurrentUser::main()[ItemID::coin]));
-        return text;
+        return Utils::ReplaceAll(text, "{count}", std::to_string(count));
     };
     SetInlineSprite("IL_Gem", "ui/coin");
     co_await CPanel::Settled();
@@ -36,8 +34,9 @@ SequenceOf<bool> AskToBuy(int count, int price) {
 }
 
 Sequence VisitStore() {
-    AudioAssistant::Shot("Denied");
-    co_await level_pages::Show(level_pages::kStore);
+    co_await While([] { return CPanel::uiAnimation > 0; });
+    UIAssistant::main->ShowPage(level_pages::kStore);
+    co_await While([] { return CPanel::uiAnimation > 0; });
     co_await Until([] { return UIAssistant::main->IsCurrentPage(level_pages::kField); });
 }
 
@@ -58,7 +57,6 @@ Sequence LevelRule::NoMoreMoves() {
         }
         user.Add(ItemID::coin, -movesOfferPrice);
         ItemCounter::RefreshAll();
-        AudioAssistant::Shot("Booster/ExtraMoves");
 
         SessionInfo& session = *SessionInfo::current;
         PluginExtension::Times(movesOfferCount, [&session] { session.AddMove(); });

@@ -24,6 +24,7 @@
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_chain_rule.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
 
@@ -40,10 +41,6 @@ constexpr double kCalmSeconds = 1;
 constexpr double kDoublingSeconds = 1;
 /// Before any pass has run, how long one is taken to last.
 constexpr double kLeastPassSeconds = 0.5;
-/// Ice or jelly can leave a board that no shuffle and no bomb gives a move. It is shuffled so many times, this many
-/// seconds apart, and then the level is lost.
-constexpr int kMostVainShuffles = 3;
-constexpr float kVainShuffleSeconds = 2;
 
 SessionInfo& Session() {
     return *SessionInfo::current;
@@ -76,6 +73,16 @@ bool CanUseBoosters() {
     return Session().settings.mBoostersEnable && BoosterAssistant::main->CanRun();
 }
 
+/// Where the player can tap a bomb to set it off: the rules of the swap and of the tap, but not the chain.
+bool IsAnyBombToTap(const LevelRule& rule) {
+    return !rule.Is<MatchChainRule>() && !Slot::allActive
+                                              .Where([](const Slot& slot) {
+                                                  const IChip* chip = slot.FreeChip();
+                                                  return chip && chip->Is<IBomb>();
+                                              })
+                                              .empty();
+}
+
 void AddColorBomb() {
     if (const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>())) {
         FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
@@ -84,8 +91,8 @@ void AddColorBomb() {
 
 }  // namespace
 
-Sequence LevelRule::BeforeStep(PlayingMode mode) {
-    switch (mode) {
+Sequence LevelRule::BeforeStep(PlayingMode playingMode) {
+    switch (playingMode) {
         case PlayingMode::Wait: co_await BeforeWait(); break;
         case PlayingMode::Matching: startMatchingDate = matchDate; break;
         case PlayingMode::Gravity:
@@ -103,8 +110,8 @@ Sequence LevelRule::BeforeStep(PlayingMode mode) {
     }
 }
 
-Sequence LevelRule::AfterStep(PlayingMode mode) {
-    switch (mode) {
+Sequence LevelRule::AfterStep(PlayingMode playingMode) {
+    switch (playingMode) {
         case PlayingMode::Wait: return AfterWait();
         case PlayingMode::Matching: return AfterMatching();
         case PlayingMode::Gravity: return AfterGravity();
@@ -125,11 +132,8 @@ Sequence LevelRule::BeforeWait() {
 Sequence LevelRule::AfterWait() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    for (float seconds = 0; GetMode() == PlayingMode::Wait && !Session().mBooster; seconds += Time::Delta()) {
+    while (GetMode() == PlayingMode::Wait && !Session().mBooster) {
         if (matchDateMemory != matchDate) co_yield PlayingMode::Gravity;
-        if (vainShuffles_ > 0 && seconds > kVainShuffleSeconds) {
-            co_yield vainShuffles_ < kMostVainShuffles ? PlayingMode::Matching : PlayingMode::YouLose;
-        }
         co_await NextFrame();
     }
     co_yield Session().mBooster ? PlayingMode::Booster : GetMode();
@@ -183,12 +187,12 @@ std::deque<LevelRule::Reactor> LevelRule::GenerateRectionList(LevelRule& rule, R
     // The rule and the session own what is referred to here, and both outlive the queue.
     for (const auto& reaction : rule.reactions) {
         if ((static_cast<int>(reaction->GetReactionType()) & static_cast<int>(type)) != 0) {
-            list.emplace_back(std::bind_front(&Reaction::React, reaction.get()));
+            list.emplace_back(std::bind_front(&Reaction::React, reaction.get()), reaction.get());
         }
     }
     if (type != ReactionType::Move) return list;
     for (const auto& provider : Session().GetReactions()) {
-        list.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()));
+        list.emplace_back(std::bind_front(&IReactionProvider::GetReactorLogic, provider.get()), nullptr);
     }
     return list;
 }
@@ -209,7 +213,7 @@ int LevelRule::PendingMovePasses() const {
 
 // Once no move is left, nothing that the player does can change the board, so a faster pace gives the same board.
 void LevelRule::Pace(PlayingMode next) {
-    const bool isWorking = mode_ != PlayingMode::NA && mode_ != PlayingMode::YouWin && mode_ != PlayingMode::YouLose;
+    const bool isWorking = mode != PlayingMode::NA && mode != PlayingMode::YouWin && mode != PlayingMode::YouLose;
     if (!isWorking || !Session().OutOfLimit()) {
         hurry_.reset();
         return Engine::SetStepsPerFrame(1);
@@ -218,11 +222,11 @@ void LevelRule::Pace(PlayingMode next) {
     if (!hurry_) hurry_ = Hurry{Time::RealNow(), Time::Now(), behind};
     // A page opens at a whole frame, and runs on real time; the moves offer waits for the player. Around them the game
     // keeps one step a frame.
-    const auto opensPages = [](PlayingMode mode) {
-        return mode == PlayingMode::TargetChecking || mode == PlayingMode::ResourceChecking ||
-               mode == PlayingMode::YouWin || mode == PlayingMode::YouLose;
+    const auto opensPages = [](PlayingMode m) {
+        return m == PlayingMode::TargetChecking || m == PlayingMode::ResourceChecking || m == PlayingMode::YouWin ||
+               m == PlayingMode::YouLose;
     };
-    if (CPanel::uiAnimation > 0 || opensPages(mode_) || opensPages(next)) return Engine::SetStepsPerFrame(1);
+    if (CPanel::uiAnimation > 0 || opensPages(mode) || opensPages(next)) return Engine::SetStepsPerFrame(1);
     // While the player can still use a booster, or one is in play until its panel has gone, the board has not done
     // with the player.
     if (CanUseBoosters() || BoosterAssistant::main->IsRunning()) return Engine::SetStepsPerFrame(1);
@@ -253,11 +257,12 @@ Sequence LevelRule::BeforeBooster() {
 
 Sequence LevelRule::BeforeShuffle() {
     if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
+        // Where no order of the chips makes a move, a bomb gives the board its way forward. Where it still makes no
+        // move and there is no bomb to tap, as on a board frozen over, there is none: it would wait for ever.
         if (!Shuffle(/*immediate=*/false)) AddColorBomb();
-        vainShuffles_ = IsThereAnyMoves() ? 0 : vainShuffles_ + 1;
+        const bool isStuck = !IsThereAnyMoves() && !IsAnyBombToTap(*this);
         co_await Seconds(kSettleSeconds);
-    } else {
-        vainShuffles_ = 0;
+        if (isStuck) co_yield PlayingMode::YouLose;
     }
     Session().Save();
     co_yield PlayingMode::TargetChecking;
@@ -307,15 +312,15 @@ Sequence LevelRule::BeforeResourceChecking() {
 Sequence LevelRule::BeforeBonus() {
     Session().Save();
     if (Session().IsCompleteTarget()) levelFinished = true;
-    if (levelFinished && !std::exchange(levelCompletedAnalyticSent, true)) {
+    if (levelFinished && analyticsManager && !std::exchange(levelCompletedAnalyticSent, true)) {
         analytics::LevelCompleted(Session().SessionEventsDictionary());
     }
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    if (!bonus_ && Session().design().bonus) bonus_ = Content::Emit(*Session().design().bonus);
-    if (!bonus_ || bonus_->IsComplete()) co_yield PlayingMode::YouWin;
+    if (!bonus && Session().design().bonus) bonus = Content::Emit(*Session().design().bonus);
+    if (!bonus || bonus->IsComplete()) co_yield PlayingMode::YouWin;
 
-    co_await bonus_->Logic();
+    co_await bonus->Logic();
     co_yield PlayingMode::Gravity;
 }
 

@@ -115,11 +115,7 @@ void SessionAssistant::StartSession(LevelDesign& design) {
 }
 
 void SessionAssistant::Pause() {
-    if (!SessionInfo::IsPlaying()) return;
-    // A page switch would take the offer of more moves away, and leave the level waiting for its answer.
-    const SessionInfo& session = *SessionInfo::current;
-    if (session.rule->GetMode() == PlayingMode::ResourceChecking && session.OutOfLimit()) return;
-    UIAssistant::main->ShowPage(level_pages::kPause);
+    if (SessionInfo::IsPlaying()) UIAssistant::main->ShowPage(level_pages::kPause);
 }
 
 void SessionAssistant::Continue() {

@@ -12,6 +12,7 @@
 #include "match3/session/flow/board_colors.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/goals/level_goal.h"
+#include "match3/session/view/deep_level_edges.h"
 #include "match3/session/view/game_camera.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
@@ -67,6 +68,8 @@ const RunReset kForgetSession{[] { SessionInfo::current.reset(); }};
 
 }  // namespace
 
+SessionInfo::SessionInfo() = default;
+
 SessionInfo::SessionInfo(LevelDesign& levelDesign) {
     SetDesign(levelDesign.Clone());
     // Of the loaded level, which keeps the colours that its mask left open, so that its previews show them too.
@@ -104,6 +107,7 @@ void SessionInfo::Bake(bool colorGeneration) {
     if (_design.deep) {
         const IDeepLevelGoal* goal = FirstDeepGoal(/*mustBeOpen=*/false);
         SetDepth(goal && goal->GetDirection() == 1 ? 0 : DeepestIndex());
+        if (const auto* edges = Content::GetPrefab<DeepLevelEdges>()) Content::Emit(*edges);
     }
     chipPhysic = &IChipPhysic::Named(_design.chipPhysic);
     baked = true;

@@ -35,6 +35,8 @@ public:
     static inline std::unique_ptr<SessionInfo> current;
 
     /// Copies a loaded level, gives every piece a colour and emits the rule and the goals. The board comes later.
+    /// Empty and not baked.
+    SessionInfo();
     explicit SessionInfo(LevelDesign& levelDesign);
     ~SessionInfo();
 

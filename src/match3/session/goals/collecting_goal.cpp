@@ -41,7 +41,6 @@ TargetCounter* CollectingGoal::CounterFor(ItemColor) const {
 void CollectingGoal::Arrive(ItemColor color) {
     --inFlight_;
     Count(color);
-    if (sound) sound->Play("Collect");
     Control();
 }
 

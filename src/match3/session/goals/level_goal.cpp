@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include "app/sound/content_sound.h"
+#include "core/utils.h"
+#include "engine/scene/component.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/board/slot.h"
@@ -14,24 +16,32 @@ void ILevelGoal::Describe(Description<ILevelGoal>& type) {
     type.Field("counter", &ILevelGoal::counter).Field("icon", &ILevelGoal::icon);
 }
 
+std::string ILevelGoal::GetName(const TypeInfo& type) {
+    if (!type.create || !dynamic_cast<ILevelGoal*>(type.create().get())) return {};
+    return Utils::NameFormat(type.name, "", postfix);
+}
+
+const TypeInfo* ILevelGoal::GetModeByName(std::string_view name) {
+    const TypeInfo* type = TypeInfo::Find(name);
+    return type && !GetName(*type).empty() ? type : nullptr;
+}
+
 void ILevelGoal::Initialize() {
     sound = Get<ContentSound>();
-    if (Event<>* control = GetControlEvent()) control->Add(*this, &ILevelGoal::Control);
+    control = GetControlEvent();
+    if (control) control->Add(*this, &ILevelGoal::Control);
 }
 
 void ILevelGoal::Control() {
-    EraseDead(counters_);
-    for (TargetCounter& shown : Alive(counters_)) {
-        if (shown.complete()) continue;
-        ShowValue(shown);
-        if (shown.complete() && sound) sound->Play("Complete");
+    EraseDead(counters);
+    for (TargetCounter& shown : Alive(counters)) {
+        if (!shown.complete()) ShowValue(shown);
     }
-    Event<>* control = GetControlEvent();
     if (control && IsComplete()) control->Remove(*this, &ILevelGoal::Control);
 }
 
 void ILevelGoal::SubsribeToUpdate(TargetCounter& shown) {
-    counters_.emplace_back(shown);
+    counters.emplace_back(shown);
 }
 
 ILevelGoal::Counters ILevelGoal::GetCurrentCounters() {

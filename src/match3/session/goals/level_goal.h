@@ -3,6 +3,7 @@
 #include "core/live_content.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/event.h"
+#include "engine/scene/type_info.h"
 #include "match3/session/level/level_design.h"
 
 namespace lark {
@@ -24,6 +25,13 @@ public:
     using Counters = std::vector<Handle<TargetCounter>>;
 
     static void Describe(Description<ILevelGoal>& type);
+
+    /// What the names of the goal classes end in.
+    static constexpr std::string_view postfix = "Goal";
+    /// For a goal class, its name without `postfix`, in words; empty for any other type.
+    static std::string GetName(const TypeInfo& type);
+    /// The goal class of that name, or null.
+    static const TypeInfo* GetModeByName(std::string_view name);
 
     void Initialize() override;
     virtual void SetInfo(const LevelGoalInfo& /*info*/, SessionInfo& /*session*/) {}
@@ -72,12 +80,10 @@ protected:
     virtual Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) = 0;
 
     /// Those on the level's own panel.
-    const Counters& counters() const { return counters_; }
-
+    Counters counters;
     Handle<ContentSound> sound;
-
-private:
-    Counters counters_;
+    /// The event that refreshes the counters, from `GetControlEvent`, or null.
+    Event<>* control = nullptr;
 };
 
 /// A goal that scrolls a deep level.

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "app/sound/content_sound.h"
-#include "match3/ports.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/hud/target_counter.h"
@@ -23,28 +22,29 @@ std::string ClockText(int seconds) {
 }  // namespace
 
 void TimerGoal::SetInfo(const LevelGoalInfo& info, SessionInfo&) {
-    time_ = info[kTimer].Int();
+    time = info[kTimer].Int();
     StartSequence(Countdown());
 }
 
 Sequence TimerGoal::Countdown() {
     for (co_await Seconds(1); !IsFailed() && !IsComplete(); co_await Seconds(1)) {
-        if (!SessionInfo::IsPlaying() || match3_ports::hasDialogue()) continue;
-        if (--time_ <= kTickingSeconds && sound) sound->Play("TickTock");
+        if (!SessionInfo::IsPlaying()) continue;
+        if (--time <= kTickingSeconds && sound) sound->Play("TickTock");
         Control();
     }
     if (IsComplete()) co_return Control();
 
+    time = 0;
     LevelRule& rule = *SessionInfo::current->rule;
     co_await Until([&] { return rule.GetMode() == PlayingMode::Wait; });
     rule.SetMode(PlayingMode::TargetChecking);
 }
 
 bool TimerGoal::IsComplete() {
-    complete_ = complete_ || std::ranges::all_of(SessionInfo::current->goals, [](Handle<ILevelGoal> goal) {
-                    return goal->Is<TimerGoal>() || goal->IsComplete();
-                });
-    return complete_;
+    complete = complete || std::ranges::all_of(SessionInfo::current->goals, [](Handle<ILevelGoal> goal) {
+                   return goal->Is<TimerGoal>() || goal->IsComplete();
+               });
+    return complete;
 }
 
 std::string TimerGoal::FindProblem(const LevelDesign&, const LevelGoalInfo& info) const {
@@ -57,11 +57,11 @@ ILevelGoal::Counters TimerGoal::GetTargetCounters(LevelDesign&, const LevelGoalI
 
 void TimerGoal::ShowValue(TargetCounter& shown) {
     if (IsComplete()) return shown.Complete();
-    shown.ShowValue(ClockText(time_));
+    shown.ShowValue(ClockText(time));
 }
 
 void TimerGoal::Serialize(pugi::xml_node xml) const {
-    level_xml::Set(xml, kTimer, time_);
+    level_xml::Set(xml, kTimer, time);
 }
 
 void TimerGoal::Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const {

@@ -9,7 +9,7 @@ class TimerGoal final : public ILevelGoal {
 public:
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override;
-    bool IsFailed() override { return !IsComplete() && time_ < 1; }
+    bool IsFailed() override { return !IsComplete() && time < 1; }
     float GoalProgress() const override { return 1; }
     int GetAssess(Slot&) const override { return 0; }
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
@@ -23,8 +23,8 @@ private:
 
     Sequence Countdown();
 
-    int time_ = 0;  ///< Seconds left.
-    bool complete_ = false;
+    int time = 0;  ///< Seconds left.
+    bool complete = false;
 };
 
 }  // namespace lark

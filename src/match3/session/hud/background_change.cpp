@@ -9,23 +9,31 @@
 namespace lark {
 
 void BackgroundChange::Describe(Description<BackgroundChange>& type) {
-    const auto describeRoom = [&](size_t i, std::string_view levels, std::string_view backgrounds) {
-        type.Field(levels, [i](BackgroundChange& self) -> auto& { return self.rooms_[i].levels; })
-            .Field(backgrounds, [i](BackgroundChange& self) -> auto& { return self.rooms_[i].backgrounds; });
-    };
-    describeRoom(0, "livingRoomLevels", "livingRoomBackgrounds");
-    describeRoom(1, "officeRoomLevels", "officeRoomBackgrounds");
-    describeRoom(2, "kitchenLevels", "kitchenBackgrounds");
-    describeRoom(3, "kidsRoomLevels", "kidsRoomBackgrounds");
-    describeRoom(4, "bathRoomLevels", "bathRoomBackgrounds");
-    describeRoom(5, "bedRoomLevels", "bedRoomBackgrounds");
+    type.Field("livingRoomLevels", &BackgroundChange::livingRoomLevels)
+        .Field("officeRoomLevels", &BackgroundChange::officeRoomLevels)
+        .Field("kitchenLevels", &BackgroundChange::kitchenLevels)
+        .Field("kidsRoomLevels", &BackgroundChange::kidsRoomLevels)
+        .Field("bathRoomLevels", &BackgroundChange::bathRoomLevels)
+        .Field("bedRoomLevels", &BackgroundChange::bedRoomLevels)
+        .Field("livingRoomBackgrounds", &BackgroundChange::livingRoomBackgrounds)
+        .Field("officeRoomBackgrounds", &BackgroundChange::officeRoomBackgrounds)
+        .Field("kitchenBackgrounds", &BackgroundChange::kitchenBackgrounds)
+        .Field("kidsRoomBackgrounds", &BackgroundChange::kidsRoomBackgrounds)
+        .Field("bathRoomBackgrounds", &BackgroundChange::bathRoomBackgrounds)
+        .Field("bedRoomBackgrounds", &BackgroundChange::bedRoomBackgrounds);
 }
 
 void BackgroundChange::OnCreate() {
+    background = Require<Image>();
     const int level = CurrentUser::main().currentLevel;
-    for (const Room& room : rooms_) {
-        if (level < room.levels.min || level > room.levels.max || room.backgrounds.empty()) continue;
-        Require<Image>().sprite = CUtils::GetRandom(room.backgrounds);
+    const std::pair<const IntRange&, const std::vector<Sprite>&> rooms[] = {
+        {livingRoomLevels, livingRoomBackgrounds}, {officeRoomLevels, officeRoomBackgrounds},
+        {kitchenLevels, kitchenBackgrounds},       {kidsRoomLevels, kidsRoomBackgrounds},
+        {bathRoomLevels, bathRoomBackgrounds},     {bedRoomLevels, bedRoomBackgrounds},
+    };
+    for (const auto& [levels, backgrounds] : rooms) {
+        if (level < levels.min || level > levels.max || backgrounds.empty()) continue;
+        background->sprite = CUtils::GetRandom(backgrounds);
     }
 }
 

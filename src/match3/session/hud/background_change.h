@@ -6,6 +6,8 @@
 
 namespace lark {
 
+class Image;
+
 /// Gives the `Image` of its object a picture of the room that the player's level belongs to.
 class BackgroundChange final : public Component {
 public:
@@ -13,14 +15,21 @@ public:
 
     void OnCreate() override;
 
-private:
-    struct Room {
-        IntRange levels;
-        std::vector<Sprite> backgrounds;
-    };
+    Handle<Image> background;
 
-    /// Where their levels overlap, the later room holds.
-    std::array<Room, 6> rooms_;
+    // Where their levels overlap, the later room holds.
+    IntRange livingRoomLevels;
+    IntRange officeRoomLevels;
+    IntRange kitchenLevels;
+    IntRange kidsRoomLevels;
+    IntRange bathRoomLevels;
+    IntRange bedRoomLevels;
+    std::vector<Sprite> livingRoomBackgrounds;
+    std::vector<Sprite> officeRoomBackgrounds;
+    std::vector<Sprite> kitchenBackgrounds;
+    std::vector<Sprite> kidsRoomBackgrounds;
+    std::vector<Sprite> bathRoomBackgrounds;
+    std::vector<Sprite> bedRoomBackgrounds;
 };
 
 }  // namespace lark

@@ -51,13 +51,13 @@ void ScoreBar::OnFrame() {
 }
 
 void ScoreBarNotch::Describe(Description<ScoreBarNotch>& type) {
-    type.Field("star", &ScoreBarNotch::star).Field("rightmost", &ScoreBarNotch::rightmost);
+    type.Field("star", &ScoreBarNotch::star);
 }
 
 void ScoreBarNotch::OnEnable() {
     const float width = object().parent()->transform().LocalRect().Size().x;
-    PluginExtension::SetLocalX(transform(),
-                               std::min(width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f), rightmost));
+    const float x = width * (ShareOfBar(Session().design().ScoreFor(star)) - 0.5f);
+    PluginExtension::SetLocalX(transform(), std::clamp(x, -width / 2, kRightmost));
 }
 
 void ScoreBarStar::Describe(Description<ScoreBarStar>& type) {

@@ -35,9 +35,10 @@ public:
 
     void OnEnable() override;
 
+    /// The notch stands no further right than this.
+    static constexpr float kRightmost = 110;
+
     StarType star = StarType::None;
-    /// The notch stands no further right than this, so that its star stays on the bar.
-    float rightmost = 110;
 };
 
 /// Shows the `Image` of its object, with the default clip, when its star is earned.

@@ -109,7 +109,6 @@ void MatchChainRule::AddSlotToStack(Slot& slot) {
     }
     stackColor = ColorOf(slot_stack);
     Project::onStackCountChanged.Invoke();
-    view->Chime(slot_stack.size());
     UpdateStackLine();
 }
 

@@ -2,8 +2,11 @@
 
 #include "app/sound/audio_assistant.h"
 #include "core/collections.h"
+#include "core/wait_with_delay.h"
 #include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/description.h"
+#include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
 #include "match3/pieces/visuals/sprite_helper.h"
 #include "match3/session/flow/feedback.h"
@@ -23,6 +26,8 @@ constexpr float kPullRadius = 3;
 constexpr float kPullForEachChip = -20;
 constexpr float kCollapseSeconds = 1.f / 7;
 constexpr float kMergeSeconds = 0.2f;
+/// For how long nothing may go before the board falls.
+constexpr float kQuietSeconds = 0.1f;
 
 struct Partner {
     Handle<Slot> slot;
@@ -94,7 +99,10 @@ Sequence MatchClickRule::SessionModes(PlayingMode mode) {
         ShowHelpers();
     } else if (mode == PlayingMode::Matching) {
         HideHelpers();
-        co_await AreaRule::SessionModes(mode);
+        const auto isQuiet = [&] { return !matching && !GravityLock::IsHeld(); };
+        if (isQuiet()) co_yield PlayingMode::Reaction;
+        co_await WaitWithDelay(kQuietSeconds, isQuiet);
+        co_yield PlayingMode::Gravity;
     } else if (mode == PlayingMode::Gravity) {
         co_await NextFrame();
         if (std::exchange(mixTrick, false)) Feedback::Play("Mix");
@@ -102,7 +110,10 @@ Sequence MatchClickRule::SessionModes(PlayingMode mode) {
 }
 
 void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point) {
-    if (isBegan && !isOverUI) StartSequence(Match(ControlAssistant::SlotAt(point)));
+    if (!isBegan || isOverUI) return;
+    const std::vector<Handle<Collider>> found = Collider::OverlapPoint(point);
+    hit = found.empty() ? nullptr : found.front();
+    if (Slot* slot = hit ? hit->Get<Slot>() : nullptr) StartSequence(Match(slot));
 }
 
 std::vector<int2> MatchClickRule::FindAllowedMove() const {
@@ -119,15 +130,13 @@ Sequence MatchClickRule::Match(Handle<Slot> slot) {
 
     IChip* chip = slot->FreeChip();
     if (chip && chip->bomb()) {
-        BeginMove();
         co_await SetOffBomb(slot);
     } else if (Slots area = Matcher({}, *slot); area.size() >= kSmallestArea) {
-        // An area costs its move once its chips have gathered and its bomb is placed.
-        BeginMove(/*spendsMove=*/false);
+        matching = true;
+        SetMode(PlayingMode::Matching);
         co_await ClearArea(slot, std::move(area));
+        // An area costs its move once its chips have gathered and its bomb is placed.
         SessionInfo::current->BurnMove();
-    } else if (chip) {
-        chip->Perform("Press");
     }
     matching = false;
 }
@@ -140,6 +149,7 @@ Sequence MatchClickRule::ClearArea(Handle<Slot> tapped, Slots area) {
     if (!areaSounds.empty()) {
         AudioAssistant::Shot(areaSounds[std::min(area.size() - kSmallestArea, areaSounds.size() - 1)]);
     }
+    ++matchDate;
     if (chips.empty()) co_return HitArea(area, *tapped);
 
     const Handle<Slot> target = chips.front()->slot == tapped ? tapped : Utils::GetRandom(chips)->slot;
@@ -149,14 +159,22 @@ Sequence MatchClickRule::ClearArea(Handle<Slot> tapped, Slots area) {
 }
 
 Sequence MatchClickRule::SetOffBomb(Handle<Slot> tapped) {
+    SessionInfo& session = *SessionInfo::current;
     if (const std::optional<Partner> partner = FindPartner(*tapped, bombMixes)) {
+        matching = true;
+        SetMode(PlayingMode::Matching);
+        session.BurnMove();
+        mixTrick = true;
         ChipSwap merging(*partner->slot, *tapped, kMergeSeconds);
         co_await merging.Merge();
         if (!merging.IsIntact()) co_return;
-        mixTrick = true;
         co_await MixChips(*partner->mix, *partner->slot, *tapped);
     } else {
+        session.BurnMove();
+        // A bomb that the last area left was born at the present date, and would take no hit.
+        ++matchDate;
         tapped->HitAndScore(HitContext(HitReason::Matching));
+        SetMode(PlayingMode::Matching);
     }
 }
 

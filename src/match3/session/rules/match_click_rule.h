@@ -6,6 +6,8 @@
 
 namespace lark {
 
+class Collider;
+
 class SpriteHelper;
 
 /// The player taps an area of two or more chips of one colour to clear it, or a bomb to set it off.
@@ -53,6 +55,8 @@ private:
 
     /// Since the board last fell.
     bool mixTrick = false;
+    /// What was found under the pointer when the last press began.
+    Handle<Collider> hit;
 };
 
 }  // namespace lark

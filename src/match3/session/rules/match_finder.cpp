@@ -82,12 +82,10 @@ int MatchFinder::ArmLength(const Slot& origin, Side side, ItemColor color) const
 }
 
 bool MatchFinder::HasSquare(const Slot& origin, Side side, ItemColor color) const {
-    if (!squares_ || !Joins(origin[side], color)) return false;
-    const Side across = Utils::RotateSide(side, 2);
-    if (!Joins(origin[across], color)) return false;
-    // The far corner is reached both ways round, so that no wall runs through the square.
-    const Slot* corner = (*origin[side])[across];
-    return Joins(corner, color) && corner == (*origin[across])[side];
+    if (!squares_) return false;
+    // The side, the corner beyond it and the next side, counter-clockwise.
+    return std::ranges::all_of(std::array{0, 1, 2},
+                               [&](int turn) { return Joins(origin[Utils::RotateSide(side, turn)], color); });
 }
 
 }  // namespace lark

@@ -6,6 +6,8 @@
 
 namespace lark {
 
+class Collider;
+
 class ChipSwap;
 
 /// The player drags a chip onto a neighbour. The swap stands if it makes a group or mixes two special chips.
@@ -79,12 +81,14 @@ private:
     Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date);
     void PlayCascadeSound();
 
-    Handle<Slot> pressedSlot;
+    /// What was found under the pointer when the last press began.
+    Handle<Collider> hit;
     Vec2 startPoint{0, 0};
+    Handle<Slot> pressedSlot;
     bool swaping = false;
     bool hittingBomb = false;
     /// Bombs are left where the player moved a chip, if they can be.
-    std::vector<Handle<Slot>> lastSwaped_;
+    static inline std::vector<Handle<Slot>> lastSwaped;
 
     // Since the board last waited for the player.
     int matchTrick = 0;

@@ -1,4 +1,5 @@
 #include "app/project.h"
+#include "engine/physics/collider.h"
 #include "match3/ports.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
@@ -11,11 +12,15 @@ namespace lark {
 namespace {
 
 constexpr float kBombTapLockSeconds = 1.5f;
+constexpr float kMostDragRadians = 3.14159265f / 4;
 
-Side NearestStraightSide(Vec2 drag) {
-    if (drag.x >= std::abs(drag.y)) return Side::Right;
-    if (drag.y >= std::abs(drag.x)) return Side::Top;
-    return drag.x <= drag.y ? Side::Left : Side::Bottom;
+/// Within 45 degrees of it.
+bool PointsTowards(Vec2 drag, Side side) {
+    const int2 step = Utils::ToInt2(side);
+    const Vec2 direction{static_cast<float>(step.x), static_cast<float>(step.y)};
+    const float lengths = Length(drag) * Length(direction);
+    if (lengths < 1e-15f) return true;
+    return std::acos(std::clamp(glm::dot(drag, direction) / lengths, -1.0f, 1.0f)) <= kMostDragRadians;
 }
 
 bool HoldsBusyChip(const Slot& slot) {
@@ -26,42 +31,44 @@ bool HoldsBusyChip(const Slot& slot) {
 }  // namespace
 
 void MatchThreeSwapRule::Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) {
-    if (isBegan) {
-        pressedSlot = nullptr;
-        if (!isOverUI) Press(point);
-    }
+    if (isBegan && !isOverUI) Press(point);
     if (isPress && pressedSlot && !isOverUI) Drag(point);
-    if (stoppedPressing && pressedSlot) Tap(*std::exchange(pressedSlot, nullptr));
+    // A tap: no swap took the pressed cell.
+    if (stoppedPressing && pressedSlot) Tap(*pressedSlot);
 }
 
 void MatchThreeSwapRule::Press(Vec2 point) {
     startPoint = point;
-    pressedSlot = ControlAssistant::SlotAt(point);
-    if (pressedSlot && pressedSlot->FreeChip() && !HoldsBusyChip(*pressedSlot)) pressedSlot->chip()->Perform("Press");
+    const std::vector<Handle<Collider>> found = Collider::OverlapPoint(point);
+    hit = found.empty() ? nullptr : found.front();
+    // Also where it found nothing: a tap beside the board would set off again the bomb of the last cell tapped.
+    pressedSlot = hit ? hit->Get<Slot>() : nullptr;
 }
 
 void MatchThreeSwapRule::Drag(Vec2 point) {
     const Vec2 drag = point - startPoint;
     if (Length(drag) <= RunningLevel::SlotOffset() / 2) return;
     Slot& slot = *std::exchange(pressedSlot, nullptr);
-    if (slot.chip()) SwapByPlayer(slot, NearestStraightSide(drag));
+    for (const Side side : Utils::straightSides) {
+        if (PointsTowards(drag, side) && slot.chip()) SwapByPlayer(slot, side);
+    }
 }
 
 void MatchThreeSwapRule::Tap(Slot& slot) {
     SessionInfo& session = *SessionInfo::current;
-    IChip* chip = slot.FreeChip();
-    // A bomb that can't be hit now must not cost a move.
-    if (!chip || !chip->bomb() || chip->destroying() || chip->IsHeld() || !slot.isActiveSlot) return;
-    if (hittingBomb || session.OutOfLimit() || match3_ports::isBombTapLimited()) return;
+    const ISlotContent* content = slot.GetCurrentContent();
+    if (match3_ports::isBombTapLimited() || !content || !content->Is<IBomb>()) return;
+    // A bomb already going off takes no further hit, and must not cost a move.
+    if (content->destroying() || session.OutOfLimit() || hittingBomb) return;
 
+    hittingBomb = true;
     ++matchDate;
-    chip->Hit();
+    slot.chip()->Hit();
     session.BurnMove();
     StartSequence(RestoreHitBomb());
 }
 
 Sequence MatchThreeSwapRule::RestoreHitBomb() {
-    hittingBomb = true;
     co_await Seconds(kBombTapLockSeconds);
     hittingBomb = false;
 }
@@ -87,7 +94,7 @@ Sequence MatchThreeSwapRule::SwapByPlayerRoutine(Handle<Slot> a, Handle<Slot> b)
     Project::onSwapSuccess.Invoke();
     session.BurnMove();
     ++session.swapEvent;
-    lastSwaped_ = {a, b};
+    lastSwaped = {a, b};
     if (GetMode() == PlayingMode::Wait) {
         SetMode(PlayingMode::Matching);
     } else {
@@ -102,7 +109,7 @@ SequenceOf<std::optional<std::vector<Solution>>> MatchThreeSwapRule::Swap(Handle
     if (const IChipMix* mix = MixOf(*a, *b)) {
         co_await swap.Merge();
         if (!swap.IsIntact()) co_return std::nullopt;
-        lastSwaped_ = {a, b};
+        lastSwaped = {a, b};
         mixTrick = true;
         ++matchTrick;
         co_await MixChips(*mix, *a, *b);

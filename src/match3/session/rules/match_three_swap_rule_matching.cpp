@@ -123,15 +123,15 @@ Sequence MatchThreeSwapRule::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, It
 }
 
 void MatchThreeSwapRule::ChooseBomb(Solution& group) {
-    group.bombSlot = group.GetCenteredSlot(lastSwaped_, IsOrdinaryChip);
+    group.bombSlot = group.GetCenteredSlot(lastSwaped, IsOrdinaryChip);
     if (!group.bombSlot) {
-        group.bombSlot = group.GetCenteredSlot(lastSwaped_);
+        group.bombSlot = group.GetCenteredSlot(lastSwaped);
         return;
     }
     const auto row = std::ranges::find_if(combinations, [&](const Combination& each) { return each.Fits(group); });
     if (row == combinations.end()) return;
     group.bomb = row->bomb;
-    std::erase(lastSwaped_, group.bombSlot);
+    std::erase(lastSwaped, group.bombSlot);
 }
 
 void MatchThreeSwapRule::HitGroup(const Solution& group) {
