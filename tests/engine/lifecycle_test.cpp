@@ -1,4 +1,5 @@
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "support/engine_fixture.h"
 
@@ -93,6 +94,31 @@ TEST_F(Hooks, TemplatesAreInertAndCopiesReferToTheirOwnParts) {
     const Handle<Probe> inner = copy.Require<Probe>().other;
     EXPECT_EQ(inner->object().parent(), &copy);
     EXPECT_EQ(inner->other, copy.Get<Probe>());
+}
+
+TEST_F(Hooks, WhatTheSceneHoldsIsFoundAnewAfterEveryChangeThatMatters) {
+    LoadScene(R"(<Object name="A"><Probe/></Object> <Object name="B"><Object name="C"><Probe/></Object></Object>)");
+    const auto names = [] {
+        std::string found;
+        for (Probe& probe : Alive(Scenes::FindAll<Probe>())) found += probe.object().name;
+        return found;
+    };
+    EXPECT_EQ(names(), "AC");
+    EXPECT_EQ(names(), "AC");
+
+    Named("B").Add<Probe>();
+    EXPECT_EQ(names(), "ABC");
+    Named("A").SetParent(&Named("C"));
+    EXPECT_EQ(names(), "BCA");
+    Named("B").SetSiblingIndex(1);
+    Object::Create("D");
+    EXPECT_EQ(names(), "BCA");
+    Named("C").Require<Probe>().RemoveFromObject();
+    EXPECT_EQ(names(), "BA");
+    Named("A").Destroy();
+    EXPECT_EQ(names(), "B");
+    Instantiate(Named("B").Require<Probe>());
+    EXPECT_EQ(names(), "BB");
 }
 
 TEST_F(Hooks, TimeScaleSlowsFixedStepsAndMinimisingStopsFrames) {

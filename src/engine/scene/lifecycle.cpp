@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/found_components.h"
 #include "engine/scene/type_info.h"
 #include "platform/log.h"
 
@@ -115,6 +116,7 @@ void Lifecycle::Destroy(Component& component) {
     SayFarewell(component);
     component.Retire();
 
+    FoundComponentsBase::ComponentCameOrWent(component);
     auto& siblings = component.object().components_;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     destroyed.push_back(std::move(*place));

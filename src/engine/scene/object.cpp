@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/description.h"
+#include "engine/scene/found_components.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/project_file.h"
 
@@ -91,6 +92,7 @@ Component& Object::NewComponent(const TypeInfo& type) {
     component.object_ = this;
     component.type_ = &type;
     component.typeIndex_ = type.index;
+    FoundComponentsBase::ComponentCameOrWent(component);
     return component;
 }
 
@@ -140,6 +142,7 @@ void Object::SetActive(bool active) {
 }
 
 std::unique_ptr<Object> Object::Unlink() {
+    FoundComponentsBase::ObjectMoved();
     auto& siblings = parent_->children_;
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/scene/found_components.h"
 #include "engine/scene/markup.h"
 
 namespace lark {
@@ -45,9 +46,11 @@ public:
     static T* Find() {
         return Object::SceneRoot().GetInChildren<T>();
     }
+    /// In the order of the tree. A scene at rest answers again without a walk.
     template <class T>
     static std::vector<Handle<T>> FindAll() {
-        return Object::SceneRoot().GetAllInChildren<T>();
+        static FoundComponents<T> found;
+        return found.In(Object::SceneRoot());
     }
 
     /// After a scene's objects were created, and before their first frame.

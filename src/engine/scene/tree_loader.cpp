@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/description.h"
+#include "engine/scene/found_components.h"
 #include "engine/scene/templates.h"
 
 namespace lark {
@@ -207,6 +208,7 @@ void TreeLoader::RemoveComponents(Object& object, const Markup::Attribute& attri
         }
         // Nothing has been created or resolved yet, so the component goes as if it had never been written.
         std::erase_if(unread_, [&](const UnreadFields& unread) { return unread.component == found->get(); });
+        FoundComponentsBase::ComponentCameOrWent(**found);
         object.components_.erase(found);
     }
 }
