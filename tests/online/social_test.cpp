@@ -75,8 +75,8 @@ TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     AddSandboxFault(R"({"path": "/social/graph/", "mode": "fail"})");
     ReceiveLife& row = Named("GiftRow").Require<ReceiveLife>();
     row.ReceiveLifeFromFriend();
-    row.ReceiveLifeFromFriend();
-    RunScript("wait 1");
+    // Only the row's buttons take it away.
+    RunScript("wait 1\n expect GiftRow");
     EXPECT_EQ(Inbox(ada_), 1u);
 
     OpenFriends();
