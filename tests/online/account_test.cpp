@@ -368,11 +368,12 @@ TEST_F(Account, TheHouseOffersSignInOnceFromLevelTwelve) {
                  expect page = House)");
 }
 
-TEST_F(Account, TheOldestSaveIsDeletedOnlyOnceItIsStoredAndLowersNothing) {
+TEST_F(Account, TheOldestSaveIsDeletedOnlyOnceItIsStoredAndLowersNoProfileFurtherOn) {
     Store::Get().SetInt("current_level", 10);
     Store::Get().SetInt("ConstKeyForPlayerPrefs", 7);
     RunScript("scene HouseOne");
     RunScript(kBuySofa);
+    RunScript("set stars 9");
     PlaceOldestSave();
     {
         const platform::WriteFault full(platform::WriteFault::Kind::DiskFull, 1);
