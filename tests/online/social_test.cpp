@@ -64,6 +64,35 @@ TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
     EXPECT_EQ(Rows("FriendRows"), 0);
 }
 
+TEST_F(Social, ThePlayersAreThisOneThenTheFriendsThenTheGeneratedOnesAndOutliveASignOut) {
+    bo_.Upload(RemotePlayer::ProfileAt(5));
+    const auto names = [] {
+        std::vector<std::string> all;
+        for (const auto& player : Online::main->players) all.push_back(player->name);
+        return all;
+    };
+    // The menu has no levels to make players up for; a level has.
+    RunScript("scene Level\n wait 1");
+    const size_t generated = Online::main->GetFakeUsers().size();
+    ASSERT_GT(generated, 0u);
+    EXPECT_EQ(Online::main->players.size(), 1 + generated);
+
+    RunScript("scene Menu\n wait 1");
+    SignIn();
+    RunScript("scene Level\n wait 1");
+    ASSERT_EQ(Online::main->players.size(), 2 + generated);
+    EXPECT_EQ(Online::main->players[0].get(), &user());
+    EXPECT_EQ(names()[0], "Ada");
+    EXPECT_EQ(names()[1], "Your Can");
+
+    // A sign-out gives the device a new game; what was gathered before stays readable.
+    const auto before = Online::main->players;
+    RunScript("scene Menu\n wait 1\n tap SignOut\n until SignIn\n scene Level\n wait 1");
+    EXPECT_EQ(before[0]->name, "Ada");
+    ASSERT_EQ(Online::main->players.size(), 1 + generated);
+    EXPECT_EQ(Online::main->players[0].get(), &user());
+}
+
 TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     bo_.Send(ada_, "Your friend Your Can has sent you an extra life!");
     SignIn();

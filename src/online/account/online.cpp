@@ -81,12 +81,14 @@ Sequence Online::LoggingOut() {
     // A game that the cloud lacks would be lost to the new one.
     if (CloudSave::HasUnsentProgress()) co_return;
     device_copy::StartAfresh();
+    GatherPlayers();
     ItemCounter::RefreshAll();
 }
 
 Sequence Online::GeneratePlayers() {
     co_await While([] { return LevelAssistant::main->designs.empty(); });
     generated_ = GetFakeUsers();
+    GatherPlayers();
     ItemCounter::RefreshAll();
 }
 
