@@ -234,7 +234,6 @@ void AccountLayer::SignOut(FacebookMode ending) {
     CloudSave::Close();
     Network().LogOut();
     platform::GameBackEnd::Get().Reset();
-    CurrentUser::main().facebookID.clear();
     loadingFriends_.Stop();
     friends_.clear();
     GatherPlayers();
