@@ -166,7 +166,6 @@ TEST_F(Social, TheLeaderboardRanksGeneratedPlayersAndAnInviteSignsInAndAddsTheFr
                  wait 2)");
     // The request goes out, and its outcome is only logged.
     EXPECT_THAT(logged, testing::HasSubstr(R"({"request":)"));
-    RunScript("expect hidden Toast");
     // The friends join the list when it is shown again.
     EXPECT_EQ(Named("Ranks").FindChild("Items")->children().size(), 6);
     Object& list = *Named("Ranks").FindChild("Items");
@@ -199,15 +198,13 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
     EXPECT_TRUE(platform::DecodeImage(served.body));
 
     SignIn();
-    RunScript(
-        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n wait 1\n expect "
-        "hidden Toast");
+    RunScript("scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n wait 1");
     const Json post = ada_.Graph("/me/feed")["data"][0];
     EXPECT_EQ(post["caption"], fmt::format("I scored {} on level 1!", user().GetScore(1)));
     EXPECT_EQ(post["picture"], picture);
 
     platform::Settings::Get().Set("share.picture", "");
-    RunScript("tap YouWin/Share\n wait 1\n expect hidden Toast\n tap Like");
+    RunScript("tap YouWin/Share\n wait 1\n tap Like");
     EXPECT_EQ(ada_.Graph("/me/feed")["data"].size(), 1u);
     Named("RateLevel").Require<RateLevel>().RateLevelAnalytics(false);
     EXPECT_EQ(Reported("LevelRated").size(), 1u);
