@@ -44,8 +44,7 @@ void Delete(const std::string& id) {
 
 bool CountGift() {
     Store& store = Store::Get();
-    const std::string& webDate = OnlineTimeManager::OnlyDate;
-    const std::string today = webDate.empty() ? DateTime::Today().ToShortDateString() : webDate;
+    const std::string& today = OnlineTimeManager::OnlyDate;
     const int given = store.GetString(kDateKey, today) == today ? store.GetInt(kCountKey) : 0;
     if (given >= kGiftsADay) return false;
     store.SetString(kDateKey, today);
