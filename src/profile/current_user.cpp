@@ -38,6 +38,10 @@ bool CurrentUser::HasMain() {
     return installed != nullptr;
 }
 
+std::shared_ptr<const CurrentUser> CurrentUser::Installed() {
+    return installed;
+}
+
 void CurrentUser::SetMain(std::shared_ptr<CurrentUser> user) {
     installed = std::move(user);
     if (installed) installed->Initialize();

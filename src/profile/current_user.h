@@ -28,6 +28,8 @@ public:
     /// Throws before the first `ProfileAssistant` was created.
     static CurrentUser& main();
     static bool HasMain();
+    /// The installed profile, or none, to be kept by whoever must still read it once it is replaced.
+    static std::shared_ptr<const CurrentUser> Installed();
     /// Also starts its timed tasks, in place of the last profile's.
     static void SetMain(std::shared_ptr<CurrentUser> user);
 

@@ -188,10 +188,10 @@ TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {
     EXPECT_EQ(lives.Lives(), 5);
 }
 
-TEST_F(Rewards, TheSurpriseIsOfferedWithAVideoAndPaidWhenThatEnds) {
+TEST_F(Rewards, TheSurpriseGivesTheRewardItDrawsAndShowsIt) {
     PigInAPokeRewarder::main->rewards = {{ItemID::coin, 1, 0}, {ItemID::pearl, 2, 5}, {ItemID::glove, 1, 0}};
 
-    RunScript("tap SurpriseButton\n wait 6\n expect items.pearl = 0\n tap VideoDone\n expect items.spin = 1");
+    PigInAPokeRewarder::main->GetReward();
     RunScript("until PigInAPoke within 1\n wait 1\n expect text \"Pearl (x2)\"\n tap Collect\n until House within 1");
     EXPECT_EQ(Stored(ItemID::pearl), 2);
 }

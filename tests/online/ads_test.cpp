@@ -2,6 +2,7 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/ports.h"
+#include "economy/rewards/pig_in_a_poke_rewarder.h"
 #include "economy/rewards/wheel/spin_wheel.h"
 #include "economy/store/purchaser.h"
 #include "economy/store/tamber_store_item.h"
@@ -19,20 +20,17 @@ using Videos = GameFixture;
 
 constexpr const char* kWatch = "wait 6\n tap VideoDone\n wait 1";
 
-TEST_F(Videos, OnlyAVideoWatchedToItsEndPaysAndOnlyOnce) {
+TEST_F(Videos, OnlyAVideoWatchedToItsEndPays) {
     StartGame("HouseOne");
     RunScript("scene HouseTwo\n scene HouseOne\n wait 0.5");
     Named("StoreServices").Add<GameAdsManager1>();
 
-    // The reward of a video that was closed early must not be paid for the next one.
-    const auto paid = std::make_shared<int>(0);
-    economy_ports::showVideo([paid] { ++*paid; });
+    auto& ads = *Scenes::Find<GameAdsManager>();
+    ads.ShowRewardedVideoButtonClicked();
     RunScript("wait 2\n clock +1m\n expect hidden VideoDone\n tap VideoClose\n wait 1\n expect items.spin = 1");
-    Scenes::Find<GameAdsManager>()->ShowRewardedVideoButtonClicked();
-    economy_ports::showVideo([paid] { ++*paid; });
+    ads.ShowRewardedVideoButtonClicked();
     RunScript(kWatch);
     RunScript("expect items.spin = 2");
-    EXPECT_EQ(*paid, 0);
 
     // The twin pays in the intro, but not once it is gone.
     AddResource("scenes/Intro.xml",
@@ -44,12 +42,16 @@ TEST_F(Videos, OnlyAVideoWatchedToItsEndPaysAndOnlyOnce) {
     RunScript("expect items.spin = 3");
 }
 
-TEST_F(Videos, NoneIsOfferedUntilTheNetworkHasOne) {
+TEST_F(Videos, NoneIsOfferedUntilTheNetworkHasOneAndTheSurpriseWaitsForTheAdManager) {
     AddSandboxFault(R"({"path": "/ads/", "mode": "fail", "count": 1})");
     StartGame("HouseOne");
     RunSeconds(1);
-    economy_ports::showVideo({});
-    RunScript("wait 1\n expect hidden VideoSheet\n expect hidden SurpriseButton\n until SurpriseButton within 30");
+    EXPECT_FALSE(economy_ports::isVideoReady());
+    Scenes::Find<GameAdsManager>()->ShowRewardedVideoButtonClicked();
+    RunScript("wait 1\n expect hidden VideoSheet");
+    RunSeconds(30);
+    EXPECT_TRUE(economy_ports::isVideoReady());
+    RunScript("expect hidden SurpriseButton");
 }
 
 TEST_F(Videos, ADemandOnlyVideoPlaysOnceLoadedAndPaysNothing) {
@@ -148,7 +150,7 @@ TEST_F(Adverts, AnInterstitialRequestDropsThePendingRewardAndItsEndPaysNothing) 
     EXPECT_EQ(*paid, 1);
 }
 
-TEST_F(Adverts, ACardAPackAndTheWheelPayOnlyWhenTheirVideoEnds) {
+TEST_F(Adverts, ACardAPackTheSurpriseAndTheWheelPayOnlyWhenTheirVideoEnds) {
     RunScript("set level 2\n scene HouseOne\n tap StoreButton\n tap ToBoosters");
     const auto expectToPay = [](ItemID item, int count) {
         const int before = CurrentUser::main()[item];
@@ -174,6 +176,13 @@ TEST_F(Adverts, ACardAPackAndTheWheelPayOnlyWhenTheirVideoEnds) {
     expectToPay(ItemID::spin, 1);
     Scenes::Find<SpinWheel>()->RewardedRefresh();
     RunScript("wait 1\n expect hidden RewardedSpin\n expect RewardedSpinTimer");
+
+    RunScript("back\n expect SurpriseButton");
+    PigInAPokeRewarder::main->WatchVideo();
+    RunScript("wait 1\n expect hidden PigInAPoke");
+    ASSERT_EQ(TestNetwork::shown.size(), 1u);
+    std::exchange(TestNetwork::shown, {}).front()();
+    RunScript("wait 1\n expect PigInAPoke");
 }
 
 }  // namespace

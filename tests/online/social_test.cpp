@@ -64,6 +64,35 @@ TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
     EXPECT_EQ(Rows("FriendRows"), 0);
 }
 
+TEST_F(Social, ThePlayersAreThisOneThenTheFriendsThenTheGeneratedOnesAndOutliveASignOut) {
+    bo_.Upload(RemotePlayer::ProfileAt(5));
+    const auto names = [] {
+        std::vector<std::string> all;
+        for (const auto& player : Online::main->players) all.push_back(player->name);
+        return all;
+    };
+    // The menu has no levels to make players up for; a level has.
+    RunScript("scene Level\n wait 1");
+    const size_t generated = Online::main->GetFakeUsers().size();
+    ASSERT_GT(generated, 0u);
+    EXPECT_EQ(Online::main->players.size(), 1 + generated);
+
+    RunScript("scene Menu\n wait 1");
+    SignIn();
+    RunScript("scene Level\n wait 1");
+    ASSERT_EQ(Online::main->players.size(), 2 + generated);
+    EXPECT_EQ(Online::main->players[0].get(), &user());
+    EXPECT_EQ(names()[0], "Ada");
+    EXPECT_EQ(names()[1], "Your Can");
+
+    // A sign-out gives the device a new game; what was gathered before stays readable.
+    const auto before = Online::main->players;
+    RunScript("scene Menu\n wait 1\n tap SignOut\n until SignIn\n scene Level\n wait 1");
+    EXPECT_EQ(before[0]->name, "Ada");
+    ASSERT_EQ(Online::main->players.size(), 1 + generated);
+    EXPECT_EQ(Online::main->players[0].get(), &user());
+}
+
 TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     bo_.Send(ada_, "Your friend Your Can has sent you an extra life!");
     SignIn();
@@ -75,8 +104,8 @@ TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     AddSandboxFault(R"({"path": "/social/graph/", "mode": "fail"})");
     ReceiveLife& row = Named("GiftRow").Require<ReceiveLife>();
     row.ReceiveLifeFromFriend();
-    row.ReceiveLifeFromFriend();
-    RunScript("wait 1");
+    // Only the row's buttons take it away.
+    RunScript("wait 1\n expect GiftRow");
     EXPECT_EQ(Inbox(ada_), 1u);
 
     OpenFriends();
@@ -137,7 +166,6 @@ TEST_F(Social, TheLeaderboardRanksGeneratedPlayersAndAnInviteSignsInAndAddsTheFr
                  wait 2)");
     // The request goes out, and its outcome is only logged.
     EXPECT_THAT(logged, testing::HasSubstr(R"({"request":)"));
-    RunScript("expect hidden Toast");
     // The friends join the list when it is shown again.
     EXPECT_EQ(Named("Ranks").FindChild("Items")->children().size(), 6);
     Object& list = *Named("Ranks").FindChild("Items");
@@ -170,15 +198,13 @@ TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
     EXPECT_TRUE(platform::DecodeImage(served.body));
 
     SignIn();
-    RunScript(
-        "scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n wait 1\n expect "
-        "hidden Toast");
+    RunScript("scene Level\n tap LevelSelectedPopup/Play\n autoplay\n until YouWin\n tap YouWin/Share\n wait 1");
     const Json post = ada_.Graph("/me/feed")["data"][0];
     EXPECT_EQ(post["caption"], fmt::format("I scored {} on level 1!", user().GetScore(1)));
     EXPECT_EQ(post["picture"], picture);
 
     platform::Settings::Get().Set("share.picture", "");
-    RunScript("tap YouWin/Share\n wait 1\n expect hidden Toast\n tap Like");
+    RunScript("tap YouWin/Share\n wait 1\n tap Like");
     EXPECT_EQ(ada_.Graph("/me/feed")["data"].size(), 1u);
     Named("RateLevel").Require<RateLevel>().RateLevelAnalytics(false);
     EXPECT_EQ(Reported("LevelRated").size(), 1u);

@@ -120,7 +120,6 @@ until text "<b>Your"
 tap GiftRow/Answer
 expect items.life = 3
 tap RequestRow/Answer
-until hidden FriendsBadge
 until hidden RequestRow
 expect hidden GiftRow
 END
@@ -189,7 +188,7 @@ $(sign_in Dot)
 until SignOut within 2
 set stars 11
 tap SignOut
-until text "your game stays here"
+until SignIn
 expect level = 4
 expect stars = 11
 set stars 6

@@ -5,11 +5,11 @@
 #include "app/sound/audio_assistant.h"
 #include "core/localization_assistant.h"
 #include "core/weighted_draw.h"
-#include "economy/ports.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "profile/ports.h"
 
 namespace lark {
 namespace {
@@ -41,7 +41,7 @@ void PigInAPokeRewarder::Describe(Description<PigInAPokeRewarder>& type) {
 }
 
 void PigInAPokeRewarder::WatchVideo() {
-    economy_ports::showVideo([] {
+    profile_ports::showRewardedAd([] {
         if (main) main->GetReward();
     });
 }

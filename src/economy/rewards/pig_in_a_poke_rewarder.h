@@ -28,7 +28,7 @@ public:
     /// The phrase key of an item's name.
     static constexpr std::string_view localizationItemFormat = "id/{0}";
 
-    /// Plays a video, and opens the sack if it is seen to its end.
+    /// Asks the ad manager for a rewarded video, and opens the sack if it is seen to its end.
     void WatchVideo();
     void GetReward();
     std::vector<std::string> RequriedLocalizationKeys() const override;

@@ -14,6 +14,8 @@ public:
 
     /// In place of that, shows this other object only while one is ready.
     Handle<Object> shown;
+    /// Asks the kit's ad manager, whose networks are registered as integrations, in place of the scene's ad network.
+    bool advertising = false;
 };
 
 }  // namespace lark

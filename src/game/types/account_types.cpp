@@ -4,7 +4,6 @@
 #include "online/account/online.h"
 #include "online/account/online_design.h"
 #include "online/account/sign_in_sheet.h"
-#include "online/account/toast.h"
 #include "online/account/widgets.h"
 #include "online/social/friend_notice.h"
 #include "online/social/friend_rows.h"
@@ -18,7 +17,7 @@
 namespace lark {
 
 void RegisterAccountTypes() {
-    RegisterTypes<Online, OnlineDesign, FacebookManager, SignInSheet, Toast>();
+    RegisterTypes<Online, OnlineDesign, FacebookManager, SignInSheet>();
     RegisterTypes<FacebookModeMask, FBProfileElements, FacebookButtonEnabler, UserAvatar>();
     RegisterTypes<FriendsManager, FriendsContainer, FriendNotice, FriendUI, ReceiveLife, Leaderboard, LeaderboardItem,
                   LeaderboardInvite>();

@@ -40,7 +40,7 @@ void AskGraph(std::string_view path, std::function<void(const house_ports::Graph
 std::vector<match3_ports::PlayerFacts> KnownPlayers() {
     std::vector<match3_ports::PlayerFacts> facts;
     if (!AccountLayer::current) return facts;
-    for (const User* user : AccountLayer::current->players()) facts.push_back({user->level(), user->facebookID});
+    for (const auto& user : AccountLayer::current->players) facts.push_back({user->level(), user->facebookID});
     return facts;
 }
 

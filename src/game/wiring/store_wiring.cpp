@@ -14,9 +14,6 @@ void WireStore() {
 
     economy_ports::isVideoReady.Connect(
         [] { return Locator::Contains<GameAdsManager>() && platform::AdNetwork::Get().IsRewardedVideoAvailable(); });
-    economy_ports::showVideo.Connect([](std::function<void()> reward) {
-        if (auto* ads = Locator::Get<GameAdsManager>()) ads->ShowFor(std::move(reward));
-    });
 
     profile_ports::readyRewardedAds.Connect(
         [] { return Advertising::main ? Advertising::main->CountOfReadyAds(AdType::Rewarded) : 0; });

@@ -60,11 +60,12 @@ SequenceOf<bool> AccountLayer::OfflineQuestion() {
     co_return IsOnline();
 }
 
-std::vector<const User*> AccountLayer::players() const {
-    std::vector<const User*> all{&CurrentUser::main()};
-    for (const User& user : friends_) all.push_back(&user);
-    for (const User& user : generated_) all.push_back(&user);
-    return all;
+void AccountLayer::GatherPlayers() {
+    auto others = std::make_shared<std::vector<FriendUser>>(friends_);
+    others->insert(others->end(), generated_.begin(), generated_.end());
+    players.clear();
+    if (CurrentUser::HasMain()) players.push_back(CurrentUser::Installed());
+    for (const FriendUser& user : *others) players.emplace_back(others, &user);
 }
 
 std::vector<std::string> AccountLayer::RequriedLocalizationKeys() const {
@@ -93,6 +94,8 @@ Sequence AccountLayer::Connect(bool force) {
     const FacebookMode before = mode;
     CloudSave::Hold();
     SetMode(FacebookMode::Processing);
+    friends_.clear();
+    GatherPlayers();
     co_await Until(TrueTime::IsKnown);
     co_await InitializeNetwork();
     if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
@@ -215,6 +218,7 @@ Sequence AccountLayer::LoadFriends() {
     co_await GetFriends(friends);
     if (!friends.IsSuccess()) Log::Error("{}", friends.error);
     friends_ = std::move(friends.result);
+    GatherPlayers();
     OnFriendsLoaded();
     ItemCounter::RefreshAll();
 }
@@ -230,9 +234,9 @@ void AccountLayer::SignOut(FacebookMode ending) {
     CloudSave::Close();
     Network().LogOut();
     platform::GameBackEnd::Get().Reset();
-    CurrentUser::main().facebookID.clear();
     loadingFriends_.Stop();
     friends_.clear();
+    GatherPlayers();
     SetMode(ending);
 }
 

@@ -32,8 +32,6 @@ public:
     void Save();
     /// Offers to sign in unless the player is. Gives whether they then are.
     SequenceOf<bool> OfflineQuestion();
-    /// This player, then the friends, then any generated players. Keep them for one call only.
-    std::vector<const User*> players() const;
 
     // The three events of the back end, and the choice between the copies. Each fills `result`, to be read once it
     // has ended.
@@ -52,6 +50,9 @@ public:
 
     static inline Handle<AccountLayer> current;
     FacebookMode mode = FacebookMode::NA;
+    /// This player, then the friends, then any generated players, as they were last gathered: a profile replaced
+    /// since stays first until the next gathering.
+    std::vector<std::shared_ptr<const User>> players;
     /// Those asked to read when the player signs in.
     std::vector<std::string> permissions{"public_profile", "email", "user_friends"};
 
@@ -63,6 +64,8 @@ protected:
     /// Ends both sessions, and leaves the profile alone.
     void SignOut(FacebookMode ending = FacebookMode::Offline);
     void SetMode(FacebookMode next);
+    /// Makes `players` anew from the installed profile and the friends and generated players known now.
+    void GatherPlayers();
 
     /// Whether the profile may be replaced now, or the player be asked about it.
     virtual bool IsQuiet() const = 0;

@@ -15,6 +15,10 @@ namespace {
 
 using platform::Store;
 
+/// The file's place under the data directory, which is the root of the game's files.
+constexpr std::string_view kOldestSavePath = "/gamesave.save";
+static_assert(kOldestSavePath.substr(1) == Save::kFileName);
+
 /// Far beyond the last level. It bounds the statistics that a damaged key could ask for.
 constexpr int kHighestLevel = 10'000;
 
@@ -28,8 +32,8 @@ void RaiseLevelAndStars(CurrentUser& user) {
             ++statistic.successedCount;
         });
     }
-    // Stars are spent as well as won, so those of a file that is behind the profile may be long gone.
-    if (level >= user.currentLevel) user.stars = std::max(user.stars, Store::Get().GetInt("ConstKeyForPlayerPrefs", 2));
+    // A profile further on than the file keeps its stars too: the file's were spent or won long ago.
+    if (level >= user.currentLevel) user.stars = Store::Get().GetInt("ConstKeyForPlayerPrefs", 2);
     user.currentLevel = std::max(user.currentLevel, level);
     Log::Info("Setting current level to {}", user.currentLevel);
 }

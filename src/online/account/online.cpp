@@ -11,7 +11,6 @@
 #include "online/account/cloud_save.h"
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
-#include "online/account/toast.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
 
@@ -48,12 +47,6 @@ void Online::Describe(Description<Online>& type) {
     type.Base<AccountLayer>().Field("me", &Online::me).Field("fakeUsers", &Online::fakeUsers);
 }
 
-std::vector<std::string> Online::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys = AccountLayer::RequriedLocalizationKeys();
-    keys.push_back("account/kept-on-device");
-    return keys;
-}
-
 void Online::OnPlace() {
     AccountLayer::OnPlace();
     main = *this;
@@ -85,15 +78,17 @@ void Online::OnConnected(bool progressChanged) {
 /// The device is left to a new player, but only if the cloud has all that this one did.
 Sequence Online::LoggingOut() {
     co_await AccountLayer::LoggingOut();
-    // Else the player would not learn that the cloud lacks this game, and that it is still here.
-    if (CloudSave::HasUnsentProgress()) co_return Toast::Show("account/kept-on-device");
+    // A game that the cloud lacks would be lost to the new one.
+    if (CloudSave::HasUnsentProgress()) co_return;
     device_copy::StartAfresh();
+    GatherPlayers();
     ItemCounter::RefreshAll();
 }
 
 Sequence Online::GeneratePlayers() {
     co_await While([] { return LevelAssistant::main->designs.empty(); });
     generated_ = GetFakeUsers();
+    GatherPlayers();
     ItemCounter::RefreshAll();
 }
 

@@ -44,7 +44,6 @@ public:
     /// Queues the picture of this id, unless it is here, waits already, or failed for good.
     void OrderAvatar(const std::string& id);
 
-    std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnPlace() override;
     void OnCreate() override;
 

@@ -33,8 +33,7 @@ void OnlineDesign::Describe(Description<OnlineDesign>& type) {
         .Field("hideLogOutButton", &OnlineDesign::hideLogOutButton)
         .Field("GiftsTemplate", &OnlineDesign::GiftsTemplate)
         .Field("RequestTemplate", &OnlineDesign::RequestTemplate)
-        .Field("OnFacebookConnect", &OnlineDesign::OnFacebookConnect)
-        .Field("onSignedOut", &OnlineDesign::onSignedOut);
+        .Field("OnFacebookConnect", &OnlineDesign::OnFacebookConnect);
 }
 
 std::vector<std::string> OnlineDesign::RequriedLocalizationKeys() const {
@@ -175,7 +174,9 @@ void OnlineDesign::OnModeChanged() {
     FacebookLoggedOutBTN();
     for (Running& download : std::exchange(downloads_, {})) download.Stop();
     uiMan->DisableProfilePic();
-    onSignedOut.Invoke();
+    if (auto* friendsManager = uiMan->friendsManager ? uiMan->friendsManager->Get<FriendsManager>() : nullptr) {
+        friendsManager->RemoveAllFriends();
+    }
 }
 
 void OnlineDesign::SignInClosed(FacebookMode before) {

@@ -35,7 +35,6 @@ public:
     Handle<PlayButtonReferences> playButton;
     bool hideLogOutButton = false;
     SceneEvent<> OnFacebookConnect;
-    SceneEvent<> onSignedOut;
     /// The raw record of the player from the network, or "Error"; none while it is awaited.
     std::optional<std::string> fbResult;
     Handle<SaveSystem> saveManager;

@@ -1,7 +1,5 @@
 #include "online/ads/game_ads_manager.h"
 
-#include <utility>
-
 #include "app/c_utils.h"
 #include "app/labels/item_counter.h"
 #include "app/scenes/scene_index.h"
@@ -46,16 +44,8 @@ void GameAdsManager::OnStart() {
     AdNetwork::Get().Init(platform::Settings::Get().Text(kAppKeySetting));
 }
 
-void GameAdsManager::ShowFor(std::function<void()> reward) {
-    // While a video plays none is available, so a second request cannot change what the first one pays.
-    if (AdNetwork::Get().IsRewardedVideoAvailable()) reward_ = std::move(reward);
-    ShowRewardedVideoButtonClicked();
-}
-
 void GameAdsManager::RutinaReward() {
-    if (reward_) {
-        std::exchange(reward_, nullptr)();
-    } else if (IsInLevel()) {
+    if (IsInLevel()) {
         PayLifeForVideo();
         analytics::AdLivesRewarded("adlives_rewarded");
         CUtils::LoadScene(SceneIndex::kLevel, true);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "online/ads/rewarded_video_listener.h"
 
 namespace lark {
@@ -11,17 +9,11 @@ class GameAdsManager final : public RewardedVideoListener {
 public:
     static constexpr std::string_view kAppKeySetting = "ads.app_key";
 
-    /// Plays a video that pays `reward` in place of the life or the spin.
-    void ShowFor(std::function<void()> reward);
-
     void OnCreate() override;
     void OnStart() override;
 
 private:
     void RutinaReward() override;
-    void OnVideoOver() override { reward_ = nullptr; }
-
-    std::function<void()> reward_;
 };
 
 /// Pays a spin for a video in the intro, and drives the network's demand-only instance, which pays nothing.

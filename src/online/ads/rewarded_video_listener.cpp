@@ -38,7 +38,6 @@ void RewardedVideoListener::Hear(const AdNetwork::Notice& notice) {
               EnumName(notice.kind), notice.number, notice.text);
     if (!notice.instance.empty()) return;
     if (notice.kind == Kind::Rewarded) RutinaReward();
-    if (notice.kind == Kind::Closed || notice.kind == Kind::ShowFailed) OnVideoOver();
 }
 
 void PaySpinForVideo() {

@@ -18,8 +18,6 @@ public:
 
 protected:
     virtual void RutinaReward() = 0;
-    /// The video has gone, whether or not it paid.
-    virtual void OnVideoOver() {}
 
 private:
     void Hear(const platform::AdNetwork::Notice& notice);

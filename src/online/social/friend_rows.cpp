@@ -3,10 +3,8 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/description.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "house/rooms/header/hud_element.h"
 #include "online/account/service_calls.h"
 #include "online/social/friend_notice.h"
 #include "online/social/life_requests.h"
@@ -63,10 +61,10 @@ void ReceiveLife::Describe(Description<ReceiveLife>& type) {
 
 void ReceiveLife::ReceiveLifeFromFriend() {
     auto* lives = Locator::Get<LivesManager>();
-    if (isSettled_ || !lives) return;
-    if (lives->HasMaxLives() || lives->HasInfiniteLives()) return FriendNotice::Show(MaxLivesNotification);
+    if (!lives) return;
+    if (lives->HasMaxLives()) return FriendNotice::Show(MaxLivesNotification);
     // In this order the note and the life are stored by one flush.
-    Settle();
+    life_requests::Settle(ObjectID);
     lives->GiveOneLife();
 }
 
@@ -78,7 +76,7 @@ bool ReceiveLife::SendLife() {
 
 void ReceiveLife::SendLifeToFriend() {
     // At the day's limit the plea stays, to be answered tomorrow.
-    if (!isSettled_ && SendLife()) Settle();
+    if (SendLife()) life_requests::Settle(ObjectID);
 }
 
 void ReceiveLife::OnStart() {
@@ -91,23 +89,7 @@ Sequence ReceiveLife::ShowSender() {
 }
 
 void ReceiveLife::DeclineLife() {
-    if (!isSettled_) Settle();
-}
-
-void ReceiveLife::Settle() {
-    isSettled_ = true;
-    fullHeight_ = transform().size.y;
     life_requests::Settle(ObjectID);
-    HudElement::SetShown(object(), false);
-}
-
-void ReceiveLife::OnLateFrame() {
-    // The rows below close the gap as it fades.
-    if (isSettled_) transform().size.y = fullHeight_ * Require<CanvasGroup>().alpha;
-}
-
-void ReceiveLife::OnDisable() {
-    if (isSettled_) object().Destroy();
 }
 
 }  // namespace lark

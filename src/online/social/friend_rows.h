@@ -32,7 +32,7 @@ public:
     Handle<FriendNotice> ComeBackLaterTemplate;
 };
 
-/// The row of a life that a friend has sent, or asks for. It shrinks away once it is answered.
+/// The row of a life that a friend has sent, or asks for. Its buttons take it away in the scene data.
 class ReceiveLife final : public Component {
 public:
     static void Describe(Description<ReceiveLife>& type);
@@ -43,8 +43,6 @@ public:
     void SendLifeToFriend();
     void DeclineLife();
     void OnStart() override;
-    void OnLateFrame() override;
-    void OnDisable() override;
 
     Handle<Text> FriendName;
     Handle<Image> FriendImage;
@@ -54,12 +52,9 @@ public:
     Handle<FriendNotice> ComeBackLaterTemplate;
 
 private:
-    void Settle();
     /// The picture of the one who asks.
     Sequence ShowSender();
 
-    bool isSettled_ = false;
-    float fullHeight_ = 0;
     OwnedSprite picture_;
 };
 

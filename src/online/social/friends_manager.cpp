@@ -24,7 +24,6 @@ void FriendsManager::Describe(Description<FriendsManager>& type) {
         .Field("randomSprite", &FriendsManager::randomSprite)
         .Field("requestsContainer", &FriendsManager::requestsContainer)
         .Field("cont", &FriendsManager::cont)
-        .Field("emptyNotice", &FriendsManager::emptyNotice)
         .Action("RemoveAllFriends", &FriendsManager::RemoveAllFriends)
         .Action("RemoveFriend", static_cast<void (FriendsManager::*)(int)>(&FriendsManager::RemoveFriend));
 }
@@ -52,34 +51,33 @@ void FriendsManager::AddFriend(OwnedSprite picture, std::string id, std::string 
     row.friendid = entry.id;
     entry.friendRow = row;
 
-    const auto place = std::ranges::upper_bound(friends_, entry.currentLevel, std::greater{}, &Friend::currentLevel);
-    row.object().SetSiblingIndex(static_cast<int>(place - friends_.begin()));
-    friends_.insert(place, std::move(entry));
+    const auto place = std::ranges::upper_bound(friends, entry.currentLevel, std::greater{}, &Friend::currentLevel);
+    row.object().SetSiblingIndex(static_cast<int>(place - friends.begin()));
+    friends.insert(place, std::move(entry));
     ShowFriends();
 }
 
 void FriendsManager::RemoveAllFriends() {
     Utils::DestroyChilds(*friendsContainer);
     Utils::DestroyChilds(*requestsContainer);
-    friends_.clear();
+    friends.clear();
     ShowFriends();
 }
 
 void FriendsManager::RemoveFriend(int index) {
-    if (index < 0 || index >= std::ssize(friends_)) return;
-    friends_.erase(friends_.begin() + index);
+    if (index < 0 || index >= std::ssize(friends)) return;
+    friends.erase(friends.begin() + index);
 }
 
 void FriendsManager::RemoveFriend(const std::string& id) {
-    std::erase_if(friends_, [&](const Friend& entry) { return entry.id == id; });
+    std::erase_if(friends, [&](const Friend& entry) { return entry.id == id; });
 }
 
 void FriendsManager::ShowFriends() {
     cont->Show();
-    emptyNotice->SetActive(friends_.empty());
-    for (const Friend& entry : friends_) entry.friendRow->score->text = FriendUI::RankTitle(entry.currentLevel);
+    for (const Friend& entry : friends) entry.friendRow->score->text = FriendUI::RankTitle(entry.currentLevel);
     reading_.Stop();
-    if (!friends_.empty() && object().IsActive()) reading_ = StartSequence(ReadRequests());
+    if (!friends.empty() && object().IsActive()) reading_ = StartSequence(ReadRequests());
 }
 
 Sequence FriendsManager::ReadRequests() {
@@ -88,8 +86,8 @@ Sequence FriendsManager::ReadRequests() {
 }
 
 void FriendsManager::AddRequest(const life_requests::Request& request) {
-    const auto sender = std::ranges::find(friends_, request.senderId, &Friend::id);
-    if (sender == friends_.end()) return;
+    const auto sender = std::ranges::find(friends, request.senderId, &Friend::id);
+    if (sender == friends.end()) return;
     for (const Object& row : requestsContainer->children()) {
         if (row.Require<ReceiveLife>().ObjectID == request.id) return;
     }

@@ -32,7 +32,7 @@ public:
     void RemoveFriend(int index);
     /// Forgets every entry of that id; their rows stay.
     void RemoveFriend(const std::string& id);
-    const std::vector<Friend>& GetFriends() const { return friends_; }
+    const std::vector<Friend>& GetFriends() const { return friends; }
 
     std::vector<std::string> RequriedLocalizationKeys() const override { return {}; }
     void OnCreate() override;
@@ -40,12 +40,12 @@ public:
     /// Once closed, it is no longer found in the locator.
     void OnDisable() override;
 
+    std::vector<Friend> friends;
     Handle<FriendUI> friendTemplate;
     Handle<Object> friendsContainer;
     std::vector<Sprite> randomSprite;  ///< Pictures that no row uses.
     Handle<Object> requestsContainer;
     Handle<FriendsContainer> cont;
-    Handle<Object> emptyNotice;
 
 private:
     /// In the present language.
@@ -53,7 +53,6 @@ private:
     Sequence ReadRequests();
     void AddRequest(const life_requests::Request& request);
 
-    std::vector<Friend> friends_;
     Running reading_;
 };
 

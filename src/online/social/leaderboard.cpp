@@ -21,13 +21,13 @@ int SelectedLevel() {
     return LevelDesign::selected ? LevelDesign::selected->number : 0;
 }
 
-std::vector<const User*> Ranking() {
-    std::vector<const User*> players;
+std::vector<std::shared_ptr<const User>> Ranking() {
+    std::vector<std::shared_ptr<const User>> players;
     if (!LevelDesign::selected) return players;
-    for (const User* user : AccountLayer::current->players()) {
+    for (const auto& user : AccountLayer::current->players) {
         if (user->GetScore(SelectedLevel()) > 0) players.push_back(user);
     }
-    std::ranges::stable_sort(players, std::greater{}, [](const User* user) { return user->GetScore(SelectedLevel()); });
+    std::ranges::stable_sort(players, std::greater{}, [](const auto& user) { return user->GetScore(SelectedLevel()); });
     return players;
 }
 
@@ -70,13 +70,14 @@ Sequence Leaderboard::Loading() {
     Utils::DestroyChilds(object());
     // A level scene opens on this list while its levels, and so the generated players, are still being made.
     co_await While([] { return Online::main && Online::main->IsGeneratingPlayers(); });
-    const std::vector<const User*> players = Ranking();
+    // Held, as the players may be gathered anew while the rows come.
+    const std::vector<std::shared_ptr<const User>> players = Ranking();
     const Object* invite = Content::GetPrefab(kInviteRow);
     const auto* item = Content::GetPrefab<LeaderboardItem>(kItemRow);
     if (players.empty() || !invite || !item) co_return;
 
     Utils::Reset(invite->Instantiate(&object()).transform());
-    for (int place = 0; const User* player : players) {
+    for (int place = 0; const auto& player : players) {
         LeaderboardItem& row = Instantiate(*item, &object());
         Utils::Reset(row.transform());
         row.Set(*player, place++);

@@ -4,9 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/collections.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/markup.h"
 #include "engine/scene/value_text.h"
-#include "house/rooms/header/icons_notifications_manager.h"
 #include "online/account/service_calls.h"
 #include "platform/json_reply.h"
 #include "platform/log.h"
@@ -39,16 +38,13 @@ std::vector<std::string> SettledIds() {
 }
 
 void Delete(const std::string& id) {
-    SocialNetwork::Get().Graph("/" + EncodeUrlSegment(id) + "?method=delete", [](const SocialNetwork::Reply& reply) {
-        if (!reply.error.empty()) return Log::Warning("Something went wrong. {}", reply.error);
-        if (auto* badges = Scenes::Find<IconsNotificationsManager>()) badges->RefreshIcons();
-    });
+    SocialNetwork::Get().Graph("/" + EncodeUrlSegment(id) + "?method=delete",
+                               [](const SocialNetwork::Reply& reply) { Log::Info("{}{}", reply.raw, reply.error); });
 }
 
 bool CountGift() {
     Store& store = Store::Get();
-    const std::string& webDate = OnlineTimeManager::OnlyDate;
-    const std::string today = webDate.empty() ? DateTime::Today().ToShortDateString() : webDate;
+    const std::string& today = OnlineTimeManager::OnlyDate;
     const int given = store.GetString(kDateKey, today) == today ? store.GetInt(kCountKey) : 0;
     if (given >= kGiftsADay) return false;
     store.SetString(kDateKey, today);

@@ -11,7 +11,6 @@ namespace lark {
 void RateLevel::Describe(Description<RateLevel>& type) {
     type.Field("likeButton", &RateLevel::likeButton)
         .Field("dislikeButton", &RateLevel::dislikeButton)
-        .Field("questionText", &RateLevel::questionText)
         .Field("thankYouText", &RateLevel::thankYouText)
         .Field("seconds", &RateLevel::seconds)
         .Field("OnRateLevel", &RateLevel::OnRateLevel)
@@ -20,20 +19,15 @@ void RateLevel::Describe(Description<RateLevel>& type) {
 
 void RateLevel::OnCreate() {
     analyticsManager = Locator::Get<AnalyticsManager>();
-    SetRated(false);
 }
 
 void RateLevel::RateLevelAnalytics(bool like) {
     if (!analyticsManager || levelRated) return;
     analyticsManager->LevelRated(like);
-    SetRated(true);
+    levelRated = true;
+    for (const Handle<Object> button : {likeButton, dislikeButton}) HudElement::SetShown(button, false);
+    thankYouText->SetActive(true);
     StartSequence(After(seconds, [this] { OnRateLevel.Invoke(); }));
-}
-
-void RateLevel::SetRated(bool rated) {
-    levelRated = rated;
-    for (const Handle<Object> part : {likeButton, dislikeButton, questionText}) HudElement::SetShown(part, !rated);
-    thankYouText->SetActive(rated);
 }
 
 }  // namespace lark

@@ -17,16 +17,12 @@ public:
 
     Handle<Object> likeButton;
     Handle<Object> dislikeButton;
-    Handle<Object> questionText;
     Handle<Object> thankYouText;
     /// From the answer to `OnRateLevel`.
     float seconds = 1;
     SceneEvent<> OnRateLevel;
     Handle<AnalyticsManager> analyticsManager;
     bool levelRated = false;
-
-private:
-    void SetRated(bool rated);
 };
 
 }  // namespace lark

@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/room_manager.h"
-#include "online/account/toast.h"
 #include "platform/device.h"
 #include "platform/random.h"
 
@@ -29,7 +28,6 @@ std::string QuoteKey(int number) {
 
 /// Draws the scene as it is now. `area` is in screen units.
 platform::Bitmap Capture(const Rect& area) {
-    Toast::Hide();
     const platform::Bitmap screen = SceneRenderer::Capture();
     const auto pixelAt = [&](Vec2 point) {
         const Vec2 share = Vec2(point.x, -point.y) / Screen::Size() + 0.5f;

@@ -35,7 +35,7 @@ Sequence Share(int level, int score) {
     if (!co_await AccountLayer::current->OfflineQuestion()) co_return;
     const std::string picture = platform::Settings::Get().Text("share.picture", Project::main->invitePictureURL);
     // A post to the feed needs the address of its picture, and none is built in.
-    if (picture.empty()) co_return Log::Warning("No picture is set for a post to the feed");
+    if (picture.empty()) co_return;
 
     const std::string caption = Utils::ReplaceAll(Phrase("share/link-caption"), "{level}", std::to_string(level));
     SocialNetwork::Get().Share({.link = Project::storeAppLink(),
