@@ -9,6 +9,8 @@ class BombGiftBooster : public IMultipleUseBooster {
 public:
     static void Describe(Description<BombGiftBooster>& type);
 
+    bool ChargesItself() const override { return true; }
+
     /// A template, shown on each of those cells for a second.
     Handle<Object> InstanceEffect;
 

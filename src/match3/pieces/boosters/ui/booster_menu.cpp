@@ -5,7 +5,7 @@
 #include "app/ports.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/cross_bomb.h"
-#include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/boosters/booster.h"
 #include "match3/ports.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
@@ -79,7 +79,13 @@ void BoosterMenu::StartLevel() {
     if (std::exchange(session.boosterSelected, true)) return;
 
     ShowPowerUps();
-    BoosterAssistant::RunBeforePlay(Chosen());
+    for (IBooster& booster : Alive(Chosen())) {
+        booster.Initialize();
+        // A single-use booster charges nothing of its own, so that chosen here it would be free at every level.
+        if (booster.Is<ISingleUseBooster>()) CurrentUser::main().Add(booster.itemID, -1);
+        // The menu is hidden as the level starts, and they take longer than that.
+        StartSequenceOutlivingInactivity(booster.Logic());
+    }
     if (!IsOn(kCrissCrossEntry)) {
         platform::Store::Get().SetInt("CrissCross", 0);
         CheckCrossBombs();
@@ -100,8 +106,9 @@ Sequence BoosterMenu::Delay() {
 
 std::vector<Handle<IBooster>> BoosterMenu::Chosen() const {
     std::vector<Handle<IBooster>> chosen;
+    // A tick that stays from a level before may stand for a booster that the player no longer has.
     for (size_t i = 0; i < Boosters.size(); ++i) {
-        if (IsOn(i) && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
+        if (IsOn(i) && Boosters[i] && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
     }
     return chosen;
 }

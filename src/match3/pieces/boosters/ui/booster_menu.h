@@ -6,8 +6,9 @@ namespace lark {
 
 class IBooster;
 
-/// The choice of boosters before a level. Nothing is charged until the level starts. The ticks start as the scene
-/// gives them and stay as the player leaves them.
+/// The choice of boosters before a level. Nothing is charged until the level starts, and then the chosen boosters,
+/// its own objects, run on it and charge their own items. The ticks start as the scene gives them and stay as the
+/// player leaves them.
 class BoosterMenu final : public MainInstance<BoosterMenu> {
 public:
     static void Describe(Description<BoosterMenu>& type);
