@@ -27,7 +27,6 @@ Sequence AtomicBomb::Logic() {
     const Vec2 ground = GameCamera::main->transform().position;
     RocketEffect& bomb = EmitEffect(*rocketEffect, ground + kApproach);
     bomb.SetTarget(ground);
-    Perform(kUse);
     Send(bomb);
     co_await Arrivals();
 

@@ -33,7 +33,6 @@ Sequence ColorStrikeBooster::Logic() {
     const Vec2 burst = GameCamera::main->transform().position + scatter;
     RocketEffect& rocket = EmitEffect(*rocketEffect, burst + kApproach, color);
     rocket.SetTarget(burst);
-    Perform(kUse);
     Send(rocket);
     co_await Arrivals();
 

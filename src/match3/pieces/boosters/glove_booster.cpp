@@ -22,7 +22,6 @@ Sequence GloveBooster::Logic() {
     booster_board::RaiseMatchDate();
     EmitEffect(*strikeEffect, slot->Center()).Play();
     co_await Seconds(kWindUpSeconds);
-    Perform(kUse);
     slot->HitAndScore();
     booster_board::StartMatching();
 }

@@ -18,7 +18,6 @@ Sequence TornadoBooster::Logic() {
 
     BoosterAssistant::main->boosterMode = PlayingMode::Gravity;
     BoosterUI::main->Say(Phrase(Key(kMixing)));
-    Perform(kUse);
     co_await Seconds(kBeatSeconds);
     RunningLevel::Rule().Shuffle(/*immediate=*/false);
     co_await Seconds(kBeatSeconds);
