@@ -14,8 +14,12 @@ public:
         co_await Seconds(0.1f);
         booster_board::RaiseMatchDate();
         if (ChargesItself()) CurrentUser::main().Add(itemID, -1);
+        slot = nullptr;
         BoosterAssistant::main->boosterMode.reset();
     }
+
+    /// It is never aimed: none.
+    Handle<Slot> slot;
 
     bool ChargesItself() const override { return chargesItself_; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/labels/item_counter.h"
 #include "app/ports.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/cross_bomb.h"
@@ -22,16 +23,6 @@ constexpr size_t kCrissCrossEntry = 3;
 constexpr size_t kKaboomEntry = 4;
 constexpr float kTutorialDelaySeconds = 0.5f;
 constexpr float kBackButtonSeconds = 0.3f;
-
-/// Each of these tutorials points at a button of the tray.
-Sequence DelayFTUI() {
-    const int level = CurrentUser::main().currentLevel;
-    if (std::ranges::count(kTutorialLevels, level) == 0) co_return;
-    co_await Seconds(kTutorialDelaySeconds);
-    // An earlier level that is played again may have a dialogue, which hides the tray.
-    co_await Until([] { return SessionInfo::IsPlaying() && !match3_ports::hasDialogue(); });
-    app_ports::offerTutorial(fmt::format("Level{:02}Tutorial", level));
-}
 
 }  // namespace
 
@@ -82,7 +73,10 @@ void BoosterMenu::StartLevel() {
     for (IBooster& booster : Alive(Chosen())) {
         booster.Initialize();
         // A single-use booster charges nothing of its own, so that chosen here it would be free at every level.
-        if (booster.Is<ISingleUseBooster>()) CurrentUser::main().Add(booster.itemID, -1);
+        if (booster.Is<ISingleUseBooster>()) {
+            CurrentUser::main().Add(booster.itemID, -1);
+            ItemCounter::RefreshAll();
+        }
         // The menu is hidden as the level starts, and they take longer than that.
         StartSequenceOutlivingInactivity(booster.Logic());
     }
@@ -91,8 +85,17 @@ void BoosterMenu::StartLevel() {
         CheckCrossBombs();
     }
     if (!IsOn(kKaboomEntry)) platform::Store::Get().SetInt("Kaboom", 0);
-    // On the rule, since the menu is about to be hidden.
-    session.rule->StartSequence(DelayFTUI());
+    // The menu is about to be hidden.
+    StartSequenceOutlivingInactivity(DelayFTUI());
+}
+
+Sequence BoosterMenu::DelayFTUI() {
+    co_await Seconds(kTutorialDelaySeconds);
+    // An earlier level that is played again may have a dialogue, which hides the tray.
+    co_await Until([] { return SessionInfo::IsPlaying() && !match3_ports::hasDialogue(); });
+    const int level = CurrentUser::main().currentLevel;
+    if (std::ranges::count(kTutorialLevels, level) > 0)
+        app_ports::offerTutorial(fmt::format("Level{:02}Tutorial", level));
 }
 
 void BoosterMenu::HideBackButton() {

@@ -33,6 +33,8 @@ private:
 
     /// Hides the back button once the start has been seen to be pressed.
     Sequence Delay();
+    /// Each of these tutorials points at a button of the tray.
+    static Sequence DelayFTUI();
     std::vector<Handle<IBooster>> Chosen() const;
     bool IsOn(size_t entry) const;
     /// Has the cross bombs on the board follow the stored switch.
