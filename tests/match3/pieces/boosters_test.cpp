@@ -430,7 +430,8 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     SessionAssistant::main->StartSession();
     RunScript("until BoostersMenu");
     RunScript(
-        "wait 1 \n expect visible Choices/CrissCross/Chosen \n tap Start \n wait 4 \n expect visible CrissCrossSign");
+        "wait 1 \n expect visible Choices/CrissCross/Chosen \n expect visible BoostersMenu/Close \n tap Start \n wait "
+        "4 \n expect visible CrissCrossSign");
     EXPECT_EQ(CountBombs(), 5);
     EXPECT_TRUE(hasCrosses());
     for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 0);

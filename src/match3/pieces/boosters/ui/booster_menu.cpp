@@ -39,8 +39,8 @@ void BoosterMenu::Describe(Description<BoosterMenu>& type) {
 }
 
 void BoosterMenu::OnEnable() {
+    // Its start hid it, and the menu is shown again at the next start of a level.
     BackButton->SetActive(true);
-    for (Object& sign : Alive(PowerUps)) sign.SetActive(false);
 }
 
 void BoosterMenu::SetBoostBools(int index) {
