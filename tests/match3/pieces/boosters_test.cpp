@@ -320,7 +320,7 @@ TEST_F(BoostersTest, TheAtomicBombHitsTwice) {
     Play({.rows = "r g b o \n y y b+G3 y", .generators = true});
     const Handle<ISlotModifier> glass = At({2, 0}).modifiers.front();
     PickUp("AtomicBomb");
-    ASSERT_TRUE(RunUntil([] { return !runner().currentLogic; }));
+    Finish();
     ASSERT_TRUE(glass);
     EXPECT_EQ(glass->layered()->layer, 1);
 }
