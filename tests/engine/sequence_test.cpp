@@ -91,6 +91,19 @@ TEST_F(SequenceRules, RunOnWhileDisabledAndStopWhenDeactivated) {
     EXPECT_FALSE(running.IsRunning());
 }
 
+TEST_F(SequenceRules, OneStartedToOutliveInactivityRunsOnUntilItsObjectIsDestroyed) {
+    const Running lasting = actor.StartSequenceOutlivingInactivity(actor.Count());
+    const Running plain = actor.StartSequence(actor.Count());
+    actor.object().SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(lasting.IsRunning());
+    EXPECT_FALSE(plain.IsRunning());
+    EXPECT_EQ(actor.count, 4);
+
+    actor.object().Destroy();
+    EXPECT_FALSE(lasting.IsRunning());
+}
+
 TEST_F(SequenceRules, MayDestroyTheirOwner) {
     int steps = 0;
     actor.StartSequence(actor.DestroyOwner(&steps));

@@ -24,6 +24,10 @@ Running Component::StartSequence(Sequence sequence) {
     return Sequences::Start(*this, std::move(sequence));
 }
 
+Running Component::StartSequenceOutlivingInactivity(Sequence sequence) {
+    return Sequences::Start(*this, std::move(sequence), true);
+}
+
 void Component::StopSequences() {
     Sequences::StopAll(*this);
 }

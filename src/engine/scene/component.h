@@ -55,6 +55,9 @@ public:
     /// Runs a sequence to its first wait, then once a frame until it ends or this object is deactivated or
     /// destroyed. On an inactive object it does not start.
     Running StartSequence(Sequence sequence);
+    /// The same, but it runs on while its object is inactive, until it ends or the object is destroyed. For work
+    /// that a hidden page has started and that must not be cut short.
+    Running StartSequenceOutlivingInactivity(Sequence sequence);
     void StopSequences();
 
     // The hooks, in the order of a component's life. Templates get none.

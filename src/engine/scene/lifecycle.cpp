@@ -4,6 +4,7 @@
 
 #include "engine/scene/found_components.h"
 #include "engine/scene/type_info.h"
+#include "engine/sequence/sequences.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -62,7 +63,7 @@ void Lifecycle::RefreshActivity(Object& object) {
 // the state again: each component is then brought to whatever holds when its turn comes.
 void Lifecycle::TellOfActivity(const std::vector<Handle<Component>>& affected) {
     for (Component& component : Alive(affected)) {
-        if (!component.object().active_) component.StopSequences();
+        if (!component.object().active_) Sequences::StopAll(component, true);
     }
     for (Component& component : Alive(affected)) RefreshEnabled(component);
 }

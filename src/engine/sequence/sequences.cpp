@@ -7,6 +7,7 @@ namespace lark {
 struct SequenceRun {
     Sequence sequence;
     Component* owner;  ///< Null once stopped, which an owner sees to before it goes.
+    bool outlivesInactivity = false;
     int64_t steppedInFrame = 0;
     bool stepping = false;
 };
@@ -17,10 +18,11 @@ std::vector<std::shared_ptr<SequenceRun>> runs;
 
 }  // namespace
 
-Running Sequences::Start(Component& owner, Sequence sequence) {
+Running Sequences::Start(Component& owner, Sequence sequence, bool outlivesInactivity) {
     if (!owner.object().IsActive() || owner.dying_) return {};
 
     const auto run = std::make_shared<SequenceRun>(SequenceRun{std::move(sequence), &owner});
+    run->outlivesInactivity = outlivesInactivity;
     runs.push_back(run);
     ++owner.sequenceCount_;
     Step(*run);
@@ -42,9 +44,10 @@ void Sequences::Stop(SequenceRun& run) {
     if (!run.stepping) run.sequence = {};
 }
 
-void Sequences::StopAll(Component& owner) {
+void Sequences::StopAll(Component& owner, bool keepThoseThatOutliveInactivity) {
     for (size_t i = runs.size(); i-- > 0 && owner.sequenceCount_ > 0;) {
-        if (runs[i]->owner == &owner) Stop(*runs[i]);
+        SequenceRun& run = *runs[i];
+        if (run.owner == &owner && !(keepThoseThatOutliveInactivity && run.outlivesInactivity)) Stop(run);
     }
 }
 

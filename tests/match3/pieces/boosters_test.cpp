@@ -150,9 +150,12 @@ TEST_F(BoostersTest, TheHandGivesTheBoardBackAfterItsFirstTapAndSwapsAtTheSecond
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Click);
     const int date = rule().matchDate;
     const std::pair colors{At({0, 0}).color(), At({0, 1}).color()};
+    static std::vector<PlayingMode> modes;
+    modes.clear();
+    Project::onPlayingModeChanged.Add(rule(), [](LevelRule&, PlayingMode mode) { modes.push_back(mode); });
     Aim({0, 1});
-    ASSERT_TRUE(RunUntil([&] { return rule().GetMode() != PlayingMode::Wait; }));
-    EXPECT_EQ(rule().GetMode(), PlayingMode::Matching);
+    ASSERT_TRUE(RunUntil([&] { return !modes.empty(); }));
+    EXPECT_EQ(modes.front(), PlayingMode::Matching);
     EXPECT_EQ(rule().matchDate, date);
     EXPECT_EQ(std::pair(At({0, 1}).color(), At({0, 0}).color()), colors);
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
@@ -317,7 +320,7 @@ TEST_F(BoostersTest, TheAtomicBombHitsTwice) {
     Play({.rows = "r g b o \n y y b+G3 y", .generators = true});
     const Handle<ISlotModifier> glass = At({2, 0}).modifiers.front();
     PickUp("AtomicBomb");
-    ASSERT_TRUE(RunUntil([] { return !runner().currentLogic; }));
+    Finish();
     ASSERT_TRUE(glass);
     EXPECT_EQ(glass->layered()->layer, 1);
 }
@@ -399,7 +402,10 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
 
     OpenMenu(level);
-    RunScript(R"(tap Choices/PowerItUp
+    user().Set(ItemID::extramoves, 2);
+    const int moves = session().GetMovesCount();
+    RunScript(R"(tap Choices/Surprise
+                 tap Choices/PowerItUp
                  tap Choices/RainbowBall
                  tap Choices/CrissCross
                  tap Choices/Kaboom
@@ -413,15 +419,28 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     EXPECT_EQ(platform::Store::Get().GetInt("Kaboom"), 0);
     for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 1);
     EXPECT_EQ(user()[ItemID::kaboom], 2);
+    // The menu's own boosters ran: none was copied onto the board but the surprise's extra moves, and they cost
+    // one surprise.
+    EXPECT_EQ(ILiveContent::Count<IBooster>(), 1);
+    EXPECT_EQ(user()[ItemID::surprise], 1);
+    EXPECT_EQ(user()[ItemID::extramoves], 2);
+    EXPECT_EQ(session().GetMovesCount(), moves + 5);
 
     // The ticks stay as the player left them, and the same start takes them again.
     SessionAssistant::main->StartSession();
     RunScript("until BoostersMenu");
     RunScript(
-        "wait 1 \n expect visible Choices/CrissCross/Chosen \n tap Start \n wait 4 \n expect visible CrissCrossSign");
+        "wait 1 \n expect visible Choices/CrissCross/Chosen \n expect visible BoostersMenu/Close \n tap Start \n wait "
+        "4 \n expect visible CrissCrossSign");
     EXPECT_EQ(CountBombs(), 5);
     EXPECT_TRUE(hasCrosses());
     for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 0);
+
+    // A tick kept from the level before stands for a booster that is gone: it gives nothing.
+    SessionAssistant::main->StartSession();
+    RunScript("until BoostersMenu \n wait 1 \n tap Start \n wait 4");
+    EXPECT_EQ(CountBombs(), 1);
+    EXPECT_EQ(user()[ItemID::poweritup], 0);
 }
 
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {

@@ -45,7 +45,6 @@ void ColorPaletteBlocker::OnContentDestroy(ISlotContent& content) {
 
 void ColorPaletteBlocker::Tick(Object& check) {
     check.SetActive(true);
-    Perform("Tick");
     --layer;
     ++score;
     --damage;

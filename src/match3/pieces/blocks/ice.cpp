@@ -23,7 +23,6 @@ void Ice::Initialize() {
 }
 
 Sequence Ice::Freeze() {
-    Perform("Spread");
     co_await AnyClipEnd();
     Rebuild();
 }

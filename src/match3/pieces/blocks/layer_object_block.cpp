@@ -69,7 +69,7 @@ bool GellyBlocker::GellyBlockerReaction::IsSource(const Slot& cell) const {
 
 void GellyBlocker::GellyBlockerReaction::SpreadTo(Slot& cell) const {
     cell.Hit();
-    if (auto* jelly = FieldAssistant::main->Add<GellyBlocker>(&cell)) jelly->Perform("Spread");
+    FieldAssistant::main->Add<GellyBlocker>(&cell);
 }
 
 void LampBlock::Describe(Description<LampBlock>& type) {
@@ -83,10 +83,7 @@ Sequence LampBlock::Destroying() {
 }
 
 void LampBlock::OnMatchBeside(const ISlotContent& chip) {
-    if (LampOff && LampOff->IsActiveSelf()) {
-        LampOff->SetActive(false);
-        Perform("Light");
-    }
+    if (LampOff) LampOff->SetActive(false);
     ++score;
     if (--damage == 0) LayerObjectBlock::OnMatchBeside(chip);
 }

@@ -87,7 +87,6 @@ Sequence RocketChip::Destroying() {
     IChip::Explode(transform().WorldPosition(), kPushRadius, kLaunchForce);
     for (Slot& target : Alive(ClaimBest(FindTargets(true), 1))) {
         RiseAboveBoard();
-        Perform("Launch");
         co_await FlyTo(target.Center());
         target.HitAndScore(HitContext(HitReason::Matching));
         Impact(target);

@@ -16,12 +16,13 @@ protected:
     enum class Tap { Aiming, Further };
     SequenceOf<Handle<Slot>> WaitForTap(booster_board::Slots targets, Tap tap = Tap::Aiming);
 
+    /// Takes the taps while it waits for one.
+    virtual void OnClick(Slot* tapped) { slot = tapped; }
+
     /// The cell that the player tapped last.
     Handle<Slot> slot;
 
 private:
-    void OnClick(Slot* tapped) { slot = tapped; }
-
     bool isAiming_ = false;
 };
 

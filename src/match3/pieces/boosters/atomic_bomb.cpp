@@ -1,6 +1,7 @@
 #include "match3/pieces/boosters/atomic_bomb.h"
 
 #include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/effects/rocket_effect.h"
 #include "match3/session/view/game_camera.h"
@@ -27,14 +28,14 @@ Sequence AtomicBomb::Logic() {
     const Vec2 ground = GameCamera::main->transform().position;
     RocketEffect& bomb = EmitEffect(*rocketEffect, ground + kApproach);
     bomb.SetTarget(ground);
-    Perform(kUse);
     Send(bomb);
     co_await Arrivals();
 
-    for (Slot& target : Alive(targets)) Send(booster_board::AimAt(target, *strikeEffect, ground));
+    // The strikes land on their own, after it has ended.
+    for (Slot& target : Alive(targets)) booster_board::AimAt(target, *strikeEffect, ground).Play();
     booster_board::RaiseMatchDate();
     for (Slot& target : Alive(targets)) target.HitAndScore();
-    co_await Arrivals();
+    BoosterAssistant::main->boosterMode.reset();
 }
 
 }  // namespace lark

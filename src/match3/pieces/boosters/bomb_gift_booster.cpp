@@ -1,8 +1,11 @@
 #include "match3/pieces/boosters/bomb_gift_booster.h"
 
+#include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/flow/session_assistant.h"
+#include "profile/current_user.h"
 
 namespace lark {
 namespace {
@@ -22,19 +25,24 @@ void BombGiftBooster::Describe(Description<BombGiftBooster>& type) {
 }
 
 Sequence BombGiftBooster::Give(float delaySeconds, std::vector<std::string_view> bombs) {
-    Perform(kUse);
     co_await Seconds(delaySeconds);
+    CurrentUser::main().Add(itemID, -1);
     booster_board::RaiseMatchDate();
-    for (const std::string_view bomb : bombs) {
-        Place(bomb);
-        co_await Seconds(kSecondsBetweenBombs);
+    for (size_t i = 0; i < bombs.size(); ++i) {
+        if (i > 0) co_await Seconds(kSecondsBetweenBombs);
+        Place(bombs[i]);
     }
 }
 
 void BombGiftBooster::Place(std::string_view bomb) {
-    const IChip* prefab = Content::GetPrefab<IChip>(bomb);
+    std::vector<Handle<IChip>> named = SessionAssistant::main->chipPrefabs;
+    std::erase_if(named, [&](Handle<IChip> prefab) { return !prefab || prefab->object().name != bomb; });
+    const Handle<IChip> prefab = Utils::GetRandom(named);
     const ISlotContent* placed = prefab ? FieldAssistant::main->Add(*prefab) : nullptr;
-    if (placed && InstanceEffect) StartSequence(DestroySoon(InstanceEffect->Instantiate(&placed->slot->object())));
+    if (!placed || !InstanceEffect) return;
+    // On the cell, since the booster may be on a menu that is hidden by now.
+    Slot& slot = *placed->slot;
+    slot.StartSequence(DestroySoon(InstanceEffect->Instantiate(&slot.object())));
 }
 
 Sequence RainbowBallBooster::Logic() {

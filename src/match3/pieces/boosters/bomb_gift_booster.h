@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/pieces/boosters/booster.h"
+#include "match3/session/board/slot.h"
 
 namespace lark {
 
@@ -9,8 +10,12 @@ class BombGiftBooster : public IMultipleUseBooster {
 public:
     static void Describe(Description<BombGiftBooster>& type);
 
+    bool ChargesItself() const override { return true; }
+
     /// A template, shown on each of those cells for a second.
     Handle<Object> InstanceEffect;
+    /// It is never aimed: none.
+    Handle<Slot> slot;
 
 protected:
     /// `bombs` are names of chip templates. One that is missing is skipped.

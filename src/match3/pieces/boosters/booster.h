@@ -15,9 +15,6 @@ class IBooster : public AnimatedContent, public ILocalized {
 public:
     static void Describe(Description<IBooster>& type);
 
-    /// The event of its clip and its sound.
-    static constexpr std::string_view kUse = "Use";
-
     // Its phrases, {0} being the name of its item.
     static constexpr std::string_view editLocalizationPattern = "booster/item/{0}/";
     static constexpr std::string_view titleLocalizationKey = "booster/item/{0}/title";
@@ -34,6 +31,8 @@ public:
 
     /// How many the player has.
     int Count() const;
+    /// Whether its own sequence takes its item, as those that the menu runs do.
+    virtual bool ChargesItself() const { return false; }
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::vector<std::string> GetAnimationNames() const override { return {}; }

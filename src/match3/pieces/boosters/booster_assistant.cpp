@@ -2,7 +2,6 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
-#include "core/plugin_extension.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
@@ -13,16 +12,12 @@
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/view/control_assistant.h"
-#include "match3/session/view/game_camera.h"
 #include "profile/current_user.h"
 
 namespace lark {
 namespace {
 
 using ControlMode = ControlAssistant::ControlMode;
-
-/// Between boosters that show themselves side by side, in world units.
-constexpr float kRowStep = 1.2f;
 
 bool IsLevelOpen() {
     if (!SessionInfo::IsPlaying()) return false;
@@ -48,14 +43,10 @@ IBooster& EmitOnBoard(const IBooster& prefab) {
 }
 
 void Charge(const IBooster& booster) {
-    if (booster.Count() > 0) CurrentUser::main().Add(booster.itemID, -1);
+    // One that takes its own item would otherwise cost two.
+    if (booster.Count() > 0 && !booster.ChargesItself()) CurrentUser::main().Add(booster.itemID, -1);
     CurrentUser::main().Save();
     ItemCounter::RefreshAll();
-}
-
-Sequence ActWithBoardInView(Handle<IBooster> booster) {
-    co_await Until([] { return GameCamera::main->animate || SessionInfo::IsPlaying(); });
-    co_await booster->Logic();
 }
 
 }  // namespace
@@ -113,17 +104,6 @@ bool BoosterAssistant::IsCalledOff() const {
     if (!currentLogic || !IsLevelOpen()) return true;
     const auto* cancelable = currentLogic->As<IMultipleUseBooster>();
     return cancelable && cancelable->IsCanceled();
-}
-
-void BoosterAssistant::RunBeforePlay(const std::vector<Handle<IBooster>>& prefabs) {
-    float x = -kRowStep * static_cast<float>(std::ssize(prefabs) - 1) / 2;
-    for (const IBooster& prefab : Alive(prefabs)) {
-        if (prefab.Count() <= 0) continue;
-        Charge(prefab);
-        IBooster& booster = EmitOnBoard(prefab);
-        PluginExtension::MoveLocalX(booster.transform(), std::exchange(x, x + kRowStep));
-        booster.StartSequence(ActWithBoardInView(booster));
-    }
 }
 
 void BoosterAssistant::Cancel() {

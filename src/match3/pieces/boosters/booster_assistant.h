@@ -20,8 +20,6 @@ public:
     /// One booster in play, under the overlay. It acts once the board is at rest, and the player can't move
     /// meanwhile. With none left it opens the store.
     Sequence Run(Handle<IBooster> prefab);
-    /// Charges for those that the player has, and runs them side by side as the board comes into view.
-    static void RunBeforePlay(const std::vector<Handle<IBooster>>& prefabs);
     void Cancel();
 
     std::vector<std::string> RequriedLocalizationKeys() const override;

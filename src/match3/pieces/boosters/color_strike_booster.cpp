@@ -1,6 +1,7 @@
 #include "match3/pieces/boosters/color_strike_booster.h"
 
 #include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/effects/rocket_effect.h"
 #include "match3/session/view/game_camera.h"
 #include "platform/random.h"
@@ -33,13 +34,13 @@ Sequence ColorStrikeBooster::Logic() {
     const Vec2 burst = GameCamera::main->transform().position + scatter;
     RocketEffect& rocket = EmitEffect(*rocketEffect, burst + kApproach, color);
     rocket.SetTarget(burst);
-    Perform(kUse);
     Send(rocket);
     co_await Arrivals();
 
-    for (Slot& target : Alive(targets)) Send(booster_board::AimAt(target, *strikeEffect, burst, color));
+    // The strikes land on their own, after it has ended.
+    for (Slot& target : Alive(targets)) booster_board::AimAt(target, *strikeEffect, burst, color).Play();
     booster_board::RaiseMatchDate();
-    co_await Arrivals();
+    BoosterAssistant::main->boosterMode.reset();
 }
 
 }  // namespace lark

@@ -22,7 +22,6 @@ void ExtraMovesBooster::Describe(Description<ExtraMovesBooster>& type) {
 }
 
 Sequence ExtraMovesBooster::Logic() {
-    Perform(kUse);
     co_await Seconds(kDelaySeconds);
     for (int i = 0; i < movesCount; ++i) {
         SendMove();

@@ -1,6 +1,7 @@
 #include "match3/pieces/boosters/glove_booster.h"
 
 #include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/effects/effect.h"
 
 namespace lark {
@@ -16,15 +17,16 @@ void GloveBooster::Describe(Description<GloveBooster>& type) {
 }
 
 Sequence GloveBooster::Logic() {
-    const Handle<Slot> slot = co_await WaitForTap(booster_board::BlowTargets());
-    if (!slot) co_return;
+    const Handle<Slot> target = co_await WaitForTap(booster_board::BlowTargets());
+    if (!target) co_return;
 
     booster_board::RaiseMatchDate();
-    EmitEffect(*strikeEffect, slot->Center()).Play();
+    EmitEffect(*strikeEffect, target->Center()).Play();
     co_await Seconds(kWindUpSeconds);
-    Perform(kUse);
-    slot->HitAndScore();
+    target->HitAndScore();
     booster_board::StartMatching();
+    slot = nullptr;
+    BoosterAssistant::main->boosterMode.reset();
 }
 
 }  // namespace lark

@@ -85,7 +85,6 @@ Sequence MagicHammer::Logic() {
     EmitEffect(*Hammer_FX, slot->Center()).Play();
     co_await Seconds(kWindUpSeconds);
 
-    Perform(kUse);
     const ItemColor color = slot->color();
     slot->HitAndScore();
     IEffect& strike = EmitEffect(*strikeEffect, slot->Center(), color);

@@ -1,14 +1,14 @@
 #include "match3/pieces/boosters/magic_hand.h"
 
-#include "engine/animation/tween.h"
 #include "match3/pieces/bombs/blast.h"
+#include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/session/view/control_assistant.h"
 
 namespace lark {
 namespace {
 
-constexpr std::string_view kGrab = "Grab";
-constexpr std::string_view kLetGo = "LetGo";
-constexpr Pace kCarry{0.25f, EasingFunctions::easeInOutQuad};
+/// How often the second tap is looked for, in the game's time.
+constexpr float kPollSeconds = 0.1f;
 
 /// The cells in play around this one. A block that can't hold a chip would be left with one inside it, so its
 /// cell can't take part.
@@ -34,26 +34,33 @@ Sequence MagicHand::Logic() {
 
     counter = 1;
     hitGroup = CellsAround(*first);
+    for (Slot& near : Alive(hitGroup)) near.Highlight();
     ch = first->chip();
-    transform().position = first->Center();
-    Perform(kGrab);
-    // The first tap has decided where it acts, so the runner is done with it and charges it now.
-    StartSequence(Phase2(first));
+    // It waits for the second tap after its work is done, so the runner charges it now.
+    ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Click);
+    ControlAssistant::main->onClick.Add(*this, &MagicHand::OnClick);
 }
 
-Sequence MagicHand::Phase2(Handle<Slot> first) {
-    slot2 = co_await WaitForTap(hitGroup, Tap::Further);
-    if (!slot2 || !first) co_return;
+void MagicHand::OnClick(Slot* tapped) {
+    if (counter == 0) return AimedBooster::OnClick(tapped);
+    slot2 = tapped;
+    StartSequence(Phase2());
+}
 
-    ++counter;
-    Perform(kUse);
-    first->SetChip(slot2->chip());
-    slot2->SetChip(ch.get());
-    co_await MoveTo(object(), slot2->Center(), kCarry);
-    co_await While(IChip::IsAnyFalling);
-    Perform(kLetGo);
+Sequence MagicHand::Phase2() {
+    while (!(slot2 && std::ranges::count(hitGroup, slot2) > 0)) co_await Seconds(kPollSeconds);
+    for (Slot& cell : Alive(booster_board::FreeColoredSlots())) cell.Unlight();
+    // A cell of the group under a block is no such cell, and would stay lit.
+    for (Slot& near : Alive(hitGroup)) near.Unlight();
+    if (slot) {
+        slot->SetChip(slot2->chip());
+        slot2->SetChip(ch.get());
+    }
+    ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Regular);
+    ControlAssistant::main->onClick.Remove(*this);
     slot = nullptr;
     slot2 = nullptr;
+    BoosterAssistant::main->boosterMode.reset();
     booster_board::StartMatching();
 }
 

@@ -18,8 +18,10 @@ public:
     std::vector<Handle<Slot>> hitGroup;
 
 private:
-    /// Waits for the second tap, and swaps.
-    Sequence Phase2(Handle<Slot> first);
+    /// The first tap in `slot`, then every further one in `slot2`, each with a `Phase2` of its own.
+    void OnClick(Slot* tapped) override;
+    /// Waits until `slot2` is one of `hitGroup`, and swaps.
+    Sequence Phase2();
 };
 
 }  // namespace lark

@@ -46,7 +46,6 @@ void PaintBooster::Describe(Description<PaintBooster>& type) {
 Sequence PaintBooster::Logic() {
     const Slots path = ChoosePath(chipsCount);
     const ItemColor color = RunningLevel::RandomColor();
-    Perform(kUse);
     for (Slot& slot : Alive(path)) {
         co_await Seconds(kSecondsBetweenDrops);
         SendDrop(slot, color);

@@ -24,7 +24,6 @@ Sequence DropPearls(std::unique_ptr<ChipsProvider> provider) {
 Sequence PearlBooster::Logic() {
     const std::vector<Handle<IChip>> pearl{Content::GetPrefab<Pearl>()};
     auto provider = std::make_unique<ChipsProvider>(kMovesBetweenDrops, kPearlsInDrop, pearl);
-    Perform(kUse);
     // The runner outlives this booster's objects, so the drop goes on whatever becomes of them.
     co_await BoosterAssistant::main->StartSequence(DropPearls(std::move(provider)));
 }

@@ -30,7 +30,6 @@ void SurpriseBooster::OnKill() {
 }
 
 Sequence SurpriseBooster::Logic() {
-    Perform(kUse);
     if (logic) co_await logic->Logic();
 }
 

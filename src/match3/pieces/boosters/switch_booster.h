@@ -1,23 +1,47 @@
 #pragma once
 
 #include "match3/pieces/boosters/booster.h"
+#include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/booster_board.h"
+#include "profile/current_user.h"
 
 namespace lark {
 
-/// Only announces itself. What it does is a stored switch, which `BoosterMenu` sets and the bombs read.
+/// Does nothing to the board itself. What it does is a stored switch, which `BoosterMenu` sets and the bombs read.
 class SwitchBooster : public IMultipleUseBooster {
 public:
     Sequence Logic() override {
         co_await Seconds(0.1f);
-        Perform(kUse);
         booster_board::RaiseMatchDate();
+        if (ChargesItself()) CurrentUser::main().Add(itemID, -1);
+        slot = nullptr;
+        BoosterAssistant::main->boosterMode.reset();
     }
+
+    /// It is never aimed: none.
+    Handle<Slot> slot;
+
+    bool ChargesItself() const override { return chargesItself_; }
+
+protected:
+    explicit SwitchBooster(bool chargesItself) : chargesItself_(chargesItself) {}
+
+private:
+    bool chargesItself_;
 };
 
-class CrissCrossBooster final : public SwitchBooster {};
-class KaboomBooster final : public SwitchBooster {};
-/// Has no switch, and is not offered.
-class DoubleTroubleBooster final : public SwitchBooster {};
+class CrissCrossBooster final : public SwitchBooster {
+public:
+    CrissCrossBooster() : SwitchBooster(true) {}
+};
+class KaboomBooster final : public SwitchBooster {
+public:
+    KaboomBooster() : SwitchBooster(true) {}
+};
+/// Has no switch, is not offered, and spends nothing.
+class DoubleTroubleBooster final : public SwitchBooster {
+public:
+    DoubleTroubleBooster() : SwitchBooster(false) {}
+};
 
 }  // namespace lark

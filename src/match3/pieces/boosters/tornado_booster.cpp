@@ -1,7 +1,6 @@
 #include "match3/pieces/boosters/tornado_booster.h"
 
 #include "match3/pieces/boosters/booster_assistant.h"
-#include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_rule.h"
 
@@ -14,15 +13,17 @@ constexpr float kBeatSeconds = 0.1f;
 }  // namespace
 
 Sequence TornadoBooster::Logic() {
-    if (!co_await WaitForTap(booster_board::FreeColoredSlots())) co_return;
+    if (!co_await WaitForTap(booster_board::FreeColoredSlots())) {
+        BoosterAssistant::main->boosterMode.reset();
+        co_return;
+    }
 
     BoosterAssistant::main->boosterMode = PlayingMode::Gravity;
-    BoosterUI::main->Say(Phrase(Key(kMixing)));
-    Perform(kUse);
     co_await Seconds(kBeatSeconds);
     RunningLevel::Rule().Shuffle(/*immediate=*/false);
     co_await Seconds(kBeatSeconds);
-    co_await While(IChip::IsAnyFalling);
+    while (IChip::IsAnyFalling()) co_await Seconds(kBeatSeconds);
+    BoosterAssistant::main->boosterMode.reset();
 }
 
 std::vector<std::string> TornadoBooster::RequriedLocalizationKeys() const {

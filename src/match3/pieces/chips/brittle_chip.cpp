@@ -9,7 +9,7 @@
 namespace lark {
 
 void BrittleChip::Describe(Description<BrittleChip>& type) {
-    type.Base<ISlotContent>().Field("spreadEffect", &BrittleChip::spreadEffect);
+    type.Base<ISlotContent>();
 }
 
 void BrittleChip::Initialize() {
@@ -25,11 +25,6 @@ void BrittleChip::OnContentDestroy(ISlotContent& content) {
 Sequence BrittleChip::Destroying() {
     Perform("Destroying");
     co_await ClipEnd("Destroying");
-}
-
-void BrittleChip::ShowSpread() {
-    Perform("Spread");
-    if (spreadEffect) EmitEffect(*spreadEffect, transform().WorldPosition()).Play();
 }
 
 }  // namespace lark

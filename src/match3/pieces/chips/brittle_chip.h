@@ -14,11 +14,6 @@ public:
     int destroyReward() const override { return 1; }
     Sequence Destroying() override;
 
-    /// Shows it welling up in the place of another chip.
-    void ShowSpread();
-
-    Handle<IEffect> spreadEffect;  ///< A template.
-
 protected:
     virtual bool FeelsNeighbours() const { return true; }
 

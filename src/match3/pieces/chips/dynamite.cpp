@@ -53,7 +53,7 @@ int Dynamite::Hit(const OptionalHitContext& hit) {
 
 void Dynamite::Explosion() {
     const Vec2 position = transform().WorldPosition();
-    Perform("Explosion");
+    Animate("Explosion");
     IChip::Explode(position, kPushRadius, kPushForce);
     if (explosionEffect) EmitEffect(*explosionEffect, position, color()).Play();
 }

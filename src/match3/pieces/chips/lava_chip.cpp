@@ -24,7 +24,7 @@ bool CanMelt(const Slot& slot) {
 }
 
 void PourLava(Slot& slot) {
-    if (LavaChip* lava = FieldAssistant::main->Add<LavaChip>(&slot)) lava->ShowSpread();
+    FieldAssistant::main->Add<LavaChip>(&slot);
 }
 
 void LandGob(Slot& slot) {

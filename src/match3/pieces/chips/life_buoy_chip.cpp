@@ -23,7 +23,7 @@ Sequence SodaGoalReaction::React() {
     if (ILiveContent::Contains<LifeBuoyChip>(&LifeBuoyChip::isActiveContent)) co_return;
 
     for (int i = 0; i < kBuoysInSupply; ++i) {
-        if (LifeBuoyChip* buoy = FieldAssistant::main->Add<LifeBuoyChip>()) buoy->Perform("Supplied");
+        FieldAssistant::main->Add<LifeBuoyChip>();
         co_await Seconds(kSecondsBetweenBuoys);
     }
 }

@@ -20,7 +20,7 @@ bool PaintBucketReaction::IsSource(const Slot& slot) const {
 }
 
 void PaintBucketReaction::SpreadTo(Slot& slot) const {
-    if (PaintBucket* bucket = FieldAssistant::main->Add<PaintBucket>(&slot)) bucket->ShowSpread();
+    FieldAssistant::main->Add<PaintBucket>(&slot);
 }
 
 }  // namespace lark

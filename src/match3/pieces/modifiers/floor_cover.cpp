@@ -57,7 +57,7 @@ bool CarpetReaction::IsSource(const Slot& slot) const {
 }
 
 void CarpetReaction::SpreadTo(Slot& slot) const {
-    if (auto* carpet = FieldAssistant::main->Add<Carpet>(&slot)) carpet->Perform("Spread");
+    FieldAssistant::main->Add<Carpet>(&slot);
 }
 
 }  // namespace lark

@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "app/labels/item_counter.h"
 #include "app/ports.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/cross_bomb.h"
-#include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/boosters/booster.h"
 #include "match3/ports.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
@@ -23,16 +24,6 @@ constexpr size_t kKaboomEntry = 4;
 constexpr float kTutorialDelaySeconds = 0.5f;
 constexpr float kBackButtonSeconds = 0.3f;
 
-/// Each of these tutorials points at a button of the tray.
-Sequence DelayFTUI() {
-    const int level = CurrentUser::main().currentLevel;
-    if (std::ranges::count(kTutorialLevels, level) == 0) co_return;
-    co_await Seconds(kTutorialDelaySeconds);
-    // An earlier level that is played again may have a dialogue, which hides the tray.
-    co_await Until([] { return SessionInfo::IsPlaying() && !match3_ports::hasDialogue(); });
-    app_ports::offerTutorial(fmt::format("Level{:02}Tutorial", level));
-}
-
 }  // namespace
 
 void BoosterMenu::Describe(Description<BoosterMenu>& type) {
@@ -48,8 +39,8 @@ void BoosterMenu::Describe(Description<BoosterMenu>& type) {
 }
 
 void BoosterMenu::OnEnable() {
+    // Its start hid it, and the menu is shown again at the next start of a level.
     BackButton->SetActive(true);
-    for (Object& sign : Alive(PowerUps)) sign.SetActive(false);
 }
 
 void BoosterMenu::SetBoostBools(int index) {
@@ -79,14 +70,32 @@ void BoosterMenu::StartLevel() {
     if (std::exchange(session.boosterSelected, true)) return;
 
     ShowPowerUps();
-    BoosterAssistant::RunBeforePlay(Chosen());
+    for (IBooster& booster : Alive(Chosen())) {
+        booster.Initialize();
+        // A single-use booster charges nothing of its own, so that chosen here it would be free at every level.
+        if (booster.Is<ISingleUseBooster>()) {
+            CurrentUser::main().Add(booster.itemID, -1);
+            ItemCounter::RefreshAll();
+        }
+        // The menu is hidden as the level starts, and they take longer than that.
+        StartSequenceOutlivingInactivity(booster.Logic());
+    }
     if (!IsOn(kCrissCrossEntry)) {
         platform::Store::Get().SetInt("CrissCross", 0);
         CheckCrossBombs();
     }
     if (!IsOn(kKaboomEntry)) platform::Store::Get().SetInt("Kaboom", 0);
-    // On the rule, since the menu is about to be hidden.
-    session.rule->StartSequence(DelayFTUI());
+    // The menu is about to be hidden.
+    StartSequenceOutlivingInactivity(DelayFTUI());
+}
+
+Sequence BoosterMenu::DelayFTUI() {
+    co_await Seconds(kTutorialDelaySeconds);
+    // An earlier level that is played again may have a dialogue, which hides the tray.
+    co_await Until([] { return SessionInfo::IsPlaying() && !match3_ports::hasDialogue(); });
+    const int level = CurrentUser::main().currentLevel;
+    if (std::ranges::count(kTutorialLevels, level) > 0)
+        app_ports::offerTutorial(fmt::format("Level{:02}Tutorial", level));
 }
 
 void BoosterMenu::HideBackButton() {
@@ -100,8 +109,9 @@ Sequence BoosterMenu::Delay() {
 
 std::vector<Handle<IBooster>> BoosterMenu::Chosen() const {
     std::vector<Handle<IBooster>> chosen;
+    // A tick that stays from a level before may stand for a booster that the player no longer has.
     for (size_t i = 0; i < Boosters.size(); ++i) {
-        if (IsOn(i) && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
+        if (IsOn(i) && Boosters[i] && Boosters[i]->Count() > 0) chosen.push_back(Boosters[i]);
     }
     return chosen;
 }

@@ -6,8 +6,9 @@ namespace lark {
 
 class IBooster;
 
-/// The choice of boosters before a level. Nothing is charged until the level starts. The ticks start as the scene
-/// gives them and stay as the player leaves them.
+/// The choice of boosters before a level. Nothing is charged until the level starts, and then the chosen boosters,
+/// its own objects, run on it and charge their own items. The ticks start as the scene gives them and stay as the
+/// player leaves them.
 class BoosterMenu final : public MainInstance<BoosterMenu> {
 public:
     static void Describe(Description<BoosterMenu>& type);
@@ -32,6 +33,8 @@ private:
 
     /// Hides the back button once the start has been seen to be pressed.
     Sequence Delay();
+    /// Each of these tutorials points at a button of the tray.
+    static Sequence DelayFTUI();
     std::vector<Handle<IBooster>> Chosen() const;
     bool IsOn(size_t entry) const;
     /// Has the cross bombs on the board follow the stored switch.
