@@ -65,7 +65,6 @@ void PanelPage::Describe(Description<PanelPage>& type) {
 void UIAssistant::Describe(Description<UIAssistant>& type) {
     type.Field("pages", &UIAssistant::pages)
         .Field("UImodules", &UIAssistant::UImodules)
-        .Field("showDefaultPage", &UIAssistant::showDefaultPage)
         .Action<std::string>("ShowPage", [](UIAssistant& self, const std::string& name) { self.ShowPage(name); })
         .Action("ShowPreviousPage", &UIAssistant::ShowPreviousPage)
         .Action("HideAll", [](UIAssistant& self) { self.HideAll(); });
@@ -136,10 +135,6 @@ void UIAssistant::OnPlace() {
     screenSize = Screen::Size();
     Adopt(object());
     for (const Object& module : Alive(UImodules)) Adopt(module);
-}
-
-void UIAssistant::OnStart() {
-    if (showDefaultPage && history.empty() && GetDefaultPage()) ShowPage(*GetDefaultPage(), true);
 }
 
 void UIAssistant::OnFrame() {
