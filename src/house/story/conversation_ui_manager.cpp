@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "app/sound/audio_assistant.h"
 #include "core/locator.h"
@@ -70,7 +71,9 @@ void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::spa
 }
 
 void ConversationUIManager::SetQuorvLabelKey(std::string_view key) {
-    conversationText->SetKey(key);
+    conversationText->localized = true;
+    conversationText->key = key;
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
     typewriter().Restart();
 }
 
@@ -89,7 +92,9 @@ void ConversationUIManager::SetCharacterName(std::string_view memberName) {
     const std::string name = NameKeyOf(memberName);
     auto* animator = characterNameBackground->Get<ClipPlayer>();
     if (animator && name != characterName->key) animator->Play(animator->defaultClip);
-    characterName->SetKey(name);
+    characterName->localized = true;
+    characterName->key = name;
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
 }
 
 void ConversationUIManager::PlaceHeader(bool isRight) {
