@@ -3,6 +3,7 @@
 #include "app/sound/audio_assistant.h"
 #include "core/collections.h"
 #include "engine/animation/tween.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/score_effect.h"
 #include "match3/pieces/visuals/sprite_helper.h"
@@ -85,7 +86,6 @@ void MatchClickRule::Describe(Description<MatchClickRule>& type) {
     type.Base<LevelRule>()
         .Field("combinations", &MatchClickRule::combinations)
         .Field("bombMixes", &MatchClickRule::bombMixes)
-        .Field("marker", &MatchClickRule::marker)
         .Field("areaSounds", &MatchClickRule::areaSounds);
 }
 
@@ -198,12 +198,12 @@ void MatchClickRule::HideHelpers() const {
     }
 }
 
-// A chip is given its marker when it first needs one, so that the other rules pay nothing for them.
+// A chip's picture is given its helper when it first needs one, so that the other rules pay nothing for them.
 void MatchClickRule::ShowHelper(IChip& chip, Sprite texture) const {
     auto* helper = chip.object().GetInChildren<SpriteHelper>();
-    if (!helper && texture && marker) {
-        Object* body = chip.object().FindChild("Body");
-        helper = &Instantiate(*marker, body ? body : &chip.object());
+    if (!helper && texture) {
+        if (auto* picture = chip.object().GetInChildren<SpriteRenderer>())
+            helper = &picture->object().Add<SpriteHelper>();
     }
     if (helper) helper->SetTeture(texture);
 }
