@@ -30,7 +30,14 @@ void ScreenFader::OnCreate() {
     if (instance) return object().Destroy();
     instance = *this;
     object().KeepAcrossScenes();
+}
+
+void ScreenFader::OnEnable() {
     Scenes::onLoaded.Add(*this, &ScreenFader::OnSceneLoaded);
+}
+
+void ScreenFader::OnDisable() {
+    Scenes::onLoaded.Remove(*this, &ScreenFader::OnSceneLoaded);
 }
 
 void ScreenFader::OnSceneLoaded() {

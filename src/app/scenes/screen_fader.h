@@ -35,6 +35,9 @@ public:
     Status status = Status::Clear;
 
     void OnCreate() override;
+    /// Hears of each scene that has loaded while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnSceneLoaded();
