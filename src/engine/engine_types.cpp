@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
+#include "engine/scene/start_calls.h"
 #include "engine/ui/cut_out_mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes() {
     RegisterTypes<Camera, Canvas, MeshRenderer, SpriteRenderer>();
     RegisterTypes<ParticleSystem, Trail>();
     RegisterTypes<CutOutMask, Image, Text>();
+    RegisterTypes<StartCalls>();
 }
 
 }  // namespace lark

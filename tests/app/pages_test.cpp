@@ -19,17 +19,18 @@ protected:
     void SetUp() override { Load(); }
 
     void Load() {
-        LoadInterface(R"(
-            <UIAssistant showDefaultPage="true">
+        LoadInterface(R"xml(
+            <UIAssistant>
               <pages>
                 <Page name="Field" panels="Hud" default_page="true" soundtrack="Level"/>
                 <Page name="Map" panels="Map" tags="popup" setTimeScale="false"/>
               </pages>
             </UIAssistant>
+            <StartCalls onStart="UIAssistant.ShowPage(Field)"/>
             <Object name="Hud" active="false"><CPanel/></Object>
             <Object name="Map" active="false"><CPanel/></Object>
             <Use template="shell/popup" name="Pause" over="Hud"><PanelPage timeScale="0"/></Use>
-            <Use template="shell/dialogs"/>)");
+            <Use template="shell/dialogs"/>)xml");
     }
 
     static UIAssistant& ui() { return *UIAssistant::main; }
@@ -54,6 +55,18 @@ TEST_F(Pages, APopupPausesTheGameOverItsPanelsAndRefusesSwitchesWhileItMoves) {
 
     ui().ShowPreviousPage();
     EXPECT_TRUE(ui().IsCurrentPage("Field"));
+}
+
+TEST_F(Pages, NoPageIsShownUntilTheSceneShowsItsFirst) {
+    EXPECT_TRUE(IsOpen("Hud")) << "the start call of the scene";
+    LoadInterface(R"(
+        <UIAssistant><pages><Page name="Field" panels="Hud" default_page="true"/></pages></UIAssistant>
+        <Object name="Hud" active="false"><CPanel/></Object>
+        <Object name="Map"><CPanel/></Object>)");
+    RunSeconds(0.5f);
+    EXPECT_EQ(ui().GetCurrentPage()->name, "Field");
+    EXPECT_FALSE(IsOpen("Hud"));
+    EXPECT_TRUE(IsOpen("Map"));
 }
 
 TEST_F(Pages, SwitchesSpareFrozenPanelsIgnoreRepeatsAndRememberAHundredPages) {

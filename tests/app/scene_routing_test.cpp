@@ -54,14 +54,18 @@ TEST_F(SceneRouting, PlayLeadsToTheIntroThenToTheHouseThatIsUnfinished) {
     EXPECT_EQ(Scenes::FindAll<ScreenFader>().size(), 1u);
 }
 
-TEST_F(SceneRouting, APausedGameCanLeaveAndAnUncoveringWaitsOnlyForItsDelay) {
+TEST_F(SceneRouting, TheFadeKeepsGameTimeAndAnUncoveringWaitsOnlyForItsDelay) {
+    const std::string menu = Scenes::ActiveName();
     Time::SetScale(0);
     CUtils::LoadScene(SceneIndex::kHouseOne);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Scenes::ActiveName(), menu) << "a paused game holds the fade still";
+    EXPECT_EQ(fader().status, Status::Covering);
+    Time::SetScale(1);
     RunSeconds(0.5f);
     CUtils::LoadScene(SceneIndex::kHouseTwo);
     RunSeconds(0.5f);
     EXPECT_EQ(Scenes::ActiveName(), "HouseOne");
-    EXPECT_EQ(Time::Scale(), 1);
 
     fader().FadeOut(1);
     fader().FadeOut();

@@ -3,6 +3,7 @@
 #include "app/ports.h"
 #include "app/sound/audio_assistant.h"
 #include "app/sound/content_sound.h"
+#include "engine/ui/image.h"
 #include "platform/device.h"
 #include "support/shell_fixture.h"
 
@@ -66,6 +67,9 @@ TEST_F(Sound, TheSettingsWindowSetsTheVolumesOfLaterScenes) {
     StartGame();
     RunScript("tap OpenSettings\ntap MusicSwitch");
     EXPECT_EQ(speakers().musicVolume, 0);
+    const auto face = [](const char* name) { return std::string(Named(name).Require<Image>().sprite.name()); };
+    EXPECT_EQ(face("MusicSwitch"), "ui/round-grey") << "the switch shows the volume it has set";
+    EXPECT_EQ(face("SFXSwitch"), "ui/round-teal");
     RunScript("tap MusicSwitch\ntap SFXSlider\nscene Menu\ntap OpenSettings");
     EXPECT_THAT(speakers().music, testing::AnyOf("Menu", "Learning", "Pretty"));
     EXPECT_FLOAT_EQ(speakers().musicVolume, 0.4f);

@@ -86,8 +86,7 @@ void QuorvLabel::Describe(Description<QuorvLabel>& type) {
         .Field("key", &QuorvLabel::key, &QuorvLabel::Refresh)
         .Field("text", &QuorvLabel::text, &QuorvLabel::Refresh)
         .Field("delay", &QuorvLabel::delay)
-        .Field("masks", &QuorvLabel::masks)
-        .Action("SetKey", &QuorvLabel::SetKey);
+        .Field("masks", &QuorvLabel::masks);
 }
 
 void QuorvLabel::FillWords() {
@@ -125,12 +124,6 @@ std::string QuorvLabel::ItemWord(std::string_view itemKey) {
     const auto item = ParseEnum<ItemID>((*match)["value"]);
     if (!item || !CurrentUser::HasMain()) return "{WrongKey}";
     return std::to_string(CurrentUser::main()[*item]);
-}
-
-void QuorvLabel::SetKey(std::string_view phraseKey) {
-    key = phraseKey;
-    localized = true;
-    Refresh();
 }
 
 void QuorvLabel::Refresh() {

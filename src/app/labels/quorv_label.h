@@ -35,8 +35,6 @@ public:
 
     static void Describe(Description<QuorvLabel>& type);
 
-    /// Shows that phrase from now on.
-    void SetKey(std::string_view phraseKey);
     /// Keeps what is shown when a word has nothing to tell yet.
     void Refresh();
     std::vector<std::string> RequriedLocalizationKeys() const override;

@@ -44,7 +44,8 @@ void ServiceAssistant::Describe(Description<ServiceAssistant>& type) {
 }
 
 void ServiceAssistant::OpenAppStore() {
-    platform::Device::Get().OpenUrl(Project::main->internalAppLink());
+    const std::string link = Project::main->internalAppLink();
+    if (!link.empty()) platform::Device::Get().OpenUrl(link);
 }
 
 void ServiceAssistant::Quit() {

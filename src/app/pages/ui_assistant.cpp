@@ -42,6 +42,12 @@ void ReportShown(const Page& page) {
     if (page.name == "Store") analytics::OpenedStore();
 }
 
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& letter : upper) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return upper;
+}
+
 const RunReset kForgetListeners{[] {
     UIAssistant::onShowPage.RemoveAll();
     UIAssistant::onScreenResize.RemoveAll();
@@ -54,8 +60,7 @@ void Page::Describe(Description<Page>& type) {
 }
 
 bool Page::HasTag(std::string_view tag) const {
-    const auto upper = [](unsigned char letter) { return std::toupper(letter); };
-    return Utils::Contains(tags, [&](const auto& own) { return std::ranges::equal(Trim(own), tag, {}, upper, upper); });
+    return std::ranges::find(tags, UpperCase(tag)) != tags.end();
 }
 
 void PanelPage::Describe(Description<PanelPage>& type) {
@@ -65,7 +70,6 @@ void PanelPage::Describe(Description<PanelPage>& type) {
 void UIAssistant::Describe(Description<UIAssistant>& type) {
     type.Field("pages", &UIAssistant::pages)
         .Field("UImodules", &UIAssistant::UImodules)
-        .Field("showDefaultPage", &UIAssistant::showDefaultPage)
         .Action<std::string>("ShowPage", [](UIAssistant& self, const std::string& name) { self.ShowPage(name); })
         .Action("ShowPreviousPage", &UIAssistant::ShowPreviousPage)
         .Action("HideAll", [](UIAssistant& self) { self.HideAll(); });
@@ -136,10 +140,9 @@ void UIAssistant::OnPlace() {
     screenSize = Screen::Size();
     Adopt(object());
     for (const Object& module : Alive(UImodules)) Adopt(module);
-}
-
-void UIAssistant::OnStart() {
-    if (showDefaultPage && history.empty() && GetDefaultPage()) ShowPage(*GetDefaultPage(), true);
+    for (Page& page : pages) {
+        for (std::string& tag : page.tags) tag = UpperCase(Trim(tag));
+    }
 }
 
 void UIAssistant::OnFrame() {

@@ -61,11 +61,8 @@ public:
     std::vector<Page> pages;
     /// Trees outside this object whose panels belong here too.
     std::vector<Handle<Object>> UImodules;
-    /// Opens the default page when the scene starts, unless some other was shown first.
-    bool showDefaultPage = false;
 
     void OnPlace() override;
-    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 

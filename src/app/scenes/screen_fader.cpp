@@ -1,16 +1,16 @@
 #include "app/scenes/screen_fader.h"
 
 #include "app/scenes/scene_index.h"
-#include "engine/animation/tween.h"
+#include "engine/math/vector.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequence/waits.h"
 #include "engine/ui/image.h"
 
 namespace lark {
 
 void ScreenFader::Describe(Description<ScreenFader>& type) {
     type.Field("DURATION", &ScreenFader::DURATION)
-        .Field("cover", &ScreenFader::cover)
         .Field("uieffect", &ScreenFader::uieffect)
         .Field("logo", &ScreenFader::logo)
         .Field("loadingText", &ScreenFader::loadingText)
@@ -30,7 +30,14 @@ void ScreenFader::OnCreate() {
     if (instance) return object().Destroy();
     instance = *this;
     object().KeepAcrossScenes();
+}
+
+void ScreenFader::OnEnable() {
     Scenes::onLoaded.Add(*this, &ScreenFader::OnSceneLoaded);
+}
+
+void ScreenFader::OnDisable() {
+    Scenes::onLoaded.Remove(*this, &ScreenFader::OnSceneLoaded);
 }
 
 void ScreenFader::OnSceneLoaded() {
@@ -40,32 +47,32 @@ void ScreenFader::OnSceneLoaded() {
 Sequence ScreenFader::Cover(int index, float delay) {
     if (status == Status::Covering) co_await NextFrame();
     status = Status::Covering;
-    if (delay > 0) co_await RealSeconds(delay);
-    cover->SetActive(true);
-    co_await FadeTo(1);
+    co_await Seconds(delay);
+    uieffect->object().SetActive(true);
+    for (float elapsed = 0; elapsed < DURATION;) {
+        elapsed += Time::Delta();
+        Show(elapsed / DURATION);
+        co_await NextFrame();
+    }
     if (index >= 0) Scenes::Load(index);
     status = Status::Covered;
 }
 
 Sequence ScreenFader::Uncover(float delay) {
-    // At least a frame: the one that loaded the scene is so long that it would swallow the whole fade.
-    co_await RealSeconds(delay);
-    co_await FadeTo(0);
-    cover->SetActive(false);
+    co_await Seconds(delay);
+    for (float elapsed = 0; elapsed < DURATION;) {
+        elapsed += Time::Delta();
+        Show(1 - elapsed / DURATION);
+        co_await NextFrame();
+    }
+    uieffect->object().SetActive(false);
     status = Status::Clear;
 }
 
-Sequence ScreenFader::FadeTo(float amount) {
-    const float from = amount_;
-    co_await Tween({.seconds = DURATION, .timebase = Timebase::Real}, [&](float t) {
-        amount_ = Lerp(from, amount, t);
-        uieffect->color.a = amount_;
-        logo->color = loadingText->color = Lerp(transparent, Color::White(), amount_);
-    });
-}
-
-void SceneUncoverer::OnStart() {
-    if (ScreenFader::instance) ScreenFader::instance->FadeOut();
+void ScreenFader::Show(float amount) {
+    amount = Clamp01(amount);
+    uieffect->color.a = amount;
+    logo->color = loadingText->color = Lerp(transparent, Color::White(), amount);
 }
 
 }  // namespace lark

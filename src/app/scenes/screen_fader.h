@@ -8,9 +8,8 @@ namespace lark {
 class Drawable;
 class Image;
 
-/// Hides every change of scene. The start menu and the intro are uncovered as soon as they have loaded; any other
-/// scene calls `FadeOut` when it is ready. It runs on real time: a scene may be left while it is paused, and on game
-/// time a fade would never end.
+/// Hides every change of scene, on game time. The intro is uncovered as soon as it has loaded; a house or a level
+/// calls `FadeOut` when it is ready. The start menu begins clear, and a later load of it stays covered.
 class ScreenFader final : public Component {
 public:
     /// `Covered` lasts until the uncovering has ended.
@@ -27,9 +26,8 @@ public:
 
     static inline Handle<ScreenFader> instance;
 
-    float DURATION = 0.1f;  ///< Seconds for one fade.
-    /// Holds all that is seen, and takes the player's presses. Inactive while the screen is clear.
-    Handle<Object> cover;
+    float DURATION = 0.1f;  ///< Seconds of game time for one fade.
+    /// Holds the logo and the text, and takes the player's presses. Inactive while the screen is clear.
     Handle<Image> uieffect;
     Handle<Drawable> logo;
     Handle<Drawable> loadingText;
@@ -37,20 +35,16 @@ public:
     Status status = Status::Clear;
 
     void OnCreate() override;
+    /// Hears of each scene that has loaded while it is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnSceneLoaded();
     Sequence Cover(int index, float delay);
     Sequence Uncover(float delay);
-    Sequence FadeTo(float amount);
-
-    float amount_ = 0;
-};
-
-/// Uncovers a scene that is ready as soon as it starts.
-class SceneUncoverer final : public Component {
-public:
-    void OnStart() override;
+    /// The logo, the text and the effect, from clear at 0 to covered at 1.
+    void Show(float amount);
 };
 
 }  // namespace lark

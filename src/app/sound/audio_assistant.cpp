@@ -4,7 +4,6 @@
 #include "app/utils/lists.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_channel.h"
-#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -24,8 +23,6 @@ constexpr float kFadeInSeconds = 0.3f;
 std::string FullName(const std::string& path, const std::string& name) {
     return path.empty() ? name : path + "/" + name;
 }
-
-const RunReset kForgetListeners{[] { AudioAssistant::onVolumeChanged.RemoveAll(); }};
 
 }  // namespace
 
@@ -92,13 +89,11 @@ float AudioAssistant::sfxVolume() {
 void AudioAssistant::ChangeMusicVolume(float volume) {
     Store::Get().SetFloat(kMusicVolumeKey, volume);
     SetFadeLevel(fadeLevel_);
-    onVolumeChanged.Invoke();
 }
 
 void AudioAssistant::ChangeSFXVolume(float volume) {
     Store::Get().SetFloat(kSfxVolumeKey, volume);
     sfx->SetVolume(volume);
-    onVolumeChanged.Invoke();
 }
 
 void AudioAssistant::MuteButton() {

@@ -56,8 +56,6 @@ public:
     /// Switches the music off or on again, and leaves its volume.
     void MuteButton();
 
-    static inline Event<> onVolumeChanged;
-
     Handle<AudioChannel> music;
     Handle<AudioChannel> sfx;
     std::vector<MusicTrack> tracks;

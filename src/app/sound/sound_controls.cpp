@@ -26,13 +26,14 @@ void VolumeToggle::Describe(Description<VolumeToggle>& type) {
         .Field("toggleOffSprite", &VolumeToggle::toggleOffSprite);
 }
 
-void VolumeToggle::OnCreate() {
-    AudioAssistant::onVolumeChanged.Add(*this, &VolumeToggle::Refresh);
+void VolumeToggle::OnStart() {
+    image_ = Get<Image>();
+    Require<Toggle>().onValueChanged.Add(*this, [](VolumeToggle& self, bool) { self.Refresh(); });
     Refresh();
 }
 
 void VolumeToggle::Refresh() {
-    Require<Image>().sprite = Volume() > 0 ? toggleOnSprite : toggleOffSprite;
+    if (image_) image_->sprite = Volume() > 0 ? toggleOnSprite : toggleOffSprite;
 }
 
 void MusicToggle::Describe(Description<MusicToggle>& type) {

@@ -11,6 +11,7 @@
 namespace lark {
 
 class AudioChannel;
+class Image;
 
 /// Makes the button or toggle of its object audible.
 class ButtonSound final : public Component {
@@ -18,7 +19,8 @@ public:
     void OnStart() override;
 };
 
-/// Shows in its object's `Image` whether a volume is up. It changes none itself.
+/// Shows in its object's `Image` whether a volume is up, each time its object's `Toggle` is switched. It changes
+/// none itself: the toggle's own calls do.
 class VolumeToggle : public Component {
 public:
     static void Describe(Description<VolumeToggle>& type);
@@ -26,11 +28,13 @@ public:
     Sprite toggleOnSprite;
     Sprite toggleOffSprite;
 
-    void OnCreate() override;
+    void OnStart() override;
 
 private:
     virtual float Volume() const = 0;
     void Refresh();
+
+    Handle<Image> image_;
 };
 
 class MusicToggle final : public VolumeToggle {

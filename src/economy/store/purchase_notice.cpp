@@ -1,5 +1,6 @@
 #include "economy/store/purchase_notice.h"
 
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "app/pages/c_panel.h"
 #include "economy/store/pack_contents.h"
@@ -41,7 +42,9 @@ void PurchaseNotice::ShowGoods(std::span<const ItemPack> packs) {
 
 void PurchaseNotice::ShowFailure(Failure cause) {
     if (cause == Failure::UserCancelled) return;
-    reason->SetKey(fmt::format("store/failed/{}", EnumName(cause)));
+    reason->localized = true;
+    reason->key = fmt::format("store/failed/{}", EnumName(cause));
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
     failure->SetVisible(true);
 }
 

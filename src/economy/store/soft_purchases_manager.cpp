@@ -1,5 +1,6 @@
 #include "economy/store/soft_purchases_manager.h"
 
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "economy/store/item_pack.h"
 #include "economy/store/soft_goods.h"
@@ -26,8 +27,11 @@ void SoftPurchasesManager::FillItems() {
     for (size_t i = 0; i < prices.size(); ++i) {
         SoftPurchaseItem& entry = Instantiate(*entryTemplate, storeContainer.get());
         entry.object().transform().SetScale(1);
-        entry.title->Require<QuorvLabel>().SetKey(names.at(i));
-        entry.description->Require<QuorvLabel>().SetKey(descriptions.at(i));
+        QuorvLabel& title = entry.title->Require<QuorvLabel>();
+        QuorvLabel& description = entry.description->Require<QuorvLabel>();
+        title.localized = description.localized = true;
+        title.key = names.at(i);
+        description.key = descriptions.at(i);
         entry.image->sprite = productImages.at(i);
         entry.pricecoins = prices[i];
         if (!purchaseName.empty()) entry.item = purchaseName.at(i);
@@ -36,6 +40,7 @@ void SoftPurchasesManager::FillItems() {
         entry.UpdateButtons();
         UpdateLifeButtons(*entry.button, entry.item);
     }
+    ItemCounter::RefreshAll();  // the store may be shown on a paused page, where labels wait
 }
 
 void SoftPurchasesManager::UpdateLifeButtons(Button& button, std::string_view key) {

@@ -20,4 +20,12 @@ void Drawable::SetColor(std::string_view name, Color /*value*/) {
     Log::Warning("{} has no material property \"{}\" that takes a colour", object().name, name);
 }
 
+void Drawable::SetTexture(std::string_view name, Sprite /*value*/) {
+    Log::Warning("{} has no material property \"{}\" that takes a texture", object().name, name);
+}
+
+void Drawable::SetVector(std::string_view name, Vec2 /*value*/) {
+    Log::Warning("{} has no material property \"{}\" that takes a vector", object().name, name);
+}
+
 }  // namespace lark

@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace lark {
@@ -40,6 +41,8 @@ public:
     /// A name that it has no such part for is logged and left.
     virtual void SetFloat(std::string_view name, float value);
     virtual void SetColor(std::string_view name, Color value);
+    virtual void SetTexture(std::string_view name, Sprite value);
+    virtual void SetVector(std::string_view name, Vec2 value);
 
     Color color;
     // Under a canvas these two are not used: the order of the tree holds.

@@ -23,6 +23,22 @@ void SpriteRenderer::Draw(DrawList& list, const DrawState& state) {
     Paint paint = PaintIn(state);
     paint.smooth = texelsPerUnit >= Shapes::kRaggedTexelsPerPixel * list.PixelsPerUnit(artToLocal);
     Shapes(list, state.placement.toWorld * artToLocal, paint).Stretched(sprite, sprite.box());
+    if (!overlay_) return;
+
+    const Vec2 own = overlay_.box().Size() * state.artUnit;
+    const float fit = std::min({1.f, overlaySize_.x / own.x, overlaySize_.y / own.y});
+    const Rect area = Rect::Around(artToLocal.Bounds(sprite.box()).Centre(), own * fit);
+    Shapes(list, state.placement.toWorld, Paint{.color = state.tint}).Stretched(overlay_, area);
+}
+
+void SpriteRenderer::SetTexture(std::string_view name, Sprite value) {
+    if (name != "_Tex") return Painted::SetTexture(name, value);
+    overlay_ = value;
+}
+
+void SpriteRenderer::SetVector(std::string_view name, Vec2 value) {
+    if (name != "_Size") return Painted::SetVector(name, value);
+    overlaySize_ = value;
 }
 
 Rect SpriteRenderer::LocalBounds() const {

@@ -11,6 +11,11 @@ public:
     static void Describe(Description<SpriteRenderer>& type);
 
     void Draw(DrawList& list, const DrawState& state) override;
+    /// "_Tex" is a picture laid over the sprite's centre at its own size, or smaller where it would not fit in "_Size"
+    /// (in the object's own units); no sprite takes it away.
+    void SetTexture(std::string_view name, Sprite value) override;
+    void SetVector(std::string_view name, Vec2 value) override;
+    Sprite GetTexture(std::string_view name) const { return name == "_Tex" ? overlay_ : Sprite(); }
 
     /// The sprite's box in the object's own axes.
     Rect LocalBounds() const;
@@ -23,6 +28,9 @@ public:
 
 private:
     Affine ArtToLocal(float artUnit) const;
+
+    Sprite overlay_;
+    Vec2 overlaySize_;
 };
 
 }  // namespace lark

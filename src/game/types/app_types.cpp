@@ -42,7 +42,7 @@ void RegisterAppTypes() {
                   Question, ServiceAssistant, UIAssistant>();
     RegisterTypes<Project>();
     RegisterTypes<GameManager, GameMasterController, GotoSceneButtonController, LoadGameScene, PlayButton,
-                  PlayButtonReferences, PlayButtonLevelText, SceneChangeManager, SceneUncoverer, ScreenFader>();
+                  PlayButtonReferences, PlayButtonLevelText, SceneChangeManager, ScreenFader>();
     RegisterTypes<AudioAssistant, AudioManager, ButtonSound, ContentSound, ContentVibration, MusicToggle,
                   MusicVolumeGet, SFXToggle, SliderValueFromMemory, Vibration>();
 }

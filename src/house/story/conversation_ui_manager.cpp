@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
@@ -68,7 +69,9 @@ void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::spa
 }
 
 void ConversationUIManager::SetQuorvLabelKey(std::string_view key) {
-    conversationText->SetKey(key);
+    conversationText->localized = true;
+    conversationText->key = key;
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
 }
 
 void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int characterIndex) {

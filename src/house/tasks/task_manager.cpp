@@ -2,6 +2,7 @@
 
 #include "app/animators/basic_tween.h"
 #include "app/c_utils.h"
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "app/pages/tutorial_offer.h"
 #include "app/scenes/scene_index.h"
@@ -137,8 +138,11 @@ TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
     TaskUIPrefab& row = Instantiate(info.GetGeneric() ? *taskPrefabGeneric : *taskPrefab, tasksContainer.get());
     row.taskID = state.taskid;
     row.object().name = fmt::format("Task{}", state.taskNumber);
-    row.taskName->SetKey(TaskConfiguration::NameKey(state.taskNumber));
-    row.taskDescription->SetKey(TaskConfiguration::DescriptionKey(state.taskNumber));
+    row.taskName->localized = true;
+    row.taskName->key = TaskConfiguration::NameKey(state.taskNumber);
+    row.taskDescription->localized = true;
+    row.taskDescription->key = TaskConfiguration::DescriptionKey(state.taskNumber);
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
     if (row.price) row.price->text = std::to_string(info.GetStar());
     row.setUpPopUpIndex = 0;
     m_taskDictionary[row.taskID] = row;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
@@ -73,7 +74,10 @@ void TutorialOverlay::ShowMessage(const TutorialStep& step) {
     HudElement::SetShown(step_.ConversationPanel, false);
     HudElement::SetShown(speechPanel, !step.ConversationPanel);
     HudElement::SetShown(step.ConversationPanel, true);
-    (step.messageText ? step.messageText : messageText)->SetKey(step.messageString);
+    QuorvLabel& label = *(step.messageText ? step.messageText : messageText);
+    label.localized = true;
+    label.key = step.messageString;
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
     if (auto* animator = speechPanel->Get<ClipPlayer>()) animator->Play(animator->defaultClip);
 }
 

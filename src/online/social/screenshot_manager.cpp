@@ -1,5 +1,6 @@
 #include "online/social/screenshot_manager.h"
 
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "app/pages/c_panel.h"
 #include "app/sound/audio_assistant.h"
@@ -123,11 +124,15 @@ OwnedSprite ScreenshotManager::CaptureHouse() {
 }
 
 void ScreenshotManager::AddQuote() {
-    Quote_text->SetKey(QuoteKey(CosmeticRandom().Range(0, QuotesAmount)));
+    Quote_text->localized = true;
+    Quote_text->key = QuoteKey(CosmeticRandom().Range(0, QuotesAmount));
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
 }
 
 void ScreenshotManager::RemoveQuote() {
-    Quote_text->SetKey(kNoQuote);
+    Quote_text->localized = true;
+    Quote_text->key = kNoQuote;
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
 }
 
 void ScreenshotManager::Alignment(int option) {

@@ -57,11 +57,11 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
         house_ports::isOutOfLives.Connect([&] { return each.outOfLives; });
         Become(each.level, each.wins);
         offers.clear();
-        LoadScene(R"(<Use template="shell/services"/>
-            <Object><Canvas/><UIManager/><UIAssistant showDefaultPage="true"><pages>
+        LoadScene(R"xml(<Use template="shell/services"/>
+            <Object><Canvas/><UIManager/><UIAssistant><pages>
               <Page name="House" default_page="true"/>
               <Page name="Rate Us"/><Page name="FacebookPopup"/><Page name="SpecialOfferPopup"/>
-            </pages></UIAssistant></Object>)");
+            </pages></UIAssistant><StartCalls onStart="UIAssistant.ShowPage(House)"/></Object>)xml");
 
         for (int closings = 0; closings < 2; ++closings) {
             RunSeconds(2);

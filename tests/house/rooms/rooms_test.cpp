@@ -54,7 +54,6 @@ constexpr const char* kHouse = R"(
     </Object>
     <Object name="Interface">
       <Canvas/>
-      <SceneUncoverer/>
       <UIManager itemSelectPopUp="DesignPopup"/>
       <Use template="house/panels/design-popup"/>
     </Object>)";

@@ -28,7 +28,7 @@ protected:
                     std::string_view furniture = "") {
         AddResource("scenes/Told.xml",
                     fmt::format(R"(<Scene><Use template="shell/services"/><Use template="house/view"/>{}
-            <Use template="house/interface" story="told"><SceneUncoverer/></Use></Scene>)",
+            <Use template="house/interface" story="told"/></Scene>)",
                                 furniture));
         AddResource("templates/told.xml", fmt::format(R"(<Template template="house/story/players">{}
             <Edit path="Openings"><ConversationDatabase><conversations>{}</conversations></ConversationDatabase></Edit>

@@ -16,9 +16,10 @@ using UIScripts::FTUE::UIFirstTimeManager;
 class Tutorials : public GameFixture {
 protected:
     void Begin(std::string_view name, std::string_view steps) {
-        AddResource("scenes/Taught.xml", fmt::format(R"(<Scene><Use template="shell/services"/>
+        AddResource("scenes/Taught.xml", fmt::format(R"xml(<Scene><Use template="shell/services"/>
             <Object name="Interface"><Canvas/>
-              <UIAssistant showDefaultPage="true"><pages><Page name="Main" default_page="true"/></pages></UIAssistant>
+              <UIAssistant><pages><Page name="Main" default_page="true"/></pages></UIAssistant>
+              <StartCalls onStart="UIAssistant.ShowPage(Main)"/>
               <Use template="ui/green-button" name="A" y="-600"/>
               <Use template="ui/green-button" name="Late" y="600" active="false">
                 <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"/>
@@ -27,7 +28,7 @@ protected:
                 <Tutorial m_name="{0}"><m_TargetSteps>{1}</m_TargetSteps></Tutorial>
               </m_UiTutorials></UIFirstTimeManager></Use>
               <Use template="shell/dialogs"/>
-            </Object></Scene>)",
+            </Object></Scene>)xml",
                                                      name, steps));
         StartGame("Taught");
         UIFirstTimeManager::BeginTutorial(name);

@@ -20,7 +20,7 @@ protected:
 
     static bool ShowsMarker(int2 cell, Sprite sprite) {
         const auto* marker = At(cell).object().GetInChildren<SpriteHelper>();
-        return marker && marker->transform().scale.x > 0 && marker->Require<SpriteRenderer>().sprite == sprite;
+        return marker && marker->renderer && marker->renderer->GetTexture("_Tex") == sprite;
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/pages/ui_assistant.h"
+#include "app/scenes/screen_fader.h"
 #include "core/content.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/feedback.h"
@@ -299,6 +300,12 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
     EXPECT_EQ(LivesLost(), 1);
     EXPECT_EQ(user().sessions[1].escapedCount, 1);
     EXPECT_FALSE(IsSessionSaved());
+}
+
+TEST_F(LevelFlow, ARestartFromThePauseCoversTheBoardAndOffersTheLevelAgain) {
+    Play({.rows = kRows});
+    RunScript("tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup\n wait 0.5\n tap Play");
+    EXPECT_EQ(ScreenFader::instance->status, ScreenFader::Status::Clear);
 }
 
 TEST_F(LevelFlow, HomeFromAResultPageLeavesWithoutAnEscape) {

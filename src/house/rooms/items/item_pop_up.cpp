@@ -1,5 +1,6 @@
 #include "house/rooms/items/item_pop_up.h"
 
+#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/analytics_ports.h"
 #include "core/locator.h"
@@ -38,7 +39,9 @@ void ItemPopUp::SetUpPopUp(ItemHandler& item) {
     currentSelectedObject = item;
     ITaskWindow* tasks = item.taskManager ? item.taskManager.get() : Scenes::Find<ITaskWindow>();
     if (tasks) tasks->currentTaskIndex = item.taskIndex;
-    titleText->SetKey(item.itemInformation.itemName);
+    titleText->localized = true;
+    titleText->key = item.itemInformation.itemName;
+    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
     PreviewImage(item.currentAppliedID == 0 ? kFirstPreview : item.currentAppliedID, true);
 }
 

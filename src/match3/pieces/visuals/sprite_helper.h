@@ -1,24 +1,22 @@
 #pragma once
 
-#include "engine/animation/clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace lark {
 
-/// The marker on a chip of a tap level, which tells what bomb its area would leave.
+class SpriteRenderer;
+
+/// Lays a picture over the sprite of its object: the marker on a chip of a tap level, which tells what bomb its area
+/// would leave.
 class SpriteHelper final : public Component {
 public:
-    static void Describe(Description<SpriteHelper>& type);
-
-    /// No sprite hides it.
+    /// Sets the renderer's "_Tex" to the picture and its "_Size" to the renderer's size. No picture takes it away.
     void SetTeture(Sprite texture);
 
-    Clip show;
-    Clip hide;
+    Handle<SpriteRenderer> renderer;
 
-private:
-    Sprite shown_;
+    void OnCreate() override;
 };
 
 }  // namespace lark

@@ -5,6 +5,7 @@
 #include "core/wait_with_delay.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
@@ -90,7 +91,6 @@ void MatchClickRule::Describe(Description<MatchClickRule>& type) {
     type.Base<LevelRule>()
         .Field("combinations", &MatchClickRule::combinations)
         .Field("bombMixes", &MatchClickRule::bombMixes)
-        .Field("marker", &MatchClickRule::marker)
         .Field("areaSounds", &MatchClickRule::areaSounds);
 }
 
@@ -216,12 +216,12 @@ void MatchClickRule::HideHelpers() const {
     }
 }
 
-// A chip is given its marker when it first needs one, so that the other rules pay nothing for them.
+// A chip's picture is given its helper when it first needs one, so that the other rules pay nothing for them.
 void MatchClickRule::ShowHelper(IChip& chip, Sprite texture) const {
     auto* helper = chip.object().GetInChildren<SpriteHelper>();
-    if (!helper && texture && marker) {
-        Object* body = chip.object().FindChild("Body");
-        helper = &Instantiate(*marker, body ? body : &chip.object());
+    if (!helper && texture) {
+        if (auto* picture = chip.object().GetInChildren<SpriteRenderer>())
+            helper = &picture->object().Add<SpriteHelper>();
     }
     if (helper) helper->SetTeture(texture);
 }

@@ -1,0 +1,11 @@
+#include "engine/scene/start_calls.h"
+
+#include "engine/scene/description.h"
+
+namespace lark {
+
+void StartCalls::Describe(Description<StartCalls>& type) {
+    type.Field("onStart", &StartCalls::onStart);
+}
+
+}  // namespace lark
