@@ -65,6 +65,13 @@ TEST_F(StoredForms, BothFormsRoundTripToTheLetter) {
     EXPECT_THAT(fromCloud->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
 }
 
+TEST_F(StoredForms, ReadTasksTakeThePlaceOfTheBeginningList) {
+    profile_ports::beginningTasks.Connect([] { return std::vector{Task{1, true, false, -1, "1"}}; });
+    ASSERT_THAT(CurrentUser().tasks, testing::SizeIs(1));
+    EXPECT_THAT(CurrentUser::Deserialize(kDeviceForm)->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
+    EXPECT_THAT(CurrentUser::DeserializeJSON(kCloudForm)->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
+}
+
 TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
     profile_ports::taskStates.Connect(
         [] { return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}}; });
