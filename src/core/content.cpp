@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/description.h"
-#include "engine/scene/templates.h"
 
 namespace lark {
 
@@ -17,7 +16,6 @@ void Content::Item::Describe(Description<Item>& type) {
 
 void Content::Describe(Description<Content>& type) {
     type.Field("cItems", &Content::cItems)
-        .Field("folders", &Content::folders)
         .Field("categories", &Content::categories)
         .Field("SDSymbols", &Content::SDSymbols);
 }
@@ -36,9 +34,6 @@ void Content::Initialize() {
     prefabs_.clear();
     content.clear();
     for (const Item& entry : cItems) Register(*entry.item);
-    for (const std::string& folder : folders) {
-        for (const std::string& path : Templates::List(folder)) Register(Templates::Get(path));
-    }
     initialized = true;
 }
 

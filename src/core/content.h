@@ -10,7 +10,7 @@ namespace lark {
 
 /// The templates that the game makes things from, by the names of their root objects.
 ///
-///     <Content folders="pieces, effects"/>
+///     <Content><cItems><Item item="@pieces/Bomb" path="pieces"/></cItems></Content>
 ///
 /// Without a `Content` in the scene, every operation answers null or an empty list.
 class Content final : public MainInstance<Content> {
@@ -99,8 +99,6 @@ public:
     void OnCreate() override;
 
     std::vector<Item> cItems;
-    /// Under templates/. All their templates are registered, after `cItems`, in the order of their paths.
-    std::vector<std::string> folders;
     /// Folders that group the entries of `cItems` for whoever edits them; the game never reads them.
     std::vector<TreeFolder> categories;
     /// The optional modules of this build; see `SDSMask`.

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/content.h"
-#include "engine/scene/templates.h"
 
 namespace lark {
 namespace {
@@ -20,12 +19,6 @@ std::map<std::string, Object*, std::less<>> Registered(const Content& content) {
     std::map<std::string, Object*, std::less<>> registered;
     for (const Content::Item& entry : content.cItems) {
         if (Object* prefab = entry.item.get()) registered.try_emplace(prefab->name, prefab);
-    }
-    for (const std::string& folder : content.folders) {
-        for (const std::string& path : Templates::List(folder)) {
-            Object& prefab = Templates::Get(path);
-            registered.try_emplace(prefab.name, &prefab);
-        }
     }
     return registered;
 }

@@ -3,11 +3,10 @@
 #include "core/collections.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 
 namespace lark {
 namespace {
-
-const RunReset kForgetTags{[] { ObjectTag::objects.clear(); }};
 
 const std::vector<Handle<Object>>& Tagged(std::string_view tag) {
     static const std::vector<Handle<Object>> kNone;
@@ -20,8 +19,19 @@ const std::vector<Handle<Object>>& Tagged(std::string_view tag) {
 
 }  // namespace
 
+const RunReset ObjectTag::forgetTags{[] {
+    objects.clear();
+    initialized = false;
+}};
+
 void ObjectTag::Describe(Description<ObjectTag>& type) {
     type.Field("tag", &ObjectTag::tag);
+}
+
+void ObjectTag::Initialize() {
+    if (initialized) return;
+    for (const Object& root : Scenes::Roots()) root.ForEachInChildren<ObjectTag>([](ObjectTag& each) { each.Add(); });
+    initialized = true;
 }
 
 void ObjectTag::Add() {

@@ -6,8 +6,10 @@
 
 namespace lark {
 
-/// Lets code find its object by a tag, active or not, from the moment it is placed. Every scene's tags are listed as
-/// they are placed, so the tags of the first scene are there before anything in it is created.
+class RunReset;
+
+/// Lets code find its object by a tag, active or not. The tags of the first scene are listed once all of it has been
+/// created, by `Initialize`; those of every later scene, and of objects placed after that, as they are placed.
 class ObjectTag final : public Component {
 public:
     static void Describe(Description<ObjectTag>& type);
@@ -36,12 +38,17 @@ public:
         return tagged ? tagged->Get<T>() : nullptr;
     }
 
+    /// Once a run, after the first scene has been created: lists every tag of the active scene, inactive ones too.
+    static void Initialize();
+
     /// Lists the object under `tag`, which it remembers as the tag to leave.
     void Add();
     /// Leaves the list of the tag under which it was added.
     void Remove();
 
-    void OnPlace() override { Add(); }
+    void OnPlace() override {
+        if (initialized) Add();
+    }
     void OnDestroy() override { Remove(); }
 
     std::string tag;
@@ -51,6 +58,9 @@ public:
 
 private:
     std::string registeredTag;
+    /// Until the start hook has run, a placed tag waits for it, so that none is listed twice.
+    static inline bool initialized = false;
+    static const RunReset forgetTags;
 };
 
 }  // namespace lark

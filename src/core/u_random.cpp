@@ -51,7 +51,7 @@ int64_t URandom::GetCode(std::string_view key) {
 }
 
 int64_t URandom::Evaluate(int64_t current, Key key) {
-    return key ? Step(seed_, GetCode(*key)) : last = Step(current, 1);
+    return key ? Step(seed, GetCode(*key)) : last = Step(current, 1);
 }
 
 float URandom::Value(Key key) {

@@ -33,7 +33,7 @@ public:
     /// Seeded from `Random()`.
     URandom();
     explicit URandom(int64_t seed) : URandom(seed, seed) {}
-    URandom(int64_t seed, int64_t last) : last(last), seed_(seed) {}
+    URandom(int64_t seed, int64_t last) : last(last), seed(seed) {}
 
     // The stream's step: (x * a + c) rem m.
     static constexpr int64_t a = 1'664'525;
@@ -50,7 +50,6 @@ public:
     int64_t Evaluate(int64_t current, Key key = {});
     int64_t Seed(Key key = {}) { return Evaluate(last, key); }
     URandom NewRandom(Key key = {}) { return URandom(Seed(key)); }
-    int64_t seed() const { return seed_; }
 
     /// In [0, 1]; 1 comes about once in thirty million draws.
     float Value(Key key = {});
@@ -96,7 +95,7 @@ public:
     int64_t last;
 
 private:
-    int64_t seed_;
+    int64_t seed;
 };
 
 }  // namespace lark

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/content.h"
+#include "core/object_tag.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/project_file.h"
 #include "engine/scene/scenes.h"
@@ -33,6 +34,7 @@ void Game::Start(std::string_view scene) {
     RunStartHooks();
     Scenes::LoadNow(scene.empty() ? ProjectFile::Get().scenes.at(0) : scene);
     Content::StartRuntime();
+    ObjectTag::Initialize();
 }
 
 void Game::Run() {

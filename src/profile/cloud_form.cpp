@@ -119,6 +119,7 @@ std::shared_ptr<CurrentUser> CurrentUser::DeserializeJSON(std::string_view text)
     for (const auto& [item, count] : Members(root, "inventory")) {
         user->inventory[static_cast<ItemID>(ToNumber(item))] = Integer(count);
     }
+    user->tasks.clear();
     for (const auto& [key, state] : Members(root, "Tasks")) user->tasks.push_back(ReadTask(state));
     for (const auto& [level, score] : Members(root, "score"))
         user->sessions[ToNumber(level)].bestScore = Integer(score);

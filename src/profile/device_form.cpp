@@ -96,6 +96,7 @@ void ReadSessions(User& user, Element list) {
 
 void ReadTasks(CurrentUser& user, Element list) {
     Log::Info("<b><color='purple'>Deserialize Tasks </color></b>");
+    user.tasks.clear();
     for (const Element element : list.children("task")) {
         user.tasks.push_back({Number(element, "number"), ToFlag(element.attribute("active").value()),
                               ToFlag(element.attribute("completed").value()), Number(element, "selectedDesign")});

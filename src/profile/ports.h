@@ -10,6 +10,10 @@
 #include "profile/task.h"
 #include "profile/task_list.h"
 
+namespace lark {
+class ProfileAssistant;
+}
+
 /// What the profile needs of the floors above it.
 namespace lark::profile_ports {
 
@@ -22,6 +26,9 @@ inline Port<void(std::string_view caption, std::function<void()> action)> addDeb
     "profile_ports::addDebugAction"};
 inline Port<void(std::string_view id, std::string_view title, std::string_view message, TimeSpan delay)> notification{
     "profile_ports::notification"};
+
+/// Hands the keeper each page that the page manager of its scene shows, for as long as both stand.
+inline Port<void(ProfileAssistant& keeper)> listenToShownPages{"profile_ports::listenToShownPages"};
 
 inline Port<void()> removeSavedSession{"profile_ports::removeSavedSession"};
 inline Port<void()> refreshLevelMap{"profile_ports::refreshLevelMap"};

@@ -61,6 +61,7 @@ void ProfileAssistant::OnCreate() {
     if (CurrentUser::HasMain() && CurrentUser::main().HasUnsavedProgress()) CurrentUser::main().Save();
     CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());
     AddDebugActions();
+    profile_ports::listenToShownPages(*this);
 }
 
 void ProfileAssistant::AddDebugActions() {

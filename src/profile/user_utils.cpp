@@ -1,30 +1,12 @@
 #include "profile/user_utils.h"
 
-#include <fmt/format.h>
-
-#include "platform/log.h"
 #include "platform/store.h"
 #include "profile/check_sum.h"
 #include "profile/current_user.h"
 
 namespace lark {
-namespace {
 
 using platform::Store;
-
-/// In the store itself: the flush that overwrites the damaged text then cannot succeed without writing its copy.
-void KeepAside(const std::string& text) {
-    Store& store = Store::Get();
-    std::string key;
-    for (int number = 1; key.empty() || (store.HasKey(key) && store.GetString(key) != text); ++number) {
-        key = fmt::format("{}.damaged-{}", UserUtils::userSaveKey, number);
-    }
-    store.SetString(key, text);
-    store.Flush();
-    Log::Error("The stored profile is damaged. It is kept under '{}', and a fresh one is used", key);
-}
-
-}  // namespace
 
 void UserUtils::WriteProfileOnDevice(CurrentUser& profile) {
     Store& store = Store::Get();
@@ -46,7 +28,6 @@ std::shared_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
             return profile;
         }
     }
-    KeepAside(text);
     return std::make_shared<CurrentUser>();
 }
 

@@ -15,8 +15,8 @@ public:
 
     /// A failure is logged and leaves the stored profile as it was; the next flush of the store tries again.
     static void WriteProfileOnDevice(CurrentUser& profile);
-    /// Never null, and starts no timed task. A damaged text gives a fresh profile, and is first copied to the key
-    /// "currentUser.damaged-N".
+    /// Never null, and starts no timed task. A text that fails its checksum gives a fresh profile and is left as it is
+    /// stored, until the next save writes over it.
     static std::shared_ptr<CurrentUser> ReadProfileFromDevice();
     /// Does not flush.
     static void RemoveProfileFromDevice();

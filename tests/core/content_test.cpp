@@ -45,7 +45,9 @@ protected:
         AddResource("templates/loose/c.xml", R"(<Template name="Loose"><Pebble size="3"/></Template>)");
         LoadScene(R"(<Object name="Plain"><SDSMask requirements="maps"/></Object>
                      <Object name="Extra"><SDSMask requirements="maps, chat"/></Object>
-                     <Object name="Content"><Content folders="stones" categories="stones, stones/rare" SDSymbols="maps"/></Object>)");
+                     <Object name="Content"><Content categories="stones, stones/rare" SDSymbols="maps"><cItems>
+                       <Item item="@stones/a" path="stones"/><Item item="@stones/rare/b" path="stones/rare"/>
+                     </cItems></Content></Object>)");
     }
 };
 
@@ -114,7 +116,8 @@ TEST_F(ContentTest, KillingEverythingSkipsWhatIsAlreadyGone) {
 
 TEST_F(ContentTest, CheckingFindsMarkedNamesThatNoTemplateOfTheirTypeAnswers) {
     Object& scene = Object::Create("Scene");
-    Object::Create("Registry", &scene).Add<Content>().folders = {"stones"};
+    Object::Create("Registry", &scene).Add<Content>().cItems = {{Templates::Get("stones/a")},
+                                                                {Templates::Get("stones/rare/b")}};
     EXPECT_THAT(ContentSelector::Unresolved(scene), testing::IsEmpty());
     for (const char* wanted : {"Gem", "", "Pebble", "Opal"}) {
         Wish& wish = Object::Create(wanted, &scene).Add<Wish>();

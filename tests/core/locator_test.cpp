@@ -72,12 +72,20 @@ TEST_F(LocatorTest, ASingletonIsMadeOnceAndNeverAfterTheEnd) {
     EXPECT_EQ(Mayor::Instance()->object().name, "Mayor (Singleton)");
 }
 
-TEST_F(LocatorTest, TagsOfEverySceneAreFoundEvenWhenInactive) {
-    LoadScene(R"(<Object name="Old"><ObjectTag tag="Moves"/></Object>)");
+TEST_F(LocatorTest, TheFirstScenesTagsAreListedOnceByTheStartHookAndLaterOnesAsPlaced) {
+    LoadScene(R"(<Object name="Old"><ObjectTag tag="Moves"/><Object name="Off" active="false"><ObjectTag tag="Moves"/>
+                 </Object></Object>)");
+    EXPECT_EQ(ObjectTag::GetFirst("Moves"), nullptr);
+    ObjectTag::Initialize();
+    ObjectTag::Initialize();
+    EXPECT_EQ(ObjectTag::Get("Moves"), (std::vector<Handle<Object>>{Named("Old"), Named("Off")}));
+
     LoadScene(R"(<Object name="New" active="false"><ObjectTag tag="Moves"/></Object>)");
-    EXPECT_EQ(ObjectTag::Get("Moves").size(), 1);
-    EXPECT_EQ(ObjectTag::GetFirst("Moves"), &Named("New"));
+    EXPECT_EQ(ObjectTag::Get("Moves"), std::vector<Handle<Object>>{Named("New")});
     EXPECT_EQ(ObjectTag::GetRandom("Score"), nullptr);
+    Named("New").Destroy();
+    EXPECT_EQ(ObjectTag::GetFirst("Moves"), nullptr);
+    EXPECT_TRUE(ObjectTag::objects.contains("Moves"));
 }
 
 TEST_F(LocatorTest, SubclassesCanBeListed) {

@@ -65,6 +65,13 @@ TEST_F(StoredForms, BothFormsRoundTripToTheLetter) {
     EXPECT_THAT(fromCloud->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
 }
 
+TEST_F(StoredForms, ReadTasksTakeThePlaceOfTheBeginningList) {
+    profile_ports::beginningTasks.Connect([] { return std::vector{Task{1, true, false, -1, "1"}}; });
+    ASSERT_THAT(CurrentUser().tasks, testing::SizeIs(1));
+    EXPECT_THAT(CurrentUser::Deserialize(kDeviceForm)->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
+    EXPECT_THAT(CurrentUser::DeserializeJSON(kCloudForm)->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
+}
+
 TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
     profile_ports::taskStates.Connect(
         [] { return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}}; });
@@ -72,25 +79,33 @@ TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
     EXPECT_THAT(again->tasks, testing::ElementsAre(Task{9, false, true, 2}));
 }
 
-TEST_F(StoredForms, ADamagedProfileIsKeptAsideOnceAndAFreshOneIsUsed) {
+TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave) {
     const auto summed = [](const std::string& text) { return std::pair(text, Utils::CheckSumText(text)); };
+    struct Case {
+        std::pair<std::string, std::string> stored;
+        bool logged;  ///< Only a text that passes its checksum and still cannot be read is told of.
+    };
     const std::array cases{
-        std::pair(Replaced(kDeviceForm, "250", "950"), Utils::CheckSumText(kDeviceForm)),
-        std::pair(std::string(kDeviceForm), std::string()),
-        summed(std::string(kDeviceForm.substr(0, 200))),
-        summed(Replaced(kDeviceForm, "<rewardedspin />", "")),
-        summed(Replaced(kDeviceForm, R"(count="4")", R"(count="many")")),
+        Case{std::pair(Replaced(kDeviceForm, "250", "950"), Utils::CheckSumText(kDeviceForm)), false},
+        Case{std::pair(std::string(kDeviceForm), std::string()), false},
+        Case{summed(std::string(kDeviceForm.substr(0, 200))), true},
+        Case{summed(Replaced(kDeviceForm, "<rewardedspin />", "")), true},
+        Case{summed(Replaced(kDeviceForm, R"(count="4")", R"(count="many")")), true},
     };
     int errors = 0;
     const Log::Subscription counter([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
-    for (int number = 1; const auto& [text, sum] : cases) {
+    for (const auto& [stored, logged] : cases) {
         errors = 0;
-        Store::Get().SetString("currentUser", text);
-        Store::Get().SetString("currentUser@", sum);
-        EXPECT_EQ(UserUtils::ReadProfileFromDevice()->stars, 2);
-        UserUtils::ReadProfileFromDevice()->Save();
-        EXPECT_EQ(Store::Get().GetString(fmt::format("currentUser.damaged-{}", number++)), text);
-        EXPECT_GT(errors, 0);
+        Store::Get().SetString("currentUser", stored.first);
+        Store::Get().SetString("currentUser@", stored.second);
+        const auto read = UserUtils::ReadProfileFromDevice();
+        EXPECT_EQ(read->stars, 2);
+        EXPECT_EQ(errors > 0, logged) << stored.first;
+        EXPECT_EQ(Store::Get().GetString("currentUser"), stored.first);
+        EXPECT_EQ(Store::Get().GetString("currentUser@"), stored.second);
+
+        read->Save();
+        EXPECT_EQ(UserUtils::ReadProfileFromDevice()->Serialize(), read->Serialize());
     }
 }
 

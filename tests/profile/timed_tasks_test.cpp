@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "platform/settings.h"
 #include "profile/ports.h"
 #include "profile/user_utils.h"
@@ -21,6 +22,16 @@ TEST_F(TimedTasks, TrustedTimeIgnoresTheDeviceClockDuringAScene) {
     Pass(10min);
     EXPECT_EQ(TrueTime::NowLocal() - start, 2h + 10min);
     EXPECT_EQ(user()[ItemID::spin], 0);
+}
+
+TEST_F(TimedTasks, TrustedTimeCountsAnAbsenceOnceWhenTheGameComesBackToANewScene) {
+    EnterScene();
+    Scenes::Load("Test");
+    Pass(3h);
+    ASSERT_EQ(Time::RealDelta(), 3 * 3600);
+    EXPECT_EQ(TrueTime::Now(), DateTime::UtcNow());
+    Pass(1min);
+    EXPECT_EQ(TrueTime::Now(), DateTime::UtcNow());
 }
 
 /// Due the moment it starts, and done after one run.

@@ -9,7 +9,6 @@
 #include "engine/render/screen.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
-#include "profile/profile_assistant.h"
 
 namespace lark {
 namespace {
@@ -86,7 +85,6 @@ void UIAssistant::ShowPage(const Page& page, bool immediate) {
     if (history.size() > kHistoryLength) history.pop_front();
 
     ShowPanelsOf(page, immediate);
-    if (ProfileAssistant::main) ProfileAssistant::main->TryToSaveProfile(page);
     onShowPage.Invoke(page);
     ReportShown(page);
     if (page.soundtrack != Page::kSameMusic && AudioAssistant::main) AudioAssistant::main->PlayMusic(page.soundtrack);

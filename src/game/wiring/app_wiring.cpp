@@ -1,9 +1,11 @@
 #include "app/debug/debug_panel.h"
 #include "app/labels/item_counter.h"
 #include "app/notifications.h"
+#include "app/pages/ui_assistant.h"
 #include "app/project.h"
 #include "game/wiring/wiring.h"
 #include "profile/ports.h"
+#include "profile/profile_assistant.h"
 
 namespace lark {
 
@@ -14,6 +16,10 @@ void WireApp() {
     profile_ports::debugLog.Connect(
         [](auto name, auto category, auto value) { DebugPanel::Log(name, category, value); });
     profile_ports::addDebugAction.Connect(DebugPanel::AddDelegate);
+    profile_ports::listenToShownPages.Connect([](ProfileAssistant& keeper) {
+        UIAssistant::onShowPage.Add(
+            keeper, [](ProfileAssistant& self, const UIAssistant::Page& page) { self.TryToSaveProfile(page); });
+    });
     profile_ports::notification.Connect([](auto id, auto title, auto message, TimeSpan delay) {
         Notifications::Notification(id, delay, title, message);
     });

@@ -4,6 +4,7 @@
 
 #include "engine/run_reset.h"
 #include "engine/scene/markup.h"
+#include "engine/sequence/time.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -86,12 +87,13 @@ Sequence TrueTime::RunClock() {
         if (isDebugging) ShowInDebugPanel();
         co_await Seconds(kRetrySeconds);
     }
-    const platform::Clock::Duration startedAt = clock.Elapsed();
     SetTime(*start);
 
-    // The first round runs in the frame that learnt the time, so a task that is already due is not held back.
-    for (;;) {
-        now = *start + std::chrono::floor<TimeSpan>(clock.Elapsed() - startedAt);
+    // The first round runs in the frame that learnt the time, so a task that is already due is not held back. That
+    // frame's time had passed before the time was read, and counting it too would put the clock ahead by a whole
+    // absence when the game comes back to a new scene.
+    for (bool first = true;; first = false) {
+        if (!first) now = *now + FromSeconds(Time::RealDelta());
         unscheduledTasks.ForEach([](ScheduledTask& task) { tasks.Remove(task); });
         unscheduledTasks.Clear();
         tasks.ForEach([](ScheduledTask& task) { task.Update(Now()); });

@@ -23,7 +23,8 @@ protected:
         AddResource("templates/fx/score.xml", R"(<Template name="Score"><ScoreEffect label="Label"/><ClipPlayer/>
             <ContentAnimator><clips><Clip name="Effect" clip="rise"/></clips></ContentAnimator>
             <Object name="Label"><Text/></Object></Template>)");
-        LoadScene(R"(<Object name="Content"><Content folders="fx"/></Object>)");
+        LoadScene(
+            R"(<Object name="Content"><Content><cItems><Item item="@fx/node"/><Item item="@fx/score"/></cItems></Content></Object>)");
     }
 };
 
