@@ -1,10 +1,8 @@
 #include "house/dialogue/dialogue.h"
 
 #include "app/project.h"
-#include "house/dialogue/lesson.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/level/level_xml.h"
-#include "platform/log.h"
 
 namespace lark::dialogue {
 
@@ -13,15 +11,10 @@ LevelParameter& Dialogue::GetActionParameter(LevelExtensionInfo& info) {
 }
 
 Dialogue::Actions Dialogue::GetActionList(LevelExtensionInfo& info) {
-    std::string script = GetActionParameter(info).Text;
-    if (script.empty()) script = LessonScript(info.levelParameters);
-    if (script.empty()) return {};
-
+    const std::string& script = GetActionParameter(info).Text;
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_string(script.c_str()); !result) {
-        Log::Warning("The dialogue can't be read: {}", result.description());
-        return {};
-    }
+    if (!document.load_string(script.c_str())) return {};
+
     Actions list;
     for (const pugi::xml_node element : document.document_element().children()) {
         if (element.type() != pugi::node_element) continue;
