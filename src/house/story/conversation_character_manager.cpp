@@ -8,7 +8,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "house/rooms/header/hud_element.h"
-#include "house/tutorial/tutorial_helpers.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -32,12 +31,7 @@ void ConversationCharacterManager::ClearCharacters() {
     for (const auto& [character, index, portrait] : std::exchange(instantiatedCharacters, {})) {
         if (!portrait) continue;
         Log::Info("Destroying character {}", EnumName(character));
-        if (portrait->IsActive()) {
-            portrait->Add<FTUIDestroy>();
-            HudElement::SetShown(portrait, false);
-        } else {
-            portrait->Destroy();
-        }
+        portrait->Destroy();
     }
 }
 
