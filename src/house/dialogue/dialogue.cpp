@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/level/level_xml.h"
+#include "match3/session/view/game_camera.h"
 
 namespace lark::dialogue {
 
@@ -28,6 +29,7 @@ void Dialogue::Setup(const LevelExtensionInfo& source) {
     animator = Require<ContentAnimator>();
     actions = GetActionList(info);
     canvas = object().GetInChildren<Canvas>();
+    canvas->SetCamera(GameCamera::camera);
     canvas->object().SetActive(false);
     for (const auto& action : actions) action->OnDialogueCreated();
     Project::onLevelCreate.Add(*this, &Dialogue::Show);
