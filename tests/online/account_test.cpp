@@ -400,7 +400,9 @@ protected:
 TEST_F(NewDevice, AReturningPlayerGetsThroughTheOpeningToTheirNextTask) {
     ada_.Upload(WithTask(RemotePlayer::ProfileAt(3), true, 2));
     SignIn();
-    RunScript(R"(scene HouseOne
+    // The season's news would come up as soon as the opening ends.
+    RunScript(R"(set key ChristmasGiftsPopUp 1
+                 scene HouseOne
                  follow
                  follow
                  tap FriendsButton

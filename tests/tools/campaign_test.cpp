@@ -37,7 +37,11 @@ protected:
                     <slots>. . . .
                            {}</slots>
                   </level>)xml",
-            number, goal, hasDialogue ? R"(<exten type="Dialogue" topic="glass" by="Dog"/>)" : "", lastRow));
+            number, goal,
+            hasDialogue
+                ? R"(<exten type="Dialogue"><level name="actions"><![CDATA[<a><ActionDelay>1</ActionDelay></a>]]></level></exten>)"
+                : "",
+            lastRow));
     }
 };
 

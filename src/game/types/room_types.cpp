@@ -18,7 +18,6 @@
 #include "house/rooms/items/price_bubble.h"
 #include "house/rooms/items/select_item.h"
 #include "house/rooms/room.h"
-#include "house/rooms/room_cover.h"
 #include "house/rooms/room_manager.h"
 #include "house/rooms/scenery/blinking_sprite.h"
 #include "house/rooms/scenery/drift.h"
@@ -26,7 +25,7 @@
 namespace lark {
 
 void RegisterRoomTypes() {
-    RegisterTypes<Room, RoomManager, RoomCover, ComingSoon, RoomInDevelopment, InDevelopmentClick, ChangeHouseScene,
+    RegisterTypes<Room, RoomManager, ComingSoon, RoomInDevelopment, InDevelopmentClick, ChangeHouseScene,
                   CompleteHouse1Prefs, TapDispatcher, WorldButton>();
     RegisterTypes<ItemHandler, ItemClick, ItemEffects, ItemPopUp, SelectItem, SaveItemStatus, BoughtVariants,
                   ChangeMultipleImages, UpdateCollider, PreviewHalo, PriceBubble>();

@@ -1,10 +1,9 @@
 #include "house/dialogue/dialogue.h"
 
 #include "app/project.h"
-#include "house/dialogue/lesson.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/level/level_xml.h"
-#include "platform/log.h"
+#include "match3/session/view/game_camera.h"
 
 namespace lark::dialogue {
 
@@ -13,15 +12,10 @@ LevelParameter& Dialogue::GetActionParameter(LevelExtensionInfo& info) {
 }
 
 Dialogue::Actions Dialogue::GetActionList(LevelExtensionInfo& info) {
-    std::string script = GetActionParameter(info).Text;
-    if (script.empty()) script = LessonScript(info.levelParameters);
-    if (script.empty()) return {};
-
+    const std::string& script = GetActionParameter(info).Text;
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_string(script.c_str()); !result) {
-        Log::Warning("The dialogue can't be read: {}", result.description());
-        return {};
-    }
+    if (!document.load_string(script.c_str())) return {};
+
     Actions list;
     for (const pugi::xml_node element : document.document_element().children()) {
         if (element.type() != pugi::node_element) continue;
@@ -35,6 +29,7 @@ void Dialogue::Setup(const LevelExtensionInfo& source) {
     animator = Require<ContentAnimator>();
     actions = GetActionList(info);
     canvas = object().GetInChildren<Canvas>();
+    canvas->SetCamera(GameCamera::camera);
     canvas->object().SetActive(false);
     for (const auto& action : actions) action->OnDialogueCreated();
     Project::onLevelCreate.Add(*this, &Dialogue::Show);

@@ -8,7 +8,6 @@
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/room.h"
-#include "house/rooms/room_cover.h"
 #include "house/rooms/scenery/blinking_sprite.h"
 
 namespace lark {
@@ -16,8 +15,6 @@ namespace {
 
 void ApplyLook(const RoomElement& element, bool locked, Color tint) {
     Object& object = *element.gameObject;
-    if (auto* cover = object.Get<RoomCover>()) return cover->SetLocked(locked);
-
     if (element.roomElement) {
         element.roomElement->elementImage->color = tint;
         if (auto* click = object.Get<ItemClick>()) click->enableClick = !locked;

@@ -5,10 +5,7 @@
 #include <utility>
 
 #include "core/plugin_extension.h"
-#include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
-#include "house/rooms/header/hud_element.h"
-#include "house/tutorial/tutorial_helpers.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -32,12 +29,7 @@ void ConversationCharacterManager::ClearCharacters() {
     for (const auto& [character, index, portrait] : std::exchange(instantiatedCharacters, {})) {
         if (!portrait) continue;
         Log::Info("Destroying character {}", EnumName(character));
-        if (portrait->IsActive()) {
-            portrait->Add<FTUIDestroy>();
-            HudElement::SetShown(portrait, false);
-        } else {
-            portrait->Destroy();
-        }
+        portrait->Destroy();
     }
 }
 
@@ -63,10 +55,7 @@ void ConversationCharacterManager::SetCharacterPose(const DialogueElement& dialo
 void ConversationCharacterManager::SetCharacterPosition(int index, Object& parent, float facing) {
     Object* portrait = Portrait(index);
     if (!portrait) return;
-    if (portrait->parent() != &parent) {
-        portrait->SetActive(false);  // So that it pops up anew on the other side.
-        portrait->SetParent(&parent, Object::Keep::Local);
-    }
+    if (portrait->parent() != &parent) portrait->SetParent(&parent, Object::Keep::Local);
     Transform& place = portrait->transform();
     place.position = {0, 0};
     PluginExtension::SetLocalScaleX(place, std::copysign(place.scale.x, facing));
@@ -85,12 +74,13 @@ std::string_view ConversationCharacterManager::GetCharacterName(int characterInd
 void ConversationCharacterManager::ActivateCharacter(int index) {
     Object* portrait = Portrait(index);
     if (!portrait) return;
-    HudElement::SetShown(portrait, true);
-    if (auto* animator = portrait->Get<ClipPlayer>()) animator->Play(animator->defaultClip);
+    portrait->SetActive(true);
 }
 
 void ConversationCharacterManager::TurnOffAllCharacters() {
-    for (const InstantiatedCharacters& entry : instantiatedCharacters) HudElement::SetShown(entry.characterRECT, false);
+    for (const InstantiatedCharacters& entry : instantiatedCharacters) {
+        if (entry.characterRECT) entry.characterRECT->SetActive(false);
+    }
 }
 
 bool ConversationCharacterManager::CanAddCharacter(Characters character) const {

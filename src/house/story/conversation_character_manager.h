@@ -14,7 +14,6 @@ public:
 
     /// In the order of first appearance, hidden, and in place of any others.
     void SetUpCharacters(std::span<const DialogueElement> lines, Object& parent);
-    /// One that is on show first shrinks away.
     void ClearCharacters();
 
     int GetCharacterIndex(Characters character) const;

@@ -5,11 +5,8 @@
 #include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
-#include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
-#include "engine/sequence/waits.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/story/conversation_player.h"
@@ -32,7 +29,6 @@ void ConversationUIManager::Describe(Description<ConversationUIManager>& type) {
     using Self = ConversationUIManager;
     type.Field("charactersAssets", &Self::charactersAssets)
         .Field("dialogueCanvas", &Self::dialogueCanvas)
-        .Field("entranceDelay", &Self::entranceDelay)
         .Field("nextButton", &Self::nextButton)
         .Field("closeButton", &Self::closeButton)
         .Field("conversationText", &Self::conversationText)
@@ -118,34 +114,12 @@ void ConversationUIManager::OnTap(void (ConversationPlayer::*command)()) {
 }
 
 void ConversationUIManager::SetDialogueCanvas(bool status) {
-    if (std::exchange(isShown_, status) == status) return;
-    dialogueCanvas->Require<CanvasGroup>().interactable = false;
-    slide_.Stop();
-    slide_ = StartSequence(status ? SlideIn() : SlideOut());
+    dialogueCanvas->SetActive(status);
 }
 
 void ConversationUIManager::HideDialogueCanvas() {
     Log::Info("<color=yellow><b>Generic Play Button clicked</b></color>");
     SetDialogueCanvas(false);
-}
-
-Sequence ConversationUIManager::SlideIn() {
-    ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
-    dialogueCanvas->SetActive(true);
-    const Clip show = animator.Find("conversation-show");
-    animator.Sample(show, 0);
-    co_await Seconds(entranceDelay);
-
-    animator.Play(show);
-    co_await While([&] { return animator.IsPlaying(); });
-    dialogueCanvas->Require<CanvasGroup>().interactable = true;
-}
-
-Sequence ConversationUIManager::SlideOut() {
-    ClipPlayer& animator = dialogueCanvas->Require<ClipPlayer>();
-    animator.Play("conversation-hide");
-    co_await While([&] { return animator.IsPlaying(); });
-    dialogueCanvas->SetActive(false);
 }
 
 void ConversationUIManager::ShowArrowCanvas() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/sequence/running.h"
 #include "house/story/conversation_character_manager.h"
 
 namespace lark {
@@ -28,7 +27,6 @@ public:
     void EnableCloseButton() { ShowButton(true); }
     ConversationCharacterManager& CharMan() { return charMan; }
 
-    /// The canvas takes the player's presses at once, but slides in only after `entranceDelay`.
     void SetDialogueCanvas(bool status);
     void ShowDialogueCanvas() { SetDialogueCanvas(true); }
     void HideDialogueCanvas();
@@ -43,10 +41,7 @@ public:
     Handle<CharacterAssetsList> charactersAssets;
     /// The house header, found when the screen is created.
     Handle<UIManager> uiMan;
-    /// Has a `CanvasGroup` and a `ClipPlayer` with the clips "conversation-show" and "conversation-hide".
     Handle<Object> dialogueCanvas;
-    /// Seconds in which the player can admire what has just been built.
-    float entranceDelay = 0;
     Handle<Object> nextButton;
     Handle<Object> closeButton;
     Handle<QuorvLabel> conversationText;
@@ -71,13 +66,9 @@ private:
     void OnTap(void (ConversationPlayer::*command)());
     void ShowButton(bool isLastLine);
     void PlaceHeader(bool isRight);
-    Sequence SlideIn();
-    Sequence SlideOut();
 
     ConversationCharacterManager charMan;
     Handle<ConversationPlayer> player_;
-    Running slide_;
-    bool isShown_ = false;
 };
 
 }  // namespace lark

@@ -36,6 +36,17 @@ protected:
                                 actions));
     }
 
+    /// A character says the topic's two lines, with the move between them that the player must make.
+    static std::string Lesson(std::string_view topic, std::string_view by, std::string_view move) {
+        return fmt::format(R"x(<ActionSettings keyPath="{0}" hints="0"/><ActionLimitInteraction/>
+                               <ActionCharacter prefab="{1}" pose="Showing"/><ActionHighlightSlots slots="{2}"/>
+                               <ActionSay localized="1" key="1"/>
+                               <ActionLimitInteraction slots="{2}"/><ActionHelper slots="{2}" looping="1"/>
+                               <ActionWaitNextMove/><ActionLimitInteraction/>
+                               <ActionSay localized="1" key="2"/><ActionCharacter type="1"/>)x",
+                           topic, by, move);
+    }
+
     void DismissLine() { RunScript("until tappable NextWords within 10\n wait 0.5\n tap NextWords\n wait 0.3"); }
 
     bool RunToEnd() {
@@ -44,7 +55,7 @@ protected:
 };
 
 TEST_F(DialogueTest, ALessonHoldsThePlayerToItsMoveAndThenGivesEverythingBack) {
-    Play(With(R"x(<exten type="Dialogue" topic="line-bomb" by="Dog" move="(2, 3);(2, 2)"/>)x"));
+    Play(Scripted(Lesson("line-bomb", "Dog", "(2, 3);(2, 2)")));
     RunScript("expect text \"I measured\"");
     EXPECT_FALSE(session().settings.allowsToSave);
     EXPECT_FALSE(session().settings.showHints);
@@ -120,6 +131,11 @@ TEST_F(DialogueTest, WhatCannotBeDoneIsSkippedAndTheRestRuns) {
 
     Play(Scripted("<unclosed"));
     EXPECT_TRUE(RunToEnd());
+
+    // With no script, the dialogue only shows and hides: its other attributes say nothing.
+    Play(With(R"(<exten type="Dialogue" topic="glass" by="Dog"/>)"));
+    EXPECT_TRUE(RunToEnd());
+    EXPECT_TRUE(session().settings.allowsToSave && session().settings.showHints);
 }
 
 TEST_F(DialogueTest, ASceneThatEndsInTheMiddleLeavesNoLimitBehind) {
@@ -153,20 +169,20 @@ TEST_F(DialogueTest, EveryActionWritesWhatItRead) {
 
 TEST_F(DialogueTest, TheCheckNamesWhatIsWrongWithALesson) {
     OpenScene();
-    const auto problemsOf = [&](std::string_view attributes, std::string_view rows = {}) {
-        Level level = With(fmt::format(R"(<exten type="Dialogue" {}/>)", attributes));
+    const auto problemsOf = [&](const std::string& actions, std::string_view rows = {}) {
+        Level level = Scripted(actions);
         if (!rows.empty()) level.rows = rows;
         return tool::Rehearse(driver_, LevelDesign::Parse(TextOf(level)));
     };
-    EXPECT_THAT(problemsOf(R"x(topic="mix" move="(2, 3);(2, 2)")x"), ElementsAre());
-    EXPECT_THAT(problemsOf(R"x(topic="mix" move="(0, 0);(0, 1)")x"), ElementsAre(HasSubstr("does not end")));
+    EXPECT_THAT(problemsOf(Lesson("mix", "Dog", "(2, 3);(2, 2)")), ElementsAre());
+    EXPECT_THAT(problemsOf(Lesson("mix", "Dog", "(0, 0);(0, 1)")), ElementsAre(HasSubstr("does not end")));
     // The red that this swap needs is left to chance.
-    EXPECT_THAT(problemsOf(R"x(topic="mix" move="(2, 3);(2, 2)")x", "y b . p o\n r r g o p\n b p y g o\n y y b p g"),
+    EXPECT_THAT(problemsOf(Lesson("mix", "Dog", "(2, 3);(2, 2)"), "y b . p o\n r r g o p\n b p y g o\n y y b p g"),
                 ElementsAre(HasSubstr("does not end")));
-    EXPECT_THAT(problemsOf(R"(topic="nothing")"),
+    EXPECT_THAT(problemsOf(R"(<ActionSettings keyPath="nothing"/><ActionSay localized="1" key="1"/>
+                              <ActionSay localized="1" key="2"/>)"),
                 ElementsAre(HasSubstr("dialogue/nothing/1"), HasSubstr("dialogue/nothing/2")));
-    EXPECT_THAT(problemsOf(R"(topic="mix" by="Nobody" show="Glass")"),
-                ElementsAre(HasSubstr("Glass"), HasSubstr("Nobody")));
+    EXPECT_THAT(problemsOf(R"(<ActionCharacter prefab="Nobody" pose="Happy"/>)"), ElementsAre(HasSubstr("Nobody")));
 }
 
 TEST_F(DialogueTest, TheShippedDialoguesAreSound) {

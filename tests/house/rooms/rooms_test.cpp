@@ -93,13 +93,15 @@ TEST_F(HouseRooms, SavedDesignsOpenTheRoomsAlongTheChainOnceEach) {
     EXPECT_FALSE(Rooms().IsRoomLocked("Third"));
     EXPECT_EQ(Piece("Lamp").elementImage->color, Color::White());
     EXPECT_TRUE(Named("Lamp").Require<ItemClick>().enableClick);
-    RunScript("expect hidden Cover");
 }
 
 TEST_F(HouseRooms, TheLastPieceThatThePlayerPlacesOpensTheNextRoom) {
     Furnish("Sofa", 1);
     Header().ActivateItemSelectPopUp(Piece("Rug"), true);
-    RunScript("expect visible Second/Cover\n tap Accept\n expect hidden Second/Cover");
+    EXPECT_FALSE(Named("Lamp").Require<ItemClick>().enableClick);
+    RunScript("tap Accept");
+    EXPECT_TRUE(Named("Lamp").Require<ItemClick>().enableClick);
+    EXPECT_EQ(Piece("Lamp").elementImage->color, Color::White());
 }
 
 TEST_F(HouseRooms, AcceptingStoresTheDesignAndCompletesTheTaskOnce) {
@@ -174,7 +176,7 @@ TEST_F(HouseRooms, ADesignThatTheItemLacksShowsTheWornLookAndIsLogged) {
 TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
     const ComingSoon& notice = *Locator::Get<ComingSoon>();
     Furnish("Twin", 1);
-    RunScript("drag Second/Cover by 60,0 0.3");
+    RunScript("drag Lamp by 60,0 0.3");
     EXPECT_TRUE(notice.canShow);
 
     RunScript("tap Lamp");

@@ -90,8 +90,9 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
                "",
                R"(<Object name="Finish"><FinishHouseOneInPrefs/></Object>
                   <Edit path="ConversationScreen"><ConversationUIManager charactersAssets="@few"/></Edit>)");
+    // The line can be read and passed as soon as its portrait shows.
     RunScript(R"(until LeftSpeaker/Joiner/Happy
-                 wait 1
+                 until tappable NextLine within 0.1
                  tap NextLine
                  expect text Line two
                  expect text Speaker Mayor
