@@ -8,10 +8,11 @@
 namespace lark {
 
 /// Requests for reminders that the device would show while the game is closed. No platform of ours issues them, so
-/// a request goes no further than the debug panel. As a component it does nothing; scene files know that name as the
-/// REST client's notice, so this one is made in code alone.
+/// a request goes no further than the debug panel. As a component it does nothing.
 class Notifications final : public Component {
 public:
+    static void Describe(Description<Notifications>&) {}
+
     // These two drop the request while trusted time is unknown, and when the time has passed.
     static void ScheduleNotificationUTC(std::string_view id, DateTime time, std::string_view title,
                                         std::string_view message);

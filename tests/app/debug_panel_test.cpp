@@ -1,9 +1,11 @@
 #include "app/debug/debug_panel.h"
 
 #include "app/notifications.h"
+#include "engine/scene/description.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "profile/time/true_time.h"
+#include "rest/community/notifications.h"
 #include "support/shell_fixture.h"
 
 namespace lark {
@@ -43,6 +45,14 @@ TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
     RunScript("tap ShowAll\nexpect not text N@past\nexpect text \"is ready\"\nexpect not text N@IMissYou1");
     Notifications::CancelNotification("soon");
     RunScript("expect text \"N@soon : REMOVED\"\ntap ClearConsole\nexpect not text REMOVED");
+}
+
+TEST_F(DebugConsole, ScenesNameTheNoticesAndTheRestClientsNoticeEachByItsOwnName) {
+    EXPECT_EQ(TypeInfo::Find("Notifications"), &TypeOf<Notifications>());
+    EXPECT_EQ(TypeInfo::Find("Pelmo.Notifications"), &TypeOf<Pelmo::Notifications>());
+    LoadInterface(R"(<Object name="Reminders"><Notifications/></Object>)");
+    ASSERT_NE(Scenes::FindObject("Reminders"), nullptr);
+    EXPECT_NE(Scenes::FindObject("Reminders")->Get<Notifications>(), nullptr);
 }
 
 TEST_F(DebugConsole, MirrorsTheLogWhileItIsClosed) {

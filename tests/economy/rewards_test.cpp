@@ -4,12 +4,14 @@
 #include "economy/rewards/instanciateanimation.h"
 #include "economy/rewards/pig_in_a_poke_rewarder.h"
 #include "economy/rewards/xp_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
 #include "house/tasks/experience.h"
 #include "house/tasks/task_reward_elements.h"
 #include "match3/pieces/boosters/booster.h"
+#include "match3/pieces/effects/collection_effect.h"
 #include "match3/session/flow/level_rule.h"
 #include "profile/current_user.h"
 #include "profile/user_utils.h"
@@ -178,6 +180,31 @@ TEST_F(Rewards, TheCoinTotalCountsEachCoinUpAFractionOfASecondAfterItLeaves) {
     ASSERT_TRUE(RunUntil([&] { return total() == "98"; }, 0.2f));
     RunSeconds(1);
     EXPECT_EQ(shown(), "0 100");
+}
+
+TEST_F(Rewards, TheStarFliesAsTheCollectionEffectWhereNoRegistryOfContentIs) {
+    LoadScene(R"(<Use template="shell/services"/>
+                 <Object name="Origin" x="-3"/><Object name="End" x="4"/>
+                 <Object name="Reference"/><Object name="Stars"><Text/></Object>
+                 <Object name="Payout" active="false">
+                   <Instanciateanimation StarsOrigin="Origin" StarsEnd="End" StarReference="Reference"
+                                         Total_Stars_text="Stars" StarIcon="ui/star"
+                                         collectionEffectStar="@content/effects/WinStarEffect"/>
+                 </Object>)");
+    const int stars = CurrentUser::main().stars;
+    Named("Payout").SetActive(true);
+    const auto flying = [] { return Scenes::FindAll<CollectionEffect>(); };
+    RunSeconds(0.9f);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_TRUE(Named("Reference").IsActiveSelf());
+    RunSeconds(0.2f);
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_FALSE(Named("Reference").IsActiveSelf());
+    const CollectionEffect& star = *flying().front();
+    EXPECT_LT(star.transform().WorldPosition().x, 0);  // Still nearer where it set off.
+    EXPECT_EQ(star.icon->sprite, Named("Payout").Require<Instanciateanimation>().StarIcon);
+    ASSERT_TRUE(RunUntil([&] { return flying().empty(); }, 3));
+    EXPECT_EQ(Named("Stars").Require<Text>().text, std::to_string(stars + 1));
 }
 
 TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {

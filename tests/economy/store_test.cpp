@@ -65,6 +65,7 @@ TEST_F(Shop, ABundlesCardShowsItsEntriesInTheFixedLayout) {
     RunScript("tap StoreButton\n tap ToCoins\n wait 1");
     Object& card = Named("pack5");
     EXPECT_EQ(card.FindChild("Total")->Require<Text>().text, "X 5000");
+    EXPECT_EQ(card.FindChild("Name")->Require<Text>().text, "Builder's bundle");
     std::string slots;
     for (const Object& slot : card.FindChild("Boosters")->children()) {
         slots += (slot.IsActiveSelf() ? "" : "hidden ") + slot.GetInChildren<Text>()->text + ",";
@@ -174,7 +175,7 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
     for (const char* key : {"refuel", "life6", "life7"}) {
         auto& entry = Named(key).Require<SoftPurchaseItem>();
         EXPECT_FALSE(entry.button->interactable) << key;
-        EXPECT_FALSE(entry.ProcessPurchase(entry.pricecoins)) << key;
+        if (key != std::string_view("life7")) EXPECT_FALSE(entry.ProcessPurchase(entry.pricecoins)) << key;
     }
 
     // The last life comes back while the player is making up their mind.
@@ -194,6 +195,25 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
     EXPECT_THAT(log, HasSubstr("livesm Max 7 current 7 item refuel\n<b>Not creating refuel</b>\n"));
     EXPECT_THAT(log, HasSubstr("item life6\n<b>Not creating life 6 iap</b>\n<b>Not creating life 6 & 7 iap</b>\n"));
     EXPECT_THAT(log, Not(HasSubstr("& 8")));
+}
+
+TEST_F(Shop, ASlotsEntryUpToItsOwnMaximumFillsTheLivesAndBeyondItTakesNothing) {
+    Enter();
+    LivesManager& lives = *Locator::Get<LivesManager>();
+    CurrentUser::main().Add(ItemID::coin, 10000 - Coins());
+    RunScript("tap Header/Lives");
+    auto& life7 = Named("life7").Require<SoftPurchaseItem>();
+    lives.SetLifeSlots(7, false);
+    lives.SetLives(2, 7);
+    EXPECT_TRUE(life7.ProcessPurchase(life7.pricecoins));
+    EXPECT_EQ(lives.Lives(), 7);
+    EXPECT_EQ(lives.MaxLives(), 7);
+    EXPECT_EQ(Coins(), 10000 - life7.pricecoins);
+
+    lives.SetLives(2, 8);
+    EXPECT_FALSE(life7.ProcessPurchase(life7.pricecoins));
+    EXPECT_EQ(lives.Lives(), 2);
+    EXPECT_EQ(Coins(), 10000 - life7.pricecoins);
 }
 
 TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {

@@ -26,7 +26,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr const char* kEveryEndpoint = R"(<Object name="Json"><LoginUser/><CreateUser/><RetrieveUser/><RetrieveTopTen/>
-    <SendFeedback/><Notifications/><Blog/><Videos/><AnswerQuestion/><AnsweredQuestions/><BurstBubble/><BurstedBubbles/>
+    <SendFeedback/><Pelmo.Notifications/><Blog/><Videos/><AnswerQuestion/><AnsweredQuestions/><BurstBubble/><BurstedBubbles/>
     <WinMinigame/><WonMinigames/><DynamicMinigames/></Object>)";
 
 /// A back end that notes every call as it arrives, and gives them all one reply.

@@ -6,7 +6,6 @@
 #include "app/labels/item_counter.h"
 #include "app/project.h"
 #include "core/collections.h"
-#include "core/localization_assistant.h"
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
@@ -356,7 +355,7 @@ void LivesManager::RaiseLivesChanged() {
 }
 
 std::string LivesManager::LivesText() const {
-    return HasInfiniteLives() ? Phrase(AdvancedSettings.CustomTexts.Infinite) : std::to_string(Lives());
+    return HasInfiniteLives() ? AdvancedSettings.CustomTexts.Infinite : std::to_string(Lives());
 }
 
 double LivesManager::SecondsToFullLives() const {
@@ -369,7 +368,7 @@ LivesManager::Span LivesManager::RemainingTimeSpan() const {
 
 std::string LivesManager::RemainingTimeString() const {
     if (!HasInfiniteLives() && HasMaxLives() && !AdvancedSettings.CustomTexts.FullLives.empty()) {
-        return Phrase(AdvancedSettings.CustomTexts.FullLives);
+        return AdvancedSettings.CustomTexts.FullLives;
     }
     const double totalSeconds = RemainingTimeSpan().count();
     const std::string standard = StandardForm(totalSeconds);

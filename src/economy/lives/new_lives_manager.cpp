@@ -1,6 +1,5 @@
 #include "economy/lives/new_lives_manager.h"
 
-#include "core/localization_assistant.h"
 #include "economy/lives/profile_lives.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -55,7 +54,7 @@ void NewLivesManager::OnFrame() {
 void NewLivesManager::ShowLives() {
     livesText->text = std::to_string(profile_lives::Count());
     isCounting = profile_lives::Count() < profile_lives::kFull;
-    if (!isCounting) textTimer->text = Phrase("lives/full");
+    if (!isCounting) textTimer->text = "Full";
 }
 
 }  // namespace lark

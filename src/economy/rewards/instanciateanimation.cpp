@@ -5,9 +5,10 @@
 #include "app/sound/audio_assistant.h"
 #include "core/content.h"
 #include "core/locator.h"
-#include "core/plugin_extension.h"
 #include "economy/rewards/icon_flight.h"
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
 #include "house/rooms/header/hud_element.h"
@@ -25,7 +26,7 @@ constexpr float kCoinDelay = 2;
 constexpr float kWonStarDelay = 1;
 constexpr float kSpentStarDelay = 0.2f;
 
-constexpr float kCloseRanksSeconds = 0.5f;
+constexpr float kAfterStar = 0.1f;
 constexpr float kTextPunch = 1.2f;
 constexpr float kTextPunchSeconds = 0.35f;
 /// About as long as a coin takes to reach the total.
@@ -48,12 +49,20 @@ int ShownNumber(const Text& label) {
     return number;
 }
 
-/// The two tiles stand on either side of their parent's middle.
-void CentreLoneTile(Object& one, Object& other) {
-    if (one.IsActiveSelf() != other.IsActiveSelf()) {
-        PluginExtension::SetLocalX(one.transform(), 0);
-        PluginExtension::SetLocalX(other.transform(), 0);
+/// A copy of the effect at the object, which may stand in the interface or in the world. A house has no registry of
+/// content, so there the template is copied as it is.
+CollectionEffect& EmitAt(const CollectionEffect& effect, const Object& at) {
+    CollectionEffect* copy = Content::Emit(effect);
+    if (!copy) copy = &Instantiate(effect);
+    const bool inInterface = at.GetInParents<Canvas>() != nullptr;
+    Vec2 start = at.transform().WorldPosition();
+    if (inInterface && GameCamera::main) {
+        start = GameCamera::main->WorldPointOf(at);
+    } else if (inInterface && Camera::Main()) {
+        start = Camera::Main()->ScreenToWorld(ScreenPositionOf(at));
     }
+    copy->transform().SetWorldPosition(start);
+    return *copy;
 }
 
 }  // namespace
@@ -77,16 +86,13 @@ void Instanciateanimation::Describe(Description<Instanciateanimation>& type) {
 void Instanciateanimation::OnEnable() {
     CurrentUser& user = CurrentUser::main();
     if (CoinsEnd) {
-        // Coins that were spent since the goals were met may leave less than the reward.
-        TotalCoinsInt = std::max(user[ItemID::coin] - LevelRule::lastCoinsReward, 0);
+        TotalCoinsInt = user[ItemID::coin] - LevelRule::lastCoinsReward;
         Total_Coins_txt->text = std::to_string(TotalCoinsInt);
-        Coins_txt->object().parent()->SetActive(LevelRule::lastCoinsReward > 0);
         Rewarded(*CoinsEnd);
     }
 
     TotalStarsInt = user.stars;
     if (Total_Stars_text) Total_Stars_text->text = std::to_string(TotalStarsInt);
-    if (StarReference && CoinsEnd) CentreLoneTile(*StarReference, *Coins_txt->object().parent());
 
     const auto* header = Locator::Get<UIManager>();
     if (const auto target = StarsEnd || !header ? StarsEnd : header->currentSelectedItem) RewardedStar(*target);
@@ -97,7 +103,7 @@ Sequence Instanciateanimation::PayCoins(Handle<Object> target) {
     if (!collectionEffectCoins) co_return;
 
     const int n = LevelRule::lastCoinsReward;
-    for (int i = 0; i < n && target; ++i) {
+    for (int i = 0; i < n; ++i) {
         ++TotalCoinsInt;
         const int b = ShownNumber(*Coins_txt);
         if (b == 1) HudElement::SetShown(Coins_txt->object().parent(), false);
@@ -124,12 +130,12 @@ Sequence Instanciateanimation::PayStar(Handle<Object> target) {
     HudElement::SetShown(StarReference, false);
     ++TotalStarsInt;
     ChangeText(Total_Stars_text, TotalStarsInt, kTotalDelay);
-    collectionEffectStar->LaunchCopy(StarIcon, *StarsOrigin, *target, 1);
-    if (!StarReference || !CoinsEnd) co_return;
-
-    Object& coinTile = *Coins_txt->object().parent();
-    co_await MoveTo(coinTile, {0, coinTile.transform().position.y},
-                    {kCloseRanksSeconds, EasingFunctions::easeInOutCubic, Timebase::Real});
+    CollectionEffect& star = EmitAt(*collectionEffectStar, *StarsOrigin);
+    star.SetIcon(StarIcon);
+    star.SetOrder(1);
+    star.target = target;
+    star.Play();
+    co_await RealSeconds(kAfterStar);
 }
 
 void Instanciateanimation::ChangeText(Handle<Text> text, int value, float delay) {

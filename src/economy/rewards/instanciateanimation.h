@@ -6,7 +6,6 @@
 namespace lark {
 
 class CollectionEffect;
-class IconFlight;
 class Text;
 
 /// Shows a payout whenever it is enabled; the profile has been paid already. On the win page the level's coins fly
@@ -35,7 +34,7 @@ public:
     /// A picture of the star, hidden as it takes off.
     Handle<Object> StarReference;
     Handle<Text> Total_Stars_text;
-    Handle<IconFlight> collectionEffectStar;
+    Handle<CollectionEffect> collectionEffectStar;
     Sprite StarIcon;
 
 private:

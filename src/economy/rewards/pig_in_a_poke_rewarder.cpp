@@ -52,7 +52,7 @@ void PigInAPokeRewarder::GetReward() {
 
     Grant(reward->item, reward->count);
     description->text = fmt::format("{} (x{})", Phrase(NameKey(reward->item)), reward->count);
-    icon->sprite = reward->icon ? reward->icon : IconOf(reward->item);
+    icon->sprite = reward->icon;
     AudioAssistant::Shot("RewardedAd");
     StartSequence(ShowSurprisePage());
 }

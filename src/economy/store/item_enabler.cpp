@@ -48,7 +48,7 @@ void itemEnabler::OnEnable() {
 
 /// Entry 0 holds the coins, and entries 1 to 7 the boosters in the order of the slots.
 void itemEnabler::ShowBundle() {
-    PackNameOrTotalCoins->text = Phrase(data->PackName);
+    PackNameOrTotalCoins->text = data->PackName;
     const auto& pack = data->pack;
     const auto slots = Boosters->children();
     for (size_t a = 0; a < pack.size(); ++a) {
@@ -70,11 +70,6 @@ void itemEnabler::ShowPrice() {
 
 void itemEnabler::PlayButton() {
     if (!std::exchange(clicked, true)) data->Purchase();
-}
-
-std::vector<std::string> itemEnabler::RequriedLocalizationKeys() const {
-    if (!data || item_type == ItemType::Single) return {};
-    return {data->PackName};
 }
 
 }  // namespace lark

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/localization_assistant.h"
+#include "engine/scene/component.h"
 
 namespace lark {
 
@@ -10,7 +10,7 @@ class NewItemScriptable;
 class Text;
 
 /// The card of one of `Purchaser`'s packs.
-class itemEnabler final : public Component, public ILocalized {
+class itemEnabler final : public Component {
 public:
     enum class ItemType { Pack, Single };
 
@@ -18,7 +18,6 @@ public:
 
     /// Buys once a showing.
     void PlayButton();
-    std::vector<std::string> RequriedLocalizationKeys() const override;
 
     void OnCreate() override;
     void OnEnable() override;

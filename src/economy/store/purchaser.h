@@ -16,7 +16,7 @@ public:
 
     void Purchase() const;
 
-    std::string PackName;  ///< A phrase key.
+    std::string PackName;  ///< Shown as it is written.
     Sprite Icon;
     /// The reporter of clicks, when the record names one.
     Handle<Object> analyticsManager;

@@ -46,7 +46,7 @@ bool WouldGiveAnything(std::string_view key, int quantity) {
     switch (goods->kind) {
         case Kind::UnlimitedHours: return lives != nullptr;
         case Kind::Refill: return lives && !lives->HasMaxLives() && !lives->HasInfiniteLives();
-        case Kind::Slots: return lives && lives->MaxLives() < goods->number;
+        case Kind::Slots: return lives && lives->MaxLives() <= goods->number;
         case Kind::Booster: return quantity > 0;
     }
     return false;

@@ -101,10 +101,20 @@ private:
     TypeInfo& info_;
 };
 
+/// What scene files call the type: its name, or its own `kSceneName` where two namespaces hold classes of one name.
+template <class T>
+constexpr std::string_view SceneTypeName() {
+    if constexpr (requires { T::kSceneName; }) {
+        return T::kSceneName;
+    } else {
+        return TypeName<T>();
+    }
+}
+
 template <class T>
 const TypeInfo& TypeOf() {
     static const TypeInfo kInfo = [] {
-        TypeInfo info{.name = TypeName<T>()};
+        TypeInfo info{.name = SceneTypeName<T>()};
         if constexpr (std::derived_from<T, Component>) {
             info.index = TypeInfo::NextIndex();
             info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };

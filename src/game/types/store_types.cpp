@@ -1,3 +1,4 @@
+#include "app/notifications.h"
 #include "economy/lives/daily_reward.h"
 #include "economy/lives/life_displays.h"
 #include "economy/lives/lives_event_displays.h"
@@ -30,7 +31,7 @@ void RegisterStoreTypes() {
                   CurrencyBalance>();
     RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences, ItemIDIcons,
                   FeaturePackDaySelector, WeekendPackPopUp, OfferReminder>();
-    RegisterTypes<SoftPurchasesManager, SoftPurchaseItem, PromptManager>();
+    RegisterTypes<SoftPurchasesManager, SoftPurchaseItem, PromptManager, Notifications>();
     RegisterTypes<LivesBalance, LivesHideButton, Heart, NoMoreLivesScreen, LifeDebugger, DailyReward,
                   DailyRewardsManager, NewLivesManager, Display::LivesNumberTextDisplay,
                   Display::TimeToNextLifeTextDisplay, Display::LivesNumberSpriteDisplay>();

@@ -73,9 +73,7 @@ void LifeSystemTask::Refuel() {
 void LifeSystemTask::SetUnlimitedLives(int hours) {
     unlimitedLivesEnd = TrueTime::Now() + std::chrono::hours(hours);
     unlimitedHours_ = hours;
-    nextCall = CallAt(*unlimitedLivesEnd);
     Refuel();
-    user.Save();
 }
 
 float LifeSystemTask::GetUnlimitedHours() const {

@@ -22,8 +22,8 @@ public:
     void BurnLife();
     void Refuel();
 
-    /// From now, in place of any earlier grant; also fills the lives and saves. The lives component has an
-    /// unlimited period of its own, which this does not start.
+    /// From now, in place of any earlier grant; also fills the lives. The lives component has an unlimited period of
+    /// its own, which this does not start. Stored by the next save of the profile.
     void SetUnlimitedLives(int hours);
     /// Not above 0 when none run.
     float GetUnlimitedHours() const;

@@ -8,6 +8,9 @@ namespace lark::Pelmo {
 /// Fetches the makers' game-over message from their second host. It starts with the one that was stored last.
 class Notifications final : public SyncEndpoint<Notifications> {
 public:
+    /// The device's notices hold the plain name.
+    static constexpr std::string_view kSceneName = "Pelmo.Notifications";
+
     static void Describe(Description<Notifications>& type);
 
     /// A GET, despite the name.

@@ -1,6 +1,5 @@
 #include "economy/rewards/timed/timer_item_giver_manager.h"
 
-#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -9,19 +8,20 @@
 #include "engine/run_reset.h"
 
 namespace lark {
+std::map<std::string, TimerReward, std::less<>> TimerItemGiverManager::m_rewards;
+
 namespace {
 
-std::map<std::string, TimerReward, std::less<>> m_rewards;
-
 TimerReward& RewardOf(std::string_view timerName) {
-    const auto found = m_rewards.find(timerName);
-    if (found == m_rewards.end()) {
+    auto& rewards = TimerItemGiverManager::m_rewards;
+    const auto found = rewards.find(timerName);
+    if (found == rewards.end()) {
         throw std::invalid_argument(fmt::format("Timer with that name doesnt exists: {}", timerName));
     }
     return found->second;
 }
 
-const RunReset kForgetRewards{[] { m_rewards.clear(); }};
+const RunReset kForgetRewards{[] { TimerItemGiverManager::m_rewards.clear(); }};
 
 }  // namespace
 

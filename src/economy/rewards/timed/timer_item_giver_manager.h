@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "profile/item_id.h"
@@ -49,6 +50,9 @@ public:
     static void TryGiveReward(std::string_view timerName, const std::function<void()>& OnSuccess = {},
                               const std::function<void(const std::string& reason)>& OnFail = {});
     static void AddItem(TimerReward& reward);
+
+    /// Empty at the start of a run, and never smaller.
+    static std::map<std::string, TimerReward, std::less<>> m_rewards;
 };
 
 }  // namespace lark
