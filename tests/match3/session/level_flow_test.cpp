@@ -187,6 +187,13 @@ TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
     Tap({0, 0});
     Settle();
     EXPECT_EQ(session().GetMovesCount(), 6);
+
+    // Every chip gone and nothing to fill the cells: there is no chip to turn into the bomb, so an empty cell takes it.
+    Play({.rows = "IC _\n _ _", .moves = 7});
+    EXPECT_THAT(Picture(), HasSubstr("K"));
+    RunScript("wait 20");
+    ASSERT_TRUE(session().isPlaying);
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
 }
 
 TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {

@@ -83,10 +83,13 @@ bool IsAnyBombToTap(const LevelRule& rule) {
                                               .empty();
 }
 
+/// A board whose chips have all gone, and no generator fills it, has no plain chip to turn into the bomb: it goes into
+/// an empty cell then, or the player could do nothing with the moves left.
 void AddColorBomb() {
-    if (const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>())) {
-        FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
-    }
+    const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>());
+    if (!bomb || FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown)) return;
+    const auto empty = Slot::allActive.Where([](const Slot& slot) { return slot.IsEmpty(); });
+    if (!empty.empty()) FieldAssistant::main->Add(*bomb, Utils::GetRandom(empty).get(), ItemColor::Unknown);
 }
 
 }  // namespace
