@@ -70,7 +70,10 @@ private:
     bool AreSwappable(const Slot& a, const Slot& b) const;
     const IChipMix* MixOf(const Slot& a, const Slot& b) const;
     std::vector<Solution> GroupsMadeBy(const Slot& a, const Slot& b) const;
-    std::optional<Move> AnalizSwap(const Slot& a, const Slot& b) const;
+    /// The move that the swap of two neighbours would be, if it makes a group or a mix.
+    std::optional<Move> ValueOfSwap(const Slot& a, const Slot& b) const;
+    /// Exchanges the chips of the move's two cells; a second call puts them back.
+    void AnalizSwap(const Move& move) const;
 
     /// The groups that it made, which for a mix are none; nothing if it failed.
     SequenceOf<std::optional<std::vector<Solution>>> Swap(Handle<Slot> a, Handle<Slot> b);
