@@ -42,8 +42,6 @@ public:
     /// A tapped bomb mixes with the neighbour whose row comes first.
     std::vector<BombMix> bombMixes;
     Handle<SpriteHelper> marker;  ///< A template.
-    /// The sounds of clearing two chips, three and so on; the last serves for all greater areas.
-    std::vector<std::string> areaSounds;
 
 private:
     Sequence ClearArea(Handle<Slot> tapped, Slots area);

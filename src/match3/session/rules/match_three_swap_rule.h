@@ -55,8 +55,6 @@ public:
     bool swapOnlyInWaitMode = false;
     float swap_duration = 0.2f;
     float hint_delay = 10;  ///< 0 for no hints.
-    /// The sounds of a cascade's first match, its second and so on; the last repeats.
-    std::vector<std::string> cascadeSounds;
 
 private:
     void BeginWaiting();
@@ -82,7 +80,6 @@ private:
     void HitGroup(const Solution& group);
     /// Once the chip that it replaces has gone, and has been scored as the pop-up says.
     Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date);
-    void PlayCascadeSound();
 
     /// What was found under the pointer when the last press began.
     Handle<Collider> hit;
@@ -95,7 +92,6 @@ private:
 
     // Since the board last waited for the player.
     int matchTrick = 0;
-    size_t cascadeDepth_ = 0;
     /// Since the board last fell.
     bool mixTrick = false;
 };

@@ -1,4 +1,3 @@
-#include "app/sound/audio_assistant.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
 #include "match3/session/board/field_assistant.h"
@@ -125,7 +124,6 @@ Sequence MatchThreeSwapRule::MatchSolutions(std::vector<Solution> solutions) {
     const int date = ++matchDate;
     if (groups.empty()) co_return;
 
-    PlayCascadeSound();
     for (Solution& group : groups) ChooseBomb(group);
     for (const Solution& group : groups) HitGroup(group);
     for (const Solution& group : groups) {
@@ -165,11 +163,6 @@ void MatchThreeSwapRule::HitGroup(const Solution& group) {
     for (Slot& slot : Alive(slots)) score += slot.Hit(context);
     ++matchTrick;
     ScoreEffect::ShowScore(group.bombSlot->Center(), score, group.color);
-}
-
-void MatchThreeSwapRule::PlayCascadeSound() {
-    if (!cascadeSounds.empty())
-        AudioAssistant::Shot(cascadeSounds[std::min(cascadeDepth_++, cascadeSounds.size() - 1)]);
 }
 
 }  // namespace lark
