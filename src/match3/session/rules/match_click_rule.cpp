@@ -123,7 +123,7 @@ std::vector<int2> MatchClickRule::FindAllowedMove() const {
 }
 
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
-    if (!CanIWait() || SessionInfo::current->OutOfLimit()) co_return;
+    if (GetMode() != PlayingMode::Wait) co_return;
     if (!slot || !slot->isActiveSlot || !slot->IsInteractive()) co_return;
 
     IChip* chip = slot->FreeChip();
