@@ -14,7 +14,6 @@
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/chips/chip_physic.h"
 #include "match3/pieces/content/gravity_lock.h"
-#include "match3/pieces/modifiers/teleport.h"
 #include "match3/session/board/chip_generator.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
@@ -124,7 +123,7 @@ Sequence LevelRule::AfterStep(PlayingMode playingMode) {
 }
 
 Sequence LevelRule::BeforeWait() {
-    if (CanAnyChipFall() || Teleport::IsAnyWaiting()) co_yield PlayingMode::Gravity;
+    if (CanAnyChipFall()) co_yield PlayingMode::Gravity;
 
     reactors.clear();
     queuedMovePasses_ = 0;
@@ -161,9 +160,7 @@ Sequence LevelRule::AfterMatching() {
 Sequence LevelRule::AfterGravity() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    co_await WaitWithDelay(kSettleSeconds, [] {
-        return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling() && !Teleport::IsAnyWaiting();
-    });
+    co_await WaitWithDelay(kSettleSeconds, [] { return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling(); });
     matchDateMemory = matchDate;
     co_yield limitMatching ? PlayingMode::YouWin : PlayingMode::Matching;
 }
