@@ -165,11 +165,9 @@ TEST_F(BombsTest, EveryPairOfBombsMixesAndLeavesNothingBehind) {
         for (size_t j = i; j < bombs.size(); ++j) {
             SCOPED_TRACE(fmt::format("{} onto {}", bombs[i], bombs[j]));
             PlayWith(bombs[i], bombs[j]);
-            // A board emptied of its chips has no way forward left, and is lost before the board is counted.
-            int gapsAtEnd = 0;
-            Project::onLevelEnd.Add([&] { gapsAtEnd = CountGaps(); });
+            // A board emptied of its chips gets a colour bomb in one of its cells as its way forward.
             Swap(kLeft, kMiddle);
-            EXPECT_GE(session().isPlaying ? CountGaps() : gapsAtEnd, i >= 4 ? 48 : 6);
+            EXPECT_GE(CountGaps(), i >= 4 ? 47 : 6);
             EXPECT_FALSE(GravityLock::IsHeld());
             EXPECT_TRUE(RunUntil([] { return !ILiveContent::Contains<IEffect>(); }, 2));
         }

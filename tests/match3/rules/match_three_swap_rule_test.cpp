@@ -135,6 +135,24 @@ TEST_F(SwapRuleTest, MovesAreListedWithTheirWorthAndTheBoardIsLeftAlone) {
     const decltype(listed) expected{{{2, 1}, {3, 1}, 3}, {{0, 3}, {1, 3}, 1000}, {{2, 1}, {2, 2}, 4}};
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(Picture(), rows);
+
+    // The chips are exchanged for the look and back: each ends in its own cell, where it stood, to the last bit.
+    swapRule().oneChipsSwaps = true;
+    Play({.rows = "b y g p o \n g g b o y \n y p r b p \n r r _ y b"});
+    At({0, 0}).chip()->transform().position = {0.3f, 0.7f};
+    const auto places = [] {
+        std::vector<std::tuple<int2, const Object*, float, float>> each;
+        for (const Slot& slot : Slot::allActive) {
+            if (const IChip* chip = slot.chip()) {
+                const Vec2 local = chip->transform().position;
+                each.emplace_back(chip->slot->position, chip->object().parent(), local.x, local.y);
+            }
+        }
+        return each;
+    };
+    const auto before = places();
+    EXPECT_FALSE(swapRule().FindMoves().empty());
+    EXPECT_EQ(places(), before);
 }
 
 TEST_F(SwapRuleTest, AUniversalChipTakesTheColourThatMakesTheGreatestGroup) {

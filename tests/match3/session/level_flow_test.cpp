@@ -3,6 +3,7 @@
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/screen_fader.h"
 #include "core/content.h"
+#include "engine/ui/text.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/feedback.h"
 #include "match3/session/flow/level_assistant.h"
@@ -188,6 +189,13 @@ TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
     Tap({0, 0});
     Settle();
     EXPECT_EQ(session().GetMovesCount(), 6);
+
+    // Every chip gone and nothing to fill the cells: there is no chip to turn into the bomb, so an empty cell takes it.
+    Play({.rows = "IC _\n _ _", .moves = 7});
+    EXPECT_THAT(Picture(), HasSubstr("K"));
+    RunScript("wait 20");
+    ASSERT_TRUE(session().isPlaying);
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
 }
 
 TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {
@@ -255,10 +263,16 @@ TEST_F(LevelFlow, TheNotchesStandAtTheirScoresAndTheLastAtTheEndOfTheBar) {
 
 TEST_F(LevelFlow, OverlappingPraiseAddsAllItsPointsUnderTheFirstBanner) {
     Play({.rows = kRows});
-    rule().scoreBonus = {{"A", 5, "", "first"}, {"B", 7, "", "second"}};
+    // The banner shows the entry's text as it is written, even where it reads like the key of a phrase.
+    rule().scoreBonus = {{"A", 5, "", "menu/play"}, {"B", 7, "", "second"}, {"C", 0, "", "nothing"}};
     for (const char* name : {"A", "B", "unknown"}) Feedback::Play(name);
     EXPECT_EQ(session().score, 12);
-    RunScript("wait 0.5\n expect text first\n wait 2\n expect not text first");
+    EXPECT_EQ(Feedback::main->text->text, "menu/play\n<size=60%>+5</size>");
+    RunScript("wait 0.5\n expect text menu/play\n wait 2\n expect not text menu/play");
+
+    Feedback::Play("C");
+    EXPECT_EQ(session().score, 12);
+    EXPECT_EQ(Feedback::main->text->text, "nothing\n<size=60%>+0</size>");
 }
 
 TEST_F(LevelFlow, HighlightedCellsGoOutWithTheNextMove) {

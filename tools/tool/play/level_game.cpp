@@ -10,6 +10,7 @@
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_chain_rule.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "tool/script.h"
@@ -65,9 +66,15 @@ public:
     }
 
 private:
+    /// A swap, or a tap on a bomb that stands free where a tap sets it off.
     bool IsMovePossible() const {
         LevelRule& rule = *session_.rule;
-        return rule.GetMode() == PlayingMode::Wait && !session_.OutOfLimit() && rule.IsThereAnyMoves();
+        if (rule.GetMode() != PlayingMode::Wait || session_.OutOfLimit()) return false;
+        const auto isFreeBomb = [](const Slot& slot) {
+            const IChip* chip = slot.FreeChip();
+            return chip && chip->Is<IBomb>();
+        };
+        return rule.IsThereAnyMoves() || (!rule.Is<MatchChainRule>() && !Slot::allActive.Where(isFreeBomb).empty());
     }
 
     void Close(Result result) {

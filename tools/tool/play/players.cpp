@@ -6,6 +6,7 @@
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/players/ai_player.h"
+#include "match3/session/rules/match_click_rule.h"
 #include "platform/random.h"
 #include "tool/play/chain_player.h"
 #include "tool/play/finger.h"
@@ -49,11 +50,12 @@ Sequence Monkey(RandomSource random) {
     }
 }
 
-/// The computer players only swap. Where no swap is left and a bomb stands free, a player taps it.
+/// The computer players only swap, or tap areas. Where none is left and a bomb stands free, a player taps it.
 Sequence TapABombWithoutASwap() {
     for (;; co_await Seconds(1)) {
         LevelRule& rule = *SessionInfo::current->rule;
-        if (rule.GetMode() != PlayingMode::Wait || rule.IsThereAnyMoves()) continue;
+        const bool hasMove = rule.Is<MatchClickRule>() ? !MatchClickRule::FindMoves().empty() : rule.IsThereAnyMoves();
+        if (rule.GetMode() != PlayingMode::Wait || hasMove) continue;
         const auto bombs = Slot::allActive.Where([](const Slot& slot) {
             const IChip* chip = slot.FreeChip();
             return chip && chip->Is<IBomb>();

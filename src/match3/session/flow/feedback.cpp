@@ -25,7 +25,7 @@ Sequence Feedback::Playing(ScoreBonus bonus) {
     ClipPlayer& animation = Require<ClipPlayer>();
     if (animation.IsPlaying()) co_return;
 
-    text->text = Utils::FormatText("{0}\n<size=60%>+{1}</size>", Phrase(bonus.text), bonus.score);
+    text->text = Utils::FormatText("{0}\n<size=60%>+{1}</size>", bonus.text, bonus.score);
     AudioAssistant::Shot(bonus.clip);
     animation.Play(animation.defaultClip);
     co_await While([&] { return animation.IsPlaying(); });

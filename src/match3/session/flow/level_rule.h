@@ -29,7 +29,7 @@ struct ScoreBonus {
     std::string name;
     int score = 1;
     std::string clip;  ///< A sound.
-    std::string text;  ///< A phrase key.
+    std::string text;  ///< As the banner shows it.
 };
 
 /// Runs a level from building the board to the result page, by taking it through the playing modes. Each mode has

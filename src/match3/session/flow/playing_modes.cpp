@@ -14,7 +14,6 @@
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/chips/chip_physic.h"
 #include "match3/pieces/content/gravity_lock.h"
-#include "match3/pieces/modifiers/teleport.h"
 #include "match3/session/board/chip_generator.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
@@ -83,10 +82,13 @@ bool IsAnyBombToTap(const LevelRule& rule) {
                                               .empty();
 }
 
+/// A board whose chips have all gone, and no generator fills it, has no plain chip to turn into the bomb: it goes into
+/// an empty cell then, or the player could do nothing with the moves left.
 void AddColorBomb() {
-    if (const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>())) {
-        FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown);
-    }
+    const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>());
+    if (!bomb || FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown)) return;
+    const auto empty = Slot::allActive.Where([](const Slot& slot) { return slot.IsEmpty(); });
+    if (!empty.empty()) FieldAssistant::main->Add(*bomb, Utils::GetRandom(empty).get(), ItemColor::Unknown);
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ Sequence LevelRule::AfterStep(PlayingMode playingMode) {
 }
 
 Sequence LevelRule::BeforeWait() {
-    if (CanAnyChipFall() || Teleport::IsAnyWaiting()) co_yield PlayingMode::Gravity;
+    if (CanAnyChipFall()) co_yield PlayingMode::Gravity;
 
     reactors.clear();
     queuedMovePasses_ = 0;
@@ -158,9 +160,7 @@ Sequence LevelRule::AfterMatching() {
 Sequence LevelRule::AfterGravity() {
     if (IsSkipping()) co_yield PlayingMode::YouWin;
 
-    co_await WaitWithDelay(kSettleSeconds, [] {
-        return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling() && !Teleport::IsAnyWaiting();
-    });
+    co_await WaitWithDelay(kSettleSeconds, [] { return !ChipGenerator::IsAnySlotEmpty() && !IChip::IsAnyFalling(); });
     matchDateMemory = matchDate;
     co_yield limitMatching ? PlayingMode::YouWin : PlayingMode::Matching;
 }

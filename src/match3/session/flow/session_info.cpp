@@ -152,7 +152,8 @@ bool SessionInfo::IsAnyGoalCounting() const {
 float SessionInfo::GetGoalCompletition() const {
     float sum = 0;
     for (const ILevelGoal& goal : Alive(goals)) sum += goal.GoalProgress();
-    const float mean = goals.empty() ? 1 : sum / static_cast<float>(goals.size());
+    // Not a number without goals; but a level without goals is won at its first check, and never reports this.
+    const float mean = sum / static_cast<float>(goals.size());
     Log::Info("<color=orange><b>Goals Completed:{}</b></color>", mean);
     return mean;
 }

@@ -29,7 +29,7 @@ Sequence MatchClickAIPlayer::Play(Selector selector) const {
 
 Slot* MatchClickAIPlayer::ChooseCell(Selector selector) {
     const std::vector<AreaRule::Slots> areas = MatchClickRule::FindMoves();
-    if (areas.empty()) return Utils::GetRandom(AreaRule::FindBombs()).get();
+    if (areas.empty()) return nullptr;
 
     const auto worth = [](const AreaRule::Slots& area) { return Assess(area); };
     return Utils::GetRandom(selector == Selector::Best ? Utils::GetMax(areas, worth) : Utils::GetRandom(areas)).get();

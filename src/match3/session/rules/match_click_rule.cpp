@@ -1,6 +1,5 @@
 #include "match3/session/rules/match_click_rule.h"
 
-#include "app/sound/audio_assistant.h"
 #include "core/collections.h"
 #include "core/wait_with_delay.h"
 #include "engine/animation/tween.h"
@@ -90,8 +89,7 @@ void MatchClickRule::Combination::Describe(Description<Combination>& type) {
 void MatchClickRule::Describe(Description<MatchClickRule>& type) {
     type.Base<LevelRule>()
         .Field("combinations", &MatchClickRule::combinations)
-        .Field("bombMixes", &MatchClickRule::bombMixes)
-        .Field("areaSounds", &MatchClickRule::areaSounds);
+        .Field("bombMixes", &MatchClickRule::bombMixes);
 }
 
 Sequence MatchClickRule::SessionModes(PlayingMode mode) {
@@ -125,7 +123,7 @@ std::vector<int2> MatchClickRule::FindAllowedMove() const {
 }
 
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
-    if (!CanIWait() || SessionInfo::current->OutOfLimit()) co_return;
+    if (GetMode() != PlayingMode::Wait) co_return;
     if (!slot || !slot->isActiveSlot || !slot->IsInteractive()) co_return;
 
     IChip* chip = slot->FreeChip();
@@ -146,9 +144,6 @@ Sequence MatchClickRule::ClearArea(Handle<Slot> tapped, Slots area) {
     const ItemColor color = FirstPhysicalColor(area);
     const Combination* row = FirstSuitable(combinations, area);
 
-    if (!areaSounds.empty()) {
-        AudioAssistant::Shot(areaSounds[std::min(area.size() - kSmallestArea, areaSounds.size() - 1)]);
-    }
     ++matchDate;
     if (chips.empty()) co_return HitArea(area, *tapped);
 

@@ -41,8 +41,6 @@ public:
     std::vector<Combination> combinations;
     /// A tapped bomb mixes with the neighbour whose row comes first.
     std::vector<BombMix> bombMixes;
-    /// The sounds of clearing two chips, three and so on; the last serves for all greater areas.
-    std::vector<std::string> areaSounds;
 
 private:
     Sequence ClearArea(Handle<Slot> tapped, Slots area);

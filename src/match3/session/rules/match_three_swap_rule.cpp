@@ -22,8 +22,7 @@ void MatchThreeSwapRule::Describe(Description<MatchThreeSwapRule>& type) {
         .Field("oneChipsSwaps", &MatchThreeSwapRule::oneChipsSwaps)
         .Field("swapOnlyInWaitMode", &MatchThreeSwapRule::swapOnlyInWaitMode)
         .Field("swap_duration", &MatchThreeSwapRule::swap_duration)
-        .Field("hint_delay", &MatchThreeSwapRule::hint_delay)
-        .Field("cascadeSounds", &MatchThreeSwapRule::cascadeSounds);
+        .Field("hint_delay", &MatchThreeSwapRule::hint_delay);
 }
 
 Sequence MatchThreeSwapRule::SessionModes(PlayingMode mode) {
@@ -40,7 +39,6 @@ Sequence MatchThreeSwapRule::SessionModes(PlayingMode mode) {
 void MatchThreeSwapRule::BeginWaiting() {
     if (matchTrick >= kMultimatchGroups) Feedback::Play(matchTrick >= kMegamatchGroups ? "Megamatch" : "Multimatch");
     matchTrick = 0;
-    cascadeDepth_ = 0;
     if (hint_delay > 0) StartSequence(ShowHint());
 }
 

@@ -55,8 +55,6 @@ public:
     bool swapOnlyInWaitMode = false;
     float swap_duration = 0.2f;
     float hint_delay = 10;  ///< 0 for no hints.
-    /// The sounds of a cascade's first match, its second and so on; the last repeats.
-    std::vector<std::string> cascadeSounds;
 
 private:
     void BeginWaiting();
@@ -70,7 +68,10 @@ private:
     bool AreSwappable(const Slot& a, const Slot& b) const;
     const IChipMix* MixOf(const Slot& a, const Slot& b) const;
     std::vector<Solution> GroupsMadeBy(const Slot& a, const Slot& b) const;
-    std::optional<Move> AnalizSwap(const Slot& a, const Slot& b) const;
+    /// The move that the swap of two neighbours would be, if it makes a group or a mix.
+    std::optional<Move> ValueOfSwap(const Slot& a, const Slot& b) const;
+    /// Exchanges the chips of the move's two cells; a second call puts them back.
+    void AnalizSwap(const Move& move) const;
 
     /// The groups that it made, which for a mix are none; nothing if it failed.
     SequenceOf<std::optional<std::vector<Solution>>> Swap(Handle<Slot> a, Handle<Slot> b);
@@ -79,7 +80,6 @@ private:
     void HitGroup(const Solution& group);
     /// Once the chip that it replaces has gone, and has been scored as the pop-up says.
     Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date);
-    void PlayCascadeSound();
 
     /// What was found under the pointer when the last press began.
     Handle<Collider> hit;
@@ -92,7 +92,6 @@ private:
 
     // Since the board last waited for the player.
     int matchTrick = 0;
-    size_t cascadeDepth_ = 0;
     /// Since the board last fell.
     bool mixTrick = false;
 };

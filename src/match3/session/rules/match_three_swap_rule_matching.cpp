@@ -1,4 +1,3 @@
-#include "app/sound/audio_assistant.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
 #include "match3/session/board/field_assistant.h"
@@ -63,10 +62,42 @@ std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves() const {
     for (const Side side : {Side::Right, Side::Top}) {
         for (const Slot& slot : Slot::allActive) {
             if (!slot[side] || !AreSwappable(slot, *slot[side])) continue;
-            if (std::optional<Move> move = AnalizSwap(slot, *slot[side])) moves.push_back(std::move(*move));
+            if (std::optional<Move> move = ValueOfSwap(slot, *slot[side])) moves.push_back(std::move(*move));
         }
     }
     return moves;
+}
+
+std::optional<MatchThreeSwapRule::Move> MatchThreeSwapRule::ValueOfSwap(const Slot& a, const Slot& b) const {
+    if (MixOf(a, b)) return Move{a.position, b.position, {.contents = {a.chip(), b.chip()}}, kMixPotential};
+    if (HaveSameColor(a.chip(), b.chip())) return std::nullopt;
+
+    Move move{a.position, b.position};
+    AnalizSwap(move);
+    for (const Slot* slot : {&a, &b}) {
+        std::optional<Solution> group = MatchAnaliz(*slot);
+        if (!group) continue;
+        move.potencial += group->potential;
+        if (group->potential >= move.solution.potential) move.solution = std::move(*group);
+    }
+    AnalizSwap(move);
+    if (move.potencial == 0) return std::nullopt;
+    return move;
+}
+
+void MatchThreeSwapRule::AnalizSwap(const Move& move) const {
+    Slot* from = Slot::all.Find(move.from);
+    Slot* to = Slot::all.Find(move.to);
+    if (!from || !to || (!oneChipsSwaps && (!from->chip() || !to->chip()))) return;
+    IChip* fromChip = from->chip();
+    IChip* toChip = to->chip();
+    // Where it stood, to the last bit: the exchange is undone by a second one, and a chip at rest must stay at rest.
+    const Vec2 fromPlace = fromChip ? fromChip->transform().position : Vec2{};
+    const Vec2 toPlace = toChip ? toChip->transform().position : Vec2{};
+    from->SetChip(toChip);
+    to->SetChip(fromChip);
+    if (toChip) toChip->transform().position = toPlace;
+    if (fromChip) fromChip->transform().position = fromPlace;
 }
 
 bool MatchThreeSwapRule::AreSwappable(const Slot& a, const Slot& b) const {
@@ -87,26 +118,12 @@ std::vector<Solution> MatchThreeSwapRule::GroupsMadeBy(const Slot& a, const Slot
     return groups;
 }
 
-std::optional<MatchThreeSwapRule::Move> MatchThreeSwapRule::AnalizSwap(const Slot& a, const Slot& b) const {
-    if (MixOf(a, b)) return Move{a.position, b.position, {.contents = {a.chip(), b.chip()}}, kMixPotential};
-    if (HaveSameColor(a.chip(), b.chip())) return std::nullopt;
-
-    Move move{a.position, b.position};
-    for (Solution& group : GroupsMadeBy(a, b)) {
-        move.potencial += group.potential;
-        if (group.potential >= move.solution.potential) move.solution = std::move(group);
-    }
-    if (move.potencial == 0) return std::nullopt;
-    return move;
-}
-
 Sequence MatchThreeSwapRule::MatchSolutions(std::vector<Solution> solutions) {
     if (!SessionInfo::current->isPlaying) co_return;
     std::vector<Solution> groups = GreatestDisjoint(std::move(solutions));
     const int date = ++matchDate;
     if (groups.empty()) co_return;
 
-    PlayCascadeSound();
     for (Solution& group : groups) ChooseBomb(group);
     for (const Solution& group : groups) HitGroup(group);
     for (const Solution& group : groups) {
@@ -146,11 +163,6 @@ void MatchThreeSwapRule::HitGroup(const Solution& group) {
     for (Slot& slot : Alive(slots)) score += slot.Hit(context);
     ++matchTrick;
     ScoreEffect::ShowScore(group.bombSlot->Center(), score, group.color);
-}
-
-void MatchThreeSwapRule::PlayCascadeSound() {
-    if (!cascadeSounds.empty())
-        AudioAssistant::Shot(cascadeSounds[std::min(cascadeDepth_++, cascadeSounds.size() - 1)]);
 }
 
 }  // namespace lark
