@@ -1,6 +1,5 @@
 #include "match3/pieces/modifiers/teleport.h"
 
-#include "engine/effects/particle_system.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
@@ -33,23 +32,18 @@ void Teleport::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
     exit->transform().position = {};
 }
 
-bool Teleport::IsAnyWaiting() {
-    return Contains<Teleport>(&Teleport::HasChipToSend);
-}
-
 bool Teleport::HasChipToSend() const {
-    const IChip* chip = target && target->IsEmpty() ? slot->FreeChip() : nullptr;
-    return chip && !chip->destroying() && !chip->IsHeld();
+    return target && target->IsEmpty() && slot->FreeChip();
 }
 
 void Teleport::OnFrame() {
-    if (RunningLevel::Mode() != PlayingMode::Gravity || !HasChipToSend() || Time::Now() - lastTime < delay) return;
+    if (!RunningLevel::IsPlaying() || RunningLevel::Mode() != PlayingMode::Gravity) return;
+    if (!HasChipToSend() || Time::Now() - lastTime < delay) return;
     lastTime = Time::Now();
 
     IChip& chip = *slot->chip();
     if (SquaredLength(chip.transform().position / RunningLevel::SlotOffset()) > kSquaredReach) return;
     TeleportChip(chip, *target);
-    ShowTransfer(chip);
 }
 
 void Teleport::TeleportChip(IChip& chip, Slot& targetSlot) {
@@ -57,14 +51,6 @@ void Teleport::TeleportChip(IChip& chip, Slot& targetSlot) {
     if (targetSlot.block && !targetSlot.block->CanItContainChip()) return;
     targetSlot.SetChip(&chip);
     chip.transform().position = {};
-}
-
-void Teleport::ShowTransfer(IChip& chip) {
-    chip.Animate("Awake");
-    if (isActiveContent()) Perform("Transfer");
-    for (const Handle<Object> mark : {enter, exit}) {
-        mark->ForEachInChildren<ParticleSystem>([](ParticleSystem& sparks) { sparks.Play(); });
-    }
 }
 
 void Teleport::Serialize(pugi::xml_node& element) const {

@@ -12,8 +12,6 @@ public:
 
     static void Describe(Description<Teleport>& type);
 
-    /// Whether one has a chip to send, so that the board is not at rest.
-    static bool IsAnyWaiting();
     /// Does nothing if the target has no room for it.
     static void TeleportChip(IChip& chip, Slot& targetSlot);
 
@@ -34,7 +32,6 @@ public:
 
 private:
     bool HasChipToSend() const;
-    void ShowTransfer(IChip& chip);
 };
 
 }  // namespace lark
