@@ -27,12 +27,12 @@ Sequence NodeBomb::Destroying() {
 Sequence NodeBomb::Mixing(Handle<IChip> second) {
     Perform("Destroying");
     const Vec2 origin = transform().WorldPosition();
-    const ItemColor targetColor = ChooseTargetColor(second.get());
+    targetColor = ChooseTargetColor(second.get());
     // A mixed bomb is hidden, not destroyed, so nothing else would show this.
     if (second && destroyingEffect) EmitEffect(*destroyingEffect, origin, targetColor).Play();
 
     const Payload payload{second && second->bomb() ? TemplateOf(*second) : nullptr, targetColor, kFuseSeconds};
-    const std::vector<Handle<Slot>> targets = GetTargets(second.get(), targetColor);
+    const std::vector<Handle<Slot>> targets = GetTargets(second.get());
     const HitContext hit(targets, HitReason::Matching);
     for (Slot& target : Alive(targets)) {
         StrikeEffect& strike = EmitEffect(*rocketEffect, origin, targetColor);
@@ -49,7 +49,7 @@ ItemColor NodeBomb::ChooseTargetColor(const IChip* second) const {
     return RunningLevel::RandomColor();
 }
 
-std::vector<Handle<Slot>> NodeBomb::GetTargets(const IChip* second, ItemColor targetColor) const {
+std::vector<Handle<Slot>> NodeBomb::GetTargets(const IChip* second) const {
     const bool takesAll = second && second->Is<NodeBomb>();
     return Slot::allActive.Where([&](const Slot& cell) {
         if (&cell == slot.get() || (second && &cell == second->slot.get())) return false;

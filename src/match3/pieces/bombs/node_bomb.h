@@ -21,10 +21,12 @@ public:
 
     int mixingPriority = 0;
     Handle<StrikeEffect> rocketEffect;  ///< A template.
+    /// The colour that its last going off struck.
+    ItemColor targetColor = ItemColor::Unknown;
 
 private:
     ItemColor ChooseTargetColor(const IChip* second) const;
-    std::vector<Handle<Slot>> GetTargets(const IChip* second, ItemColor targetColor) const;
+    std::vector<Handle<Slot>> GetTargets(const IChip* second) const;
 };
 
 /// A colour bomb that can be matched, and strikes its own colour.
