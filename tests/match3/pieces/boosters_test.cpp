@@ -161,6 +161,20 @@ TEST_F(BoostersTest, TheHandGivesTheBoardBackAfterItsFirstTapAndSwapsAtTheSecond
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 
+TEST_F(BoostersTest, AHandWhoseSecondTapAnotherBoosterTookGivesTheBoardBack) {
+    PlayPinned({.rows = kRows});
+    PickUp("MagicHand");
+    Aim({0, 0});
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    ASSERT_TRUE(RunUntil([] { return rule().GetMode() == PlayingMode::Wait; }));
+    // The hammer's tap lands beside the hand's first cell, so the hand makes its swap as well.
+    PickUp("MagicHammer");
+    Aim({1, 1});
+    Finish();
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning() && rule().GetMode() == PlayingMode::Wait; }));
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
+}
+
 TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
     PlayPinned({.rows = "r g C y \n y y X y \n b b o b"});
     const std::string before = Picture();

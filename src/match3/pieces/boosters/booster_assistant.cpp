@@ -81,8 +81,12 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     // Without its booster the board has gone too, and a level that is won keeps the pointer to itself.
     // The hand keeps the pointer for its second tap.
     if (currentLogic && !RunningLevel::Rule().targetIsReached &&
-        ControlAssistant::main->GetMode() == ControlMode::Autopilot)
-        ControlAssistant::main->ChangeMode(control);
+        ControlAssistant::main->GetMode() == ControlMode::Autopilot) {
+        // A hand that waited for its second tap may have had it from this booster's aim: with nobody left to take
+        // the taps, the board is given back rather than left deaf for the rest of the level.
+        const bool isDeaf = control == ControlMode::Click && ControlAssistant::main->onClick.IsEmpty();
+        ControlAssistant::main->ChangeMode(isDeaf ? ControlMode::Regular : control);
+    }
     co_await BoosterUI::main->Hide();
     currentLogic = nullptr;
     isRunning_ = false;
