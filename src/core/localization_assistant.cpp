@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "core/collections.h"
-#include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
 
-const RunReset kForgetListeners{[] { LocalizationAssistant::onLanguageChanged.RemoveAll(); }};
 
 }  // namespace
 
@@ -59,9 +57,7 @@ SystemLanguage LocalizationAssistant::ChooseLanguage() const {
 void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
     current_language = language;
     platform::Store::Get().SetString(kLanguageKey, std::string(EnumName(language)));
-    platform::Store::Get().Flush();
     phrases = Load(language);
-    onLanguageChanged.Invoke();
 }
 
 LocalizationAssistant::Phrases LocalizationAssistant::Load(SystemLanguage language) {

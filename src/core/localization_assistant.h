@@ -35,9 +35,6 @@ public:
 
     void OnPlace() override;
 
-    /// After the phrases have changed.
-    static inline Event<> onLanguageChanged;
-
     std::vector<SystemLanguage> languages{SystemLanguage::English, SystemLanguage::Spanish};
     SystemLanguage default_language = SystemLanguage::English;
     bool use_system_language_by_default = true;

@@ -131,8 +131,11 @@ Object* GetChildByPath(Object& root, std::string_view path) {
     std::string forward(path);
     std::ranges::replace(forward, '\\', '/');
     Object* object = &root;
-    for (const std::string_view name : SplitList(forward, '/')) {
-        if (object) object = object->FindDescendant(name);
+    for (size_t start = 0; start <= forward.size();) {
+        const size_t end = std::min(forward.find('/', start), forward.size());
+        const std::string_view name = std::string_view(forward).substr(start, end - start);
+        if (object && !name.empty()) object = object->FindDescendant(name);
+        start = end + 1;
     }
     return object == &root ? nullptr : object;
 }
