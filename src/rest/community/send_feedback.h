@@ -31,7 +31,6 @@ private:
 
     Running sending_;
     Running typing_;
-    Running banner_;
 };
 
 }  // namespace lark::Pelmo
