@@ -2,6 +2,7 @@
 
 #include "platform/credentials.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace lark::Pelmo {
 
@@ -39,6 +40,12 @@ void JsonUtilities::Delete(std::initializer_list<std::string> names) {
             Credentials::Get().Remove(name);
         } else {
             Files::Get().Remove(name);
+            // A copy set aside as damaged is the same player's data, and goes with it.
+            for (int number = 1;; ++number) {
+                const std::string aside = fmt::format("{}.damaged-{}", name, number);
+                if (!Files::Get().Exists(aside)) break;
+                Files::Get().Remove(aside);
+            }
         }
     }
 }
