@@ -74,7 +74,7 @@ Sequence SendFeedback::IESyncNewFeedback(std::string message) {
     const Reply reply = co_await Exchange({
         .success = "*** Sync de feedback correcto , LOG : {0} ",
         .failure = "*** Sync de feedbacks incorrecto , LOG : {0} ",
-        .url = ApiAddress("/api/feedbacks"),
+        .url = address_,
         .form = platform::Fields{{"feedback", std::move(message)}},
         .headers = Request::Headers::Token,
     });

@@ -25,6 +25,8 @@ public:
     Handle<Object> error;
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/api/feedbacks");
     Sequence SendTyped();
     Sequence IESyncNewFeedback(std::string message);
     Sequence ShowBanner(Handle<Object> banner);

@@ -19,7 +19,7 @@ void Blog::GET_POSTS() {
 Sequence Blog::IERetrieveBlog() {
     return Sync({.success = "*** IERetrieveBlog correcto , LOG : {0} ",
                  .failure = "*** IERetrieveBlog incorrecto , LOG : {0} ",
-                 .url = ApiAddress("/api/blog-list"),
+                 .url = address_,
                  .eachTry = "Descargando posts"},
                 &Blog::GetPosts);
 }
