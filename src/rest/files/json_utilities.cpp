@@ -16,9 +16,27 @@ void JsonUtilities::DeleteUserData() {
 }
 
 void JsonUtilities::DeleteUserSessionFiles() {
-    DeleteUserData();
-    Delete({UserDynamicMiniGameByIDFile, TargetDynamicMiniGameFile, VideosFile, VideoFile, VendorsFile, LocationsFile,
-            ToursFile, TourLocationsFile, NotificationFile});
+    Delete({UserKeyChainFile,
+            UserCredentialsFile,
+            UserAnswersFile,
+            BurstedBubblesFile,
+            WinMinigameFile,
+            UserDataFile,
+            LocalUserAnswersFile,
+            LocalBurstedBubblesFile,
+            LocalWinMinigameFile,
+            UserCatalogOfDynamicMinigamesFile,
+            UserMiniGameByIDFile,
+            UserDynamicMiniGamesFile,
+            UserDynamicMiniGameByIDFile,
+            TargetDynamicMiniGameFile,
+            VideosFile,
+            VideoFile,
+            VendorsFile,
+            LocationsFile,
+            ToursFile,
+            TourLocationsFile,
+            NotificationFile});
 }
 
 bool JsonUtilities::WriteText(const std::string& name, Json json) {
