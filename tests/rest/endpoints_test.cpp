@@ -175,7 +175,7 @@ TEST_F(RestEndpoints, EachCallArrivesWithItsMethodPathHeadersAndFields) {
 TEST_F(RestEndpoints, AReplyThatSaysNoOrCannotBeReadIsStillASuccess) {
     // Copies that the game reads back, which a reply it cannot read would spoil.
     const std::set<std::string> keptFromAnUnreadableReply{"UserData.txt", "Notification.txt", "Blog.txt"};
-    for (const std::string bad : {R"({"error": "refused"})", "<html>"}) {
+    for (const std::string bad : {R"({"error": "refused"})", R"({"error": false})", "<html>"}) {
         SCOPED_TRACE(bad);
         const bool unreadable = bad == "<html>";
         server_.Reply(bad);
@@ -307,6 +307,9 @@ TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneI
     Games().GetUserDynamicMinigames(R"({"data": []})");
     ASSERT_EQ(Games().CatalogoUserDynamicMinigames.size(), 1u);
     EXPECT_EQ(Games().CatalogoUserDynamicMinigames[0].id, "4");
+    // One with its marker and no list is a new, empty list.
+    Games().GetUserDynamicMinigames(R"({"unitTypeName": "lives"})");
+    EXPECT_THAT(Games().CatalogoUserDynamicMinigames, testing::IsEmpty());
 
     // A target is judged by its marker anywhere in the reply, and then read from the top.
     Games().GetTargetDynamicMinigame(R"({"id": 2, "targetId": "17", "dynamic_minigames_id": 5})");
@@ -388,6 +391,9 @@ TEST_F(RestEndpoints, WithoutATokenHolderNothingIsSentOrRaised) {
 }
 
 TEST_F(RestEndpoints, ASendThatFailsIsQueuedWhileASenderListens) {
+    int announced = 0;
+    const Log::Subscription log(
+        [&](Log::Level, std::string_view line) { announced += line == "*** Respuesta a sincronizar : true "; });
     server_.Reply("", 503);
     AnswerQuestion::idQuestion = BurstBubble::idBubble = WinMinigame::idMinigame = 7;
     AnswerQuestion::answer = true;
@@ -395,6 +401,8 @@ TEST_F(RestEndpoints, ASendThatFailsIsQueuedWhileASenderListens) {
     The<BurstBubble>().SyncNewBubble();
     The<WinMinigame>().SyncNewMinigame();
     EXPECT_EQ(SettledEvents(), "---");
+    // Once a try.
+    EXPECT_EQ(announced, 5);
     EXPECT_EQ(JsonUtilities::ReadLocalAnswers().answers[6].answer, "True");
     EXPECT_EQ(JsonUtilities::ReadLocalBubbles().data[0].idBubble, "7");
     EXPECT_EQ(JsonUtilities::ReadLocalMinigames().data[0].idMinigame, "7");
@@ -422,6 +430,10 @@ TEST_F(RestEndpoints, ADelayedSyncSendsTheWholeQueueEachTimeAndKeepsIt) {
         EXPECT_THAT(forms, testing::UnorderedElementsAre("idQuestion=3&id=1&answer=1", "idQuestion=12&id=1&answer=0",
                                                          "idBubble=0", "idBubble=4"));
     }
+    // Each entry was made the current one in turn.
+    EXPECT_EQ(AnswerQuestion::idQuestion, 12);
+    EXPECT_FALSE(AnswerQuestion::answer);
+    EXPECT_EQ(BurstBubble::idBubble, 4);
     EXPECT_FALSE(JsonUtilities::HasLocalMinigames());
 }
 

@@ -66,6 +66,9 @@ TEST_F(RestFiles, PersonalInfoRefusesAMissingOrDamagedRecordAndCopesWithOddNumbe
     EXPECT_THROW(UserPersonalInfo::UserName(), NoUserRecord);
     JsonUtilities::WriteUserInfo(R"({"name": "Wr)");
     EXPECT_THROW(UserPersonalInfo::UserTotalScore(), NoUserRecord);
+    // A question moves nothing.
+    EXPECT_EQ(File("UserData.txt"), R"({"name": "Wr)");
+    EXPECT_FALSE(Files::Get().Exists("UserData.txt.damaged-1"));
     JsonUtilities::WriteUserInfo(
         "\xEF\xBB\xBF"
         R"({"name": "Wren", "id": "x", "score": "", "bubbleScore": 15})");
@@ -78,8 +81,15 @@ TEST_F(RestFiles, PersonalInfoRefusesAMissingOrDamagedRecordAndCopesWithOddNumbe
 TEST_F(RestFiles, DeletingASessionTakesTheTokensAndLeavesTheNews) {
     for (const auto write : {JsonUtilities::WriteUserData, JsonUtilities::WriteVideos, JsonUtilities::WriteBlog})
         write("{}");
+    for (const char* damaged : {"LocalUserBubbles.txt", "LocalUserBubbles.txt"}) {
+        Files::Get().Replace(damaged, "{");
+        Files::Get().SetAside(damaged);
+    }
     JsonUtilities::DeleteUserData();
     EXPECT_FALSE(JsonUtilities::ReadUserData());
+    // Nothing of the player's is left behind, set aside or not.
+    EXPECT_FALSE(Files::Get().Exists("LocalUserBubbles.txt.damaged-1"));
+    EXPECT_FALSE(Files::Get().Exists("LocalUserBubbles.txt.damaged-2"));
     EXPECT_TRUE(JsonUtilities::ReadVideos());
     JsonUtilities::DeleteUserSessionFiles();
     EXPECT_FALSE(JsonUtilities::ReadVideos());

@@ -12,6 +12,7 @@
 #include "rest/minigames/dynamic_minigames.h"
 #include "rest/news/blog.h"
 #include "rest/news/blogtest.h"
+#include "rest/news/retrieve_public_data.h"
 #include "rest/news/videos.h"
 #include "rest/rest_fixture.h"
 #include "rest/screens/login_manager.h"
@@ -151,13 +152,31 @@ TEST_F(RestScreens, FeedbackLeavesOneBlankInItsFieldOnceSentOrFailed) {
         R"({"data":["El usuario Larkhollow dijo: Lovely","Larkhollow ha terminado el juego el: 03/25/2021 14:05:09"]})";
     EXPECT_EQ(sent(), both);
 
-    // Nobody is known to send it in the name of.
+    // Nobody is known to send it in the name of: it stops there, without a word.
+    std::string logged;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { logged.append(line); });
     platform::Files::Get().Remove(JsonUtilities::UserDataFile);
     RunScript("tap Message\ntype Anonymous\ntap Send\nwait 5\nexpect hidden SentBanner\nexpect hidden NotSentBanner");
     The<SendFeedback>().JuegoTerminado();
     Settle();
     EXPECT_EQ(sent(), both);
+    EXPECT_THAT(logged, testing::Not(HasSubstr("SendFeedback")));
     EXPECT_EQ(SendFeedback::feedback, "Larkhollow ha terminado el juego el: 03/25/2021 14:05:09");
+}
+
+TEST_F(RestScreens, AnErrorReplyStillShowsTheStoredNews) {
+    OpenMenu();
+    JsonUtilities::WriteBlog(
+        R"({"catalogType": 1, "data": [{"id": "1", "title": "Stored", "description": "<p>kept</p>"}]})");
+    The<RetrievePublicData>().PostID.clear();
+    Break("/rest/api/blog-list", "garble");
+    The<Blog>().GET_POSTS();
+    Settle();
+    EXPECT_THAT(Cards(), ElementsAre("Stored: kept"));
+    Heal();
+    The<RetrievePublicData>().PostID.clear();
+    EXPECT_FALSE(The<Blog>().GetPosts(R"({"error": "maintenance"})"));
+    EXPECT_THAT(Cards(), ElementsAre("Stored: kept"));
 }
 
 TEST_F(RestScreens, EachCardHasItsOwnExcerptAndTranslation) {

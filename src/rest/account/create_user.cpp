@@ -27,7 +27,7 @@ Sequence CreateUser::IERegisterNewUser() {
     const Reply reply = co_await Exchange({
         .success = "*** Nuevo registro correcto , LOG : {0} ",
         .failure = "*** Nuevo registro incorrecto , LOG : {0} ",
-        .url = ApiAddress("/api/users"),
+        .url = address_,
         .form = {{{"name", userName},
                   {"email", userEmail},
                   {"password", userPassword},

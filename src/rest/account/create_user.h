@@ -27,6 +27,8 @@ public:
     static inline OnRegisterSuccesfull RegisterError;
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/api/users");
     Sequence IERegisterNewUser();
 };
 

@@ -41,7 +41,7 @@ Sequence LoginUser::IELoginUser() {
     const Reply reply = co_await Exchange({
         .success = "*** Login correcto , LOG : {0} ",
         .failure = "*** Login incorrecto , LOG : {0} ",
-        .url = ApiAddress("/oauth/token"),
+        .url = address_,
         .form = {{{"grant_type", grant_type},
                   {"client_id", client_id},
                   {"client_secret", client_secret},

@@ -38,6 +38,8 @@ public:
     static inline OnLoginSuccesfull LoginError;
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/oauth/token");
     /// A development build asks for the user record once more.
     Sequence RutinaLogin();
     Sequence IELoginUser();

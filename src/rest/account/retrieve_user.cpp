@@ -9,7 +9,7 @@ namespace lark::Pelmo {
 Sequence RetrieveUser::IESRetrieveUser() {
     return Sync({.success = "*** Retrieve user correcto , LOG : {0} ",
                  .failure = "*** Retrieve user incorrecto , LOG : {0} ",
-                 .url = ApiAddress("/api/user")},
+                 .url = address_},
                 &RetrieveUser::GetUserData);
 }
 

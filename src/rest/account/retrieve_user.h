@@ -13,6 +13,8 @@ public:
     void OnStart() override { RetrieveUserData(); }
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/api/user");
     Sequence IESRetrieveUser();
 };
 

@@ -6,7 +6,7 @@
 
 namespace lark::Pelmo {
 
-/// There is no stored user record to answer from: none has arrived yet, or it was damaged and set aside.
+/// There is no stored user record to answer from: none has arrived yet, or it cannot be read.
 struct NoUserRecord : std::runtime_error {
     NoUserRecord() : std::runtime_error("No user record is stored") {}
 };

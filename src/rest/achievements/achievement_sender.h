@@ -26,10 +26,14 @@ inline int QueuedId(std::string_view text) {
 template <class T>
 class AchievementSender : public SyncEndpoint<T> {
 public:
-    /// Sends everything in the queue. The queue stays as it is: what is sent now is sent again the next time.
+    /// Sends everything in the queue, each entry made the current value as it goes. The queue stays as it is: what is
+    /// sent now is sent again the next time.
     void StartDelayedSync() {
         if (!HasQueue()) return;
-        for (const Achievement entry : Queued()) Send(entry);
+        for (const Achievement entry : Queued()) {
+            MakeCurrent(entry);
+            Send(entry);
+        }
     }
 
     /// Queues the value of the send that has just failed.
@@ -63,6 +67,8 @@ private:
     virtual bool HasQueue() const = 0;
     virtual std::vector<Achievement> Queued() const = 0;
     virtual void Enqueue(Achievement entry) = 0;
+    /// Sets the kind's class-wide current value.
+    virtual void MakeCurrent(Achievement entry) = 0;
 
     static inline Achievement failed_;
 };

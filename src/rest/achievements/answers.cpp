@@ -26,10 +26,13 @@ AnswerQuestion::AnswerQuestion() : _URI_ANSWER_QUESTION(ApiAddress(kPath)) {}
 AnsweredQuestions::AnsweredQuestions() : _URI_ANSWERED_QUESTIONS(ApiAddress(kPath)) {}
 
 Request AnswerQuestion::RequestFor(Achievement entry) const {
-    Log::Info("*** Respuesta a sincronizar : {0} ", entry.answer);
-    return {"*** Sync de respuestas correcto , LOG : {0} ", "*** Sync de respuestas incorrecto , LOG : {0} ",
-            _URI_ANSWER_QUESTION,
-            platform::Fields{{"idQuestion", std::to_string(entry.id)}, {"id", "1"}, {"answer", Digit(entry.answer)}}};
+    return {
+        .success = "*** Sync de respuestas correcto , LOG : {0} ",
+        .failure = "*** Sync de respuestas incorrecto , LOG : {0} ",
+        .url = _URI_ANSWER_QUESTION,
+        .form =
+            platform::Fields{{"idQuestion", std::to_string(entry.id)}, {"id", "1"}, {"answer", Digit(entry.answer)}},
+        .eachTry = fmt::format("*** Respuesta a sincronizar : {0} ", entry.answer)};
 }
 
 bool AnswerQuestion::Accept(std::string_view json, Achievement entry) {

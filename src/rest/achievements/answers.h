@@ -23,6 +23,10 @@ private:
     bool HasQueue() const override;
     std::vector<Achievement> Queued() const override;
     void Enqueue(Achievement entry) override;
+    void MakeCurrent(Achievement entry) override {
+        idQuestion = entry.id;
+        answer = entry.answer;
+    }
 };
 
 /// Merges the answers that the back end has recorded into the mirror file.

@@ -19,6 +19,7 @@ BurstBubble::BurstBubble()
           .failure = "*** Sync de burbujas incorrecto , LOG : {0} ",
           .address = &_URI_ANSWER_BUBBLES,
           .testId = &bubbleIdOnlyForTest,
+          .current = &idBubble,
           .headers = Request::Headers::TokenAndAccept,
           .reader = {.exception = "*** Exception at GetBubbleData :: ", .refusal = "*** Error at Burst Bubble : {0}"},
           .writeMirror = JsonUtilities::WriteBurstBubbles,

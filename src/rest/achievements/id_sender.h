@@ -17,6 +17,8 @@ protected:
         const std::string* address;
         /// What a development build writes to the mirror in place of the accepted id.
         const std::string* testId;
+        /// The kind's class-wide current id.
+        int* current;
         Request::Headers headers;
         ReplyReader reader;
         bool (*writeMirror)(const Entry&);
@@ -54,6 +56,7 @@ private:
     }
 
     void Enqueue(Achievement entry) override { kind_.enqueue(EntryOf(entry)); }
+    void MakeCurrent(Achievement entry) override { *kind_.current = entry.id; }
 
     Kind kind_;
 };

@@ -19,6 +19,7 @@ WinMinigame::WinMinigame()
           .failure = "*** Sync de Minujuego incorrecto , LOG : {0} ",
           .address = &_URI_WIN_MINIGAMES,
           .testId = &MinigameIdOnlyForTest,
+          .current = &idMinigame,
           .headers = Request::Headers::Token,
           .reader = {.exception = "*** Exception at GetMinigameData :: ",
                      .refusal = "*** Error at GetMinigameData : {0}"},

@@ -4,7 +4,6 @@
 #include "platform/device.h"
 #include "rest/files/json_utilities.h"
 #include "rest/frame/reply_reader.h"
-#include "rest/frame/server_credentials.h"
 
 namespace lark::Pelmo {
 
@@ -20,7 +19,7 @@ void Notifications::OnStart() {
 Sequence Notifications::IENotification() {
     return Sync({.success = "*** IENotification correcto , LOG : {0} ",
                  .failure = "*** IENotification incorrecto , LOG : {0} ",
-                 .url = serverCredentials::NotificationHost() + "/api/notifications/game-over",
+                 .url = address_,
                  .waitsForToken = true},
                 &Notifications::ReadReply);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rest/frame/endpoint.h"
+#include "rest/frame/server_credentials.h"
 #include "rest/records/news_records.h"
 
 namespace lark::Pelmo {
@@ -24,6 +25,8 @@ public:
     std::string TEST_NOTIFICATION;  ///< The stored reply, as it was at the start.
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = serverCredentials::NotificationHost() + "/api/notifications/game-over";
     Sequence IENotification();
     /// A development build reads the stored message in place of the reply, so that a test message can be placed.
     bool ReadReply(std::string_view json);

@@ -19,7 +19,7 @@ void RetrieveTopTen::Describe(Description<RetrieveTopTen>& type) {
 Sequence RetrieveTopTen::IESyncTopTen() {
     return Sync({.success = "*** Sync de top ten correcto , LOG : {0} ",
                  .failure = "*** Sync de top ten , LOG : {0} ",
-                 .url = ApiAddress("/api/topten")},
+                 .url = address_},
                 &RetrieveTopTen::ReadAndShow);
 }
 

@@ -25,6 +25,8 @@ public:
     std::vector<Handle<Text>> TagNombres, TagScores, TagScoreBurbujas, TagScorePreguntas, TagScoreMinijuegos;
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/api/topten");
     static constexpr size_t kRows = 10;
 
     Sequence IESyncTopTen();

@@ -29,8 +29,7 @@ std::string LocalTimeText() {
 std::optional<std::string> SenderName() {
     try {
         return UserPersonalInfo::UserName();
-    } catch (const NoUserRecord& missing) {
-        Log::Error("*** Exception at SendFeedback :: {}", missing.what());
+    } catch (const NoUserRecord&) {
         return std::nullopt;
     }
 }
@@ -75,7 +74,7 @@ Sequence SendFeedback::IESyncNewFeedback(std::string message) {
     const Reply reply = co_await Exchange({
         .success = "*** Sync de feedback correcto , LOG : {0} ",
         .failure = "*** Sync de feedbacks incorrecto , LOG : {0} ",
-        .url = ApiAddress("/api/feedbacks"),
+        .url = address_,
         .form = platform::Fields{{"feedback", std::move(message)}},
         .headers = Request::Headers::Token,
     });
@@ -83,9 +82,7 @@ Sequence SendFeedback::IESyncNewFeedback(std::string message) {
 
     // The back end's answer to a message is not read: that it came is all that counts.
     const bool arrived = reply.text.has_value();
-    banner_.Stop();
-    Show(arrived ? error : sccs, false);
-    banner_ = StartSequence(ShowBanner(arrived ? sccs : error));
+    StartSequence(ShowBanner(arrived ? sccs : error));
     Report(arrived);
 }
 

@@ -25,13 +25,14 @@ public:
     Handle<Object> error;
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/api/feedbacks");
     Sequence SendTyped();
     Sequence IESyncNewFeedback(std::string message);
     Sequence ShowBanner(Handle<Object> banner);
 
     Running sending_;
     Running typing_;
-    Running banner_;
 };
 
 }  // namespace lark::Pelmo

@@ -2,6 +2,7 @@
 
 #include "platform/credentials.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace lark::Pelmo {
 
@@ -15,9 +16,27 @@ void JsonUtilities::DeleteUserData() {
 }
 
 void JsonUtilities::DeleteUserSessionFiles() {
-    DeleteUserData();
-    Delete({UserDynamicMiniGameByIDFile, TargetDynamicMiniGameFile, VideosFile, VideoFile, VendorsFile, LocationsFile,
-            ToursFile, TourLocationsFile, NotificationFile});
+    Delete({UserKeyChainFile,
+            UserCredentialsFile,
+            UserAnswersFile,
+            BurstedBubblesFile,
+            WinMinigameFile,
+            UserDataFile,
+            LocalUserAnswersFile,
+            LocalBurstedBubblesFile,
+            LocalWinMinigameFile,
+            UserCatalogOfDynamicMinigamesFile,
+            UserMiniGameByIDFile,
+            UserDynamicMiniGamesFile,
+            UserDynamicMiniGameByIDFile,
+            TargetDynamicMiniGameFile,
+            VideosFile,
+            VideoFile,
+            VendorsFile,
+            LocationsFile,
+            ToursFile,
+            TourLocationsFile,
+            NotificationFile});
 }
 
 bool JsonUtilities::WriteText(const std::string& name, Json json) {
@@ -39,6 +58,12 @@ void JsonUtilities::Delete(std::initializer_list<std::string> names) {
             Credentials::Get().Remove(name);
         } else {
             Files::Get().Remove(name);
+            // A copy set aside as damaged is the same player's data, and goes with it.
+            for (int number = 1;; ++number) {
+                const std::string aside = fmt::format("{}.damaged-{}", name, number);
+                if (!Files::Get().Exists(aside)) break;
+                Files::Get().Remove(aside);
+            }
         }
     }
 }

@@ -48,10 +48,10 @@ SequenceOf<Endpoint::Reply> Endpoint::Exchange(Request request) {
 
     HttpResponse response;
     do {
+        if (!request.eachTry.empty()) Log::Info("{}", request.eachTry);
         // Each try takes the token that is there by then.
         if (request.waitsForToken) co_await LoginUser::AwaitToken(holder);
         if (sendsToken && !holder) co_return Reply{.withdrawn = true};
-        if (!request.eachTry.empty()) Log::Info("{}", request.eachTry);
         Pending<HttpResponse> answer;
         platform::Http::Get().Send(Build(request, sendsToken ? holder->AccesToken : ""), answer.Callback());
         response = co_await answer;

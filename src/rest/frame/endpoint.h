@@ -23,7 +23,7 @@ struct Request {
     std::optional<platform::Fields> form;
     Headers headers = Headers::TokenAndAccept;
     /// A plain line logged before each try.
-    std::string_view eachTry;
+    std::string eachTry;
     bool replyIsSecret = false;
     /// Held back until the scene's `LoginUser` has a token. Any other is sent at once with the token there is.
     bool waitsForToken = false;

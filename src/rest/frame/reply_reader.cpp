@@ -3,10 +3,10 @@
 namespace lark::Pelmo {
 namespace {
 
-/// Empty for the ways of saying that there is no error: no member, null, "", false, [] and {}.
+/// Empty only for no member, null and "": a flag, a number, a list or an object is an error all the same.
 std::string ErrorText(const JsonTree& error) {
-    if (!error.children.empty()) return error.Write();
-    return error.text == "false" ? "" : error.text;
+    const bool nested = error.kind == JsonTree::Kind::Array || error.kind == JsonTree::Kind::Object;
+    return nested ? error.Write() : error.text;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ bool ReplyReader::Accept(std::string_view json, const std::function<void(const J
         } else {
             if (tree.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
             complaint = ErrorText(tree["error"]);
-            if (error.message) explanation = tree["message"].text;
+            if (error.message) explanation = ErrorText(tree["message"]);
         }
     } catch (const JsonError& failure) {
         if (!exception.empty()) Log::Error("{}{}", exception, failure.what());

@@ -16,7 +16,12 @@ template <class Result>
 bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader, ErrorTarget error, Result& result) {
     reader.error = error;
     reader.marker = marker;
-    return reader.Accept(json, [&](const JsonTree& reply) { ReadIfPresent(reply["data"], result); });
+    return reader.Accept(json, [&](const JsonTree& reply) {
+        // A new result, empty when the reply holds no "data".
+        Result fresh{};
+        ReadIfPresent(reply["data"], fresh);
+        result = std::move(fresh);
+    });
 }
 
 }  // namespace

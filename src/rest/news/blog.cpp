@@ -19,7 +19,7 @@ void Blog::GET_POSTS() {
 Sequence Blog::IERetrieveBlog() {
     return Sync({.success = "*** IERetrieveBlog correcto , LOG : {0} ",
                  .failure = "*** IERetrieveBlog incorrecto , LOG : {0} ",
-                 .url = ApiAddress("/api/blog-list"),
+                 .url = address_,
                  .eachTry = "Descargando posts"},
                 &Blog::GetPosts);
 }
@@ -31,11 +31,12 @@ bool Blog::GetPosts(std::string_view json) {
                              .error = &errorBlog,
                              .marker = "catalogType",
                              .unreadable = &unreadable};
-    if (!reader.Accept(json, take)) return false;
+    const bool good = reader.Accept(json, take);
     // The stored news are shown when the list cannot be had: a reply that cannot be read does not replace them.
-    if (unreadable || !JsonUtilities::WriteBlog(json)) return false;
+    const bool kept = good && !unreadable && JsonUtilities::WriteBlog(json);
+    // The lists are read after every reply, so that an error reply still shows the stored news.
     if (auto* posts = Get<RetrievePublicData>()) posts->Blog();
-    return true;
+    return kept;
 }
 
 }  // namespace lark::Pelmo

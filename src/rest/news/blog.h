@@ -19,6 +19,8 @@ public:
     JsonResponse_ErrorBlog errorBlog;
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/api/blog-list");
     Sequence IERetrieveBlog();
 };
 

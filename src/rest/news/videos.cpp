@@ -18,7 +18,7 @@ void Videos::POST_Video(int idVideo, CATALOG_TYPE tipoCatalogo) {
 Sequence Videos::IERetrieveVideos() {
     return Sync({.success = "*** IERetrieveVideos correcto , LOG : {0} ",
                  .failure = "*** IERetrieveVideos incorrecto , LOG : {0} ",
-                 .url = ApiAddress("/api/videos"),
+                 .url = address_,
                  .waitsForToken = true},
                 &Videos::GetVideos);
 }
@@ -27,7 +27,7 @@ Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
     const platform::Fields form{{"catalogType", FieldOf(tipoCatalogo)}, {"idVideo", std::to_string(idVideo)}};
     return Sync({.success = "*** IEVideo correcto , LOG : {0} ",
                  .failure = "*** IEVideo incorrecto , LOG : {0} ",
-                 .url = ApiAddress("/api/videos"),
+                 .url = address_,
                  .form = form,
                  .eachTry = idVideo < 0 ? "*** la variable idVIdeo no puede ser menor a 0 " : "",
                  .waitsForToken = true},

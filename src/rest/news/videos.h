@@ -25,6 +25,8 @@ public:
     JsonResponse_ErrorVideos errorVideo;
 
 private:
+    /// Fixed when the component is created.
+    const std::string address_ = ApiAddress("/api/videos");
     Sequence IERetrieveVideos();
     Sequence IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo);
 };
