@@ -38,12 +38,9 @@ void Content::Initialize() {
 }
 
 void Content::Register(Object& prefab) {
-    const auto [entry, isNew] = content.emplace(prefab.name, prefab);
-    if (isNew) {
-        prefabs_.emplace_back(prefab);
-    } else if (entry->second.get() != &prefab) {
-        throw std::logic_error(fmt::format("Two templates are named '{}'", prefab.name));
-    }
+    const bool isNew = content.emplace(prefab.name, prefab).second;
+    if (!isNew) throw std::logic_error(fmt::format("Two templates are named '{}'", prefab.name));
+    prefabs_.emplace_back(prefab);
 }
 
 Content* Content::Ready() {

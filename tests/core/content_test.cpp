@@ -84,6 +84,12 @@ TEST_F(ContentTest, RefusesWhatItDoesNotHold) {
     LoadScene("");
     EXPECT_EQ(Content::Emit("Pebble"), nullptr);
     EXPECT_TRUE(Content::GetPrefabList<Pebble>().empty());
+
+    // One template listed twice is two templates of one name.
+    LoadScene(R"(<Object name="Content"><Content><cItems>
+                   <Item item="@stones/a" path="stones"/><Item item="@stones/a" path="stones"/>
+                 </cItems></Content></Object>)");
+    EXPECT_EQ(TakeFaults(), "Content on Content: Two templates are named 'Pebble'\n");
 }
 
 TEST_F(ContentTest, QueriesFollowEmissionsAndKillsInOrder) {
