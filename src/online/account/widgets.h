@@ -18,8 +18,6 @@ public:
     static void Describe(Description<FacebookModeMask>& type);
 
     void Refresh();
-    /// Shows the picture of its own id when it arrives, and then stops listening.
-    void Callback(const std::string& arrived, Sprite picture);
     void OnEnable() override { Refresh(); }
     void OnStart() override;
 
