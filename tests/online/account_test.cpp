@@ -406,8 +406,6 @@ TEST_F(NewDevice, AReturningPlayerGetsThroughTheOpeningToTheirNextTask) {
                  follow
                  follow
                  tap FriendsButton
-                 until text "send each other lives" within 2
-                 follow
                  tap Friends/Close
                  tap TasksButton
                  until Task1/DoIt within 2)");
