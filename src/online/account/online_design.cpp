@@ -205,7 +205,8 @@ Sequence OnlineDesign::DownloadProfilePic(std::string id, Handle<UIManager> uiMa
 
 Sequence OnlineDesign::DownloadProfilePicTasks(std::string id, std::string name) {
     ownPicture_ = co_await DownloadPicture(id);
-    if (ownPicture_) uiMan->EnableProfilePic(name, ownPicture_.sprite());
+    // A house without its header has nowhere to show it.
+    if (ownPicture_ && uiMan) uiMan->EnableProfilePic(name, ownPicture_.sprite());
 }
 
 }  // namespace lark

@@ -66,7 +66,6 @@ public:
     /// Shows the picture of its own id when it arrives, and then stops listening.
     void Callback(const std::string& arrived, Sprite picture);
 
-    void OnCreate() override;
     void OnEnable() override { Refresh(); }
 
     /// Its own object's, from the first refresh on.
@@ -74,6 +73,9 @@ public:
     bool currentUser = false;
     std::string facebookUserID;
     Sprite defaultPicture;
+
+private:
+    bool refreshed_ = false;
 };
 
 }  // namespace lark
