@@ -220,6 +220,20 @@ TEST_F(Account, ALoadAndASaveTellTheirOutcomeToWhoeverAsks) {
     EXPECT_THAT(heard, testing::ElementsAre("The cloud profile cannot be read", ""));
 }
 
+TEST_F(Account, ALoadShowsItselfInTheModeAndGivesItBackBeforeItTells) {
+    SignIn();
+    AccountLayer& layer = *AccountLayer::current;
+    AccountLayer::ProfileResult loaded;
+    FacebookMode told = FacebookMode::NA;
+    layer.StartSequence(layer.LoadUser(loaded, [&](const AccountLayer::ProfileResult&) { told = mode(); }));
+    EXPECT_EQ(mode(), FacebookMode::Processing);
+    RunSeconds(1);
+    EXPECT_EQ(told, FacebookMode::Online);
+    EXPECT_EQ(mode(), FacebookMode::Online);
+    ASSERT_TRUE(loaded.IsSuccess());
+    EXPECT_EQ(loaded.result->userID, user().userID);
+}
+
 TEST_F(Account, ANewSceneAsksOnlyIfAnotherDeviceHasSaved) {
     SignIn();
     const auto stamp = user().lastSave;
@@ -406,8 +420,6 @@ TEST_F(NewDevice, AReturningPlayerGetsThroughTheOpeningToTheirNextTask) {
                  follow
                  follow
                  tap FriendsButton
-                 until text "send each other lives" within 2
-                 follow
                  tap Friends/Close
                  tap TasksButton
                  until Task1/DoIt within 2)");

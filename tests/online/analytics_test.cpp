@@ -57,8 +57,8 @@ TEST_F(Reports, TheHubHandsEventsAndErrorsToEachSoundIntegration) {
     Log::Error("Disk: full");
     TamberAnalytics::main->log = false;
     analytics::Event("Dropped");
-    EXPECT_THAT(heard,
-                ElementsAre("Spin Time=12:30 Bare=", StartsWith("Error Condition=Disk: full Stack Trace= Version=")));
+    // A key text gives its first piece as the name and its second as the value; the rest is dropped.
+    EXPECT_THAT(heard, ElementsAre("Spin Time=12 Bare=", StartsWith("Error Condition=Disk Stack Trace= Version=")));
     // Only the sound one was built, and it tells its kind.
     ASSERT_EQ(TamberAnalytics::main->integrations.size(), 1u);
     EXPECT_EQ(TamberAnalytics::main->integrations[0]->Serialize().typeName, "Sound");

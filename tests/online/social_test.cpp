@@ -28,6 +28,12 @@ class Social : public AccountFixture {
 protected:
     void OpenFriends() { RunScript("scene HouseOne\n tap FriendsButton\n wait 1.5"); }
     static int Rows(std::string_view container) { return Named(container).children().size(); }
+    /// The rows of lives given and asked for, which stand above the friends.
+    static int LifeRows() {
+        int rows = 0;
+        for (const Object& row : Named("FriendRows").parent()->children()) rows += row.Get<ReceiveLife>() ? 1 : 0;
+        return rows;
+    }
     static size_t Inbox(RemotePlayer& player) { return player.Graph("/me/apprequests")["data"].size(); }
     static Json Reported(const std::string& name) {
         return Json::parse(Fetch(HttpRequest::Get(ServiceAddress("analytics") + "/events?name=" + name)).body);
@@ -98,7 +104,7 @@ TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     SignIn();
     OpenFriends();
     RunScript("tap GiftRow/Answer\n until text \"are full\"\n tap Friends/Close\n tap FriendsButton\n wait 1.5");
-    ASSERT_EQ(Rows("RequestRows"), 1);
+    ASSERT_EQ(LifeRows(), 1);
 
     Locator::Get<LivesManager>()->SetLives(1, 5);
     AddSandboxFault(R"({"path": "/social/graph/", "mode": "fail"})");
@@ -109,7 +115,7 @@ TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     EXPECT_EQ(Inbox(ada_), 1u);
 
     OpenFriends();
-    EXPECT_EQ(Rows("RequestRows"), 0);
+    EXPECT_EQ(LifeRows(), 0);
     EXPECT_EQ(Inbox(ada_), 0u);
     EXPECT_EQ(user()[ItemID::life], 2);
 }

@@ -1,5 +1,6 @@
 #include "core/locator.h"
 #include "economy/ports.h"
+#include "engine/scene/scenes.h"
 #include "game/wiring/wiring.h"
 #include "online/ads/advertising.h"
 #include "online/ads/game_ads_manager.h"
@@ -13,7 +14,7 @@ void WireStore() {
     platform::SandboxSheets::playVideo = VideoSheet::Play;
 
     economy_ports::isVideoReady.Connect(
-        [] { return Locator::Contains<GameAdsManager>() && platform::AdNetwork::Get().IsRewardedVideoAvailable(); });
+        [] { return Scenes::Find<GameAdsManager>() && platform::AdNetwork::Get().IsRewardedVideoAvailable(); });
 
     profile_ports::readyRewardedAds.Connect(
         [] { return Advertising::main ? Advertising::main->CountOfReadyAds(AdType::Rewarded) : 0; });

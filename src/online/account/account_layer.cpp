@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kCanceled = "Canceled";
 constexpr const char* kNoToken = "Access token is null";
-constexpr double kInitializationSeconds = 10;
 
 SocialNetwork& Network() {
     return SocialNetwork::Get();
@@ -42,7 +41,11 @@ void AccountLayer::Login() {
 }
 
 void AccountLayer::Logout() {
-    if (IsOnline()) work_ = StartSequence(LoggingOut());
+    if (IsOnline()) {
+        work_ = StartSequence(LoggingOut());
+        return;
+    }
+    EndSessions();
 }
 
 void AccountLayer::Save() {
@@ -50,7 +53,6 @@ void AccountLayer::Save() {
 }
 
 SequenceOf<bool> AccountLayer::OfflineQuestion() {
-    co_await work_;
     if (IsOnline()) co_return true;
     const int answer = co_await Question::Answer(Phrase("offline/title"), Phrase("offline/description"),
                                                  {Phrase("offline/signin"), Phrase("offline/cancel")});
@@ -69,7 +71,7 @@ void AccountLayer::GatherPlayers() {
 }
 
 std::vector<std::string> AccountLayer::RequriedLocalizationKeys() const {
-    return {"conflict/description", "conflict/online",     "conflict/offline", "conflict/title", "cancel", "level",
+    return {"conflict/description", "conflict/online",     "conflict/offline", "conflict/title",
             "offline/title",        "offline/description", "offline/signin",   "offline/cancel"};
 }
 
@@ -86,8 +88,7 @@ void AccountLayer::StartConnecting(bool force) {
 
 Sequence AccountLayer::InitializeNetwork() {
     Network().Initialize();
-    const double deadline = Time::RealNow() + kInitializationSeconds;
-    co_await Until([&] { return Network().IsInitialized() || Time::RealNow() > deadline; });
+    co_await Until([] { return Network().IsInitialized(); });
 }
 
 Sequence AccountLayer::Connect(bool force) {
@@ -137,7 +138,6 @@ SequenceOf<std::string> AccountLayer::Synchronize() {
     co_await LoadUser(loaded);
     const std::shared_ptr<CurrentUser> cloud = loaded.result;
     if (!cloud) co_return loaded.error;
-    co_await Until([&] { return IsQuiet() && !Question::IsOpen(); });
     CurrentUser::main().tasks = device_copy::Tasks();
     Result<const CurrentUser*> chosen;
     co_await GetActualUser(CurrentUser::main(), cloud, chosen);
@@ -171,7 +171,11 @@ std::vector<Corvale::GameData::TaskData> AccountLayer::TaskStatesOf(const Curren
 }
 
 Sequence AccountLayer::LoadUser(ProfileResult& result, std::function<void(const ProfileResult&)> onComplete) {
-    result = co_await lark::LoadUser(std::move(onComplete));
+    const FacebookMode remembered = mode;
+    if (remembered != FacebookMode::Processing) SetMode(FacebookMode::Processing);
+    result = co_await lark::LoadUser();
+    if (remembered != FacebookMode::Processing) SetMode(remembered);
+    if (onComplete) onComplete(result);
 }
 
 Sequence AccountLayer::SaveUser(Result<>& result, std::function<void(const Result<>&)> onComplete) {
@@ -199,7 +203,6 @@ Sequence AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser, const Cu
     const auto describe = [&](const char* place, const CurrentUser& user) {
         return DescribeCopy(Phrase(place), user, LevelToShow(user));
     };
-    co_await CPanel::Settled();
     const std::string text = Utils::FormatText(Phrase("conflict/description"), describe("conflict/online", *cloudUser),
                                                describe("conflict/offline", localUser));
     const int answer = co_await Question::Answer(
@@ -224,19 +227,21 @@ Sequence AccountLayer::LoadFriends() {
 }
 
 Sequence AccountLayer::LoggingOut() {
-    SetMode(FacebookMode::Processing);
-    if (CloudSave::HasUnsentProgress()) Save();
-    co_await While(CloudSave::IsUploading);
     SignOut();
+    co_return;
+}
+
+void AccountLayer::EndSessions() {
+    Network().LogOut();
+    platform::GameBackEnd::Get().Reset();
+    GatherPlayers();
 }
 
 void AccountLayer::SignOut(FacebookMode ending) {
     CloudSave::Close();
-    Network().LogOut();
-    platform::GameBackEnd::Get().Reset();
     loadingFriends_.Stop();
     friends_.clear();
-    GatherPlayers();
+    EndSessions();
     SetMode(ending);
 }
 

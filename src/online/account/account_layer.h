@@ -28,7 +28,7 @@ public:
     void Login();
     void Logout();
     bool IsOnline() const { return mode == FacebookMode::Online; }
-    /// Uploads the profile, unless the player is signed out.
+    /// Uploads the profile.
     void Save();
     /// Offers to sign in unless the player is. Gives whether they then are.
     SequenceOf<bool> OfflineQuestion();
@@ -59,16 +59,16 @@ public:
 protected:
     /// Without `force` it only resumes a sign-in. It does nothing while a connection or a sign-out runs.
     void StartConnecting(bool force);
-    /// A keyring that does not answer counts as empty after a while.
     static Sequence InitializeNetwork();
     /// Ends both sessions, and leaves the profile alone.
     void SignOut(FacebookMode ending = FacebookMode::Offline);
+    /// Logs out of the network and the back end, and gathers the players anew; the mode stays.
+    void EndSessions();
     void SetMode(FacebookMode next);
     /// Makes `players` anew from the installed profile and the friends and generated players known now.
     void GatherPlayers();
 
-    /// Whether the profile may be replaced now, or the player be asked about it.
-    virtual bool IsQuiet() const = 0;
+    /// The level that a copy's block in the conflict question shows.
     virtual int LevelToShow(const CurrentUser& user) const = 0;
     /// The last word on the player's answer to a conflict.
     virtual SequenceOf<Choice> Confirm(Choice choice) { co_return choice; }

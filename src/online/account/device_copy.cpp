@@ -88,8 +88,6 @@ std::string FingerprintOf(const CurrentUser& other) {
 void Adopt(std::shared_ptr<CurrentUser> cloud, const std::vector<TaskData>& states) {
     CurrentUser& device = CurrentUser::main();
     KeepCountsOfTries(*cloud, device);
-    // The same game, uploaded a while ago: the lives that have come back since are the player's.
-    if (FingerprintOf(*cloud) == Fingerprint()) cloud->inventory[ItemID::life] = device[ItemID::life];
     // A copy without tasks says nothing about the house. The tasks are written with the profile, in Install.
     TaskMaster::Instance()->HoldForCommit();
     if (!states.empty()) ResetTasks();

@@ -60,10 +60,6 @@ void Online::OnCreate() {
     StartConnecting(false);
 }
 
-bool Online::IsQuiet() const {
-    return !LevelAssistant::main || !SessionInfo::current || !SessionInfo::current->isPlaying;
-}
-
 int Online::LevelToShow(const CurrentUser& user) const {
     return user.level();
 }
@@ -71,13 +67,16 @@ int Online::LevelToShow(const CurrentUser& user) const {
 void Online::OnConnected(bool progressChanged) {
     if (!CloudSave::IsUploading()) Save();
     CloudSave::WhenUploaded([](bool accepted) { Log::Info("User Loaded: {}", accepted ? "True" : "False"); });
-    // The level on offer was chosen for the profile that is gone.
+    // The level on offer was chosen for the profile that is gone, and may be one this game has not reached.
     if (progressChanged && LevelAssistant::main) CUtils::ReloadScene();
 }
 
 /// The device is left to a new player, but only if the cloud has all that this one did.
 Sequence Online::LoggingOut() {
-    co_await AccountLayer::LoggingOut();
+    SetMode(FacebookMode::Processing);
+    if (CloudSave::HasUnsentProgress()) Save();
+    co_await While(CloudSave::IsUploading);
+    SignOut();
     // A game that the cloud lacks would be lost to the new one.
     if (CloudSave::HasUnsentProgress()) co_return;
     device_copy::StartAfresh();

@@ -60,7 +60,6 @@ private:
         int tries = 0;
     };
 
-    bool IsQuiet() const override;
     int LevelToShow(const CurrentUser& user) const override;
     void OnConnected(bool progressChanged) override;
     Sequence LoggingOut() override;

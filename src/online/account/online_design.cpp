@@ -115,10 +115,6 @@ void OnlineDesign::RefreshDesignScene() {
     uiMan->UpdateAllHeaderCurrencies();
 }
 
-bool OnlineDesign::IsQuiet() const {
-    return !uiMan->IsChoosingDesign();
-}
-
 int OnlineDesign::LevelToShow(const CurrentUser& user) const {
     return user.currentLevel;
 }
@@ -141,12 +137,10 @@ void OnlineDesign::OnConnected(bool progressChanged) {
     Prefs::IntroFinished.Set(1);
     AdvanceHouseRoute();
     downloads_.push_back(StartSequence(DownloadProfilePicTasks(user.facebookID, user.name)));
-    OnFacebookConnect.Invoke();
-    if (!progressChanged) return;
-
     RefreshDesignScene();
-    // A running house can only gain furniture and rooms, and the cloud's may have fewer.
-    CUtils::ReloadScene();
+    OnFacebookConnect.Invoke();
+    // A running house can only gain furniture and rooms: a task of a cloud house with less in it could not be done.
+    if (progressChanged) CUtils::ReloadScene();
 }
 
 void OnlineDesign::FacebookLoggedInBTN() {
@@ -211,7 +205,8 @@ Sequence OnlineDesign::DownloadProfilePic(std::string id, Handle<UIManager> uiMa
 
 Sequence OnlineDesign::DownloadProfilePicTasks(std::string id, std::string name) {
     ownPicture_ = co_await DownloadPicture(id);
-    if (ownPicture_) uiMan->EnableProfilePic(name, ownPicture_.sprite());
+    // A house without its header has nowhere to show it.
+    if (ownPicture_ && uiMan) uiMan->EnableProfilePic(name, ownPicture_.sprite());
 }
 
 }  // namespace lark

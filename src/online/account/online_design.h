@@ -47,7 +47,6 @@ public:
     std::vector<Corvale::GameData::TaskData> tempTaskData;
 
 private:
-    bool IsQuiet() const override;
     int LevelToShow(const CurrentUser& user) const override;
     SequenceOf<Choice> Confirm(Choice choice) override;
     void OnConnected(bool progressChanged) override;

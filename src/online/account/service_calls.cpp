@@ -24,11 +24,12 @@ SequenceOf<Result<Json>> RunScript(std::string eventKey) {
     co_return {response.errors, ParseReply(response.scriptData)};
 }
 
-/// The back end gives 0 for an account that has never saved.
+/// A reply without a readable time, or with one outside the clock's range, has none.
 std::optional<DateTime> LastSaveIn(Json& data) {
     constexpr int64_t kYear3000 = 32'503'680'000'000;
-    const int64_t milliseconds = data["lastSave"].is_number_integer() ? data["lastSave"].get<int64_t>() : 0;
-    if (milliseconds <= 0 || milliseconds > kYear3000) return std::nullopt;
+    if (!data["lastSave"].is_number_integer()) return std::nullopt;
+    const int64_t milliseconds = data["lastSave"].get<int64_t>();
+    if (milliseconds < 0 || milliseconds > kYear3000) return std::nullopt;
     return ServerTimeParse(milliseconds);
 }
 
@@ -52,8 +53,7 @@ LoadedUser LoadedUserIn(Json& data) {
         Log::Error("The cloud profile cannot be read: {}", nonsense);
         return {.error = "The cloud profile cannot be read"};
     }
-    // Without its owner's id, a reply that has no profile proves nothing about the account.
-    if (!user || TextAt(data, "userID").empty()) return {.error = "The cloud profile cannot be read"};
+    if (!user) return {.error = "The cloud profile cannot be read"};
     user->userID = TextAt(data, "userID");
     user->lastSave = LastSaveIn(data);
     return {.result = user};

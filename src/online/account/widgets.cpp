@@ -82,7 +82,10 @@ std::string UserAvatar::id() const {
 }
 
 void UserAvatar::Refresh() {
-    if (!image) image = Require<Image>();
+    if (!std::exchange(refreshed_, true)) {
+        if (!image) image = Require<Image>();
+        ItemCounter::refresh.Add(*this, &UserAvatar::Refresh);
+    }
     const Sprite picture = Online::main ? Online::main->GetOrOrderAvatar(id(), *this, &UserAvatar::Callback) : Sprite();
     image->sprite = picture ? picture : defaultPicture;
 }
@@ -91,10 +94,6 @@ void UserAvatar::Callback(const std::string& arrived, Sprite picture) {
     if (arrived != id()) return;
     if (Online::main) Online::main->onAvatarDownloaded.Remove(*this, &UserAvatar::Callback);
     if (image) image->sprite = picture;
-}
-
-void UserAvatar::OnCreate() {
-    ItemCounter::refresh.Add(*this, &UserAvatar::Refresh);
 }
 
 }  // namespace lark

@@ -18,8 +18,6 @@ public:
     static void Describe(Description<FacebookModeMask>& type);
 
     void Refresh();
-    /// Shows the picture of its own id when it arrives, and then stops listening.
-    void Callback(const std::string& arrived, Sprite picture);
     void OnEnable() override { Refresh(); }
     void OnStart() override;
 
@@ -68,7 +66,6 @@ public:
     /// Shows the picture of its own id when it arrives, and then stops listening.
     void Callback(const std::string& arrived, Sprite picture);
 
-    void OnCreate() override;
     void OnEnable() override { Refresh(); }
 
     /// Its own object's, from the first refresh on.
@@ -76,6 +73,9 @@ public:
     bool currentUser = false;
     std::string facebookUserID;
     Sprite defaultPicture;
+
+private:
+    bool refreshed_ = false;
 };
 
 }  // namespace lark

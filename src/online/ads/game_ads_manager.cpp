@@ -35,10 +35,6 @@ void PayLifeForVideo() {
 
 }  // namespace
 
-void GameAdsManager::OnCreate() {
-    Locator::Add(*this);
-}
-
 void GameAdsManager::OnStart() {
     AdNetwork::Get().ValidateIntegration();
     AdNetwork::Get().Init(platform::Settings::Get().Text(kAppKeySetting));

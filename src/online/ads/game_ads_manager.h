@@ -9,7 +9,6 @@ class GameAdsManager final : public RewardedVideoListener {
 public:
     static constexpr std::string_view kAppKeySetting = "ads.app_key";
 
-    void OnCreate() override;
     void OnStart() override;
 
 private:
@@ -23,6 +22,8 @@ public:
 
     void LoadDemandOnlyRewardedVideo();
     void ShowDemandOnlyRewardedVideo();
+    /// It hears the network for as long as its object lives.
+    void OnDisable() override {}
 
 private:
     void RutinaReward() override;

@@ -20,12 +20,18 @@ void RewardedVideoListener::ShowRewardedVideoButtonClicked() {
 }
 
 void RewardedVideoListener::OnEnable() {
+    // One that kept listening while disabled must not hear each video twice.
+    if (subscription_ != 0) return;
     subscription_ =
         AdNetwork::Get().AddListener([self = Handle(*this)](const AdNetwork::Notice& notice) { self->Hear(notice); });
 }
 
 void RewardedVideoListener::OnDisable() {
-    AdNetwork::Get().RemoveListener(subscription_);
+    AdNetwork::Get().RemoveListener(std::exchange(subscription_, 0));
+}
+
+void RewardedVideoListener::OnDestroy() {
+    if (subscription_ != 0) AdNetwork::Get().RemoveListener(std::exchange(subscription_, 0));
 }
 
 void RewardedVideoListener::OnPause(bool paused) {

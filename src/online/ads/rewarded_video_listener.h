@@ -14,6 +14,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnPause(bool paused) override;
 
 protected:

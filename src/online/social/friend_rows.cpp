@@ -3,14 +3,20 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "engine/sequence/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "online/account/service_calls.h"
 #include "online/social/friend_notice.h"
+#include "online/social/friends_manager.h"
 #include "online/social/life_requests.h"
 
 namespace lark {
 namespace {
+
+/// Friends arrive one by one, and each row reads once they have.
+constexpr float kReadDelaySeconds = 0.5f;
 
 struct Rank {
     int fromLevel;
@@ -47,6 +53,33 @@ void FriendUI::SendPowerUp() {
 
 void FriendUI::RequestGift() {
     life_requests::AskFor(friendid);
+}
+
+void FriendUI::OnEnable() {
+    StartSequence(ReadRequests());
+}
+
+Sequence FriendUI::ReadRequests() {
+    co_await RealSeconds(kReadDelaySeconds);
+    for (const life_requests::Request& request : co_await life_requests::List()) {
+        if (request.senderId == friendid) AddRequest(request);
+    }
+}
+
+void FriendUI::AddRequest(const life_requests::Request& request) {
+    auto* panel = Scenes::Find<FriendsManager>();
+    if (!panel || !panel->friendsContainer || !panel->friendsContainer->parent()) return;
+    // Under the rows of the friends, to scroll with them.
+    Object& rows = *panel->friendsContainer->parent();
+    for (const Object& row : rows.children()) {
+        if (const auto* shown = row.Get<ReceiveLife>(); shown && shown->ObjectID == request.id) return;
+    }
+    const bool isGift = request.kind == life_requests::Request::Kind::Gift;
+    ReceiveLife& row = Instantiate(isGift ? *GiftsTemplate : *RequestTemplate, &rows);
+    row.object().SetSiblingIndex(0);
+    row.ObjectID = request.id;
+    if (!isGift) row.friendid = request.senderId;
+    row.FriendName->text = friendName->text;
 }
 
 void ReceiveLife::Describe(Description<ReceiveLife>& type) {

@@ -3,6 +3,7 @@
 #include "engine/render/owned_sprite.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "online/social/life_requests.h"
 
 namespace lark {
 
@@ -20,6 +21,8 @@ public:
 
     void SendPowerUp();
     void RequestGift();
+    /// Reads the lives that wait for an answer, a moment after it is shown.
+    void OnEnable() override;
 
     Handle<Image> profilePic;
     Handle<Text> friendName;
@@ -30,6 +33,11 @@ public:
     Handle<ReceiveLife> GiftsTemplate;
     Handle<ReceiveLife> RequestTemplate;
     Handle<FriendNotice> ComeBackLaterTemplate;
+
+private:
+    Sequence ReadRequests();
+    /// The row of a request from this friend, unless one is on the panel already: two would give two lives.
+    void AddRequest(const life_requests::Request& request);
 };
 
 /// The row of a life that a friend has sent, or asks for. Its buttons take it away in the scene data.

@@ -11,18 +11,10 @@
 #include "online/social/friends_container.h"
 
 namespace lark {
-namespace {
-
-/// Friends arrive one by one, and one listing should serve them all.
-constexpr float kReadDelaySeconds = 0.5f;
-
-}  // namespace
-
 void FriendsManager::Describe(Description<FriendsManager>& type) {
     type.Field("friendTemplate", &FriendsManager::friendTemplate)
         .Field("friendsContainer", &FriendsManager::friendsContainer)
         .Field("randomSprite", &FriendsManager::randomSprite)
-        .Field("requestsContainer", &FriendsManager::requestsContainer)
         .Field("cont", &FriendsManager::cont)
         .Action("RemoveAllFriends", &FriendsManager::RemoveAllFriends)
         .Action("RemoveFriend", static_cast<void (FriendsManager::*)(int)>(&FriendsManager::RemoveFriend));
@@ -38,7 +30,6 @@ void FriendsManager::OnDisable() {
 
 void FriendsManager::OnEnable() {
     ShowFriends();
-    StartSequence(OfferTutorialSoon("FriendsKey"));
 }
 
 void FriendsManager::AddFriend(OwnedSprite picture, std::string id, std::string name, int currentLevel,
@@ -59,7 +50,12 @@ void FriendsManager::AddFriend(OwnedSprite picture, std::string id, std::string 
 
 void FriendsManager::RemoveAllFriends() {
     Utils::DestroyChilds(*friendsContainer);
-    Utils::DestroyChilds(*requestsContainer);
+    // The next player to sign in here would be offered this one's lives.
+    if (Object* rows = friendsContainer->parent()) {
+        for (Object& row : rows->children()) {
+            if (row.Get<ReceiveLife>()) row.Destroy();
+        }
+    }
     friends.clear();
     ShowFriends();
 }
@@ -76,27 +72,6 @@ void FriendsManager::RemoveFriend(const std::string& id) {
 void FriendsManager::ShowFriends() {
     cont->Show();
     for (const Friend& entry : friends) entry.friendRow->score->text = FriendUI::RankTitle(entry.currentLevel);
-    reading_.Stop();
-    if (!friends.empty() && object().IsActive()) reading_ = StartSequence(ReadRequests());
-}
-
-Sequence FriendsManager::ReadRequests() {
-    co_await RealSeconds(kReadDelaySeconds);
-    for (const life_requests::Request& request : co_await life_requests::List()) AddRequest(request);
-}
-
-void FriendsManager::AddRequest(const life_requests::Request& request) {
-    const auto sender = std::ranges::find(friends, request.senderId, &Friend::id);
-    if (sender == friends.end()) return;
-    for (const Object& row : requestsContainer->children()) {
-        if (row.Require<ReceiveLife>().ObjectID == request.id) return;
-    }
-    const bool isGift = request.kind == life_requests::Request::Kind::Gift;
-    const FriendUI& from = *sender->friendRow;
-    ReceiveLife& row = Instantiate(isGift ? *from.GiftsTemplate : *from.RequestTemplate, requestsContainer.get());
-    row.ObjectID = request.id;
-    if (!isGift) row.friendid = sender->id;
-    row.FriendName->text = sender->name;
 }
 
 }  // namespace lark

@@ -44,16 +44,11 @@ public:
     Handle<FriendUI> friendTemplate;
     Handle<Object> friendsContainer;
     std::vector<Sprite> randomSprite;  ///< Pictures that no row uses.
-    Handle<Object> requestsContainer;
     Handle<FriendsContainer> cont;
 
 private:
     /// In the present language.
     void ShowFriends();
-    Sequence ReadRequests();
-    void AddRequest(const life_requests::Request& request);
-
-    Running reading_;
 };
 
 }  // namespace lark

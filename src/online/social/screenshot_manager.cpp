@@ -48,7 +48,6 @@ platform::Bitmap Capture(const Rect& area) {
 void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
     using Self = ScreenshotManager;
     type.Field("pictureHolder", &Self::pictureHolder)
-        .Field("card", &Self::card)
         .Field("SnapShotFrame", &Self::SnapShotFrame)
         .Field("WhiteBG", &Self::WhiteBG)
         .Field("SharePanel", &Self::SharePanel)
@@ -74,8 +73,7 @@ void ScreenshotManager::TakeScreenshot() {
     platform::Device& device = platform::Device::Get();
     // The first tap only asks.
     if (!device.HasPermission(kStoragePermission)) return device.RequestPermission(kStoragePermission);
-    if (taking_.IsRunning()) return;
-    taking_ = StartSequence(Delay());
+    StartSequence(Delay());
     AudioAssistant::Shot("Shutter");
 }
 
@@ -126,13 +124,13 @@ OwnedSprite ScreenshotManager::CaptureHouse() {
 void ScreenshotManager::AddQuote() {
     Quote_text->localized = true;
     Quote_text->key = QuoteKey(CosmeticRandom().Range(0, QuotesAmount));
-    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
+    Quote_text->delay = 0;
 }
 
 void ScreenshotManager::RemoveQuote() {
     Quote_text->localized = true;
     Quote_text->key = kNoQuote;
-    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
+    Quote_text->delay = 0;
 }
 
 void ScreenshotManager::Alignment(int option) {
@@ -160,17 +158,17 @@ Sequence ScreenshotManager::Test() {
     // The canvas keeps its art units in the world, so this shows it where the screen did.
     newCam->orthographicSize = Screen::Size().y / 2;
     newCam->SetEnabled(true);
-    sharedPng_ = platform::EncodePng(Capture(ToScreen(*card).Bounds(card->transform().LocalRect())));
+    sharedPng_ = platform::EncodePng(Capture(Rect::Around({}, Screen::Size())));
     co_await RealSeconds(0.2f);
     canvas.inWorld = false;
     newCam->SetEnabled(false);
     main->SetEnabled(true);
     co_await RealSeconds(0.1f);
-    platform::Device::Get().Share(Phrase("snapshot/title"), Phrase("snapshot/saved"), sharedPng_);
+    platform::Device::Get().Share({}, {}, sharedPng_);
 }
 
 std::vector<std::string> ScreenshotManager::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys{kNoQuote, "snapshot/title", "snapshot/saved"};
+    std::vector<std::string> keys{kNoQuote};
     for (int number = 0; number < QuotesAmount; ++number) keys.push_back(QuoteKey(number));
     return keys;
 }

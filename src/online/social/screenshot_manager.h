@@ -31,8 +31,6 @@ public:
     void OnStart() override;
 
     Handle<Image> pictureHolder;
-    /// The picture with its frame and its quote.
-    Handle<Object> card;
     /// The controls of the house, which are kept out of the picture.
     Handle<Object> SnapShotFrame;
     Handle<Object> WhiteBG;
@@ -53,13 +51,12 @@ private:
     /// Takes the picture, flashes, and offers it.
     Sequence Delay();
     OwnedSprite CaptureHouse();
-    /// Draws the card through `newCam` and shares it.
+    /// Draws the screen through `newCam` and shares it.
     Sequence Test();
 
     OwnedSprite picture_;
     /// The last picture of the card, as a file.
     std::string sharedPng_;
-    Running taking_;
 };
 
 }  // namespace lark
