@@ -10,6 +10,7 @@
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/goals/level_goal.h"
 #include "match3/session/hud/score_bar.h"
+#include "match3/session/rules/match_chain_rule.h"
 #include "match3/session/view/slot_highlight.h"
 #include "platform/store.h"
 #include "profile/check_sum.h"
@@ -196,6 +197,32 @@ TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
     RunScript("wait 20");
     ASSERT_TRUE(session().isPlaying);
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+}
+
+// A chain sets a bomb off only beside a chip of its colour: a board drained to lone chips, or to nothing, would
+// otherwise have no move however many it has left.
+TEST_F(LevelFlow, AChainBoardWithoutAMoveGetsABombItCanLink) {
+    for (const char* rows : {"r _ g", "IC _ _\n _ _ _"}) {
+        SCOPED_TRACE(rows);
+        Play({.rows = rows, .moves = 7, .rule = "MatchChainRule"});
+        RunScript("wait 20");
+        ASSERT_TRUE(session().isPlaying);
+        EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+        ASSERT_TRUE(rule().IsThereAnyMoves()) << Picture();
+
+        const auto bombs = Slot::allActive.Where([](const Slot& slot) { return slot.chip() && slot.chip()->bomb(); });
+        ASSERT_FALSE(bombs.empty());
+        Slot& bomb = *bombs.front();
+        auto& chain = rule().Require<MatchChainRule>();
+        chain.StartFillingStack();
+        chain.AddSlotToStack(bomb);
+        for (const Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom}) {
+            if (bomb[side]) chain.AddSlotToStack(*bomb[side]);
+        }
+        chain.ReleaseStack();
+        Settle();
+        EXPECT_EQ(session().GetMovesCount(), 6);
+    }
 }
 
 TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {
