@@ -3,6 +3,7 @@
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/screen_fader.h"
 #include "core/content.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/feedback.h"
@@ -174,6 +175,19 @@ TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {
     EXPECT_EQ(announcements, 1);
     RunScript("expect text Hud/Counter[4] 1");
     EXPECT_FALSE(session().IsCompleteTarget());
+}
+
+// One jump of the score past two stars lights both of them, not only the second.
+TEST_F(LevelFlow, AScorePastTwoStarsAtOnceLightsBoth) {
+    Play({.rows = kRows});
+    session().AddScorePoint(session().design().secondStarScore - session().score);
+    RunScript("wait 1");
+    std::vector<StarType> lit;
+    for (ScoreBarStar& star : Alive(Scenes::FindAll<ScoreBarStar>())) {
+        if (star.Require<Image>().IsEnabled()) lit.push_back(star.starType);
+    }
+    std::ranges::sort(lit);
+    EXPECT_THAT(lit, ElementsAre(StarType::First, StarType::Second));
 }
 
 TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
