@@ -190,6 +190,17 @@ TEST_F(LevelFlow, AScorePastTwoStarsAtOnceLightsBoth) {
     EXPECT_THAT(lit, ElementsAre(StarType::First, StarType::Second));
 }
 
+// A cell without gravity lets nothing fall: the board would go from waiting to falling for ever.
+TEST_F(LevelFlow, ChipsAboveAGapInCellsWithoutGravityLeaveTheBoardWaiting) {
+    Play({.rows = "b y p o g\n y g b y o\n p p o p g\n r r g r b", .moves = 5});
+    for (Slot& slot : Slot::all) slot.gravity = false;
+    Drag({3, 0}, {2, 0});
+    RunScript("wait 5");
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait) << Picture();
+    EXPECT_EQ(session().GetMovesCount(), 4);
+    EXPECT_THAT(Picture(), HasSubstr("_")) << "Nothing fell into the gap";
+}
+
 TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
     Play({.rows = "r g b y\n b y r g\n r g b y\n b y r g"});
     EXPECT_TRUE(rule().IsThereAnyMoves());
