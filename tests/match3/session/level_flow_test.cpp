@@ -3,6 +3,7 @@
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/screen_fader.h"
 #include "core/content.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/feedback.h"
@@ -10,6 +11,7 @@
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/goals/level_goal.h"
 #include "match3/session/hud/score_bar.h"
+#include "match3/session/rules/match_chain_rule.h"
 #include "match3/session/view/slot_highlight.h"
 #include "platform/store.h"
 #include "profile/check_sum.h"
@@ -175,6 +177,30 @@ TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {
     EXPECT_FALSE(session().IsCompleteTarget());
 }
 
+// One jump of the score past two stars lights both of them, not only the second.
+TEST_F(LevelFlow, AScorePastTwoStarsAtOnceLightsBoth) {
+    Play({.rows = kRows});
+    session().AddScorePoint(session().design().secondStarScore - session().score);
+    RunScript("wait 1");
+    std::vector<StarType> lit;
+    for (ScoreBarStar& star : Alive(Scenes::FindAll<ScoreBarStar>())) {
+        if (star.Require<Image>().IsEnabled()) lit.push_back(star.starType);
+    }
+    std::ranges::sort(lit);
+    EXPECT_THAT(lit, ElementsAre(StarType::First, StarType::Second));
+}
+
+// A cell without gravity lets nothing fall: the board would go from waiting to falling for ever.
+TEST_F(LevelFlow, ChipsAboveAGapInCellsWithoutGravityLeaveTheBoardWaiting) {
+    Play({.rows = "b y p o g\n y g b y o\n p p o p g\n r r g r b", .moves = 5});
+    for (Slot& slot : Slot::all) slot.gravity = false;
+    Drag({3, 0}, {2, 0});
+    RunScript("wait 5");
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait) << Picture();
+    EXPECT_EQ(session().GetMovesCount(), 4);
+    EXPECT_THAT(Picture(), HasSubstr("_")) << "Nothing fell into the gap";
+}
+
 TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
     Play({.rows = "r g b y\n b y r g\n r g b y\n b y r g"});
     EXPECT_TRUE(rule().IsThereAnyMoves());
@@ -196,6 +222,32 @@ TEST_F(LevelFlow, ABoardWithoutAMoveIsShuffledOrGivenABomb) {
     RunScript("wait 20");
     ASSERT_TRUE(session().isPlaying);
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+}
+
+// A chain sets a bomb off only beside a chip of its colour: a board drained to lone chips, or to nothing, would
+// otherwise have no move however many it has left.
+TEST_F(LevelFlow, AChainBoardWithoutAMoveGetsABombItCanLink) {
+    for (const char* rows : {"r _ g", "IC _ _\n _ _ _"}) {
+        SCOPED_TRACE(rows);
+        Play({.rows = rows, .moves = 7, .rule = "MatchChainRule"});
+        RunScript("wait 20");
+        ASSERT_TRUE(session().isPlaying);
+        EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+        ASSERT_TRUE(rule().IsThereAnyMoves()) << Picture();
+
+        const auto bombs = Slot::allActive.Where([](const Slot& slot) { return slot.chip() && slot.chip()->bomb(); });
+        ASSERT_FALSE(bombs.empty());
+        Slot& bomb = *bombs.front();
+        auto& chain = rule().Require<MatchChainRule>();
+        chain.StartFillingStack();
+        chain.AddSlotToStack(bomb);
+        for (const Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom}) {
+            if (bomb[side]) chain.AddSlotToStack(*bomb[side]);
+        }
+        chain.ReleaseStack();
+        Settle();
+        EXPECT_EQ(session().GetMovesCount(), 6);
+    }
 }
 
 TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {

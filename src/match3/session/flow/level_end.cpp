@@ -1,6 +1,7 @@
 #include "match3/session/flow/level_end.h"
 
 #include "app/labels/item_counter.h"
+#include "app/pages/c_panel.h"
 #include "app/project.h"
 #include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
@@ -50,6 +51,13 @@ Sequence CloseBoard(Event<>& outcome) {
     ForgetSession();
 }
 
+/// A frame for the sound, the panels' moves, and a frame more, before the result page is shown.
+Sequence BeforeResultPage() {
+    co_await NextFrame();
+    co_await CPanel::Settled();
+    co_await NextFrame();
+}
+
 }  // namespace
 
 Sequence WinLevel() {
@@ -62,6 +70,7 @@ Sequence WinLevel() {
 
     AudioAssistant::Shot("YouWin");
     platform::Store::Get().SetInt("FirstPass", 1);
+    co_await BeforeResultPage();
     co_await level_pages::Show(level_pages::kYouWin);
 
     ++Player().stars;
@@ -81,6 +90,7 @@ Sequence LoseLevel() {
     Player().Save();
     Log::Info("{}Consecutive", Player().consecutiveWins);
     AudioAssistant::Shot("YouLose");
+    co_await BeforeResultPage();
     if (SessionInfo::current->rule->analyticsManager)
         analytics::LevelFailed(SessionInfo::current->GetGoalCompletition());
 

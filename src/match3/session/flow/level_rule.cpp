@@ -8,7 +8,6 @@
 #include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "app/project.h"
-#include "app/sound/audio_assistant.h"
 #include "app/sound/content_sound.h"
 #include "core/analytics_ports.h"
 #include "core/collections.h"
@@ -188,13 +187,12 @@ bool LevelRule::Shuffle(bool immediate) {
         hasMove = !IsThereAnySolutions() && IsThereAnyMoves();
     }
 
+    if (!hasMove) return false;
     if (immediate) {
         for (IChip* chip : chips) chip->transform().position = {};
-    } else {
-        AudioAssistant::Shot("Shuffle");
     }
-    if (hasMove && analyticsManager) analytics::Shuffled();
-    return hasMove;
+    if (analyticsManager) analytics::Shuffled();
+    return true;
 }
 
 Sequence LevelRule::SessionModes(PlayingMode) {

@@ -16,6 +16,7 @@
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/session/board/chip_generator.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_end.h"
@@ -82,11 +83,44 @@ bool IsAnyBombToTap(const LevelRule& rule) {
                                               .empty();
 }
 
+/// A chain sets a bomb off only with a chip of its colour beside it: the bomb goes into a cell, plain or empty, beside
+/// a plain chip, in that chip's colour. On a board that has no such cell, two bombs of one colour go side by side into
+/// empty cells, so that they make a chain of their own.
+void AddChainBomb(const ISlotContent& bomb) {
+    const auto near = [](const Slot& slot, auto&& fits) -> Slot* {
+        for (const Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom}) {
+            Slot* other = slot[side];
+            if (other && other->isActiveSlot && fits(*other)) return other;
+        }
+        return nullptr;
+    };
+    const auto isPartner = [](const Slot& slot) {
+        return slot.PlainChip() && ItemColorUtils::IsPhysicalColor(slot.color());
+    };
+    const auto isEmpty = [](const Slot& slot) { return slot.IsEmpty(); };
+
+    const auto cells = Slot::allActive.Where(
+        [&](const Slot& slot) { return (slot.IsEmpty() || slot.PlainChip()) && near(slot, isPartner); });
+    if (!cells.empty()) {
+        Slot& cell = *Utils::GetRandom(cells);
+        FieldAssistant::main->Add(bomb, &cell, near(cell, isPartner)->color());
+        return;
+    }
+    const auto pairs = Slot::allActive.Where([&](const Slot& slot) { return slot.IsEmpty() && near(slot, isEmpty); });
+    if (pairs.empty()) return;
+    Slot& cell = *Utils::GetRandom(pairs);
+    const ItemColor color = RunningLevel::RandomColor();
+    FieldAssistant::main->Add(bomb, near(cell, isEmpty), color);
+    FieldAssistant::main->Add(bomb, &cell, color);
+}
+
 /// A board whose chips have all gone, and no generator fills it, has no plain chip to turn into the bomb: it goes into
 /// an empty cell then, or the player could do nothing with the moves left.
-void AddColorBomb() {
+void AddColorBomb(const LevelRule& rule) {
     const auto bomb = Utils::GetRandom(Content::GetPrefabList<ColoredNodeBomb>());
-    if (!bomb || FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown)) return;
+    if (!bomb) return;
+    if (rule.Is<MatchChainRule>()) return AddChainBomb(*bomb);
+    if (FieldAssistant::main->Add(*bomb, nullptr, ItemColor::Unknown)) return;
     const auto empty = Slot::allActive.Where([](const Slot& slot) { return slot.IsEmpty(); });
     if (!empty.empty()) FieldAssistant::main->Add(*bomb, Utils::GetRandom(empty).get(), ItemColor::Unknown);
 }
@@ -259,7 +293,7 @@ Sequence LevelRule::BeforeShuffle() {
     if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
         // Where no order of the chips makes a move, a bomb gives the board its way forward. Where it still makes no
         // move and there is no bomb to tap, as on a board frozen over, there is none: it would wait for ever.
-        if (!Shuffle(/*immediate=*/false)) AddColorBomb();
+        if (!Shuffle(/*immediate=*/false)) AddColorBomb(*this);
         const bool isStuck = !IsThereAnyMoves() && !IsAnyBombToTap(*this);
         co_await Seconds(kSettleSeconds);
         if (isStuck) co_yield PlayingMode::YouLose;

@@ -27,6 +27,7 @@ void CollectionGoal::Describe(Description<CollectionGoal>& type) {
 
 void CollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
     totalCollectionGoal = CountAsked(session.design(), info);
+    if (!toDestroyAllTargets) count = totalCollectionGoal;
     Project::onSlotContentPrepareToDestroy.Add(*this, &CollectionGoal::OnContentDestroy);
 }
 
@@ -45,7 +46,7 @@ int CollectionGoal::CountAsked(const LevelDesign& design, const LevelGoalInfo& i
 }
 
 int CollectionGoal::CountLeft() const {
-    if (!toDestroyAllTargets) return totalCollectionGoal - collected_;
+    if (!toDestroyAllTargets) return count;
     return ILiveContent::Count<ISlotContent>([](ISlotContent& piece) { return !piece.destroying(); }, target.get());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "match3/session/goals/collecting_goal.h"
 
 namespace lark {
@@ -11,7 +13,9 @@ public:
 
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override { return CountLeft() < 1; }
-    float GoalProgress() const override { return Fraction(collected_, totalCollectionGoal); }
+    float GoalProgress() const override {
+        return Fraction(toDestroyAllTargets ? std::abs(count) : totalCollectionGoal - count, totalCollectionGoal);
+    }
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     Event<>* GetControlEvent() const override;
@@ -25,17 +29,18 @@ public:
 
     Handle<ISlotContent> target;  ///< A template.
     bool toDestroyAllTargets = false;
+    /// Still to collect, without `toDestroyAllTargets`; with it, runs below zero as pieces go.
+    int count = 0;
 
 private:
     Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
-    void Count(ItemColor) override { ++collected_; }
+    void Count(ItemColor) override { --count; }
 
     void OnContentDestroy(ISlotContent& content);
     int CountAsked(const LevelDesign& design, const LevelGoalInfo& info) const;
     int CountLeft() const;
 
     int totalCollectionGoal = 0;
-    int collected_ = 0;
 };
 
 }  // namespace lark

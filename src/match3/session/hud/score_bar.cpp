@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/sound/audio_assistant.h"
 #include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
 #include "engine/run_reset.h"
@@ -78,7 +77,6 @@ void ScoreBarStar::OnStarGet(StarType star) {
     Require<Image>().SetEnabled(true);
     ClipPlayer& player = Require<ClipPlayer>();
     player.Play(player.defaultClip);
-    AudioAssistant::Shot(fmt::format("Star{}", static_cast<int>(star)));
 }
 
 }  // namespace lark

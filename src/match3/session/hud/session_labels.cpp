@@ -1,6 +1,5 @@
 #include "match3/session/hud/session_labels.h"
 
-#include "app/sound/audio_assistant.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "engine/ui/text.h"
@@ -21,10 +20,8 @@ void MovesLabel::OnFrame() {
     const int moves = SessionInfo::current->GetMovesCount();
     if (moves == shown_) return;
 
-    const bool wereMany = shown_ > few;
     Show(moves);
     Require<ClipPlayer>().Play(change);
-    if (wereMany && AreFew()) AudioAssistant::Shot("FewMoves");
 }
 
 bool MovesLabel::AreFew() const {

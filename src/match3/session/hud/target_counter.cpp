@@ -16,7 +16,6 @@ void TargetCounter::Describe(Description<TargetCounter>& type) {
 }
 
 void TargetCounter::ShowValue(std::string_view value) {
-    if (!counter->text.empty() && counter->text != value) Require<ContentAnimator>().Play("Change");
     counter->text = value;
 }
 

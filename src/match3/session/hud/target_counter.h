@@ -10,7 +10,7 @@ class ILevelGoal;
 class Image;
 class Text;
 
-/// Shows how much of a goal is still to do. Its `ContentAnimator` plays "Change" and "Complete".
+/// Shows how much of a goal is still to do. Its `ContentAnimator` plays "Complete".
 class TargetCounter : public Component {
 public:
     static void Describe(Description<TargetCounter>& type);
