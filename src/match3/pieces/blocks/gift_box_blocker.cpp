@@ -1,5 +1,6 @@
 #include "match3/pieces/blocks/gift_box_blocker.h"
 
+#include "app/labels/item_counter.h"
 #include "core/object_tag.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
@@ -36,6 +37,7 @@ void GiftBoxBlocker::GiveReward() {
     NodeEffect& flight = EmitEffect(*effect, transform().WorldPosition());
     flight.object().GetInChildren<SpriteRenderer>()->sprite = SurpriseSprites.at(pick);
     if (Object* tray = ObjectTag::GetFirst("BottomDeep")) flight.SetTarget(*tray);
+    flight.onReach.Add(&ItemCounter::RefreshAll);
     flight.Play();
 }
 
