@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/blocks/counter_block.h"
 #include "match3/pieces/blocks/ice.h"
 #include "match3/pieces/blocks/layer_object_block.h"
+#include "match3/pieces/boosters/booster.h"
+#include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/session/level/level_check.h"
 #include "match3/session/rules/match_chain_rule.h"
@@ -81,6 +84,18 @@ TEST_F(BlocksTest, AGiftBoxGivesOneBoosterAndKeepsItOnTheDevice) {
     EXPECT_EQ(boosters(CurrentUser::main()), before + 1);
     // A kill right after the box opens must not take the gift back.
     EXPECT_EQ(boosters(*UserUtils::ReadProfileFromDevice()), before + 1);
+}
+
+TEST_F(BlocksTest, TheTrayCountsAGiftBoxsBoosterOnceItsPictureHasLanded) {
+    PlayAbove("GBr1 b y p");
+    RunScript("tap More \n until MagicHand");
+    Hit({0, 0});
+    RunScript("wait 3");
+    for (const char* name : {"Firework", "Glove", "MagicHammer", "MagicHand", "AtomicBomb"}) {
+        SCOPED_TRACE(name);
+        const BoosterButton& button = Scenes::FindObject(name)->Require<BoosterButton>();
+        EXPECT_EQ(button.counter->text, std::to_string(CurrentUser::main()[button.prefab->itemID]));
+    }
 }
 
 TEST_F(BlocksTest, OnlyAMatchInAStraightNeighbourWearsABlockDown) {

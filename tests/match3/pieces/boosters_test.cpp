@@ -480,6 +480,17 @@ TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
     RunScript("wait 0.1 \n expect hidden MagicHand");
 }
 
+TEST_F(BoostersTest, TheSecondButtonOfTheTraysOwnRowSpendsItsOwnBoosterAndNoSurprise) {
+    Play({.rows = kRows, .generators = true, .rule = "MatchClickRule"});
+    session().settings.sBoostersEnable = true;
+    user().Set(ItemID::surprise, 1);
+    user().Set(ItemID::pearl, 2);
+    RunScript("tap More \n until MagicHand \n wait 0.5 \n tap ForThisRule/Pearls");
+    Finish();
+    EXPECT_EQ(user()[ItemID::pearl], 1);
+    EXPECT_EQ(user()[ItemID::surprise], 1);
+}
+
 TEST_F(BoostersTest, ATutorialOfTheTrayWaitsUntilADialogueHasGivenItBack) {
     static bool isTalking;
     static std::string offered;

@@ -62,8 +62,7 @@ void RocketChip::Describe(Description<RocketChip>& type) {
     type.Base<ISlotContent>()
         .Field("mixingPriority", &RocketChip::mixingPriority)
         .Field("reachedTheTargetEffect", &RocketChip::reachedTheTargetEffect)
-        .Field("mixingNodeEffect", &RocketChip::mixingNodeEffect)
-        .Field("nose", &RocketChip::nose);
+        .Field("mixingNodeEffect", &RocketChip::mixingNodeEffect);
 }
 
 std::vector<RocketChip::Target> RocketChip::FindTargets(bool any) const {
@@ -116,7 +115,6 @@ Sequence RocketChip::FlyTo(Vec2 goal) {
         transform().SetWorldPosition(Lerp(start, goal + Vec2(0, distance * (1 - t)), t));
         transform().SetScale(1 + 2 * std::sin(kPi * t));
         transform().rotation += spin * Time::Delta();
-        if (nose) nose->transform().SetWorldRotation(AngleOf(goal - start + Vec2(0, distance * (1 - 2 * t))));
         co_await NextFrame();
     }
 }

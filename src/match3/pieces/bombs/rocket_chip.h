@@ -41,8 +41,6 @@ public:
     int mixingPriority = 0;
     Handle<IEffect> reachedTheTargetEffect;  ///< A template.
     Handle<NodeEffect> mixingNodeEffect;     ///< A template.
-    /// Turned along the way, with its x axis ahead.
-    Handle<Object> nose;
 
 private:
     void RiseAboveBoard() const;

@@ -9,8 +9,8 @@ namespace lark {
 
 class StrikeEffect;
 
-/// An aid that the player spends from the profile to change the board. It never charges its item: whoever starts it
-/// does. A live copy stands in the middle of the board.
+/// An aid that the player spends from the profile to change the board, one item a use. Whoever starts it charges that
+/// item, unless its own sequence takes it (`ChargesItself`). A live copy stands in the middle of the board.
 class IBooster : public AnimatedContent, public ILocalized {
 public:
     static void Describe(Description<IBooster>& type);

@@ -44,7 +44,7 @@ IBooster& EmitOnBoard(const IBooster& prefab) {
 
 void Charge(const IBooster& booster) {
     // One that takes its own item would otherwise cost two.
-    if (booster.Count() > 0 && !booster.ChargesItself()) CurrentUser::main().Add(booster.itemID, -1);
+    if (!booster.ChargesItself()) CurrentUser::main().Add(booster.itemID, -1);
     CurrentUser::main().Save();
     ItemCounter::RefreshAll();
 }

@@ -32,7 +32,7 @@ Sequence ColorStrikeBooster::Logic() {
 
     const Vec2 scatter{Random().Range(-kScatter, kScatter), Random().Range(-kScatter, kScatter)};
     const Vec2 burst = GameCamera::main->transform().position + scatter;
-    RocketEffect& rocket = EmitEffect(*rocketEffect, burst + kApproach, color);
+    RocketEffect& rocket = EmitEffect(*rocketEffect, burst + kApproach);
     rocket.SetTarget(burst);
     Send(rocket);
     co_await Arrivals();

@@ -75,19 +75,18 @@ std::vector<Handle<Slot>> MagicHammer::BlastGroup(int2 position) const {
 }
 
 Sequence MagicHammer::Logic() {
-    const Handle<Slot> slot = co_await WaitForTap(booster_board::BlowTargets());
-    if (!slot) co_return;
+    const Handle<Slot> target = co_await WaitForTap(booster_board::BlowTargets());
+    if (!target) co_return;
 
-    const int2 position = slot->position;
+    const int2 position = target->position;
     booster_board::RaiseMatchDate();
     // Announced before the blow lands, so that what the rays will cross knows of it from the start.
     const HitContext context(BlastGroup(position), HitReason::BombExplosion);
-    EmitEffect(*Hammer_FX, slot->Center()).Play();
+    EmitEffect(*Hammer_FX, target->Center()).Play();
     co_await Seconds(kWindUpSeconds);
 
-    const ItemColor color = slot->color();
-    slot->HitAndScore();
-    IEffect& strike = EmitEffect(*strikeEffect, slot->Center(), color);
+    target->HitAndScore();
+    IEffect& strike = EmitEffect(*strikeEffect, target->Center());
     if (auto* rays = strike.As<LineExplosionEffect>()) rays->SetSides(Sides());
     strike.Play();
 
@@ -103,6 +102,7 @@ Sequence MagicHammer::Logic() {
         }
         co_await Seconds(kRayStepSeconds);
     }
+    slot = nullptr;
     BoosterAssistant::main->boosterMode.reset();
 }
 

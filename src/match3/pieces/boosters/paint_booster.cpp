@@ -46,9 +46,10 @@ void PaintBooster::Describe(Description<PaintBooster>& type) {
 Sequence PaintBooster::Logic() {
     const Slots path = ChoosePath(chipsCount);
     const ItemColor color = RunningLevel::RandomColor();
+    co_await Seconds(kSecondsBetweenDrops);
     for (Slot& slot : Alive(path)) {
-        co_await Seconds(kSecondsBetweenDrops);
         SendDrop(slot, color);
+        co_await Seconds(kSecondsBetweenDrops);
     }
     co_await Arrivals();
 }

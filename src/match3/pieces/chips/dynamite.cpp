@@ -26,7 +26,7 @@ void Dynamite::Describe(Description<Dynamite>& type) {
 
 void Dynamite::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
     ScoringChip::OnSetupByContentInfo(into, info);
-    OnChangeLayer(info.HasParameter(kKey) ? LayerIn(info) : RandomCount());
+    OnChangeLayer(LayerIn(info));
 }
 
 void Dynamite::OnSetup(Slot&) {
@@ -78,8 +78,8 @@ Sequence DynamiteReaction::React() {
     // The moves that a winner's bonus spends burn no fuse.
     if (RunningLevel::Rule().targetIsReached) co_return;
 
-    const auto burning = ILiveContent::GetAll<Dynamite>(
-        [](const Dynamite& dynamite) { return dynamite.isActiveContent() && !dynamite.destroying(); });
+    const auto burning =
+        ILiveContent::GetAll<Dynamite>([](const Dynamite& dynamite) { return dynamite.isActiveContent(); });
     std::vector<Handle<Dynamite>> expired;
     for (Dynamite& dynamite : Alive(burning)) {
         // A fuse that has burnt down has taken the moves once, and takes none that the player buys afterwards.

@@ -23,8 +23,7 @@ void LineExplosionEffect::Launch() {
 }
 
 bool LineExplosionEffect::IsComplete() const {
-    const auto isOver = [](Handle<IEffect> ray) { return !ray || ray->IsComplete(); };
-    return ParticleEffect::IsComplete() && std::ranges::all_of(rays_, isOver);
+    return ParticleEffect::IsComplete() && effector;
 }
 
 }  // namespace lark

@@ -8,7 +8,7 @@
 namespace lark {
 
 void StrikeEffect::Describe(Description<StrikeEffect>& type) {
-    type.Base<IEffect>().Field("gravityLocker", &StrikeEffect::gravityLocker).Field("nose", &StrikeEffect::nose);
+    type.Base<IEffect>().Field("gravityLocker", &StrikeEffect::gravityLocker);
 }
 
 Sequence StrikeEffect::Strike() {
@@ -46,9 +46,6 @@ Sequence StrikeEffect::Fly() {
 }
 
 void StrikeEffect::MoveTo(Vec2 point) {
-    if (const Vec2 step = point - transform().WorldPosition(); nose && !IsZero(step)) {
-        nose->transform().SetWorldRotation(AngleOf(step));
-    }
     transform().SetWorldPosition(point);
 }
 

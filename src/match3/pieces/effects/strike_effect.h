@@ -20,8 +20,6 @@ public:
 
     /// No chip falls until it has arrived and `onReachCoroutine` has ended.
     bool gravityLocker = true;
-    /// Turned along the way, with its x axis ahead.
-    Handle<Object> nose;
 
     Handle<Object> target;
     Vec2 targetPosition{0, 0};
