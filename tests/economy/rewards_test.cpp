@@ -126,6 +126,18 @@ TEST_F(XpBar, AFullBarLevelsUpAndKeepsTheRestAndTheNewLevelsMiddleIsPaidInTheSam
     EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 70);
 }
 
+TEST_F(XpBar, ATaskThatBringsThePointsToExactlyAHundredLevelsUpInThatShowing) {
+    Stored(70, 1, 1);
+    Show(0.1f);
+    experience::Earn(30);
+    Show(2);
+    EXPECT_EQ(Paid(), (std::array{0, 1, 0, 0}));
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel"), 2);
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 0);
+    EXPECT_EQ(bar().SliderBar->value, 0);
+    EXPECT_EQ(Store::Get().GetInt("ShownUpgrade"), 1);
+}
+
 TEST_F(XpBar, ASlowFrameRateStillLandsTheBarOnItsMiddle) {
     Stored(0, 1, 1);
     Show(0.1f);
@@ -204,6 +216,21 @@ TEST_F(Rewards, TheStarFliesAsTheCollectionEffectWhereNoRegistryOfContentIs) {
     EXPECT_LT(star.transform().WorldPosition().x, 0);  // Still nearer where it set off.
     EXPECT_EQ(star.icon->sprite, Named("Payout").Require<Instanciateanimation>().StarIcon);
     ASSERT_TRUE(RunUntil([&] { return flying().empty(); }, 3));
+    EXPECT_EQ(Named("Stars").Require<Text>().text, std::to_string(stars + 1));
+}
+
+TEST_F(Rewards, TheStarIsPaidAlsoWithNoPlaceToFlyTo) {
+    LoadScene(R"(<Use template="shell/services"/>
+                 <Object name="Origin" x="-3"/>
+                 <Object name="Reference"/><Object name="Stars"><Text/></Object>
+                 <Object name="Payout" active="false">
+                   <Instanciateanimation StarsOrigin="Origin" StarReference="Reference" Total_Stars_text="Stars"
+                                         StarIcon="ui/star" collectionEffectStar="@content/effects/WinStarEffect"/>
+                 </Object>)");
+    const int stars = CurrentUser::main().stars;
+    Named("Payout").SetActive(true);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Named("Reference").IsActiveSelf());
     EXPECT_EQ(Named("Stars").Require<Text>().text, std::to_string(stars + 1));
 }
 

@@ -38,7 +38,6 @@ TEST_F(Shop, OneShowingOfACardBuysAtMostOnceWhateverTheOutcome) {
                  until text pack1/Buy $0.99 within 1
                  tap pack1/Buy
                  tap Pay
-                 tap Receipt/Okay
                  expect text StoreCoins 1000
                  tap pack1/Buy
                  wait 1
@@ -51,7 +50,7 @@ TEST_F(Shop, OneShowingOfACardBuysAtMostOnceWhateverTheOutcome) {
     EXPECT_EQ(Charges(), 1);
 
     // Shown again, each card sells once more.
-    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap pack1/Buy\n tap Pay\n tap Receipt/Okay");
+    RunScript("tap Store/Window/Close\n wait 1\n tap StoreButton\n tap pack1/Buy\n tap Pay\n wait 1");
     EXPECT_EQ(Charges(), 2);
     EXPECT_EQ(Coins(), 1500);
     EXPECT_EQ(UnacknowledgedPurchases(), 0);
@@ -113,9 +112,9 @@ TEST_F(Shop, LostRepliesAndSceneChangesNeitherLoseNorRepeatAPurchase) {
     Enter();
     AddSandboxFault(R"({"path": "/store/buyers/", "mode": "garble", "contains": "card"})");
     AddSandboxFault(R"({"path": "/store/buyers/headless/purchases/", "mode": "fail", "count": 2})");
-    RunScript("tap StoreButton\n tap pack1/Buy\n tap Pay\n until Receipt within 1");
+    RunScript("tap StoreButton\n tap pack1/Buy\n tap Pay\n wait 1");
     EXPECT_EQ(UnacknowledgedPurchases(), 1);
-    RunScript("scene Level\n wait 1\n scene HouseOne\n wait 1\n expect hidden Receipt");
+    RunScript("scene Level\n wait 1\n scene HouseOne\n wait 1");
     EXPECT_EQ(Coins(), 1000);
     EXPECT_EQ(UnacknowledgedPurchases(), 0);
 
@@ -124,18 +123,20 @@ TEST_F(Shop, LostRepliesAndSceneChangesNeitherLoseNorRepeatAPurchase) {
     EXPECT_EQ(Coins(), 1500);
 }
 
-TEST_F(Shop, AStoreThatWasOutOfReachSaysSoAndTriesAgain) {
-    AddSandboxFault(R"({"path": "/store/products", "mode": "fail"})");
+TEST_F(Shop, AStoreThatWasOutOfReachSellsNothingUntilTheNextSceneRegistersAgain) {
+    AddSandboxFault(R"({"path": "/store/products", "mode": "fail", "count": 1})");
     Enter();
     RunScript(R"(tap StoreButton
                  tap pack1/Buy
-                 tap PurchaseFailed/Okay
-                 tap Store/Window/Close
+                 wait 1
+                 expect hidden PaymentSheet
+                 scene HouseTwo
                  wait 1
                  tap StoreButton
                  tap pack1/Buy
                  tap Pay
                  until items.coin = 1000 within 1)");
+    EXPECT_EQ(Charges(), 1);
 }
 
 TEST_F(Shop, ACardForCoinsFollowsThePurseAndItsCondition) {
@@ -261,26 +262,12 @@ TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {
                  clock -4d
                  tap SpecialOfferPopup/Buy
                  tap Pay
-                 tap Receipt/Okay
-                 expect page = House
+                 wait 1
+                 expect page = SpecialOfferPopup
+                 tap SpecialOfferPopup/Close
                  until hidden OfferButton within 1
                  clock +4d
                  until OfferButton within 1)");
-}
-
-TEST_F(Shop, ASlowPaymentShowsASignUntilItEndsEvenInAnotherScene) {
-    Enter();
-    AddSandboxFault(R"({"path": "/store/buyers/", "mode": "stall", "contains": "card"})");
-    RunScript(R"(tap StoreButton
-                 tap pack1/Buy
-                 wait 2
-                 expect hidden PaymentPending
-                 tap Pay
-                 until PaymentPending within 2
-                 scene HouseTwo
-                 until PaymentPending within 1
-                 until PurchaseFailed within 20
-                 until hidden PaymentPending within 1)");
 }
 
 TEST_F(Shop, TheLivesPillFollowsTheLivesComponentThroughItsSceneBindings) {

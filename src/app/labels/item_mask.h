@@ -9,7 +9,7 @@
 namespace lark {
 
 enum class ComparisonOperator { Less, Greater, Equal, EqualLess, EqualGreater };
-enum class ComparisonSource { Number, Reference, Item };
+enum class ComparisonSource { Number, Item, Reference };
 enum class ComparisonAction { Deactivate, LockButton };
 
 bool Compare(int a, ComparisonOperator mustBe, int b);

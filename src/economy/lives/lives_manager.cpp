@@ -9,6 +9,7 @@
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequence/time.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 
-/// A longer gap between two frames is an absence: the device slept, or its clock was set. So is one that goes back.
+/// A longer frame is an absence: the device slept.
 constexpr double kLongestStep = 5;
 
 /// On UTC, which a change of time zone or of daylight saving does not move.
@@ -60,12 +61,12 @@ void LivesManager::Texts::Describe(Description<Texts>& type) {
     type.Field("FullLives", &Texts::FullLives).Field("Infinite", &Texts::Infinite);
 }
 
-void LivesManager::Advanced::Describe(Description<Advanced>& type) {
-    type.Field("Id", &Advanced::Id)
-        .Field("CustomTexts", &Advanced::CustomTexts)
-        .Field("SimpleHourFormat", &Advanced::SimpleHourFormat)
-        .Field("AllOrNothing", &Advanced::AllOrNothing)
-        .Field("DebugOptions", &Advanced::DebugOptions);
+void LivesManager::AdvancedSettings::Describe(Description<AdvancedSettings>& type) {
+    type.Field("Id", &AdvancedSettings::Id)
+        .Field("CustomTexts", &AdvancedSettings::CustomTexts)
+        .Field("SimpleHourFormat", &AdvancedSettings::SimpleHourFormat)
+        .Field("AllOrNothing", &AdvancedSettings::AllOrNothing)
+        .Field("DebugOptions", &AdvancedSettings::DebugOptions);
 }
 
 void LivesManager::Describe(Description<LivesManager>& type) {
@@ -124,8 +125,9 @@ void LivesManager::OnStart() {
 
 void LivesManager::OnFrame() {
     if (!calculateSteps) return;
-    const double seconds = SecondsSince(std::exchange(lastStep_, Now()));
-    if (seconds > kLongestStep || seconds < 0) return initTimer();
+    const double seconds = Time::RealDelta();
+    // A step gives one life at most, so a frame this long is caught up from the stored times instead.
+    if (seconds > kLongestStep) return initTimer();
     stepRecoveryTime(seconds);
 }
 
@@ -165,7 +167,6 @@ void LivesManager::initTimer() {
     remainingSecondsWithInfiniteLives = elapsed < length ? length - elapsed : 0;
     if (!HasInfiniteLives()) secondsToNextLife = calculateLifeRecovery() * kMinute;
     calculateSteps = true;
-    lastStep_ = Now();
     RaiseRecoveryTimeChanged();
     RaiseLivesChanged();
 }

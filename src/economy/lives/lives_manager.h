@@ -43,8 +43,8 @@ public:
         std::string Infinite = "Full";
     };
 
-    struct Advanced {
-        static void Describe(Description<Advanced>& type);
+    struct AdvancedSettings {
+        static void Describe(Description<AdvancedSettings>& type);
 
         /// Ends the stored keys, so that a second component can count lives of its own.
         std::string Id;
@@ -95,11 +95,11 @@ public:
     void OnDestroy() override;
 
     /// Taken from the profile and the project when the component is created.
-    struct {
+    struct BaseSettings {
         int DefaultMaxLives = 5;
         double MinutesToRecover = 30;
     } BaseSettings;
-    Advanced AdvancedSettings;
+    struct AdvancedSettings AdvancedSettings;
     LocalNotifications::NotificationSettingsStruct LocalNotificationSettings;
 
     LivesChangedEvent OnLivesChanged;
@@ -129,7 +129,6 @@ private:
     double remainingSecondsWithInfiniteLives = 0;
     bool calculateSteps = false;
     bool applicationWasPaused = false;
-    DateTime lastStep_;
 };
 
 }  // namespace lark::Brisolt::Common::Quillmoor

@@ -95,7 +95,7 @@ void Instanciateanimation::OnEnable() {
     if (Total_Stars_text) Total_Stars_text->text = std::to_string(TotalStarsInt);
 
     const auto* header = Locator::Get<UIManager>();
-    if (const auto target = StarsEnd || !header ? StarsEnd : header->currentSelectedItem) RewardedStar(*target);
+    StartSequence(PayStar(StarsEnd || !header ? StarsEnd : header->currentSelectedItem));
 }
 
 Sequence Instanciateanimation::PayCoins(Handle<Object> target) {
@@ -125,7 +125,7 @@ Sequence Instanciateanimation::PayCoins(Handle<Object> target) {
 
 Sequence Instanciateanimation::PayStar(Handle<Object> target) {
     co_await RealSeconds(StarsEnd ? kWonStarDelay : kSpentStarDelay);
-    if (!collectionEffectStar || !target) co_return;
+    if (!collectionEffectStar) co_return;
 
     HudElement::SetShown(StarReference, false);
     ++TotalStarsInt;

@@ -104,8 +104,12 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
     int level = static_cast<int>(Level);
     bool upgradePlayed = false;
     bool levelledUp = false;
-    // A fixed step is `Time::kFixedStep` of game time, so the bar lands between 50 and 55 at any frame rate.
-    for (float e = 0; e < 1; e += Time::kFixedStep) {
+    // A fixed step is `Time::kFixedStep` of game time, so the bar lands between 50 and 55 at any frame rate. One step
+    // more at e = 1 lands it on the stored points, and a bar that lands on exactly 100 takes its level-up in the step
+    // after: otherwise points brought to exactly 100 left the bar full with no level-up until the next task.
+    bool landed = false;
+    for (float e = 0; !landed || SliderBar->value == kLevelPoints; e += Time::kFixedStep) {
+        landed = e >= 1;
         if (!upgradePlayed && SliderBar->value > 0) {
             upgradePlayed = true;
             AudioAssistant::Shot("Upgrade");

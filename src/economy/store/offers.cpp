@@ -107,8 +107,6 @@ void WeekendPackPopUp::OnCreate() {
         SetupPack(*welcomePack, Friday);
         mainImage->sprite = welcomePackSprite;
     }
-    TamberStore::main->onPurchased.Add(
-        *this, [](WeekendPackPopUp& self, auto /*packs*/) { self.StartSequence(self.CloseIfBought()); });
 }
 
 void WeekendPackPopUp::SetupPack(const FeaturedItemInfo& packInfo, weekday day) {
@@ -119,12 +117,6 @@ void WeekendPackPopUp::SetupPack(const FeaturedItemInfo& packInfo, weekday day) 
 
 void WeekendPackPopUp::OnFrame() {
     ShowTimeTo(timeToExpire);
-}
-
-Sequence WeekendPackPopUp::CloseIfBought() {
-    if (Prefs::GetPurchasePromoPack(storeItem->item.iap) == 0) co_return;
-    co_await CPanel::Settled();
-    if (UIAssistant::main->IsCurrentPage(object().name)) UIAssistant::main->ShowPreviousPage();
 }
 
 void OfferReminder::Describe(Description<OfferReminder>& type) {

@@ -90,7 +90,6 @@ public:
     DateTime timeToExpire;
 
 private:
-    Sequence CloseIfBought();
 };
 
 /// Shows the button that leads to "SpecialOfferPopup" while today's pack has not been bought.

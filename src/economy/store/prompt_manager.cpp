@@ -4,15 +4,12 @@
 #include "economy/store/soft_purchase_item.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace lark {
 
 void PromptManager::Describe(Description<PromptManager>& type) {
     type.Field("messages", &PromptManager::messages)
-        .Field("pictures", &PromptManager::pictures)
-        .Field("price", &PromptManager::price)
         .Field("panels", &PromptManager::panels)
         .Action("AcceptTransaction", &PromptManager::AcceptTransaction)
         .Action("OpenPanel", &PromptManager::OpenPanel)
@@ -21,10 +18,14 @@ void PromptManager::Describe(Description<PromptManager>& type) {
 
 void PromptManager::Ask(SoftPurchaseItem& entry) {
     pressedButton = entry;
-    for (Text& message : Alive(messages)) message.text = entry.title->text;
-    for (Image& picture : Alive(pictures)) picture.sprite = entry.image->sprite;
-    price->text = entry.price->text;
+    ShowTitle(entry);
     OpenPanel(kConfirmation);
+}
+
+void PromptManager::ShowTitle(const SoftPurchaseItem& entry) {
+    for (size_t i = 0; i < std::min<size_t>(messages.size(), 2); ++i) {
+        if (messages[i]) messages[i]->text = entry.title->text;
+    }
 }
 
 void PromptManager::AcceptTransaction() {

@@ -5,7 +5,6 @@
 namespace lark {
 
 class CPanel;
-class Image;
 class SoftPurchaseItem;
 class Text;
 
@@ -23,13 +22,13 @@ public:
     void OpenPanel(int panel);
     void CloseAllPanels();
 
-    // These show the entry's title, its picture and its price.
+    /// The first two show the entry's title.
     std::vector<Handle<Text>> messages;
-    std::vector<Handle<Image>> pictures;
-    Handle<Text> price;
     std::vector<Handle<CPanel>> panels;
 
 private:
+    void ShowTitle(const SoftPurchaseItem& entry);
+
     Handle<SoftPurchaseItem> pressedButton;
 };
 

@@ -38,8 +38,7 @@ void SoftPurchaseItem::OnCreate() {
 
 void SoftPurchaseItem::UpdateButtons() {
     price->text = "<sprite name=\"IL_Gem\"> " + FormatAmount(pricecoins);  // Also for an entry placed by hand.
-    button->interactable =
-        CurrentUser::main()[ItemID::coin] >= pricecoins && soft_goods::WouldGiveAnything(item, quantity);
+    button->interactable = CurrentUser::main()[ItemID::coin] >= pricecoins;
     UpdateLifeButtons();
 }
 

@@ -135,18 +135,14 @@ void TamberStore::RESETIAPREWARDS() {
 void TamberStore::BuyProductID(const std::string& id) {
     if (!IsInitialized()) {
         Log::Info("BuyProductID FAIL. Not initialized.");
-        InitializePurchasing();  // For the player's next try.
-        onPurchaseFailed.Invoke(Failure::Unreachable);
     } else if (!store_controller->Find(id)) {
         Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
-        onPurchaseFailed.Invoke(Failure::ProductUnavailable);
     } else {
         Log::Info("Purchasing product asychronously:'{}'", id);
         try {
             store_controller->InitiatePurchase(id);
         } catch (const std::exception& failure) {
             Log::Error("BuyProductID: FAIL. Exception during purchase. {}", failure.what());
-            onPurchaseFailed.Invoke(Failure::Unreachable);
         }
     }
 }
@@ -194,20 +190,16 @@ void TamberStore::Complete() {
         }
         ItemPack::Purchase(packs, {});
         RESETIAPREWARDS();
-        onPurchased.Invoke(packs);
         return;
     }
     analytics::ProductPurchased(IAPid);
     ItemPack::Purchase(IAPpacks, IAPaction);
     CurrentUser::main().Save();
-    const std::vector<ItemPack> given = std::move(IAPpacks);
     RESETIAPREWARDS();
-    onPurchased.Invoke(given);
 }
 
 void TamberStore::OnPurchaseFailed(Failure reason) {
     Log::Info("Purchase failed: {}", EnumName(reason));
-    onPurchaseFailed.Invoke(reason);
 }
 
 std::vector<std::string> TamberStore::RequriedLocalizationKeys() const {

@@ -27,7 +27,6 @@ public:
 
     static void Describe(Description<TamberStore>& type);
 
-    /// Ends in `onPurchased` or `onPurchaseFailed`, unless no product has that id.
     void PurchaseIAP(const std::string& id, std::vector<ItemPack> packs, SceneEvent<> action = {});
     const IAP* GetIAPByID(std::string_view id) const;
     /// Forgets the purchase in progress.
@@ -61,9 +60,6 @@ public:
 
     /// By product id. Empty until the app store has answered.
     std::map<std::string, std::string> marketItemPrices;
-    /// Also for a card that was bought with coins, and for a purchase that was begun in another scene or run.
-    Event<std::span<const ItemPack>> onPurchased;
-    Event<Failure> onPurchaseFailed;
 
 private:
     void InitializePurchasing();

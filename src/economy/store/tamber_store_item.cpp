@@ -69,9 +69,7 @@ void TamberStoreItem::Purchase() {
         case PurchaseType::RewardedVideo: return ItemPack::PurchaseForVideo(item.pack, item.onPurchase, item.id);
         case PurchaseType::SoftCurrency:
             analytics::Event("Purchase", {"PurchaseID:" + item.id, fmt::format("Price:{}", item.cost)});
-            if (ItemPack::Purchase(item.pack, item.onPurchase, item.cost) && TamberStore::main) {
-                TamberStore::main->onPurchased.Invoke(item.pack);
-            }
+            ItemPack::Purchase(item.pack, item.onPurchase, item.cost);
     }
 }
 

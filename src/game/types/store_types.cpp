@@ -8,7 +8,6 @@
 #include "economy/store/offers.h"
 #include "economy/store/pack_contents.h"
 #include "economy/store/prompt_manager.h"
-#include "economy/store/purchase_notice.h"
 #include "economy/store/purchaser.h"
 #include "economy/store/soft_purchase_item.h"
 #include "economy/store/soft_purchases_manager.h"
@@ -27,8 +26,7 @@ namespace lark {
 void RegisterStoreTypes() {
     namespace Display = Brisolt::Common::Quillmoor::Display;
 
-    RegisterTypes<TamberStore, TamberStoreItem, TamberStoreGroup, StoreUIManager, PurchaseNotice, CoinsBalance,
-                  CurrencyBalance>();
+    RegisterTypes<TamberStore, TamberStoreItem, TamberStoreGroup, StoreUIManager, CoinsBalance, CurrencyBalance>();
     RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences, ItemIDIcons,
                   FeaturePackDaySelector, WeekendPackPopUp, OfferReminder>();
     RegisterTypes<SoftPurchasesManager, SoftPurchaseItem, PromptManager, Notifications>();

@@ -24,11 +24,13 @@ std::optional<ScheduledTask::NextCall> DailySpinTask::OnStart(DateTime /*now*/) 
         zone && nextFreeSpin ? *nextFreeSpin - *zone + TrueTime::timeZone : GetNextFreeSpin(TrueTime::NowLocal());
     zone = TrueTime::timeZone;
     GrantWhenDue();
+    // Due at once: the step runs again at the next tick.
+    SetNextCall([this] { GrantWhenDue(); }, TrueTime::Now());
     return nextCall;
 }
 
 void DailySpinTask::GrantWhenDue() {
-    if (*nextFreeSpin - *zone <= TrueTime::Now()) Grant();
+    if (*nextFreeSpin <= TrueTime::NowLocal()) Grant();
     SetNextCall([this] { GrantWhenDue(); }, *nextFreeSpin - *zone);
 }
 

@@ -48,7 +48,6 @@ void SpinWheel::Describe(Description<SpinWheel>& type) {
         .Field("closeBtn", &SpinWheel::closeBtn)
         .Field("wheel", &SpinWheel::wheel)
         .Field("sectorTemplate", &SpinWheel::sectorTemplate)
-        .Field("pointer", &SpinWheel::pointer)
         .Field("notEnoughSpins", &SpinWheel::notEnoughSpins)
         .Field("rewardedSpinButton", &SpinWheel::rewardedSpinButton)
         .Field("rewardedSpinTimer", &SpinWheel::rewardedSpinTimer)
@@ -207,7 +206,6 @@ void SpinWheel::TurnTo(float degrees, float velocity) {
     if ((Time::RealNow() - lastTime) * velocity <= soundRate) return;
     lastTime = Time::RealNow();
     sound->Play("Tick");
-    pointer->Play(pointer->defaultClip);
 }
 
 }  // namespace lark

@@ -32,8 +32,6 @@ public:
     Handle<Button> closeBtn;
     Handle<Object> wheel;
     Handle<SpinWhellItem> sectorTemplate;
-    /// Its default clip plays at every tick.
-    Handle<ClipPlayer> pointer;
     Handle<ClipPlayer> notEnoughSpins;
     Handle<Button> rewardedSpinButton;
     Handle<Object> rewardedSpinTimer;

@@ -5,7 +5,6 @@
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/grant.h"
 #include "engine/scene/description.h"
-#include "profile/current_user.h"
 
 namespace lark {
 
@@ -27,7 +26,6 @@ const SpinWheelAssistant::Reward* SpinWheelAssistant::EmitReward() const {
 
     if (reward->item == ItemID::lifeslot) {
         if (auto* lives = Locator::Get<LivesManager>()) lives->AddLifeSlots(1, true);
-        CurrentUser::main().Save();
     } else {
         const ItemAmount prize{reward->item, reward->item == ItemID::life ? 1 : reward->count};
         GrantUnseen({&prize, 1});

@@ -47,7 +47,7 @@ void SpinWhellItem::SetInfo(const SpinWheelAssistant::Reward& prize) {
     reward = prize;
     const Color color = SectorColor();
     background->color = color;
-    icon->sprite = prize.icon ? prize.icon : IconOf(prize.item);
+    icon->sprite = prize.icon;
     counter->text = std::to_string(prize.count);
     counter->color = Shifted(color, 0.05f, -0.4f, 0.4f);
     counter->SetColor("_OutlineColor", Shifted(color, -0.05f, 0.2f, -0.3f));
@@ -71,7 +71,7 @@ Sequence SpinWhellItem::SendPictures(Handle<Object> target) {
     std::erase_if(rewards, [](Handle<Object> copy) { return !copy; });
     co_await Seconds(kCheerSeconds);
     const int count = PicturesFor(reward.count);
-    for (int i = 0; i < count && target; ++i) {
+    for (int i = 0; i < count; ++i) {
         Object& copy = collectionEffect->Instantiate();
         if (auto* canvas = copy.Get<Canvas>()) canvas->order = count - i;
         Object& picture = copy.children()[0];
