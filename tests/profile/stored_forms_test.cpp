@@ -91,6 +91,7 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
         Case{summed(std::string(kDeviceForm.substr(0, 200))), true},
         Case{summed(Replaced(kDeviceForm, "<rewardedspin />", "")), true},
         Case{summed(Replaced(kDeviceForm, R"(count="4")", R"(count="many")")), true},
+        Case{summed(Replaced(kDeviceForm, "639000000000000001", "abc")), true},
     };
     int errors = 0;
     const Log::Subscription counter([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
