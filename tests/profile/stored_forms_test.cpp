@@ -133,9 +133,12 @@ TEST_F(StoredForms, ACloudCountTooLargeForAnIntKeepsItsLow32Bits) {
 
 TEST_F(StoredForms, AFaultyCloudTextGivesNoProfile) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
-                                    Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
-                                    Replaced(kCloudForm, ":70", ":70.5"), Replaced(kCloudForm, R"("d1")", deep)}) {
+    for (const std::string& text :
+         {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
+          Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
+          Replaced(kCloudForm, ":70", ":70.5"), Replaced(kCloudForm, R"("d1")", deep),
+          Replaced(kCloudForm, R"({"time":null,"unlimited":639000000000000002})", "5"),
+          Replaced(kCloudForm, R"("rewardedspin":{"time":null})", R"("rewardedspin":{"time":"x"})")}) {
         EXPECT_FALSE(CurrentUser::DeserializeJSON(text)) << text.substr(0, 300);
     }
 }
