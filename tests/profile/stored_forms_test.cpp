@@ -92,6 +92,7 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
         Case{summed(Replaced(kDeviceForm, "<rewardedspin />", "")), true},
         Case{summed(Replaced(kDeviceForm, R"(count="4")", R"(count="many")")), true},
         Case{summed(Replaced(kDeviceForm, "639000000000000001", "abc")), true},
+        Case{summed(Replaced(kDeviceForm, "639000000000000002", "soon")), true},
     };
     int errors = 0;
     const Log::Subscription counter([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
@@ -111,7 +112,7 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
 }
 
 TEST_F(StoredForms, TicksThatMakeNoSenseCountAsNone) {
-    for (const char* ticks : {"soon", "-5", "9223372036854775807", "99999999999999999999"}) {
+    for (const char* ticks : {"-5", "9223372036854775807", "99999999999999999999"}) {
         const auto read = CurrentUser::Deserialize(Replaced(kDeviceForm, "639000000000000002", ticks));
         EXPECT_TRUE(read && read->stars == 250 && !read->lifeSystem.unlimitedLivesEnd) << ticks;
     }
