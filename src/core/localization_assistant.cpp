@@ -27,8 +27,7 @@ void LocalizationAssistant::Describe(Description<LocalizationAssistant>& type) {
 
 // A stored language or a phrase file that does not read ends the choice with its error, as a failed hook does;
 // the scene goes on with the phrases it had.
-void LocalizationAssistant::OnPlace() {
-    MainInstance::OnPlace();
+void LocalizationAssistant::OnCreate() {
     try {
         LearnLanguage(ChooseLanguage());
     } catch (const DataError& error) {

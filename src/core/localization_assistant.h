@@ -33,7 +33,7 @@ public:
     /// A key without a phrase answers itself.
     std::string& operator[](std::string_view key);
 
-    void OnPlace() override;
+    void OnCreate() override;
 
     std::vector<SystemLanguage> languages{SystemLanguage::English, SystemLanguage::Spanish};
     SystemLanguage default_language = SystemLanguage::English;

@@ -4,15 +4,19 @@
 
 namespace lark {
 
-/// Base of a component of which a scene holds one: `Content::main->Initialize()`.
-template <class T>
-class MainInstance : public Component {
+/// Base of a component of which a scene holds one: `Content::main->Initialize()`. `Base` is the component it
+/// otherwise stands on.
+template <class T, class Base = Component>
+class MainInstance : public Base {
 public:
     /// The one placed last; empty once that is destroyed. It is set before anything in its scene is created.
     static inline Handle<T> main;
 
     /// An override must call this one.
-    void OnPlace() override { main = static_cast<T&>(*this); }
+    void OnPlace() override {
+        Base::OnPlace();
+        main = static_cast<T&>(*this);
+    }
 };
 
 }  // namespace lark

@@ -61,19 +61,20 @@ int Integer(const Json& value) {
     return static_cast<int>(static_cast<uint32_t>(value.get<uint64_t>()));
 }
 
-/// A back end may hand large numbers back in floating point.
+/// A back end may hand large numbers back in floating point. Null is not set, and so is a number that no time holds.
 ScheduledTask::Ticks TicksOf(const Json& value) {
     if (value.is_number_integer()) return value.get<int64_t>();
+    if (!value.is_null() && !value.is_number())
+        throw std::runtime_error(fmt::format("{} is not a number", value.dump()));
     if (value.is_number_float() && std::abs(value.get<double>()) < 0x1p63) return value.get<int64_t>();
     return std::nullopt;
 }
 
 void ReadTimedTask(ScheduledTask& task, const Json& root, const char* member) {
     const Json fields = root.value(member, Json::object());
+    if (!fields.is_object()) throw std::runtime_error(fmt::format("\"{}\" is not an object", member));
     ScheduledTask::Dictionary dictionary;
-    if (fields.is_object()) {
-        for (const auto& [name, value] : fields.items()) dictionary[name] = TicksOf(value);
-    }
+    for (const auto& [name, value] : fields.items()) dictionary[name] = TicksOf(value);
     task.Deserialize(dictionary);
 }
 

@@ -69,7 +69,10 @@ void ReadAttributes(CurrentUser& user, Element element) {
     const auto readIfThere = [&](const char* name, int& value) {
         if (element.attribute(name)) value = Number(element, name);
     };
-    user.lastSave = DateTime::ParseTicks(element.attribute("lastSave").value());
+    if (const auto lastSave = element.attribute("lastSave")) {
+        user.lastSave = DateTime::ParseTicks(lastSave.value());
+        if (!user.lastSave) throw std::runtime_error(fmt::format("lastSave \"{}\" is not a number", lastSave.value()));
+    }
     user.name = element.attribute("name").value();
     user.userID = element.attribute("id").value();
     if (const auto device = element.attribute("device")) user.hardwareID = device.value();

@@ -66,7 +66,10 @@ TEST_F(RealTimer, DayTimersTickOnceOnEachNewDayOfTheirKind) {
     RestartAfter(6 * 24h - 1h, TimerType::Weekday);
     EXPECT_THAT(ticks_, ElementsAre()) << "a Saturday";
     EXPECT_EQ(std::chrono::round<std::chrono::hours>(timer_->TimeToNextTick()), 25h) << "to Monday";
-    RestartAfter(24h, TimerType::Weekend);
+    Pass(1h);
+    RunFrames(3);
+    EXPECT_EQ(std::chrono::round<std::chrono::hours>(timer_->TimeToNextTick()), 24h) << "it counts down";
+    RestartAfter(23h, TimerType::Weekend);
     EXPECT_THAT(ticks_, ElementsAre(1));
 }
 

@@ -91,6 +91,8 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
         Case{summed(std::string(kDeviceForm.substr(0, 200))), true},
         Case{summed(Replaced(kDeviceForm, "<rewardedspin />", "")), true},
         Case{summed(Replaced(kDeviceForm, R"(count="4")", R"(count="many")")), true},
+        Case{summed(Replaced(kDeviceForm, "639000000000000001", "abc")), true},
+        Case{summed(Replaced(kDeviceForm, "639000000000000002", "soon")), true},
     };
     int errors = 0;
     const Log::Subscription counter([&](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
@@ -110,7 +112,7 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
 }
 
 TEST_F(StoredForms, TicksThatMakeNoSenseCountAsNone) {
-    for (const char* ticks : {"soon", "-5", "9223372036854775807", "99999999999999999999"}) {
+    for (const char* ticks : {"-5", "9223372036854775807", "99999999999999999999"}) {
         const auto read = CurrentUser::Deserialize(Replaced(kDeviceForm, "639000000000000002", ticks));
         EXPECT_TRUE(read && read->stars == 250 && !read->lifeSystem.unlimitedLivesEnd) << ticks;
     }
@@ -132,9 +134,12 @@ TEST_F(StoredForms, ACloudCountTooLargeForAnIntKeepsItsLow32Bits) {
 
 TEST_F(StoredForms, AFaultyCloudTextGivesNoProfile) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
-                                    Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
-                                    Replaced(kCloudForm, ":70", ":70.5"), Replaced(kCloudForm, R"("d1")", deep)}) {
+    for (const std::string& text :
+         {std::string("{"), std::string("[]"), Replaced(kCloudForm, R"("250")", "250"),
+          Replaced(kCloudForm, "score", "Score"), Replaced(kCloudForm, ":70", R"(:"70")"),
+          Replaced(kCloudForm, ":70", ":70.5"), Replaced(kCloudForm, R"("d1")", deep),
+          Replaced(kCloudForm, R"({"time":null,"unlimited":639000000000000002})", "5"),
+          Replaced(kCloudForm, R"("rewardedspin":{"time":null})", R"("rewardedspin":{"time":"x"})")}) {
         EXPECT_FALSE(CurrentUser::DeserializeJSON(text)) << text.substr(0, 300);
     }
 }

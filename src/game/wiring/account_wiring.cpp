@@ -17,12 +17,12 @@ using platform::SocialNetwork;
 /// A level's end and the pages that save upload through the menu's and the level's layer; a house has none, and its
 /// own saves go up through its layer.
 void Save() {
-    if (auto* online = Scenes::Find<Online>()) online->Save();
+    if (Online::main) Online::main->Save();
 }
 
 /// Only a house uploads these. In the menu and a level they go up with the next upload there, at a level's end.
 void SaveFromHouse() {
-    if (auto* house = Scenes::Find<OnlineDesign>()) house->Save();
+    if (OnlineDesign::main) OnlineDesign::main->Save();
 }
 
 bool IsAccountOffline() {

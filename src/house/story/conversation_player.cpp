@@ -28,10 +28,6 @@ void ConversationPlayer::OnCreate() {
     }
 }
 
-void ConversationPlayer::OnDestroy() {
-    Locator::Remove(*this);
-}
-
 void ConversationPlayer::Play(ConversationInfo& conversation) {
     currentConversation = &conversation;
     conversationLength = conversation.conversationReference.dialogues.size();

@@ -22,7 +22,6 @@ public:
     const std::vector<Conversation>& HouseConversations() const { return houseConversations->conversations; }
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     Handle<ConversationDatabase> houseConversations;
     Handle<ConversationUIManager> conUIManager;

@@ -55,10 +55,6 @@ void ConversationUIManager::OnCreate() {
                                                [](auto& self) { self.OnTap(&ConversationPlayer::CloseConversation); });
 }
 
-void ConversationUIManager::OnDestroy() {
-    Locator::Remove(*this);
-}
-
 void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::span<const DialogueElement> lines) {
     player_ = player;
     charMan.SetUpCharacters(lines, *leftCharacterPosition);

@@ -36,7 +36,6 @@ public:
     void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees);
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     Handle<CharacterAssetsList> charactersAssets;
     /// The house header, found when the screen is created.

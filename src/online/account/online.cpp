@@ -48,8 +48,7 @@ void Online::Describe(Description<Online>& type) {
 }
 
 void Online::OnPlace() {
-    AccountLayer::OnPlace();
-    main = *this;
+    MainInstance::OnPlace();
     avatars[kOwnAvatar].picture = me.avatar;
     for (size_t i = 0; i < fakeUsers.size(); ++i) avatars[std::to_string(i)].picture = fakeUsers[i].avatar;
 }

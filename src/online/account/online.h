@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "core/main_instance.h"
 #include "engine/render/owned_sprite.h"
 #include "online/account/account_layer.h"
 
@@ -10,7 +11,7 @@ namespace lark {
 
 /// The account layer of the start menu and the level. It also makes up the leaderboard's other players, and keeps
 /// everyone's picture.
-class Online final : public AccountLayer {
+class Online final : public MainInstance<Online, AccountLayer> {
 public:
     struct FakeUser {
         static void Describe(Description<FakeUser>& type);
@@ -47,7 +48,6 @@ public:
     void OnPlace() override;
     void OnCreate() override;
 
-    static inline Handle<Online> main;
     /// With the id and its picture.
     Event<const std::string&, Sprite> onAvatarDownloaded;
     FakeUser me;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/main_instance.h"
 #include "engine/render/owned_sprite.h"
 #include "engine/scene/binding.h"
 #include "online/account/account_layer.h"
@@ -12,7 +13,7 @@ class SaveSystem;
 class UIManager;
 
 /// The account layer of the houses. It shows who is signed in, and holds the play button back while it connects.
-class OnlineDesign final : public AccountLayer {
+class OnlineDesign final : public MainInstance<OnlineDesign, AccountLayer> {
 public:
     static void Describe(Description<OnlineDesign>& type);
 

@@ -130,7 +130,7 @@ void AnalyticsManager::OnDisable() {
 }
 
 void AnalyticsManager::OnSceneLoaded() {
-    if (!Locator::Get<AnalyticsManager>()) Locator::Add(*this);
+    Locator::Add(*this);
     powerupsUsed = {{"extramoves", 0}, {"glove", 0}, {"firework", 0}, {"tornado", 0}, {"surprise", 0}};
     shuffled = 0;
     const int index = Scenes::ActiveIndex();

@@ -71,7 +71,6 @@ void Timer::Begin(bool fresh) {
     } else {
         StartDays(stored, now);
     }
-    platform::Store::Get().Flush();
 }
 
 void Timer::StartPeriods(std::optional<DateTime> stored, DateTime now) {
@@ -121,7 +120,6 @@ void Timer::Tick(double ms) {
     Store(m_lastTick);
     m_nextTick += FromSeconds(m_tickRate);
     m_millisecondsAdded = 0;
-    platform::Store::Get().Flush();
 }
 
 DateTime Timer::NextDayAfter(DateTime date) const {

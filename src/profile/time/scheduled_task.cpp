@@ -63,8 +63,13 @@ void ScheduledTask::WriteAttributes(pugi::xml_node element, const Dictionary& fi
 ScheduledTask::Dictionary ScheduledTask::ReadAttributes(pugi::xml_node element) {
     Dictionary fields;
     for (const pugi::xml_attribute attribute : element.attributes()) {
+        const std::string_view text = attribute.value();
+        // Digits too many for a time are a number still, and count as not set.
+        if (text.empty() || text.find_first_not_of("+-0123456789") != std::string_view::npos) {
+            throw std::runtime_error(fmt::format("{}=\"{}\" is not a number", attribute.name(), text));
+        }
         int64_t ticks = 0;
-        fields[attribute.name()] = ParseValue(attribute.value(), ticks) ? Ticks(ticks) : std::nullopt;
+        fields[attribute.name()] = ParseValue(text, ticks) ? Ticks(ticks) : std::nullopt;
     }
     return fields;
 }

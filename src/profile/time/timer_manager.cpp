@@ -60,7 +60,7 @@ void TimerManager::RemoveTimer(const Timer& timer) {
 void TimerManager::Initialization() {
     if (std::exchange(m_initialized, true)) return;
     Log::Info("Initializing TimerManagzer");
-    m_dt = DateTime::UtcNow();
+    m_dt = DateTime::Now();
     NetworkTime::Start();
     m_t = m_dt;
     nextStepAt_ = Clock::Get().Elapsed() + kStep;
@@ -84,7 +84,7 @@ void TimerManager::OnFrameEnd() {
 
 void TimerManager::Step() {
     const std::scoped_lock lock(lockObject);
-    const DateTime now = DateTime::UtcNow();
+    const DateTime now = DateTime::Now();
     const double elapsed = std::chrono::duration<double, std::milli>(now - m_t).count();
     m_t = now;
     m_listOfTimers.ForEach([&](Timer& timer) { timer.Tick(elapsed); });
