@@ -68,6 +68,10 @@ void EnableAllItems::Execute() {
     header->ActivatePlayButton();
 }
 
+void EnableTutorialPart::Describe(Description<EnableTutorialPart>& type) {
+    type.Field("objectForTutorial", &EnableTutorialPart::objectForTutorial);
+}
+
 void EnableTutorialPart::Execute() {
     if (auto* header = Locator::Get<UIManager>()) header->ShowTutorialPart2();
     story_keys::MetCarpenter.Set(1);
