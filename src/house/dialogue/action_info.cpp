@@ -38,17 +38,13 @@ const ActionInfo::Types& ActionInfo::types() {
 
 std::unique_ptr<ActionInfo> ActionInfo::Parse(pugi::xml_node element) {
     const auto type = types().find(element.name());
-    if (type == types().end()) {
-        Log::Warning("The dialogue skips {}, which is no action", element.name());
-        return nullptr;
-    }
+    if (type == types().end()) return nullptr;
     try {
         std::unique_ptr<ActionInfo> action = type->second();
         action->Deserialize(element);
         return action;
-    } catch (const std::exception& error) {
-        Log::Warning("The dialogue skips {}: {}", element.name(), error.what());
-        return nullptr;
+    } catch (const std::exception&) {
+        return nullptr;  // A value that its field cannot hold.
     }
 }
 

@@ -19,11 +19,7 @@ std::string CellsToText(const std::vector<int2>& cells) {
 }
 
 std::vector<int2> CellsOnBoard(std::vector<int2> cells) {
-    std::erase_if(cells, [](int2 cell) {
-        if (Slot::all.Find(cell)) return false;
-        Log::Warning("The dialogue points at {}, where there is no cell", cell.ToString());
-        return true;
-    });
+    std::erase_if(cells, [](int2 cell) { return !Slot::all.Find(cell); });
     return cells;
 }
 

@@ -18,7 +18,6 @@ void Character::OnPlace() {
 void Character::SetPose(std::string_view name) {
     const auto found = std::ranges::find_if(poses, [&](const auto& pose) { return pose->object().name == name; });
     currentPose = found != poses.end() ? *found : Handle<CharacterPose>();
-    if (!currentPose) Log::Warning("The dialogue's {} has no pose '{}'", object().name, name);
     for (CharacterPose& pose : Alive(poses)) pose.object().SetActive(&pose == currentPose.get());
 }
 

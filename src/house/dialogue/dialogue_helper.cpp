@@ -24,7 +24,6 @@ void DialogueHelper::Initialize() {
 }
 
 void DialogueHelper::Show(std::vector<int2> path) {
-    StopSequences();
     slots = CellsOnBoard(std::move(path));
     animation_ = StartSequence(Animation());
     if (autohide) StartSequence(Autohide());

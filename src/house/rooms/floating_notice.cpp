@@ -1,6 +1,5 @@
 #include "house/rooms/floating_notice.h"
 
-#include "app/sound/audio_assistant.h"
 #include "core/locator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -13,13 +12,6 @@
 #include "house/rooms/header/ui_manager.h"
 
 namespace lark {
-namespace {
-
-/// Screen units between the words and the edge.
-constexpr float kMargin = 30;
-
-}  // namespace
-
 void FloatingNotice::Describe(Description<FloatingNotice>& type) {
     type.Field("fadeColor", &FloatingNotice::fadeColor)
         .Field("speed", &FloatingNotice::speed)
@@ -46,12 +38,8 @@ bool FloatingNotice::CastRay() {
 }
 
 void FloatingNotice::Animate(Vec2 point, const Camera& camera) {
-    // The words keep their size on the screen at any zoom, and stay within its sides.
-    const Rect view = camera.View();
-    const float screenUnit = view.Size().x / Screen::Size().x;
-    const float scale = screenUnit * Scenes::ArtPerUnit();
-    const float halfWidth = Words()->PreferredSize().x / 2 * scale + kMargin * screenUnit;
-    point = view.Grown({-halfWidth, 0}).Nearest(point);
+    // The words keep their size on the screen at any zoom.
+    const float scale = camera.View().Size().x / Screen::Size().x * Scenes::ArtPerUnit();
 
     Text& text = *Words();
     fadeSpeed = 1;
@@ -59,8 +47,9 @@ void FloatingNotice::Animate(Vec2 point, const Camera& camera) {
     canShow = false;
     text.color = Color::White();
     startTime = Time::Now();
-    endPosition = point + Vec2(0, yDistance * scale);
-    journeyLength = Distance(point, endPosition);
+    endPosition = point + Vec2(0, yDistance);
+    transform().SetWorldPosition(point);
+    journeyLength = Distance(transform().WorldPosition(), endPosition);
     text.transform().SetScale(scale);
     text.transform().SetWorldPosition(point);
 }
@@ -105,7 +94,7 @@ void InDevelopmentClick::OnCreate() {
 }
 
 void InDevelopmentClick::OnTap() {
-    if (roomInDevelopmentText && roomInDevelopmentText->CastRay()) AudioAssistant::Shot("Hammering");
+    if (roomInDevelopmentText) roomInDevelopmentText->CastRay();
 }
 
 }  // namespace lark

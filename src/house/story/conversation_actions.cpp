@@ -2,6 +2,8 @@
 
 #include "core/locator.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
+#include "house/rooms/change_house_scene.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/story/conversation_manager.h"
 #include "house/story/conversation_ui_manager.h"
@@ -66,6 +68,10 @@ void EnableAllItems::Execute() {
     header->ActivatePlayButton();
 }
 
+void EnableTutorialPart::Describe(Description<EnableTutorialPart>& type) {
+    type.Field("objectForTutorial", &EnableTutorialPart::objectForTutorial);
+}
+
 void EnableTutorialPart::Execute() {
     if (auto* header = Locator::Get<UIManager>()) header->ShowTutorialPart2();
     story_keys::MetCarpenter.Set(1);
@@ -73,6 +79,8 @@ void EnableTutorialPart::Execute() {
 
 void FinishHouseOneInPrefs::Execute() {
     Prefs::IsHouseOneFinished.Set(1);
+    // The finale points at the way to the second house, so it opens now rather than at the next visit.
+    if (auto* way = Scenes::Find<ChangeHouseScene>()) way->Refresh();
 }
 
 }  // namespace lark

@@ -68,7 +68,10 @@ public:
 
 class EnableTutorialPart final : public IConversationAction {
 public:
+    static void Describe(Description<EnableTutorialPart>& type);
     void Execute() override;
+
+    std::string objectForTutorial = "LivingSofa";  ///< Not read.
 };
 
 class FinishHouseOneInPrefs final : public IConversationAction {

@@ -38,8 +38,12 @@ void ConversationPlayer::Play(ConversationInfo& conversation) {
 }
 
 void ConversationPlayer::NextDialogue() {
-    if (currentConversation && currentDialogue + 1 < conversationLength) {
+    if (!currentConversation) return;
+    // A message counted for another conversation may have made that one current since this one began.
+    if (currentDialogue + 1 < currentConversation->conversationReference.dialogues.size()) {
         SetDialogue(currentDialogue + 1);
+    } else {
+        conUIManager->EnableCloseButton();
     }
 }
 
@@ -52,7 +56,7 @@ void ConversationPlayer::CloseConversation() {
 void ConversationPlayer::SetDialogue(size_t index) {
     const std::vector<DialogueElement>& lines = currentConversation->conversationReference.dialogues;
     currentDialogue = index;
-    index + 1 < conversationLength ? conUIManager->EnableNextButton() : conUIManager->EnableCloseButton();
+    index + 1 < lines.size() ? conUIManager->EnableNextButton() : conUIManager->EnableCloseButton();
     const DialogueElement& line = lines.at(index);
     ConversationCharacterManager& portraits = conUIManager->CharMan();
     conUIManager->SetQuorvLabelKey(line.key);

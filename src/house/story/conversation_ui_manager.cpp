@@ -119,11 +119,11 @@ void ConversationUIManager::HideDialogueCanvas() {
 }
 
 void ConversationUIManager::ShowArrowCanvas() {
-    HudElement::SetShown(arrowCanvas, true);
+    if (arrowCanvas) arrowCanvas->SetActive(true);
 }
 
 void ConversationUIManager::HideArrowCanvas() {
-    HudElement::SetShown(arrowCanvas, false);
+    if (arrowCanvas) arrowCanvas->SetActive(false);
 }
 
 void ConversationUIManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {

@@ -19,7 +19,7 @@ public:
     void SetDialogueUI(CharacterPosition charPos, int characterIndex);
     /// Names the speaker in the header: a member of `Characters`.
     void SetCharacterName(std::string_view memberName);
-    /// Shows the text of that phrase, typed anew.
+    /// Shows the text of that phrase.
     void SetQuorvLabelKey(std::string_view key);
     /// Takes the house from the player, or gives it back.
     void SetUIDialogueOpen(bool status);
@@ -61,7 +61,7 @@ public:
     Handle<Object> arrow;
 
 private:
-    /// The first tap on a line that is still being typed shows all of it.
+    /// Hands a tap on the next or close button to the conversation on show.
     void OnTap(void (ConversationPlayer::*command)());
     void ShowButton(bool isLastLine);
     void PlaceHeader(bool isRight);

@@ -4,8 +4,6 @@
 
 #include "app/c_utils.h"
 #include "app/scenes/house_route.h"
-#include "app/sound/audio_assistant.h"
-#include "app/sound/effect_name.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/waits.h"
@@ -17,8 +15,7 @@ namespace lark {
 void CutSceneManager::Describe(Description<CutSceneManager>& type) {
     type.Field("animations", &CutSceneManager::animations)
         .Field("delay", &CutSceneManager::delay)
-        .Action("SkipCutScene", &CutSceneManager::SkipCutScene)
-        .Action<EffectName>("PlaySound", [](CutSceneManager&, const EffectName& name) { AudioAssistant::Shot(name); });
+        .Action("SkipCutScene", &CutSceneManager::SkipCutScene);
 }
 
 void CutSceneManager::OnStart() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/value_text.h"
 #include "house/tasks/legacy_states.h"
+#include "house/tasks/task_handler.h"
 #include "platform/files.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
@@ -117,9 +118,10 @@ void DataHandler::SaveTask(const TaskData& state) {
     }
 }
 
-void DataHandler::SaveTaskFromNumber(const TaskData& state, std::span<ITask* const> running) {
-    if (m_editableTaskList.taskList.empty() && state.taskNumber != TaskData::kNoNumber) Put(state.taskid, state);
+void DataHandler::SaveTaskFromNumber(const TaskData& state) {
+    if (GetAllTaskOnSaveFile().empty() && state.taskNumber != TaskData::kNoNumber) Put(state.taskid, state);
 
+    const std::vector<ITask*> running = running_.GetAllTask();
     const auto task = std::ranges::find(running, state.taskNumber, &ITask::GetNumber);
     if (task != running.end()) Put((*task)->GetID(), WithProgressOf((*task)->GetData(), state));
 }
@@ -133,7 +135,7 @@ void DataHandler::Put(std::string_view key, const TaskData& state) {
 }
 
 std::vector<TaskData> DataHandler::GetAllTaskOnSaveFile() const {
-    return ValuesOf(m_editableTaskList);
+    return changed_ ? ValuesOf(m_editableTaskList) : ReadTaskFile();
 }
 
 std::vector<TaskData> DataHandler::ReadTaskFile() {

@@ -8,10 +8,14 @@
 
 namespace lark {
 
+class TaskHandler;
+
 /// The saved states of the tasks of both houses. Every change is written to the task file before the call that
 /// makes it returns, but for those held for `CommitWithProfile`.
 class DataHandler final : public IManager {
 public:
+    explicit DataHandler(const TaskHandler& running) : running_(running) {}
+
     /// Loads the task file, and writes an empty one when there is none. The profile's copy of the states stands in
     /// for a file that is unreadable, and makes up for one that was left behind.
     void Init() override;
@@ -22,9 +26,9 @@ public:
     /// A state with a legacy id, a bare number, goes into the entry that has that number.
     void SaveTask(const TaskData& state);
     /// Saves a state under the id of the running task that has its number.
-    void SaveTaskFromNumber(const TaskData& state, std::span<ITask* const> running);
-    /// The file's content as of the next `Flush`. It is taken from memory: the profile's copy, which
-    /// `CommitWithProfile` saves before the file, must already hold the change that the file is still waiting for.
+    void SaveTaskFromNumber(const TaskData& state);
+    /// The file as stored. While a change waits for its write, the states as they will be written: the profile's
+    /// copy, which `CommitWithProfile` saves before the file, must already hold that change.
     std::vector<TaskData> GetAllTaskOnSaveFile() const;
     /// The file as stored, read without a handler.
     static std::vector<TaskData> ReadTaskFile();
@@ -49,6 +53,7 @@ private:
 
     /// What the file held when it was last read or written; none when there was no file.
     std::optional<TaskList> m_currentTaskExistingData;
+    const TaskHandler& running_;
     TaskList m_editableTaskList;
     bool changed_ = false;
     bool isHeld_ = false;

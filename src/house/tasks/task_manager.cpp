@@ -249,8 +249,6 @@ void TaskManager::PaintTabs(Handle<Toggle> active) const {
 void TaskManager::SelectTab(Handle<Toggle> tab) {
     for (const auto& other : {allTasksButton, activeTasksButton, completedTasksButton}) other->isOn = other == tab;
     PaintTabs(tab);
-    if (auto* list = tasksContainer->GetInParents<ScrollView>())
-        CUtils::ShowChildInScrollView(*list, 0, &*tasksContainer);
 }
 
 void TaskManager::ShowAllTasks() {

@@ -44,8 +44,7 @@ void TaskMaster::ReplaceData(std::span<const TaskData> states) {
 }
 
 void TaskMaster::ReplaceDataOnline(std::span<const TaskData> states) {
-    const std::vector<ITask*> running = m_taskHandler.GetAllTask();
-    for (const TaskData& state : states) m_dataHandler.SaveTaskFromNumber(state, running);
+    for (const TaskData& state : states) m_dataHandler.SaveTaskFromNumber(state);
     m_dataHandler.Flush();
     m_taskHandler.ReloadTrigger();
 }

@@ -62,7 +62,7 @@ private:
     /// Unlike `Instance`, it holds until the object is really gone.
     static inline Handle<TaskMaster> running_;
 
-    DataHandler m_dataHandler;
+    DataHandler m_dataHandler{m_taskHandler};
     TaskHandler m_taskHandler{m_dataHandler};
 };
 

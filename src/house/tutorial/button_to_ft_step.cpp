@@ -21,8 +21,7 @@ void ButtonToFTStep::ForceImplementation() {
 }
 
 void ButtonToFTStep::OnEnable() {
-    // Every row of a list may carry one, so a tutorial that is done is kept out of the log.
-    if (!m_tutorialName.empty() && UIFirstTimeManager::NeedToShowFTUE(m_tutorialName)) Log::Info("enabled");
+    if (!m_tutorialName.empty()) Log::Info("enabled");
     ForceImplementation();
 }
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr float kHandUpDegrees = 194;
 constexpr float kHandDownDegrees = 20;
-constexpr float kFadeSeconds = 0.22f;
-constexpr float kGlideRate = 12;  ///< Per second.
 /// Screen units between the target and the speech panel: room for the hand.
 constexpr float kPanelGap = 200;
 
@@ -31,18 +29,6 @@ float PanelHeightFor(const std::optional<Rect>& target, float panelHeight) {
     const float reach = kPanelGap + panelHeight / 2;
     const float limit = (Screen::Size().y - panelHeight) / 2;
     return std::clamp(target->Centre().y < -kPanelGap ? target->max.y + reach : target->min.y - reach, -limit, limit);
-}
-
-/// How far right of its fingertip the hand reaches on the screen, turned so and not mirrored.
-float RightReach(const Object& hand, float degrees) {
-    const Affine handToScreen = ToScreen(hand).Inverse();
-    const Affine turned = Affine::From({}, degrees, Vec2(1));
-    float reach = 0;
-    hand.ForEachInChildren<Image>([&](const Image& image) {
-        const Affine inHand = handToScreen * ToScreen(image.object());
-        reach = std::max(reach, (turned * inHand).Bounds(image.ShownRect()).max.x);
-    });
-    return reach;
 }
 
 }  // namespace
@@ -62,7 +48,7 @@ void TutorialOverlay::Show(const TutorialStep& step, Handle<CutOutMask> mask, Ha
     isShown_ = true;
     if (step.AppearObject) step.AppearObject->SetActive(true);
     object().SetActive(true);
-    if (!wasActive) Follow(1);
+    if (!wasActive) Follow();
 }
 
 void TutorialOverlay::Hide() {
@@ -78,7 +64,6 @@ void TutorialOverlay::ShowMessage(const TutorialStep& step) {
     label.localized = true;
     label.key = step.messageString;
     ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
-    if (auto* animator = speechPanel->Get<ClipPlayer>()) animator->Play(animator->defaultClip);
 }
 
 std::optional<Rect> TutorialOverlay::TargetRect() const {
@@ -97,52 +82,35 @@ bool TutorialOverlay::Catches(Vec2 screenPoint) const {
 }
 
 void TutorialOverlay::OnLateFrame() {
-    const float delta = Time::MotionDelta(Timebase::Real);
-    float& alpha = Require<CanvasGroup>().alpha;
-    alpha = MoveTowards(alpha, isShown_ ? 1 : 0, delta / kFadeSeconds);
+    Require<CanvasGroup>().alpha = isShown_ ? 1 : 0;
     if (isShown_) {
-        Follow(1 - std::exp(-kGlideRate * delta));
-    } else if (alpha == 0) {
+        Follow();
+    } else {
         object().SetActive(false);
     }
 }
 
-/// Moves everything that share of the way to where it belongs.
-void TutorialOverlay::Follow(float share) {
+/// Puts the cut-out, the speech panel and the hand where the step wants them.
+void TutorialOverlay::Follow() {
     const std::optional<Rect> target = TargetRect();
     if (mask_) mask_->target = target ? step_.target : noTarget;
     HudElement::SetShown(continueSign, !WaitsForTarget());
 
     Transform& panel = speechPanel->transform();
-    PluginExtension::SetLocalY(panel, std::lerp(panel.position.y, PanelHeightFor(target, panel.size.y), share));
+    PluginExtension::SetLocalY(panel, PanelHeightFor(target, panel.size.y));
 
     if (!hand_) return;
-    const float handShare = hand_->IsActiveSelf() ? share : 1;
     HudElement::SetShown(hand_, target || step_.HandPlacementTarget);
     if (!target && !step_.HandPlacementTarget) return;
-    const auto placeFor = [&](bool isMirrored) {
-        return step_.HandPlacementTarget ? ScreenPositionOf(*step_.HandPlacementTarget)
-                                         : HandPlace(*target, isMirrored);
-    };
-    const float degrees = step_.IsHandUp ? kHandUpDegrees : kHandDownDegrees;
-    // At a control by the right edge the hand would stand half off the screen: it comes from the left there. The
-    // hand's own scale is its coming and going, so its parts are mirrored.
-    const auto mirror = [&](bool isMirrored) {
-        for (Object& part : hand_->children()) PluginExtension::SetLocalScaleX(part.transform(), isMirrored ? -1 : 1);
-    };
-    mirror(false);
-    const bool isMirrored = placeFor(false).x + RightReach(*hand_, degrees) > Screen::Bounds().max.x;
-    mirror(isMirrored);
-    const Vec2 place = placeFor(isMirrored);
     Transform& hand = hand_->transform();
-    hand.position = Lerp(hand.position, place, handShare);
-    hand.rotation = std::lerp(hand.rotation, isMirrored ? 360 - degrees : degrees, handShare);
+    hand.position = step_.HandPlacementTarget ? ScreenPositionOf(*step_.HandPlacementTarget) : HandPlace(*target);
+    hand.rotation = step_.IsHandUp ? kHandUpDegrees : kHandDownDegrees;
 }
 
 /// On a control that is to be tapped, and at the edge of one that is to be looked at.
-Vec2 TutorialOverlay::HandPlace(const Rect& target, bool isMirrored) const {
+Vec2 TutorialOverlay::HandPlace(const Rect& target) const {
     const float depth = step_.m_clickAnyware ? 0.02f : 0.25f;
-    return target.At({isMirrored ? 0.4f : 0.6f, step_.IsHandUp ? depth : 1 - depth});
+    return target.At({0.6f, step_.IsHandUp ? depth : 1 - depth});
 }
 
 }  // namespace lark::UIScripts::FTUE

@@ -42,9 +42,9 @@ public:
 
 private:
     bool WaitsForTarget() const { return !step_.m_clickAnyware && TargetRect(); }
-    void Follow(float share);
+    void Follow();
     /// A mirrored hand comes from the left.
-    Vec2 HandPlace(const Rect& target, bool isMirrored) const;
+    Vec2 HandPlace(const Rect& target) const;
 
     TutorialStep step_;
     /// The cut-out and the hand of the tutorial on show.

@@ -31,7 +31,7 @@ std::string FlagOf(std::string_view name) {
 /// Both tutorials teach the calendar, so the player gets only one of them in full.
 void ReconcileCalendarTutorials() {
     if (UIFirstTimeManager::NeedToShowFTUE(kCalendar)) return UIFirstTimeManager::SetFTUECompleteStatus(kCalendar);
-    UIFirstTimeManager::RemoveStepOverride(kCalendarButton, 1);
+    UIFirstTimeManager::RemoveStepOverride(kCalendarButton, 1, {});
     UIFirstTimeManager::SetFTUECompleteStatus(kCalendarButton);
 }
 
@@ -79,8 +79,8 @@ void UIFirstTimeManager::StepOverride(std::string_view tutorialName, int index, 
     if (isOnShow && !instance->isInterrupted_) instance->ShowStep();
 }
 
-void UIFirstTimeManager::RemoveStepOverride(std::string_view tutorialName, int index) {
-    if (UITutorial* tutorial = Find(tutorialName)) tutorial->RemoveStepOverride(index);
+void UIFirstTimeManager::RemoveStepOverride(std::string_view tutorialName, int index, const TutorialStep& step) {
+    if (UITutorial* tutorial = Find(tutorialName)) tutorial->RemoveStepOverride(index, step);
 }
 
 std::vector<std::string> UIFirstTimeManager::RequriedLocalizationKeys() const {
@@ -104,7 +104,8 @@ void UIFirstTimeManager::OnFrame() {
     if (!IsRunning()) return;
     if (IsPlayerBeingAsked() != isInterrupted_) {
         isInterrupted_ = !isInterrupted_;
-        SetStep();
+        // The release that answered the question is not a tap on the step.
+        return SetStep();
     }
     if (!isInterrupted_) WatchTaps();
 }
@@ -125,10 +126,7 @@ void UIFirstTimeManager::Begin(UITutorial& tutorial) {
 }
 
 void UIFirstTimeManager::WatchTaps() {
-    // A press is judged where it begins too: one that slides onto a button does not click it.
-    if (Input::PointerWentDown()) isPressValid_ = m_object->Accepts(Input::PointerPosition());
-    if (!Input::PointerWentUp() || !std::exchange(isPressValid_, false)) return;
-    if (m_object->Accepts(Input::PointerPosition())) NextStep();
+    if (Input::PointerWentUp() && m_object->Accepts(Input::PointerPosition())) NextStep();
 }
 
 void UIFirstTimeManager::NextStep() {
@@ -139,7 +137,6 @@ void UIFirstTimeManager::NextStep() {
 }
 
 void UIFirstTimeManager::SetStep() {
-    isPressValid_ = false;
     if (IsRunning()) return isInterrupted_ ? m_object->Hide() : ShowStep();
     m_object->Hide();
     SetFTUECompleteStatus(m_currentTutorial->m_name);

@@ -29,7 +29,8 @@ public:
     /// Begins it unless the player has seen it.
     static void Offer(std::string_view name);
     static void StepOverride(std::string_view tutorialName, int index, const TutorialStep& step);
-    static void RemoveStepOverride(std::string_view tutorialName, int index);
+    /// Leaves step `index` with no target; the step handed over is not read.
+    static void RemoveStepOverride(std::string_view tutorialName, int index, const TutorialStep& step);
 
     bool IsRunning() const { return m_currentTutorial && !m_currentTutorial->IsFinished(); }
     std::vector<std::string> RequriedLocalizationKeys() const override;
@@ -65,7 +66,6 @@ private:
     Handle<Button> btn;
     Handle<Button> lockedRowButton_;
     /// The press that is under way began during this step, and in the right place.
-    bool isPressValid_ = false;
     bool isInterrupted_ = false;
 };
 

@@ -48,7 +48,7 @@ void UITutorial::SetStepOverride(int position, const TutorialStep& step) {
     own->implemented = true;
 }
 
-void UITutorial::RemoveStepOverride(int position) {
+void UITutorial::RemoveStepOverride(int position, [[maybe_unused]] const TutorialStep& step) {
     if (TutorialStep* step = FindStep(position)) {
         step->target = nullptr;
         step->implemented = false;

@@ -51,7 +51,7 @@ struct UITutorial {
     void SetMessage(int index, const TutorialStep& step);
     /// A step without a message lends only its target. A position that the tutorial lacks is logged.
     void SetStepOverride(int position, const TutorialStep& step);
-    void RemoveStepOverride(int position);
+    void RemoveStepOverride(int position, const TutorialStep& step);
 
     std::string m_name;
     std::vector<TutorialStep> m_TargetSteps;

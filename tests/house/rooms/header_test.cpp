@@ -3,11 +3,14 @@
 #include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "core/locator.h"
+#include "engine/ui/text.h"
 #include "house/rooms/change_house_scene.h"
 #include "house/rooms/header/house_offers.h"
 #include "house/rooms/header/icons_notifications_manager.h"
 #include "house/rooms/header/to_do_list_manager.h"
 #include "house/rooms/header/ui_manager.h"
+#include "house/rooms/room.h"
+#include "house/story/conversation_actions.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
@@ -114,6 +117,17 @@ TEST_F(HouseHeader, FinishingTheFirstHouseOpensTheWayToTheSecond) {
     RunScript("tap ToSecondHouse\n until HouseTwo\n tap ToFirstHouse\n until HouseOne\n until tappable ToSecondHouse");
 }
 
+TEST_F(HouseHeader, TheWayToTheSecondHouseFollowsTheFinishedFlagAlone) {
+    RunScript("scene HouseOne\n wait 1");
+    auto& bedroom = Named("Bedroom").Require<Room>();
+    for (int i = 0; i < std::ssize(bedroom.elementsOfRoom); ++i) bedroom.ElementChanged(i);
+    ASSERT_TRUE(bedroom.allRoomChanged);
+    RunScript("wait 0.5\n expect hidden ToSecondHouse");
+
+    FinishHouseOneInPrefs{}.Execute();
+    RunScript("wait 0.5\n expect visible ToSecondHouse");
+}
+
 TEST_F(HouseHeader, BadgesAddUpAndTheNewsComeBackEachDay) {
     house_ports::GraphResult reply{.text = R"({"data": [{}, {}]})"};
     house_ports::isSignedIn.Connect([] { return true; });
@@ -135,6 +149,11 @@ TEST_F(HouseHeader, BadgesAddUpAndTheNewsComeBackEachDay) {
     clock().Advance(std::chrono::days(1));
     badges.RefreshIcons();
     EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 13);
+
+    reply = {.text = R"({"paging": {}})"};  // No requests listed is none.
+    badges.RefreshIcons();
+    EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 11);
+    EXPECT_EQ(Named("Friends").Require<Text>().text, "0");
 }
 
 TEST_F(HouseHeader, TheChecklistRemembersItsTicksAndGoesForGood) {
@@ -148,7 +167,7 @@ TEST_F(HouseHeader, TheChecklistRemembersItsTicksAndGoesForGood) {
     RunScript("expect visible A\n expect hidden B\n expect visible C");
 
     Locator::Get<ToDoListManager>()->CheckObjectiveStatus("LivingBed");
-    RunScript("until hidden List within 2");
+    EXPECT_FALSE(Named("List").IsActive());
     LoadScene(scene);
     RunScript("expect hidden List");
 }

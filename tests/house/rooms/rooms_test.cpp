@@ -181,6 +181,7 @@ TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
 
     RunScript("tap Lamp");
     EXPECT_FALSE(notice.canShow);
+    EXPECT_FLOAT_EQ(notice.journeyLength, notice.yDistance);  // It rises from the tapped point, at any zoom.
     const float x = notice.transform().position.x;
     RunScript("tap Twin anyway\n expect hidden DesignPopup");
     EXPECT_EQ(notice.transform().position.x, x);

@@ -78,6 +78,15 @@ TEST_F(Conversations, StartWhenTheirStepWasCalledOftenEnoughAndPassTheChainOn) {
     EXPECT_TRUE(Locator::Get<ConversationManager>()->skipDialogue) << "leaving for a level silences the chain";
 }
 
+TEST_F(Conversations, AMessageForAnotherWhileOneShowsLeavesTheLinesPassable) {
+    EnterHouse("", R"(<C conversationName="A" userProgression="5"><dialogues><L key="a1"/><L key="a2"/><L key="a3"/>
+                      </dialogues></C><C conversationName="B" userProgression="7 2"><dialogues><L key="b1"/></dialogues></C>)");
+    Send({5, 1}, "until text Line a1 within 3");
+    Send({7, 1});
+    RunScript("tap NextLine\n wait 0.3\n tap LastLine\n wait 0.3");
+    EXPECT_FALSE(UIManager::dialogueOpen);
+}
+
 TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
     platform::Store::Get().SetString("Language", "Spanish");  // The header names the cast as the story does.
     AddResource("templates/few.xml", R"(<Template>

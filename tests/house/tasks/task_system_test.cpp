@@ -182,6 +182,19 @@ TEST_F(TaskSystem, SavedStatesLandUnderTheRightKey) {
     }
 }
 
+TEST_F(TaskSystem, TheProfileTakesTheFileAsStoredAndACloudStateFindsItsTaskByNumber) {
+    StartWith({});
+    Visit();
+    tasks().ReplaceDataOnline(States{{"2", 2, true, true, 1}});
+    EXPECT_EQ(Stored().Find("2"), nullptr);
+    EXPECT_TRUE(Stored().Find("b")->completed);
+
+    TaskList elsewhere;
+    elsewhere.Set("z", {"z", 7});
+    SaveData::Save(elsewhere, TaskList::kSaveKey);
+    EXPECT_EQ(TaskMaster::GetAllUnlockedTaskSave(), (States{{"z", 7}}));
+}
+
 TEST_F(TaskSystem, AnUnreadableFileIsFilledFromTheProfile) {
     StartWith({{"a", 1, true, true, 3}, {"b", 2, false, true, -1}});
     CurrentUser().Save();

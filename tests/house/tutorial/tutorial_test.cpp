@@ -42,7 +42,7 @@ TEST_F(Tutorials, WaitForATapOnEachTargetWhichAloneGetsThrough) {
     const auto clicks = std::make_shared<int>();
     Named("A").Require<Button>().onClick.Add([clicks] { ++*clicks; });
     RunScript(R"(tap 0,300
-                 drag 0,300 0,-600
+                 drag 0,-600 0,300
                  expect text AdviceText one
                  tap A
                  expect text AdviceText two)");
@@ -115,28 +115,18 @@ TEST_F(Tutorials, EveryShippedOneCanBeFollowedToItsEnd) {
     }
 }
 
-TEST_F(Tutorials, TheHandStaysOnTheScreenAtAButtonByItsEdge) {
+TEST_F(Tutorials, TheHandPointsAtItsButtonTurnedAsTheStepSays) {
     StartGame("HouseOne");
     RunScript("set level 9");
-    for (const glm::ivec2 pixels : {glm::ivec2{720, 960}, glm::ivec2{720, 1280}, glm::ivec2{720, 1680}}) {
-        SCOPED_TRACE(pixels.y);
-        display().Resize(pixels);
-        platform::Store::Get().SetInt("ZLevel9OnBoard_FTUE", 0);
-        RunScript("scene HouseOne\n until Tutorial/Hand within 2\n wait 1");
-        const Object& hand = *Named("Tutorial").FindDescendant("Hand");
-        Rect covered = ToScreen(hand).Bounds({});
-        hand.ForEachInChildren<Image>([&](const Image& image) {
-            const Rect part = ToScreen(image.object()).Bounds(image.ShownRect());
-            covered = {glm::min(covered.min, part.min), glm::max(covered.max, part.max)};
-        });
-        EXPECT_TRUE(Screen::Bounds().Contains(covered.min) && Screen::Bounds().Contains(covered.max))
-            << covered.min.x << " " << covered.max.x;
-        EXPECT_TRUE(Named("CalendarButton").transform().WorldRect().Contains(hand.transform().WorldPosition()))
-            << "the fingertip is off the button";
-        const float side = hand.children()[0].transform().scale.x;
-        RunFrames();
-        EXPECT_EQ(hand.children()[0].transform().scale.x, side) << "the hand flickers from side to side";
-    }
+    platform::Store::Get().SetInt("ZLevel9OnBoard_FTUE", 0);
+    RunScript("scene HouseOne\n until Tutorial/Hand within 2");
+    const Object& hand = *Named("Tutorial").FindDescendant("Hand");
+    EXPECT_TRUE(Named("CalendarButton").transform().WorldRect().Contains(hand.transform().WorldPosition()))
+        << "the fingertip is off the button";
+    EXPECT_THAT(hand.transform().rotation, testing::AnyOf(194.0f, 20.0f));
+    const float side = hand.children()[0].transform().scale.x;
+    RunFrames();
+    EXPECT_EQ(hand.children()[0].transform().scale.x, side) << "the hand flickers from side to side";
 }
 
 TEST_F(Tutorials, AHighlightFollowsItsMarkAndAnArrowIsShownOnce) {

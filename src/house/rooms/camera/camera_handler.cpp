@@ -59,7 +59,7 @@ void CameraHandler::OnFrame() {
 
 void CameraHandler::OnLateFrame() {
     // After the release has been offered to the taps, which it must not reach when it ends a pan.
-    if (Input::PointerWentUp()) {
+    if (!UIManager::dialogueOpen && Input::PointerWentUp()) {
         time = 0;
         ItemClick::isPanning = false;
     }

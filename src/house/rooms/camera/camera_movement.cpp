@@ -55,7 +55,7 @@ void CameraMovement::OnFrame() {
 
 void CameraMovement::OnLateFrame() {
     // After the release has been offered to the taps, which it must not reach when it ends a pan.
-    if (Input::PointerWentUp()) {
+    if (!UIManager::dialogueOpen && Input::PointerWentUp()) {
         time = 0;
         ItemClick::isPanning = false;
     }

@@ -96,10 +96,11 @@ void IconsNotificationsManager::FacebookFriendsCheck() {
 void IconsNotificationsManager::TestResponse(const house_ports::GraphResult& result) {
     if (!result.error.empty()) return Log::Warning("Something went wrong. {}", result.error);
     const auto reply = nlohmann::json::parse(result.text, nullptr, false);
+    if (reply.is_discarded()) return;  // Not an answer of the Graph at all.
     const auto requests = reply.find("data");
-    if (requests == reply.end() || !requests->is_array()) return Log::Warning("Something went wrong. No request list");
+    const bool listed = requests != reply.end() && requests->is_array();
 
-    SetBadge(Icon_Friends, N_Friends_Number, static_cast<int>(requests->size()));
+    SetBadge(Icon_Friends, N_Friends_Number, listed ? static_cast<int>(requests->size()) : 0);
     CountNotifications();
 }
 

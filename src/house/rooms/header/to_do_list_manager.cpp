@@ -18,9 +18,6 @@ constexpr std::array<Objective, 3> kObjectives{{{"Sofa", ToDoListManager::Object
                                                 {"Bed", ToDoListManager::ObjectiveTwo},
                                                 {"Table", ToDoListManager::ObjectiveThree}}};
 
-/// How long the last tick is seen.
-constexpr float kFarewellSeconds = 1.2f;
-
 }  // namespace
 
 void ToDoListManager::Describe(Description<ToDoListManager>& type) {
@@ -43,9 +40,7 @@ void ToDoListManager::CheckObjectiveStatus(std::string_view itemName) {
         platform::Store::Get().SetInt(kObjectives[i].key, 1);
         Tick(i);
     }
-    if (FinishedObjectives() && object().IsActive()) {
-        StartSequence(After(kFarewellSeconds, [this] { HudElement::SetShown(object(), false); }));
-    }
+    if (FinishedObjectives()) object().SetActive(false);
 }
 
 bool ToDoListManager::FinishedObjectives() const {

@@ -6,13 +6,11 @@
 #include "app/scenes/game_manager.h"
 #include "core/locator.h"
 #include "engine/animation/clip_player.h"
-#include "engine/render/camera.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "house/rooms/camera/camera_movement.h"
 #include "house/rooms/header/house_offers.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/items/item_click.h"
@@ -26,9 +24,6 @@ namespace lark {
 namespace {
 
 constexpr float kPlayButtonDelaySeconds = 1;
-constexpr float kUncoverSeconds = 1;
-/// Screen units above the design popup's rectangle that its title takes.
-constexpr float kPopUpClearance = 60;
 
 void Show(Handle<Text> label, int count) {
     if (label) label->text = std::to_string(count);
@@ -211,19 +206,8 @@ void UIManager::ActivateItemSelectPopUp(ItemHandler& item, bool tryingPurchase) 
         currentSelectedItem = item.object();
         if (StarAnimObject) StarAnimObject->SetActive(false);
         if (StarAnimObject) StarAnimObject->SetActive(true);
-    } else {
-        BringIntoView(item);
     }
     DeactivatePlayUI();
-}
-
-/// Moves the camera only when the popup would hide the item.
-void UIManager::BringIntoView(const ItemHandler& item) const {
-    auto* camera = Locator::Get<CameraMovement>();
-    const float popUpTop = itemSelectPopUp->transform().WorldRect().max.y + kPopUpClearance;
-    if (camera && ScreenPositionOf(item.object()).y < popUpTop) {
-        camera->MoveCameraToObject(item.transform().WorldPosition(), kUncoverSeconds);
-    }
 }
 
 void UIManager::DeactivateItemSelectPopUp() {
@@ -247,7 +231,7 @@ void UIManager::PutPopUpAway() {
     itemSelectPopUp->ClearPopUp();
     itemSelectPopUp->object().SetActive(false);
     GameManager::onSelection = false;
-    if (!dialogueOpen) ActivatePlayUI();  // The finished task may have started a conversation.
+    ActivatePlayUI();
 }
 
 bool UIManager::IsChoosingDesign() const {

@@ -106,7 +106,6 @@ public:
     bool shouldShowTutorialPart2 = false;
 
 private:
-    void BringIntoView(const ItemHandler& item) const;
     Sequence SlidePopUpAway();
     void PutPopUpAway();
 

@@ -55,9 +55,7 @@ void UpdateCollider::OnCreate() {
 }
 
 void UpdateCollider::UpdatePolygonCollider() {
-    // Enough to let a finger find the pole of a lamp.
-    constexpr float kMargin = 16;
-    Require<OutlineCollider>().points = Require<ItemHandler>().elementImage->LocalOutline(kMargin);
+    Require<OutlineCollider>().points = Require<ItemHandler>().elementImage->LocalOutline();
 }
 
 }  // namespace lark
