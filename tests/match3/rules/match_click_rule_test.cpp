@@ -87,6 +87,12 @@ TEST_F(ClickRuleTest, ATappedBombGoesOffAloneOrWithItsStrongestNeighbour) {
     EXPECT_EQ(session().GetMovesCount(), 19);
 }
 
+TEST_F(ClickRuleTest, ATappedCakeStrikesEveryCellOfItsOwnColour) {
+    PlayRows("y y b g b \n b g y b g \n g b TKg y b \n b g b g y \n r y r b r");
+    TapAndSettle({2, 2});
+    EXPECT_EQ(Gaps(), Rows(". . . x . \n . x . . x \n x . x . . \n . x . x . \n . . . . ."));
+}
+
 // The auto-player taps areas only: the bomb is left to whoever tests the level.
 TEST_F(ClickRuleTest, ABombIsAMoveButThePlayerTapsAreasOnly) {
     PlayRows("y r b g \n b g y b \n g b TH y \n b g b g");

@@ -49,13 +49,18 @@ ItemColor NodeBomb::ChooseTargetColor(const IChip* second) const {
     return RunningLevel::RandomColor();
 }
 
-std::vector<Handle<Slot>> NodeBomb::GetTargets(const IChip* second) const {
+std::vector<Handle<Slot>> NodeBomb::GetTargets(const IChip* second) {
     const bool takesAll = second && second->Is<NodeBomb>();
     return Slot::allActive.Where([&](const Slot& cell) {
         if (&cell == slot.get() || (second && &cell == second->slot.get())) return false;
         const ISlotContent* content = cell.GetCurrentContent();
         return takesAll ? content && content->destroyable() : cell.color() == targetColor;
     });
+}
+
+std::vector<Handle<Slot>> NodeGrayBomb::GetTargets(const IChip* second) {
+    NodeBomb::targetColor = targetColor;
+    return NodeBomb::GetTargets(second);
 }
 
 }  // namespace lark

@@ -24,15 +24,27 @@ public:
     /// The colour that its last going off struck.
     ItemColor targetColor = ItemColor::Unknown;
 
+protected:
+    virtual std::vector<Handle<Slot>> GetTargets(const IChip* second);
+
 private:
     ItemColor ChooseTargetColor(const IChip* second) const;
-    std::vector<Handle<Slot>> GetTargets(const IChip* second) const;
 };
 
 /// A colour bomb that can be matched, and strikes its own colour.
 class ColoredNodeBomb final : public Colored<NodeBomb> {};
 
 /// The same for tap levels. It is a class of its own because a board without moves is never given one.
-class NodeGrayBomb final : public Colored<NodeBomb> {};
+class NodeGrayBomb final : public Colored<NodeBomb> {
+public:
+    ItemColor color() const override { return targetColor; }
+    void SetColor(ItemColor color) override { targetColor = color; }
+
+    /// Its own colour, which it strikes.
+    ItemColor targetColor = ItemColor::Unknown;
+
+protected:
+    std::vector<Handle<Slot>> GetTargets(const IChip* second) override;
+};
 
 }  // namespace lark

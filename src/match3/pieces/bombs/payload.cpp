@@ -5,11 +5,10 @@
 namespace lark {
 
 Sequence Deliver(Payload payload, Handle<Slot> slot, HitContext context) {
-    // A chip that is already going has been counted by the goals, and would be counted again if it were replaced.
-    if (payload.bomb && slot->PlainChip() && !slot->chip()->destroying()) {
+    if (payload.bomb && slot->PlainChip()) {
         const Handle<ISlotContent> bomb = FieldAssistant::main->Add(*payload.bomb, slot.get(), payload.color);
         co_await Seconds(payload.fuseSeconds);
-        if (!bomb || bomb->destroying()) co_return;
+        if (!bomb || !bomb->destroyable() || bomb->destroying()) co_return;
     }
     slot->HitAndScore(context);
 }

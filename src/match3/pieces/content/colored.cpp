@@ -17,7 +17,7 @@ ItemColor PieceColor::Decided(ItemColor color) {
 }
 
 void PieceColor::WriteColor(pugi::xml_node& element) const {
-    element.append_attribute("color") = static_cast<int>(_color);
+    element.append_attribute("color") = static_cast<int>(color());
 }
 
 void PieceColor::ReadColor(const pugi::xml_node& element, SlotContent& info) {

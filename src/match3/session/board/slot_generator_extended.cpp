@@ -37,8 +37,6 @@ const SlotGeneratorExtended::Case* DrawCase(const std::vector<SlotGeneratorExten
 
 void SlotGeneratorExtended::OnSetupByContentInfo(Slot&, const SlotContent& info) {
     for (const LevelParameter& parameter : info.parameters) {
-        // Choosing the level's colours leaves a "color" without a text on whatever it finds.
-        if (parameter.Text.empty()) continue;
         const SlotContent content = SlotContent::Parse(parameter.Text);
         cases.push_back({content, content[weight_parameter].Float});
     }

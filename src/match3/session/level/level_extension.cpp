@@ -26,9 +26,6 @@ std::optional<Info> Info::CteateAndDeserialize(pugi::xml_node element) {
     Info read;
     read.prefab = Content::GetPrefab<ILevelExtension>(type.value());
     read.ReadEntries(element);
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (attribute != type) read.levelParameters[attribute.name()].Text = attribute.value();
-    }
     return read;
 }
 

@@ -74,13 +74,8 @@ Sequence ControlAssistant::ControlRoutine(Handle<LevelRule> rule) {
         if (currentMode == ControlMode::Click) {
             ClickControl();
         } else if (currentMode == ControlMode::Regular) {
-            const bool began = isBegan();
             const bool pressed = isPress();
-            const bool stopped = stoppedPressing();
-            // Whether the pointer is over the interface takes a walk of the interface, and a rule reads it only
-            // while a press lasts, so a frame without one does not ask.
-            const bool overUI = (began || pressed || stopped) && IsOverUI();
-            rule->Control(began, pressed, stopped, overUI, pressed ? getPoint() : Vec2{});
+            rule->Control(isBegan(), pressed, stoppedPressing(), IsOverUI(), pressed ? getPoint() : Vec2{});
         }
     }
 }
