@@ -20,7 +20,20 @@ struct Press {
 };
 
 Press press;
-const RunReset kForgetPress{[] { press = {}; }};
+
+/// What `IsOverInterface` found for a pointer that rests, unpressed. Nothing reads that answer but the board's rules,
+/// which look at it only under a press, so the interface is not walked for it again every frame.
+struct Resting {
+    bool isKnown = false;
+    Vec2 position{};
+    bool isOver = false;
+};
+
+Resting resting;
+const RunReset kForgetPress{[] {
+    press = {};
+    resting = {};
+}};
 
 /// The nearest object, from `object` up, with an enabled listener that passes the test.
 template <class Listener, class Test>
@@ -105,7 +118,16 @@ Object* Pointer::PressReceiverAt(Vec2 point) {
 }
 
 bool Pointer::IsOverInterface() {
-    return press.onInterface || TopmostAt(Input::PointerPosition()) != nullptr;
+    if (press.onInterface) return true;
+    const Vec2 position = Input::PointerPosition();
+    const bool isAtRest =
+        !Input::IsPointerDown() && !Input::PointerWentDown() && !Input::PointerWentUp() && Input::Wheel() == 0;
+    if (!isAtRest) {
+        resting.isKnown = false;
+        return TopmostAt(position) != nullptr;
+    }
+    if (!resting.isKnown || resting.position != position) resting = {true, position, TopmostAt(position) != nullptr};
+    return resting.isOver;
 }
 
 bool Pointer::IsOver(const Object& object) {

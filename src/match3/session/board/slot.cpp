@@ -84,6 +84,12 @@ ItemColor Slot::color() const {
     return content ? content->ColorOrUnknown() : ItemColor::Unknown;
 }
 
+void Slot::ExchangeChipsToLookAt(Slot& a, Slot& b) {
+    std::swap(a._chip, b._chip);
+    if (a._chip) a._chip->slot = a;
+    if (b._chip) b._chip->slot = b;
+}
+
 void Slot::SetChip(IChip* newChip) {
     if (_chip) _chip->slot = nullptr;
     _chip = newChip;

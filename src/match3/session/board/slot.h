@@ -48,6 +48,9 @@ public:
     }
 
     IChip* chip() const { return _chip.get(); }
+    /// Trades the two cells' chips in the board's books alone, leaving each chip's object where it stands: what a
+    /// swap would match can be looked at, and a second call puts everything back as it was.
+    static void ExchangeChipsToLookAt(Slot& a, Slot& b);
     /// The chip, unless a block covers it.
     IChip* FreeChip() const { return block ? nullptr : chip(); }
     /// The same, if it is a plain chip.

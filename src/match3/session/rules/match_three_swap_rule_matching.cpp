@@ -89,15 +89,8 @@ void MatchThreeSwapRule::AnalizSwap(const Move& move) const {
     Slot* from = Slot::all.Find(move.from);
     Slot* to = Slot::all.Find(move.to);
     if (!from || !to || (!oneChipsSwaps && (!from->chip() || !to->chip()))) return;
-    IChip* fromChip = from->chip();
-    IChip* toChip = to->chip();
-    // Where it stood, to the last bit: the exchange is undone by a second one, and a chip at rest must stay at rest.
-    const Vec2 fromPlace = fromChip ? fromChip->transform().position : Vec2{};
-    const Vec2 toPlace = toChip ? toChip->transform().position : Vec2{};
-    from->SetChip(toChip);
-    to->SetChip(fromChip);
-    if (toChip) toChip->transform().position = toPlace;
-    if (fromChip) fromChip->transform().position = fromPlace;
+    // The exchange is undone by a second one before anything else runs, so the chips' objects need not move.
+    Slot::ExchangeChipsToLookAt(*from, *to);
 }
 
 bool MatchThreeSwapRule::AreSwappable(const Slot& a, const Slot& b) const {
