@@ -29,13 +29,13 @@ TEST_F(Animators, PaintingKeepsTheAlphaOrSwapsTheSprite) {
     }
 }
 
-TEST_F(Animators, AWindowThatIsClosedWhileOpeningTurnsBackFromWhereItIs) {
+TEST_F(Animators, AWindowThatIsClosedWhileOpeningFadesOutFromFull) {
     LoadInterface(R"x(<Object name="After" active="false"/><Object name="Window"><CanvasGroup/>
                       <BasicTween seconds="1" EndedAnimationEvent="After:Object.SetActive(true)"/></Object>)x");
     RunSeconds(0.5f);
     Named("Window").Require<BasicTween>().TweenOutMethod();
     RunSeconds(0.5f);
-    EXPECT_NEAR(Named("Window").Require<CanvasGroup>().alpha, 0.25f, 0.03f);
+    EXPECT_NEAR(Named("Window").Require<CanvasGroup>().alpha, 0.5f, 0.03f);
     RunSeconds(0.6f);
     EXPECT_FALSE(Named("Window").IsActive());
     EXPECT_TRUE(Named("After").IsActive());
