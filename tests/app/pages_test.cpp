@@ -105,7 +105,7 @@ TEST_F(Pages, AQuestionStaysUntilAnsweredAndAnotherMayFollowAtOnce) {
     EXPECT_FALSE(IsOpen("Question"));
 
     question.Ask("Title", "Text", {"Tea", "Cake"});
-    RunScript("wait 1\nback\nexpect page = Field\nexpect hidden Answer2");
+    RunScript("wait 1\nback\nexpect page = \"Quit PopUp\"\nexpect hidden Answer2");
     ui().ShowPage("Map");
     RunScript("tap Answer1\ntap Answer0 anyway");
     EXPECT_FALSE(question.Wait());

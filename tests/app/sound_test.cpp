@@ -77,14 +77,15 @@ TEST_F(Sound, TheSettingsWindowSetsTheVolumesOfLaterScenes) {
     EXPECT_NEAR(speakers().effects.back().volume, 0.5f, 0.01f);
 }
 
-TEST_F(Sound, TogglesAndTabsSoundAsButtonsDo) {
-    LoadInterface(R"(<Use template="ui/toggle" name="Switch" y="200"/><Use template="ui/tab" name="Tab" y="-200"/>)");
-    for (const char* control : {"Switch", "Tab"}) {
+TEST_F(Sound, AButtonSoundsAndASwitchOrTabDoesNot) {
+    LoadInterface(R"(<Use template="ui/button" name="Press" y="400"/><Use template="ui/toggle" name="Switch" y="200"/>
+                     <Use template="ui/tab" name="Tab" y="-200"/>)");
+    for (const auto& [control, heard] : {std::pair{"Press", true}, {"Switch", false}, {"Tab", false}}) {
         SCOPED_TRACE(control);
         speakers().effects.clear();
         RunScript(fmt::format("tap {}\nwait 0.1", control));
-        ASSERT_FALSE(speakers().effects.empty());
-        EXPECT_EQ(speakers().effects.back().name, "UIButton");
+        ASSERT_EQ(speakers().effects.size(), heard ? 1u : 0u);
+        if (heard) EXPECT_EQ(speakers().effects.back().name, "UIButton");
     }
 }
 

@@ -152,6 +152,8 @@ TEST_F(ObjectUtils, ReachWholeTreesAndKnowWhatTheCameraSees) {
 
     EXPECT_FALSE(IsObjectSeenByCamera(*Camera::Main(), tree));
     EXPECT_TRUE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f));
+    Named("Tree").transform().z = Camera::Main()->farClipPlane + 1;
+    EXPECT_FALSE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f));
     EXPECT_EQ(GetSign({0, 0}, {4, 0}, GetMiddlePoint({0, 0}, {4, 0}, 1)), 1);
     EXPECT_NEAR(Distance(RotatePointAroundPivot({2, 1}, {1, 1}, 90), {1, 2}), 0, 1e-5f);
 }

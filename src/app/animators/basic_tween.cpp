@@ -43,7 +43,7 @@ Sequence BasicTween::TweenBetween(float from, float to) {
 }
 
 Sequence BasicTween::TweenOut() {
-    co_await TweenBetween(canvas->alpha, 0);
+    co_await TweenBetween(1, 0);
     object().SetActive(false);
     EndedAnimationEvent.Invoke();
 }

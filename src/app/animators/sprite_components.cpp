@@ -43,7 +43,8 @@ void SpriteStretch::OnStart() {
     const Camera* camera = Camera::Main();
     const Rect bounds = Require<SpriteRenderer>().LocalBounds();
     if (!camera || bounds.IsEmpty()) return;
-    const Vec2 factor = camera->View().Size() / bounds.Size();
+    // Twice the top-right corner: the view of a camera at the origin.
+    const Vec2 factor = 2.f * camera->View().max / bounds.Size();
     transform().scale = KeepAspectRatio ? Vec2(std::max(factor.x, factor.y)) : factor;
 }
 

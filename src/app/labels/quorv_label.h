@@ -35,8 +35,6 @@ public:
 
     static void Describe(Description<QuorvLabel>& type);
 
-    /// Keeps what is shown when a word has nothing to tell yet.
-    void Refresh();
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
     /// "{N/A}" for a key that is not "item:NAME", "{WrongKey}" when NAME is no item or there is no profile.
@@ -65,6 +63,8 @@ public:
     void OnFrame() override;
 
 private:
+    /// Keeps what is shown when a word has nothing to tell yet.
+    void Refresh();
     /// The level's moves and number wait for the level to be chosen.
     bool IsSetUpLate() const;
     Sequence SetUpLater();

@@ -1,6 +1,5 @@
 #include "app/pages/back_buttons.h"
 
-#include "app/pages/question.h"
 #include "app/pages/ui_assistant.h"
 #include "engine/input/input.h"
 #include "engine/run_reset.h"
@@ -22,6 +21,8 @@ const RunReset kForgetTakenPress{[] { takenInFrame = -1; }};
 
 }  // namespace
 
+// Only the button that a tap there would reach, and only one: every button on screen clicked at once would also
+// press those under the open window, such as the pause button under a line of the level's dialogue.
 void AndroidBackButton::OnFrame() {
     if (!IsBackKeyFree() || Pointer::PressReceiverAt(transform().WorldRect().Centre()) != &object()) return;
     takenInFrame = Time::Frame();
@@ -29,7 +30,7 @@ void AndroidBackButton::OnFrame() {
 }
 
 void GameBackButton::OnLateFrame() {
-    if (IsBackKeyFree() && !Question::IsOpen()) UIAssistant::main->ShowPage("Quit PopUp");
+    if (IsBackKeyFree()) UIAssistant::main->ShowPage("Quit PopUp");
 }
 
 }  // namespace lark

@@ -10,7 +10,7 @@ public:
     void OnFrame() override;
 };
 
-/// Answers the back key with the page "Quit PopUp", unless a button took it or a question is open.
+/// Answers the back key with the page "Quit PopUp", unless a button took it.
 class GameBackButton final : public Component {
 public:
     void OnLateFrame() override;

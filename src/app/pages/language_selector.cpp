@@ -1,7 +1,6 @@
 #include "app/pages/language_selector.h"
 
 #include "app/labels/item_counter.h"
-#include "app/ports.h"
 #include "core/localization_assistant.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
@@ -26,7 +25,6 @@ void LanguageSelector::Select(int direction) {
     }
     phrases.LearnLanguage(*place);
     ItemCounter::RefreshAll();
-    app_ports::refreshHouseHeader();
 }
 
 void LanguageSelector::OnCreate() {

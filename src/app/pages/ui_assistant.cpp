@@ -151,8 +151,6 @@ void UIAssistant::OnFrame() {
 void UIAssistant::OnDestroy() {
     onShowPage.RemoveAll();
     onScreenResize.RemoveAll();
-    // The time scale outlives the scene, and a scene left from its pause page would freeze the next.
-    Time::SetScale(1);
 }
 
 void UIAssistant::Adopt(const Object& root) {

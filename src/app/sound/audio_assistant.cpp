@@ -1,5 +1,7 @@
 #include "app/sound/audio_assistant.h"
 
+#include <stdexcept>
+
 #include "app/project.h"
 #include "app/utils/lists.h"
 #include "engine/animation/tween.h"
@@ -16,6 +18,9 @@ using platform::Store;
 constexpr std::string_view kMusicVolumeKey = "Music Volume";
 constexpr std::string_view kSfxVolumeKey = "SFX Volume";
 constexpr std::string_view kMuteKey = "Mute";
+
+/// The settings' own cap, for a scene that has none.
+constexpr float kDefaultMusicVolumeMax = 0.4f;
 
 constexpr float kFadeOutSeconds = 0.1f;
 constexpr float kFadeInSeconds = 0.3f;
@@ -35,9 +40,7 @@ void AudioAssistant::Sound::Describe(Description<Sound>& type) {
 }
 
 void AudioAssistant::Describe(Description<AudioAssistant>& type) {
-    type.Field("music", &AudioAssistant::music)
-        .Field("sfx", &AudioAssistant::sfx)
-        .Field("tracks", &AudioAssistant::tracks)
+    type.Field("tracks", &AudioAssistant::tracks)
         .Field("sounds", &AudioAssistant::sounds)
         .Action("PlayShot", &AudioAssistant::PlayShot)
         .Action("PlayMusic", &AudioAssistant::PlayMusic)
@@ -106,6 +109,11 @@ void AudioAssistant::MuteButton() {
 // Before anything is created, so that no sound of the scene escapes the player's settings.
 void AudioAssistant::OnPlace() {
     MainInstance::OnPlace();
+    // An object holds one component of a kind, so the two channels are found in its tree.
+    const std::vector<Handle<AudioChannel>> channels = object().GetAllInChildren<AudioChannel>();
+    if (channels.size() < 2) throw std::logic_error("AudioAssistant needs two AudioChannels");
+    music = channels[0];
+    sfx = channels[1];
     mute = Store::Get().GetInt(kMuteKey) == 1;
     for (MusicTrack& track : tracks) track.fullName = FullName(track.path, track.name);
     for (Sound& sound : sounds) sound.fullName = FullName(sound.path, sound.name);
@@ -153,7 +161,8 @@ Sequence AudioAssistant::CrossFade(std::string track) {
 
 void AudioAssistant::SetFadeLevel(float level) {
     fadeLevel_ = level;
-    music->SetVolume(level * musicVolume() * (Project::main ? Project::main->music_volume_max : 1));
+    music->SetVolume(level * musicVolume() *
+                     (Project::main ? Project::main->music_volume_max : kDefaultMusicVolumeMax));
 }
 
 void AudioAssistant::SwitchTrack(std::string track) {

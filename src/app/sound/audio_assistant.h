@@ -37,7 +37,7 @@ public:
 
     static void Describe(Description<AudioAssistant>& type);
 
-    /// Plays an effect of the `SoundLibrary`. An unknown name, or a scene without a player, gives silence.
+    /// Plays an effect of `sounds`. An unknown name, or a scene without a player, gives silence.
     static void Shot(std::string_view name);
     void PlayShot(std::string_view name);
 
@@ -56,6 +56,7 @@ public:
     /// Switches the music off or on again, and leaves its volume.
     void MuteButton();
 
+    /// The first and the second channel found in this object's tree.
     Handle<AudioChannel> music;
     Handle<AudioChannel> sfx;
     std::vector<MusicTrack> tracks;

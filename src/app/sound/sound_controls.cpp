@@ -16,9 +16,7 @@ namespace lark {
 
 void ButtonSound::OnStart() {
     // Not tied to this component: a click that destroys its own button is still heard.
-    const auto play = [](auto...) { AudioAssistant::Shot("UIButton"); };
-    if (auto* button = Get<Button>()) button->onClick.Add(play);
-    if (auto* toggle = Get<Toggle>()) toggle->onValueChanged.Add(play);
+    if (auto* button = Get<Button>()) button->onClick.Add([] { AudioAssistant::Shot("UIButton"); });
 }
 
 void VolumeToggle::Describe(Description<VolumeToggle>& type) {

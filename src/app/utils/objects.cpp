@@ -74,6 +74,7 @@ void ShowChildInScrollView(ScrollView& view, int index, Object* content, int dir
 
 bool IsObjectSeenByCamera(const Camera& camera, const Object& object, float margin) {
     const Rect view = camera.View();
+    if (!camera.SeesDepth(object.transform().WorldZ())) return false;
     return view.Grown(view.Size() * margin).Contains(object.transform().WorldPosition());
 }
 

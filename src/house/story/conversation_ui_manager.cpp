@@ -80,7 +80,7 @@ void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int charact
 void ConversationUIManager::SetCharacterName(std::string_view memberName) {
     characterName->localized = false;
     characterName->text = memberName;
-    characterName->Refresh();
+    ItemCounter::RefreshAll();
 }
 
 void ConversationUIManager::PlaceHeader(bool isRight) {

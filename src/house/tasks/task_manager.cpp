@@ -48,7 +48,7 @@ void ShowFixed(QuorvLabel* label, std::string_view text) {
     if (!label) return;
     label->localized = false;
     label->text = text;
-    label->Refresh();
+    ItemCounter::RefreshAll();
 }
 
 void SaveTrigger(const OnlineSave&) {
