@@ -56,7 +56,7 @@ void MatchChainRule::OnKill() {
 
 Sequence MatchChainRule::SessionModes(PlayingMode mode) {
     if (mode == PlayingMode::Wait) PraiseLongLine();
-    co_await AreaRule::SessionModes(mode);
+    co_return;
 }
 
 void MatchChainRule::PraiseLongLine() {
