@@ -42,7 +42,7 @@ std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor 
     const auto arm = [&](Side side) { return ArmLength(origin, side, color); };
     const auto hasSquare = [&](Side side) { return HasSquare(origin, side, color); };
 
-    Solution group{.origin = origin.position, .color = color};
+    Solution group{.x = origin.position.x, .y = origin.position.y, .color = color};
     group.horizontal = arm(Side::Right) + arm(Side::Left) >= 2;
     group.vertical = arm(Side::Top) + arm(Side::Bottom) >= 2;
     group.square = Utils::Contains(Utils::straightSides, hasSquare);
