@@ -92,8 +92,10 @@ Vec2 MatchChainRule::WithinReach(Vec2 point) const {
 
 void MatchChainRule::StartFillingStack() {
     if (!CanIWait()) return;
-    LetGo();
+    slot_stack.clear();
     filling = true;
+    stackColor = ItemColor::Unknown;
+    UpdateStackLine();
     Project::onStartFillingStack.Invoke();
 }
 
