@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
 
-
 }  // namespace
 
 void LocalizationAssistant::Describe(Description<LocalizationAssistant>& type) {
