@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "match3/pieces/visuals/sprite_helper.h"
+#include "match3/session/goals/level_goal.h"
 #include "match3/session/level/level_check.h"
 #include "match3/session/players/ai_player.h"
 #include "support/board_fixture.h"
@@ -47,6 +48,8 @@ TEST_F(ClickRuleTest, AnAreaIsMarkedWithTheBombThatItLeavesUnderTheFinger) {
         EXPECT_EQ(At({0, 0}).chip()->object().name, bomb);
         EXPECT_EQ(CountGaps(), gaps);
         EXPECT_EQ(session().GetMovesCount(), 19);
+        // Every red chip of the area is collected once, the one under the bomb too.
+        EXPECT_NEAR(session().goals[0]->GoalProgress() * 999, gaps + 1, 1e-3);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
+#include "match3/session/goals/level_goal.h"
 #include "support/board_fixture.h"
 
 namespace lark {
@@ -170,6 +171,13 @@ TEST_F(SwapRuleTest, ANewBombOutlivesTheBlastOfItsOwnMatch) {
     Swap({2, 3}, {2, 2});
     EXPECT_EQ(Gaps(), Rows(". . . . . \n x x . x x \n . . . . . \n . . . . ."));
     EXPECT_TRUE(At({2, 2}).chip()->bomb());
+}
+
+TEST_F(SwapRuleTest, TheChipThatMakesWayForANewBombIsCollectedOnce) {
+    PlayPinned({.rows = "b y r p o \n r r g r y \n y p o b p \n o b y p b", .goals = Collect({10})});
+    Swap({2, 3}, {2, 2});
+    EXPECT_TRUE(At({2, 2}).chip()->bomb());
+    EXPECT_FLOAT_EQ(session().goals[0]->GoalProgress(), 0.4f);
 }
 
 TEST_F(SwapRuleTest, ATapSetsOffOneBombAndThenRests) {

@@ -81,7 +81,7 @@ void BombsBonus::PlaceBomb(const IChip& bomb, Slot& slot) {
 }
 
 Sequence BombsBonus::CollapseAllPowerups() {
-    for (bool anyLeft = true; anyLeft && !IsSkipped(); co_await Seconds(0.2f)) {
+    for (bool anyLeft = true; anyLeft; co_await Seconds(0.2f)) {
         std::vector<Handle<ISlotContent>> bombs = FindPowerups();
         anyLeft = !bombs.empty();
         std::erase_if(bombs, [](Handle<ISlotContent> bomb) { return bomb->destroying(); });

@@ -20,15 +20,18 @@ void Feedback::Play(std::string_view name) {
     if (bonus != bonuses.end() && main) main->StartSequence(main->Playing(*bonus));
 }
 
+void Feedback::OnCreate() {
+    if (auto* player = Get<ClipPlayer>()) animation = *player;
+}
+
 Sequence Feedback::Playing(ScoreBonus bonus) {
     SessionInfo::current->AddScorePoint(bonus.score);
-    ClipPlayer& animation = Require<ClipPlayer>();
-    if (animation.IsPlaying()) co_return;
+    if (!animation || animation->IsPlaying()) co_return;
 
     text->text = Utils::FormatText("{0}\n<size=60%>+{1}</size>", bonus.text, bonus.score);
     AudioAssistant::Shot(bonus.clip);
-    animation.Play(animation.defaultClip);
-    co_await While([&] { return animation.IsPlaying(); });
+    animation->Play(animation->defaultClip);
+    co_await While([this] { return animation && animation->IsPlaying(); });
 }
 
 }  // namespace lark

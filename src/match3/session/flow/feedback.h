@@ -18,9 +18,13 @@ public:
     /// already stays.
     static void Play(std::string_view name);
 
+    /// Plays the banner. Found on the same object.
+    Handle<ClipPlayer> animation;
     Handle<Text> text;
 
 private:
+    void OnCreate() override;
+
     /// Gives the points, and shows the banner unless one is showing.
     Sequence Playing(ScoreBonus bonus);
 };

@@ -30,7 +30,20 @@ SequenceOf<bool> AskToBuy(int count, int price) {
     };
     SetInlineSprite("IL_Gem", "ui/coin");
     co_await CPanel::Settled();
-    co_return co_await Question::Answer(Phrase(kTitle), filled(kDescription), {filled(kContinue), Phrase(kBreak)}) == 0;
+    Question& question = *Question::main;
+    question.Ask(Phrase(kTitle), filled(kDescription), {filled(kContinue), Phrase(kBreak)});
+    // The question lies above every page: while the game is paused it steps aside, so that a paused player cannot
+    // answer it, and comes back, still open, with the play.
+    CPanel& panel = question.Require<CPanel>();
+    while (question.Wait()) {
+        const bool paused = UIAssistant::main->IsCurrentPage(level_pages::kPause);
+        if (panel.IsVisible() == paused) {
+            panel.SetVisible(!paused);
+            panel.freez = true;
+        }
+        co_await NextFrame();
+    }
+    co_return question.GetResult() == 0;
 }
 
 Sequence VisitStore() {

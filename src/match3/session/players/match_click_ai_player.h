@@ -4,8 +4,7 @@
 
 namespace lark {
 
-/// Clears areas. It taps a bomb only when there is no area left: the rule takes a bomb for a move, so such a board
-/// is never shuffled, and a player who waited for an area would wait for good.
+/// Clears areas; it never taps a bomb, and with no area left it starts nothing.
 class MatchClickAIPlayer final : public AIPlayerOf<MatchClickAIPlayer> {
 public:
     bool IsSuitableFor(const SessionInfo& session) const override;

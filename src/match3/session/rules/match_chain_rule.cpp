@@ -56,7 +56,7 @@ void MatchChainRule::OnKill() {
 
 Sequence MatchChainRule::SessionModes(PlayingMode mode) {
     if (mode == PlayingMode::Wait) PraiseLongLine();
-    co_await AreaRule::SessionModes(mode);
+    co_return;
 }
 
 void MatchChainRule::PraiseLongLine() {
@@ -92,8 +92,10 @@ Vec2 MatchChainRule::WithinReach(Vec2 point) const {
 
 void MatchChainRule::StartFillingStack() {
     if (!CanIWait()) return;
-    LetGo();
+    slot_stack.clear();
     filling = true;
+    stackColor = ItemColor::Unknown;
+    UpdateStackLine();
     Project::onStartFillingStack.Invoke();
 }
 

@@ -34,7 +34,8 @@ Sequence MatchChainRule::ReleaseStackRoutine() {
     if (slot_stack.size() < kShortestPath) co_return LetGo();
     if (SessionInfo::current->OutOfLimit()) co_return;
 
-    BeginMove();
+    SessionInfo::current->BurnMove();
+    SetMode(PlayingMode::Matching);
     const Slots cleared = ClearedBy(slot_stack);
     const Combination* reward = FirstSuitable(combinations, cleared);
 
@@ -43,9 +44,9 @@ Sequence MatchChainRule::ReleaseStackRoutine() {
     } else {
         ClearLongLine(cleared);
     }
+    ++matchDate;
     if (reward && bombEmittionEffect) co_await SendBomb(reward->bomb);
     LetGo();
-    matching = false;
 }
 
 Sequence MatchChainRule::ClearLinkByLink() {

@@ -1,6 +1,7 @@
 #include "match3/session/rules/match_finder.h"
 
 #include "core/collections.h"
+#include "match3/session/rules/match_three_swap_rule.h"
 
 namespace lark {
 
@@ -11,18 +12,18 @@ MatchFinder MatchFinder::AfterSwap(const Slot& a, const Slot& b) const {
     return finder;
 }
 
-bool MatchFinder::IsInteractableContent(const Slot& slot) {
-    const ISlotContent* content = slot.GetCurrentContent();
-    return content && !content->destroying() && !(slot.FreeChip() && slot.chip()->falling);
+bool MatchThreeSwapRule::IsInteractableContent(const ISlotContent* content) {
+    const IChip* chip = content ? content->As<IChip>() : nullptr;
+    return content && !content->destroying() && !(chip && chip->falling);
 }
 
-bool MatchFinder::IsInteractableChip(const ISlotContent* content) {
+bool MatchThreeSwapRule::IsInteractableChip(const ISlotContent* content) {
     return content && content->Is<IChip>() && !content->destroying();
 }
 
 std::optional<Solution> MatchFinder::MatchAnaliz(const Slot& slot) const {
     const ISlotContent* current = Seen(slot).GetCurrentContent();
-    if (!IsInteractableChip(current) || !current->colored()) return std::nullopt;
+    if (!MatchThreeSwapRule::IsInteractableChip(current) || !current->colored()) return std::nullopt;
     const ItemColor color = current->colored()->color();
     return ItemColorUtils::IsUniversalColor(color) ? BestGroupOfAnyColor(slot) : GroupOfColor(slot, color);
 }
@@ -42,7 +43,7 @@ std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor 
     const auto arm = [&](Side side) { return ArmLength(origin, side, color); };
     const auto hasSquare = [&](Side side) { return HasSquare(origin, side, color); };
 
-    Solution group{.origin = origin.position, .color = color};
+    Solution group{.x = origin.position.x, .y = origin.position.y, .color = color};
     group.horizontal = arm(Side::Right) + arm(Side::Left) >= 2;
     group.vertical = arm(Side::Top) + arm(Side::Bottom) >= 2;
     group.square = Utils::Contains(Utils::straightSides, hasSquare);
@@ -72,7 +73,8 @@ std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor 
 bool MatchFinder::Joins(const Slot* slot, ItemColor color) const {
     if (!slot || !slot->isActiveSlot) return false;
     const Slot& seen = Seen(*slot);
-    return ItemColorUtils::IsMatchWith(seen.color(), color) && IsInteractableContent(seen);
+    return ItemColorUtils::IsMatchWith(seen.color(), color) &&
+           MatchThreeSwapRule::IsInteractableContent(seen.GetCurrentContent());
 }
 
 int MatchFinder::ArmLength(const Slot& origin, Side side, ItemColor color) const {

@@ -15,11 +15,6 @@ public:
     /// The lines and squares that run through one cell.
     std::optional<Solution> MatchAnaliz(const Slot& slot) const;
 
-    /// A chip that is not being destroyed; a falling one will do.
-    static bool IsInteractableChip(const ISlotContent* content);
-    /// A piece that is neither being destroyed nor on its way.
-    static bool IsInteractableContent(const Slot& slot);
-
 private:
     std::optional<Solution> GroupOfColor(const Slot& origin, ItemColor color) const;
     std::optional<Solution> BestGroupOfAnyColor(const Slot& origin) const;

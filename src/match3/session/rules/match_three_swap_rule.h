@@ -26,6 +26,11 @@ public:
 
     static void Describe(Description<MatchThreeSwapRule>& type);
 
+    /// A chip that is not being destroyed; a falling one will do.
+    static bool IsInteractableChip(const ISlotContent* content);
+    /// A piece that is neither being destroyed nor a chip on its way.
+    static bool IsInteractableContent(const ISlotContent* content);
+
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
     bool IsThereAnyMoves() override { return !FindMoves().empty(); }

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "match3/ports.h"
 #include "match3/session/board/running_level.h"
+#include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/chip_swap.h"
 #include "match3/session/rules/match_three_swap_rule.h"
@@ -12,6 +13,11 @@ namespace lark {
 namespace {
 
 constexpr float kBombTapLockSeconds = 1.5f;
+
+/// The session driver runs through a swap, at its start and at its end alike.
+void EnableSessionDriver() {
+    if (SessionAssistant::main) SessionAssistant::main->SetEnabled(true);
+}
 constexpr float kMostDragRadians = 3.14159265f / 4;
 
 /// Within 45 degrees of it.
@@ -87,8 +93,10 @@ Sequence MatchThreeSwapRule::SwapByPlayerRoutine(Handle<Slot> a, Handle<Slot> b)
     if (!a || !b || a == b || !AreSwappable(*a, *b) || HoldsBusyChip(*a) || HoldsBusyChip(*b)) co_return;
 
     swaping = true;
+    EnableSessionDriver();
     std::optional<std::vector<Solution>> groups = co_await Swap(a, b);
     swaping = false;
+    EnableSessionDriver();
     if (!groups) co_return;
 
     Project::onSwapSuccess.Invoke();

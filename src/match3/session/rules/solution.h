@@ -18,7 +18,9 @@ struct Solution {
 
     /// The piece that it was found from comes first.
     std::vector<Handle<ISlotContent>> contents;
-    int2 origin;
+    /// The cell it was found from.
+    int x = 0;
+    int y = 0;
     ItemColor color = ItemColor::Unknown;
     int potential = 0;
     bool horizontal = false;
@@ -36,6 +38,10 @@ struct Combination {
     static void Describe(Description<Combination>& type);
 
     bool Fits(const Solution& group) const;
+
+    bool square() const { return type == Type::Square; }
+    bool horizontal() const { return type == Type::Horizontal || type == Type::Cross; }
+    bool vertical() const { return type == Type::Vertical || type == Type::Cross; }
 
     Handle<IChip> bomb;  ///< A template.
     Type type = Type::Horizontal;
