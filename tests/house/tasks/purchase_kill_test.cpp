@@ -26,7 +26,7 @@ namespace {
 
 using platform::WriteFault;
 
-enum Outcome { kKilled, kStruck, kSpared, kNeither, kBoth, kTorn };
+enum Outcome : int { kKilled, kStruck, kSpared, kNeither, kBoth, kTorn };
 
 /// Plays the first house in a process of its own, which ends without quitting.
 Outcome InHouse(const ScratchFolder& data, const std::function<Outcome(tool::Driver&)>& play) {
