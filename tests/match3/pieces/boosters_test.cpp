@@ -7,8 +7,8 @@
 #include "match3/pieces/boosters/aimed_booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/magic_hammer.h"
+#include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
-#include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/ports.h"
 #include "match3/session/flow/session_assistant.h"
@@ -33,10 +33,16 @@ protected:
     static IBooster& Prefab(std::string_view name) { return *Content::GetPrefab<IBooster>(name); }
     static CurrentUser& user() { return CurrentUser::main(); }
 
+    /// What its button does with a booster: hands it to the rule and starts the runner.
+    static void Use(std::string_view name) {
+        session().mBooster = Prefab(name);
+        runner().StartSequence(runner().Run(Prefab(name)));
+    }
+
     /// Gives the player `count` of it, and plays on until it waits for a tap or is under way.
     void PickUp(std::string_view name, int count = 2) {
         user().Set(Prefab(name).itemID, count);
-        runner().StartSequence(runner().Run(Prefab(name)));
+        Use(name);
         RunScript("wait 0.6");
     }
 
@@ -225,9 +231,9 @@ TEST_F(BoostersTest, TheHandSwapsWithAChipUnderIce) {
 TEST_F(BoostersTest, TheHandTakesNoChipThatHasNoneToBeSwappedWith) {
     PlayPinned({.rows = "r r g r \n g b y p \n # # # # \n X X X o \n X r X o \n X X X b"});
     PickUp("MagicHand");
-    Tap({1, 1});
+    Aim({1, 1});
     EXPECT_EQ(user()[ItemID::magichand], 2);
-    Tap({3, 1});
+    Aim({3, 1});
     EXPECT_EQ(user()[ItemID::magichand], 1);
     Tap({3, 0});
     Finish();
@@ -254,17 +260,19 @@ TEST_F(BoostersTest, TheTornadoHoldsTheBoardInGravityWhileTheShuffledChipsTravel
     EXPECT_EQ(Prefab("Tornado").Count(), 1);
 }
 
-TEST_F(BoostersTest, TheOverlayInvitesATapOnlyOnceTheBoardHasSettledForIt) {
+TEST_F(BoostersTest, ABoosterTakesItsAimOnlyOnceTheBoardHasSettledForIt) {
     Play({.rows = kRows, .generators = true});
     Drag({2, 1}, {3, 1});
     user().Set(ItemID::discoball, 2);
-    runner().StartSequence(runner().Run(Prefab("Discoball")));
-    RunScript("wait 0.3");
-    ASSERT_NE(rule().GetMode(), PlayingMode::Booster);
-    EXPECT_EQ(BoosterUI::main->message->text, "");
-
-    ASSERT_TRUE(RunUntil([] { return runner().currentLogic->Require<AimedBooster>().IsAiming(); }));
-    EXPECT_EQ(BoosterUI::main->message->text, Prefab("Discoball").FirstMessage());
+    Use("Discoball");
+    bool wasSettling = false;
+    ASSERT_TRUE(RunUntil([&] {
+        wasSettling = wasSettling || IChip::IsAnyFalling();
+        return runner().currentLogic->Require<AimedBooster>().IsAiming();
+    }));
+    EXPECT_TRUE(wasSettling);
+    EXPECT_FALSE(IChip::IsAnyFalling());
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Booster);
     Tap({2, 2});
     Finish();
     EXPECT_EQ(Prefab("Discoball").Count(), 1);
@@ -277,7 +285,7 @@ TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDe
     ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() == 0; }));
     ASSERT_NE(rule().GetMode(), PlayingMode::Wait);
     ASSERT_TRUE(runner().CanRun());
-    runner().StartSequence(runner().Run(Prefab("ExtraMoves")));
+    Use("ExtraMoves");
     Finish();
     EXPECT_EQ(user()[ItemID::extramoves], 2);
     EXPECT_GT(session().GetMovesCount(), 0);
@@ -409,6 +417,23 @@ TEST_F(BoostersTest, ATappedButtonRestsUntilItsBoosterIsDone) {
     Finish();
     EXPECT_TRUE(glove.interactable);
     EXPECT_EQ(user()[ItemID::glove], 2);
+}
+
+TEST_F(BoostersTest, ATrayTapHandsItsBoosterToTheRuleOrLeadsToTheStore) {
+    for (const int count : {1, 0}) {
+        SCOPED_TRACE(count);
+        Play({.rows = kRows});
+        user().Set(ItemID::glove, count);
+        BoosterButton& glove = Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<BoosterButton>();
+        glove.OnClick();
+        EXPECT_EQ(session().mBooster.get(), count > 0 ? &Prefab("Glove") : nullptr);
+        EXPECT_EQ(glove.object().Require<Button>().interactable, count == 0);
+        if (count == 0) RunScript("until page = Store");
+        // Taken with no booster under way, it gives the board back.
+        Settle();
+        EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+        EXPECT_FALSE(session().mBooster);
+    }
 }
 
 TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {

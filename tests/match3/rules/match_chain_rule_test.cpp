@@ -107,7 +107,8 @@ TEST_F(ChainRuleTest, ALongLineClearsItsWholeColourAndIsPraisedOnce) {
     for (ScoreBonus& praise : rule().scoreBonus) praise.score = 1000;
     CurrentUser::main().Set(ItemID::magichammer, 1);
     BoosterAssistant& boosters = *BoosterAssistant::main;
-    boosters.StartSequence(boosters.Run(*Content::GetPrefab<IBooster>("MagicHammer")));
+    session().mBooster = Content::GetPrefab<IBooster>("MagicHammer");
+    boosters.StartSequence(boosters.Run(session().mBooster));
     RunScript("wait 0.6");
     Tap({1, 1});
     ASSERT_TRUE(RunUntil([&] { return !boosters.currentLogic; }));

@@ -123,7 +123,8 @@ public:
     void DropAtomicBomb() {
         CurrentUser::main().Set(ItemID::atomicbomb, 1);
         BoosterAssistant& runner = *BoosterAssistant::main;
-        const Running run = runner.StartSequence(runner.Run(Content::GetPrefab<IBooster>("AtomicBomb")));
+        SessionInfo::current->mBooster = Content::GetPrefab<IBooster>("AtomicBomb");
+        const Running run = runner.StartSequence(runner.Run(SessionInfo::current->mBooster));
         RunUntil(GravityLock::IsHeld, [&] { run_.Frame(); });
         RunUntil([&] { return !run.IsRunning() && IsWaiting(); }, [&] { TimeFrame(); });
     }

@@ -42,6 +42,8 @@ Sequence SpendBoosters(RandomSource random) {
         co_await Seconds(random.Range(0.f, kLongestRest));
         const Handle<IBooster> booster = random.Pick(boosters);
         CurrentUser::main().Set(booster->itemID, kStock);
+        // As its button does.
+        SessionInfo::current->mBooster = booster;
         const Running run = runner->StartSequence(runner->Run(booster));
 
         co_await Seconds(random.Range(0.f, kLongestAim));

@@ -30,12 +30,6 @@ bool IsBoardAtRestIn(PlayingMode mode) {
     return RunningLevel::Mode() == mode && !GravityLock::IsHeld() && !IChip::IsAnyFalling();
 }
 
-/// Where the board takes a booster: waiting for the player, or, once the last move has settled, before the level
-/// is decided.
-bool IsBoardReadyForBooster() {
-    return IsBoardAtRestIn(PlayingMode::Wait) || IsBoardAtRestIn(PlayingMode::ResourceChecking);
-}
-
 IBooster& EmitOnBoard(const IBooster& prefab) {
     IBooster& booster = *Content::Emit(prefab, FieldAssistant::main->sceneFolder.get());
     booster.transform().position = booster_board::Center();
@@ -69,10 +63,8 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     const ControlMode control = ControlAssistant::main->GetMode();
     ControlAssistant::main->ChangeMode(ControlMode::Autopilot);
 
-    co_await BoosterUI::main->Show(currentLogic);
-    // Handed to the rule only once the board waits at rest, so that its `Booster` mode holds a full board still.
-    co_await Until([&] { return IsCalledOff() || IsBoardReadyForBooster(); });
-    if (!IsCalledOff()) SessionInfo::current->mBooster = prefab;
+    co_await BoosterUI::main->Show();
+    // The button that picked it has handed it to the rule, which takes it once the board waits for the player.
     co_await Until([&] { return IsCalledOff() || IsBoardAtRestIn(PlayingMode::Booster); });
     if (!IsCalledOff()) co_await Perform();
 
@@ -93,7 +85,6 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
 }
 
 Sequence BoosterAssistant::Perform() {
-    BoosterUI::main->Say(currentLogic->FirstMessage());
     // On the booster, so that it ends with the board.
     const Running logic = currentLogic->StartSequence(currentLogic->Logic());
     const Handle cancelable(currentLogic->As<IMultipleUseBooster>());

@@ -17,8 +17,9 @@ public:
     bool IsActing() const { return isActing_; }
     /// From the pick until its panel has gone.
     bool IsRunning() const { return isRunning_; }
-    /// One booster in play, under the overlay. It acts once the board is at rest, and the player can't move
-    /// meanwhile. With none left it opens the store.
+    /// One booster in play, under the overlay. Whoever starts it also hands its template to the session's
+    /// `mBooster`; it acts once the rule has taken it and the board is at rest, and the player can't move meanwhile.
+    /// With none left it opens the store.
     Sequence Run(Handle<IBooster> prefab);
     void Cancel();
 

@@ -55,7 +55,6 @@ void BoosterButton::Describe(Description<BoosterButton>& type) {
         .Field("title", &BoosterButton::title)
         .Field("description", &BoosterButton::description)
         .Field("DescriptionPanel", &BoosterButton::DescriptionPanel)
-        .Field("caption", &BoosterButton::caption)
         .Field("counter", &BoosterButton::counter)
         .Field("nullCounter", &BoosterButton::nullCounter)
         .Field("storeUIManager", &BoosterButton::storeUIManager)
@@ -66,8 +65,6 @@ void BoosterButton::Describe(Description<BoosterButton>& type) {
         .Field("Referece", &BoosterButton::Referece)
         .Field("boosterMenu", &BoosterButton::boosterMenu)
         .Field("boosterMenuID", &BoosterButton::boosterMenuID)
-        .Field("checkMark", &BoosterButton::checkMark)
-        .Field("onToggle", &BoosterButton::onToggle)
         .Action("NewSelectBooster", &BoosterButton::NewSelectBooster)
         .Action("SetActiveInGame", &BoosterButton::SetActiveInGame);
 }
@@ -106,10 +103,8 @@ void BoosterButton::Refresh() {
     counter->text = std::to_string(count);
     counter->object().parent()->SetActive(!nullCounter || count > 0);
     if (nullCounter) nullCounter->SetActive(count <= 0);
-    if (boosterMenu) checkMark->SetActive(boosterMenu->IsChosen(boosterMenuID));
 
     title->text = prefab->Title();
-    if (caption) caption->text = title->text;
     description->text = prefab->Explanation();
     if (button) button->SetInteractable(true);
 }
@@ -119,6 +114,7 @@ void BoosterButton::OnClick() {
     (*analytics)(EnumName(prefab->itemID));
     // The scene's action for the same tap comes first, and may have spent the last one.
     if (!std::exchange(isUsed_, false) && Count() <= 0) return OpenStore();
+    SessionInfo::current->mBooster = prefab;
     button->SetInteractable(false);
     SessionInfo::current->boosterSelected = true;
 }
@@ -131,6 +127,7 @@ void BoosterButton::NewSelectBooster() {
     // The surprise keeps its own booster, so that it goes on showing and counting surprises.
     const Handle<IBooster> booster = IsSurprise() ? OpenSurprise() : prefab;
     if (!booster) return;
+    SessionInfo::current->mBooster = booster;
     SessionInfo::current->boosterSelected = true;
     runner->StartSequence(runner->Run(booster));
     isUsed_ = true;
@@ -187,12 +184,11 @@ void BoosterButton::OnDisable() {
     if (reward_) reward_->Destroy();
 }
 
-void BoosterButton::SetActiveInGame() {
+void BoosterButton::SetActiveInGame(std::string_view checkMark) {
     if (wasLongPress_) return;
     if (prefab->Count() <= 0) return UIAssistant::main->ShowPage(level_pages::kStore);
+    if (Object* mark = object().FindChild(checkMark)) mark->SetActive(!mark->IsActiveSelf());
     boosterMenu->SetBoostBools(boosterMenuID);
-    onToggle.Invoke();
-    Refresh();
 }
 
 void BoosterButton::OnPointerDown(const PointerEvent&) {

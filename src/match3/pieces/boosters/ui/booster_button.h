@@ -30,8 +30,8 @@ public:
     using PressListener::OnClick;
     /// A tap in the tray: uses the booster.
     void NewSelectBooster();
-    /// A tap in the menu.
-    void SetActiveInGame();
+    /// A tap in the menu, given the name of the button's check mark among its children.
+    void SetActiveInGame(std::string_view checkMark);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -41,8 +41,6 @@ public:
     Handle<Text> title;
     Handle<Text> description;
     Handle<SpeechTip> DescriptionPanel;
-    /// May be left out.
-    Handle<Text> caption;
 
     // One of these two shows. The count's badge is its parent.
     Handle<Text> counter;
@@ -69,9 +67,6 @@ public:
     // Only in the menu.
     Handle<BoosterMenu> boosterMenu;
     int boosterMenuID = -1;
-    Handle<Object> checkMark;
-    /// It has been ticked or unticked.
-    SceneEvent<> onToggle;
 
 private:
     void OnCreate() override;

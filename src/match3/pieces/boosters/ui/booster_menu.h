@@ -13,8 +13,6 @@ class BoosterMenu final : public MainInstance<BoosterMenu> {
 public:
     static void Describe(Description<BoosterMenu>& type);
 
-    bool IsChosen(int index) const { return Booster_Bools.at(static_cast<size_t>(index)); }
-
     // These two turn one flag over.
     void SetBoostBools(int index);
     void SetPowerUpBools(int index);

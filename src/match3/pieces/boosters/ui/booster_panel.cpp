@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kMenuTutorialLevel = 6;
 constexpr float kDelaySeconds = 0.01f;
+constexpr Vec2 kButtonSize{70, 70};
 
 }  // namespace
 
@@ -74,6 +75,8 @@ void BoosterPanel::Rebuild() {
         copy.object().name = prefab.object().name;
         copy.SetPrefab(prefab);
         copy.icon->sprite = prefab.icon;
+        Utils::Reset(copy.transform());
+        copy.transform().SetExtent(kButtonSize);
     }
 }
 

@@ -2,26 +2,14 @@
 
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 
 namespace lark {
 void BoosterUI::Describe(Description<BoosterUI>& type) {
-    type.Field("cancel", &BoosterUI::cancel)
-        .Field("anim", &BoosterUI::anim)
-        .Field("icon", &BoosterUI::icon)
-        .Field("title", &BoosterUI::title)
-        .Field("message", &BoosterUI::message)
-        .Action("Cancel", &BoosterUI::Cancel);
+    type.Field("cancel", &BoosterUI::cancel).Field("anim", &BoosterUI::anim).Action("Cancel", &BoosterUI::Cancel);
 }
 
-Sequence BoosterUI::Show(Handle<IBooster> booster) {
-    icon->sprite = booster->icon;
-    title->text = booster->Title();
-    // Its invitation waits until the booster takes taps: the board may still be settling.
-    Say({});
-    cancel->object().SetActive(booster->Is<IMultipleUseBooster>());
+Sequence BoosterUI::Show() {
     object().SetActive(true);
     co_await Play("ScoreBonusShow");
 }
@@ -35,10 +23,6 @@ Sequence BoosterUI::Play(std::string_view clip) {
     anim->Play(clip);
     // A level that ends takes the tray away, and the clip stops with it.
     co_await While([&] { return object().IsActive() && anim->IsPlaying(); });
-}
-
-void BoosterUI::Say(std::string words) {
-    message->text = std::move(words);
 }
 
 void BoosterUI::Cancel() {
