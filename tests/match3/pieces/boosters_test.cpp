@@ -436,6 +436,21 @@ TEST_F(BoostersTest, ATrayTapHandsItsBoosterToTheRuleOrLeadsToTheStore) {
     }
 }
 
+TEST_F(BoostersTest, ABoosterOfAKindThatTheLevelHasSwitchedOffIsNotUsed) {
+    for (const bool singleUse : {true, false}) {
+        SCOPED_TRACE(singleUse);
+        Play({.rows = kRows});
+        session().settings.sBoostersEnable = !singleUse;
+        session().settings.mBoostersEnable = singleUse;
+        user().Set(ItemID::extramoves, 2);
+        user().Set(ItemID::glove, 2);
+        RunScript(singleUse ? "tap FirstRow/ExtraMoves \n wait 1" : "tap FirstRow/Glove \n wait 1");
+        EXPECT_FALSE(runner().currentLogic);
+        EXPECT_EQ(user()[singleUse ? ItemID::extramoves : ItemID::glove], 2);
+        EXPECT_EQ(session().GetMovesCount(), 20);
+    }
+}
+
 TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     const Level level{.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true};
     const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
