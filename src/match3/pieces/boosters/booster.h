@@ -25,7 +25,7 @@ public:
 
     std::string Title() const { return localized ? Phrase(KeyOf(titleLocalizationKey)) : title; }
     std::string Explanation() const { return localized ? Phrase(KeyOf(descriptionLocalizationKey)) : description; }
-    /// What the overlay says as it starts.
+    /// Its first message: nothing in the game shows it.
     virtual std::string FirstMessage() const { return Phrase(FirstMessageLocalizedKey()); }
     std::string FirstMessageLocalizedKey() const { return KeyOf(firstMessageKeyFormat); }
 
