@@ -40,8 +40,9 @@ TEST_F(ClickRuleTest, AnAreaIsMarkedWithTheBombThatItLeavesUnderTheFinger) {
          }) {
         SCOPED_TRACE(bomb);
         PlayRows(rows);
-        EXPECT_TRUE(ShowsMarker({0, 0}, rule().Require<MatchClickRule>().combinations[row].helper));
-        EXPECT_FALSE(At({1, 4}).object().GetInChildren<SpriteHelper>());
+        const Sprite marker = rule().Require<MatchClickRule>().combinations[row].helper;
+        EXPECT_TRUE(ShowsMarker({0, 0}, marker));
+        EXPECT_FALSE(ShowsMarker({1, 4}, marker));
 
         TapAndSettle({0, 0});
         ASSERT_TRUE(At({0, 0}).chip());

@@ -48,7 +48,7 @@ private:
 
     void ShowHelpers() const;
     void HideHelpers() const;
-    void ShowHelper(IChip& chip, Sprite texture) const;
+    void ShowHelper(ISlotContent& content, Sprite texture) const;
 
     /// Since the board last fell.
     bool mixTrick = false;
