@@ -127,16 +127,6 @@ void MatchChainRule::AddSlotToStack(Slot& slot) {
     UpdateStackLine();
 }
 
-std::vector<int2> MatchChainRule::FindAllowedMove() const {
-    for (Slot& first : Slot::allActive) {
-        if (!CanFollow({}, first)) continue;
-        for (const Side side : {Side::Right, Side::Top}) {
-            if (first[side] && CanFollow({first}, *first[side])) return {first.position, first[side]->position};
-        }
-    }
-    return {};
-}
-
 bool MatchChainRule::CanFollow(const Slots& path, Slot& slot) {
     if (!slot.isActiveSlot || !slot.IsInteractive() || !ItemColorUtils::IsMatchableColor(slot.color())) return false;
     if (path.empty()) return true;

@@ -26,7 +26,6 @@ public:
     void Initialize() override;
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
-    std::vector<int2> FindAllowedMove() const override;
     void Serialize(pugi::xml_node xml) const override;
     void Deserialize(pugi::xml_node xml) override;
 

@@ -111,14 +111,6 @@ void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point
     if (Slot* slot = hit ? hit->Get<Slot>() : nullptr) StartSequence(Match(slot));
 }
 
-std::vector<int2> MatchClickRule::FindAllowedMove() const {
-    for (Slot& slot : Slot::allActive) {
-        const bool isBomb = slot.FreeChip() && slot.chip()->bomb();
-        if (slot.IsInteractive() && (isBomb || Matcher({}, slot).size() >= kSmallestArea)) return {slot.position};
-    }
-    return {};
-}
-
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
     if (GetMode() != PlayingMode::Wait) co_return;
     if (!slot || !slot->isActiveSlot || !slot->IsInteractive()) co_return;

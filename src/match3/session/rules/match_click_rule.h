@@ -27,7 +27,6 @@ public:
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
     bool IsThereAnyMoves() override { return AreaRule::IsThereAnyMoves() || !FindBombs().empty(); }
-    std::vector<int2> FindAllowedMove() const override;
 
     /// A tap. Where it would clear nothing, it costs nothing.
     Sequence Match(Handle<Slot> slot);
