@@ -40,6 +40,8 @@ public:
     std::vector<Combination> combinations;
     /// A tapped bomb mixes with the neighbour whose row comes first.
     std::vector<BombMix> bombMixes;
+    /// A tap is being played out. The board does not fall until it is over.
+    bool matching = false;
 
 private:
     Sequence ClearArea(Handle<Slot> tapped, Slots area);
