@@ -34,8 +34,6 @@ const std::set<std::string_view> kNotPlaced = {
     "SpriteStretch",
     "SpriteToUI",
     "UIAnimationIssue",
-    // Put on a chip's picture by the tap rule, the first time it marks the chip.
-    "SpriteHelper",
     // Two empty marks that scene data may carry; there is nothing in them to run.
     "OnEnableMove",
     "Utilities",

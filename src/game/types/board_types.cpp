@@ -24,7 +24,6 @@
 #include "match3/session/rules/match_chain_rule.h"
 #include "match3/session/rules/match_click_rule.h"
 #include "match3/session/rules/match_three_swap_rule.h"
-#include "match3/session/view/chain_view.h"
 #include "match3/session/view/line.h"
 
 namespace lark {
@@ -33,7 +32,7 @@ void RegisterBoardTypes() {
     RegisterTypes<BorderRenderer, CellChecker, FieldAssistant, Slot, SlotGenerator, SlotGeneratorExtended,
                   SlotRenderer>();
     RegisterTypes<MatchChainRule, MatchClickRule, MatchThreeSwapRule>();
-    RegisterTypes<ChainView, Line, SpriteHelper>();
+    RegisterTypes<Line, SpriteHelper>();
 
     RegisterTypes<SimpleChip>();
     RegisterTypes<ColoredNodeBomb, CrossBomb, CrossGrayBomb, GrayBomb, NodeBomb, NodeGrayBomb, RocketChip,

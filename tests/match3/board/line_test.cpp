@@ -36,6 +36,7 @@ TEST_F(LineTest, EachKindDrawsItsQuads) {
     EXPECT_EQ(quads(Build(Thread, square, true)), 4);
     EXPECT_EQ(quads(Build(Thread, {{0, 0}, {9, 0}, {9, 9}}, false, 4)), 8);
     EXPECT_EQ(quads(Build(Thread, {{0, 0}}, false)), 0);
+    EXPECT_EQ(quads(Build(Chain, {{0, 0}}, true)), 1);
 }
 
 TEST_F(LineTest, AThreadKeepsItsWidthRoundACornerAndSurvivesAHairpin) {
@@ -47,6 +48,10 @@ TEST_F(LineTest, AThreadKeepsItsWidthRoundACornerAndSurvivesAHairpin) {
     for (const MeshVertex& vertex :
          Build(Line::ConnectionType::Thread, {{0, 0}, {9, 0}, {0, 0}, {0, 0}}, false).vertices) {
         EXPECT_LT(Length(vertex.position), 14);
+    }
+    // A line of no length has nothing to spread its picture along.
+    for (const MeshVertex& vertex : Build(Line::ConnectionType::Thread, {{3, 3}}, true).vertices) {
+        EXPECT_EQ(vertex.uv.y, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "match3/session/rules/match_click_rule.h"
 
+#include "app/pages/question.h"
 #include "engine/render/sprite_renderer.h"
 #include "match3/pieces/visuals/sprite_helper.h"
 #include "match3/session/goals/level_goal.h"
@@ -40,8 +41,9 @@ TEST_F(ClickRuleTest, AnAreaIsMarkedWithTheBombThatItLeavesUnderTheFinger) {
          }) {
         SCOPED_TRACE(bomb);
         PlayRows(rows);
-        EXPECT_TRUE(ShowsMarker({0, 0}, rule().Require<MatchClickRule>().combinations[row].helper));
-        EXPECT_FALSE(At({1, 4}).object().GetInChildren<SpriteHelper>());
+        const Sprite marker = rule().Require<MatchClickRule>().combinations[row].helper;
+        EXPECT_TRUE(ShowsMarker({0, 0}, marker));
+        EXPECT_FALSE(ShowsMarker({1, 4}, marker));
 
         TapAndSettle({0, 0});
         ASSERT_TRUE(At({0, 0}).chip());
@@ -102,7 +104,9 @@ TEST_F(ClickRuleTest, ABombIsAMoveButThePlayerTapsAreasOnly) {
     EXPECT_TRUE(rule().IsThereAnyMoves());
 
     const std::unique_ptr<AIPlayer> player = AIPlayer::Create(session());
-    rule().StartSequence(player->Play(AIPlayer::Selector::Best));
+    rule().StartSequence(player->Work(session()));
+    ASSERT_TRUE(RunUntil(Question::IsOpen));
+    RunScript("tap Answer0");
     RunSeconds(2);
     EXPECT_EQ(session().GetMovesCount(), 20);
 }

@@ -45,11 +45,6 @@ void Draw(MatchChainRule& rule, const Path& path) {
 
 }  // namespace
 
-std::unique_ptr<AIPlayer> ChainPlayer::Create(const SessionInfo& session) {
-    auto player = std::make_unique<ChainPlayer>();
-    return player->IsSuitableFor(session) ? std::move(player) : nullptr;
-}
-
 bool ChainPlayer::IsSuitableFor(const SessionInfo& session) const {
     return session.rule && session.rule->Is<MatchChainRule>();
 }

@@ -5,7 +5,6 @@
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
-#include "match3/session/players/ai_player.h"
 #include "match3/session/rules/match_click_rule.h"
 #include "platform/random.h"
 #include "tool/play/chain_player.h"
@@ -17,15 +16,16 @@
 namespace lark::tool {
 namespace {
 
-/// Asked in turn. For a rule that the game has no player for, write an `AIPlayer` in this folder and add it here.
-constexpr std::unique_ptr<AIPlayer> (*kPlayerSources[])(const SessionInfo&) = {
-    AIPlayer::Create,
+/// Asked in turn. For a new rule, write an `Autoplayer` in this folder and add it here.
+constexpr std::unique_ptr<Autoplayer> (*kPlayerSources[])(const SessionInfo&) = {
+    SwapPlayer::Create,
+    TapPlayer::Create,
     ChainPlayer::Create,
 };
 
-std::shared_ptr<const AIPlayer> PlayerFor(const SessionInfo& session) {
+std::shared_ptr<const Autoplayer> PlayerFor(const SessionInfo& session) {
     for (const auto source : kPlayerSources) {
-        if (std::unique_ptr<AIPlayer> player = source(session)) return player;
+        if (std::unique_ptr<Autoplayer> player = source(session)) return player;
     }
     throw Failure("there is no player for {}", session.rule->object().name);
 }
@@ -66,7 +66,7 @@ Sequence TapABombWithoutASwap() {
     }
 }
 
-Sequence LearnAndPlay(std::shared_ptr<const AIPlayer> player, AIPlayer::Selector selector) {
+Sequence LearnAndPlay(std::shared_ptr<const Autoplayer> player, AIPlayer::Selector selector) {
     co_await FollowDialogue(player, selector);
     co_await player->Play(selector);
 }

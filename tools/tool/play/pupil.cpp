@@ -8,6 +8,9 @@
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_chain_rule.h"
+#include "match3/session/rules/match_click_rule.h"
+#include "match3/session/rules/match_three_swap_rule.h"
 #include "tool/play/finger.h"
 
 namespace lark::tool {
@@ -28,13 +31,44 @@ Sequence Trace(std::vector<int2> path) {
     co_await NextFrame();
 }
 
+bool IsOpen(int2 cell) {
+    return Slot::all.Find(cell)->IsInteractive();
+}
+
+/// A move that touches only cells that the dialogue lets the player touch, as the path of the finger; empty when
+/// there is none.
+std::vector<int2> AllowedMove() {
+    LevelRule& rule = RunningLevel::Rule();
+    if (const auto* swaps = rule.As<MatchThreeSwapRule>()) {
+        for (const MatchThreeSwapRule::Move& move : swaps->FindMoves()) {
+            if (IsOpen(move.from) && IsOpen(move.to)) return {move.from, move.to};
+        }
+    } else if (rule.Is<MatchClickRule>()) {
+        for (Slot& slot : Slot::allActive) {
+            const bool isBomb = slot.FreeChip() && slot.chip()->bomb();
+            if (slot.IsInteractive() && (isBomb || MatchClickRule::Matcher({}, slot).size() >= 2))
+                return {slot.position};
+        }
+    } else if (rule.Is<MatchChainRule>()) {
+        for (Slot& first : Slot::allActive) {
+            if (!MatchChainRule::CanFollow({}, first)) continue;
+            for (const Side side : {Side::Right, Side::Top}) {
+                if (first[side] && MatchChainRule::CanFollow({first}, *first[side])) {
+                    return {first.position, first[side]->position};
+                }
+            }
+        }
+    }
+    return {};
+}
+
 /// The hand's, if it shows one.
 std::vector<int2> AskedMove() {
     const DialogueHelper* hand = ILiveContent::Find<DialogueHelper>();
-    return hand && !hand->slots.empty() ? hand->slots : RunningLevel::Rule().FindAllowedMove();
+    return hand && !hand->slots.empty() ? hand->slots : AllowedMove();
 }
 
-Sequence MakeOneMove(const AIPlayer* player, AIPlayer::Selector selector) {
+Sequence MakeOneMove(const Autoplayer* player, AIPlayer::Selector selector) {
     const int moves = SessionInfo::current->GetMovesCount();
     Running play = RunningLevel::Rule().StartSequence(player->Play(selector));
     co_await While([&] { return SessionInfo::current->GetMovesCount() == moves; });
@@ -47,7 +81,7 @@ bool IsDialogueRunning() {
     return ILiveContent::Contains<Dialogue>();
 }
 
-Sequence FollowDialogue(std::shared_ptr<const AIPlayer> player, AIPlayer::Selector selector) {
+Sequence FollowDialogue(std::shared_ptr<const Autoplayer> player, AIPlayer::Selector selector) {
     for (const Handle<Dialogue> dialogue = ILiveContent::Find<Dialogue>(); dialogue;
          co_await Seconds(kSecondsPerLook)) {
         if (const Handle<SpeechBubble> bubble = ActionSay::bubble; bubble && bubble->object().IsActive()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match3/session/players/ai_player.h"
+#include "tool/play/autoplayer.h"
 
 namespace lark::tool {
 
@@ -8,6 +8,6 @@ bool IsDialogueRunning();
 
 /// Gets through the level's dialogue, if it has one, with a real pointer: taps its lines away and makes the moves that
 /// it holds the player to. Where it waits for a move of the player's own, `player` makes one.
-Sequence FollowDialogue(std::shared_ptr<const AIPlayer> player, AIPlayer::Selector selector);
+Sequence FollowDialogue(std::shared_ptr<const Autoplayer> player, AIPlayer::Selector selector);
 
 }  // namespace lark::tool

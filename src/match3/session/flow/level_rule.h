@@ -69,8 +69,6 @@ public:
     /// Called every frame. `point` is in the world, and zero while nothing is pressed.
     virtual void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) = 0;
     virtual bool IsThereAnyMoves() = 0;
-    /// A move that touches only `Slot::interactive` cells, as the path of the finger; empty when there is none.
-    virtual std::vector<int2> FindAllowedMove() const { return {}; }
     /// Whether the board holds a match without any move.
     virtual bool IsThereAnySolutions() = 0;
     /// Those of `colors` that suit a cell with these neighbours, best first.

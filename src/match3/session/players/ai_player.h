@@ -28,8 +28,6 @@ public:
     virtual bool IsSuitableFor(const SessionInfo& session) const = 0;
     /// Asks the tester how to choose the moves, and then plays for as long as the session lasts.
     virtual Sequence Work(SessionInfo& session) const = 0;
-    /// Plays with the moves chosen so, without asking.
-    virtual Sequence Play(Selector selector) const = 0;
 
 protected:
     static constexpr float kSecondsAfterMove = 1;
@@ -44,14 +42,9 @@ private:
     virtual std::unique_ptr<AIPlayer> New() const = 0;
 };
 
-/// The parts that every kind of player has alike.
+/// Makes new players of its own kind.
 template <class Self>
 class AIPlayerOf : public AIPlayer {
-public:
-    Sequence Work(SessionInfo& /*session*/) const override {
-        if (const std::optional<Selector> selector = co_await ChooseSelector()) co_await Play(*selector);
-    }
-
 private:
     std::unique_ptr<AIPlayer> New() const override { return std::make_unique<Self>(); }
 };

@@ -11,12 +11,14 @@ bool MatchClickAIPlayer::IsSuitableFor(const SessionInfo& session) const {
     return session.rule && session.rule->Is<MatchClickRule>();
 }
 
-Sequence MatchClickAIPlayer::Play(Selector selector) const {
+Sequence MatchClickAIPlayer::Work(SessionInfo& /*session*/) const {
+    const std::optional<Selector> selector = co_await ChooseSelector();
+    if (!selector) co_return;
     const Handle rule(RunningLevel::Rule().As<MatchClickRule>());
     const auto isWaiting = [rule] { return rule && rule->GetMode() == PlayingMode::Wait; };
     while (rule) {
         co_await Until(isWaiting);
-        Slot* const cell = ChooseCell(selector);
+        Slot* const cell = ChooseCell(*selector);
         if (!cell) {
             co_await NextFrame();
             continue;

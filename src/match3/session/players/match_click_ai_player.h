@@ -8,7 +8,7 @@ namespace lark {
 class MatchClickAIPlayer final : public AIPlayerOf<MatchClickAIPlayer> {
 public:
     bool IsSuitableFor(const SessionInfo& session) const override;
-    Sequence Play(Selector selector) const override;
+    Sequence Work(SessionInfo& session) const override;
 
 private:
     /// Null when there is nothing to tap.

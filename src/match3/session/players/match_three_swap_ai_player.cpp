@@ -11,7 +11,9 @@ bool MatchThreeSwapAIPlayer::IsSuitableFor(const SessionInfo& session) const {
     return session.rule && session.rule->Is<MatchThreeSwapRule>();
 }
 
-Sequence MatchThreeSwapAIPlayer::Play(Selector selector) const {
+Sequence MatchThreeSwapAIPlayer::Work(SessionInfo& /*session*/) const {
+    const std::optional<Selector> selector = co_await ChooseSelector();
+    if (!selector) co_return;
     using Move = MatchThreeSwapRule::Move;
     const auto worth = [](const Move& move) {
         int value = move.solution.potential;
@@ -26,7 +28,7 @@ Sequence MatchThreeSwapAIPlayer::Play(Selector selector) const {
             co_await NextFrame();
             continue;
         }
-        const Move move = selector == Selector::Best ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
+        const Move move = *selector == Selector::Best ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
         rule->StartSequence(rule->SwapByPlayerRoutine(Slot::all.Find(move.from), Slot::all.Find(move.to)));
         co_await Seconds(kSecondsAfterMove);
     }

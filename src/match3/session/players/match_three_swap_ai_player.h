@@ -7,7 +7,7 @@ namespace lark {
 class MatchThreeSwapAIPlayer final : public AIPlayerOf<MatchThreeSwapAIPlayer> {
 public:
     bool IsSuitableFor(const SessionInfo& session) const override;
-    Sequence Play(Selector selector) const override;
+    Sequence Work(SessionInfo& session) const override;
 };
 
 }  // namespace lark

@@ -1,17 +1,12 @@
 #include "match3/session/rules/area_rule.h"
 
 #include "core/collections.h"
-#include "core/wait_with_delay.h"
-#include "match3/pieces/content/gravity_lock.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
 
 namespace lark {
 namespace {
-
-/// Longer than the gap between one blast and the next that it sets off.
-constexpr float kQuietSeconds = 0.1f;
 
 LevelRule::Colors WithoutStraightMatches(LevelRule::Colors colors, const LevelRule::NearColors& nears) {
     for (const auto& [side, near] : nears) {
@@ -53,12 +48,6 @@ AreaRule::Slots AreaRule::FindBombs() {
     return Slot::allActive.Where([](const Slot& slot) { return slot.FreeChip() && slot.chip()->bomb(); });
 }
 
-Sequence AreaRule::SessionModes(PlayingMode mode) {
-    if (mode != PlayingMode::Matching || !matching) co_return;
-    co_await WaitWithDelay(kQuietSeconds, [&] { return !matching && !GravityLock::IsHeld(); });
-    co_yield PlayingMode::Gravity;
-}
-
 bool AreaRule::IsThereAnyMoves() {
     for (const Slot& slot : Slot::allActive) {
         if (MatchingNeighbour(slot, Side::Right) || MatchingNeighbour(slot, Side::Top)) return true;
@@ -84,13 +73,6 @@ Sequence AreaRule::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor co
     // A chip that is going has been counted by the goals, and would be counted again if it were replaced.
     co_await While([&] { return slot->chip() && slot->chip()->destroying(); });
     FieldAssistant::main->Add(*bomb, slot.get(), color)->birthDate = RunningLevel::Rule().matchDate;
-}
-
-void AreaRule::BeginMove(bool spendsMove) {
-    matching = true;
-    ++matchDate;
-    if (spendsMove) SessionInfo::current->BurnMove();
-    SetMode(PlayingMode::Matching);
 }
 
 }  // namespace lark

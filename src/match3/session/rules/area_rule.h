@@ -41,15 +41,11 @@ public:
     /// The cells in play that show a bomb.
     static Slots FindBombs();
 
-    Sequence SessionModes(PlayingMode mode) override;
     bool IsThereAnyMoves() override;
     bool IsThereAnySolutions() override { return false; }
     Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
 
     bool CanIWait() const;
-
-    /// A move is being played out. The board does not fall until it is over.
-    bool matching = false;
 
 protected:
     template <class Row>
@@ -60,10 +56,6 @@ protected:
 
     /// Puts an earned bomb in a cell, where the move that earned it cannot set it off.
     static Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color);
-
-    /// Spends a move and leaves `Wait`. The caller clears `matching` when the move is over.
-    /// With `spendsMove` off, the rule spends the move itself once the move is done.
-    void BeginMove(bool spendsMove = true);
 };
 
 }  // namespace lark

@@ -15,7 +15,6 @@
 #include "match3/pieces/visuals/colored_background.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/feedback.h"
-#include "match3/session/view/chain_view.h"
 #include "match3/session/view/control_assistant.h"
 #include "match3/session/view/line.h"
 
@@ -38,7 +37,6 @@ void MatchChainRule::Describe(Description<MatchChainRule>& type) {
     type.Base<LevelRule>()
         .Field("combinations", &MatchChainRule::combinations)
         .Field("bombEmittionEffect", &MatchChainRule::bombEmittionEffect)
-        .Field("view", &MatchChainRule::view)
         .Field("line", &MatchChainRule::line)
         .Field("maxStackSize", &MatchChainRule::maxStackSize);
 }
@@ -48,10 +46,6 @@ void MatchChainRule::Initialize() {
     if (line) line_renderer = line->object().Get<MeshRenderer>();
     Project::onStackCountChanged.Add(*this, &MatchChainRule::OnStackSizeChanged);
     Project::onAllTargetsIsReached.Add(*this, [](MatchChainRule& rule) { rule.longLineTrick = 0; });
-}
-
-void MatchChainRule::OnKill() {
-    if (filling || matching) ColoredBackground::SetEmpty();
 }
 
 Sequence MatchChainRule::SessionModes(PlayingMode mode) {
@@ -95,33 +89,42 @@ void MatchChainRule::StartFillingStack() {
     slot_stack.clear();
     filling = true;
     stackColor = ItemColor::Unknown;
-    UpdateStackLine();
+    if (line) line->Clear();
     Project::onStartFillingStack.Invoke();
 }
 
 void MatchChainRule::AddSlotToStack(Slot& slot) {
-    if (!filling) return;
+    if (!filling || !ItemColorUtils::IsMatchableColor(slot.color()) || !slot.IsInteractive()) return;
+
+    if (slot_stack.empty()) {
+        slot_stack.emplace_back(slot);
+        stackColor = slot.color();
+        slot.OnPress();
+        TintBackground();
+        Project::onStackCountChanged.Invoke();
+        return UpdateStackLine();
+    }
 
     if (CanFollow(slot_stack, slot)) {
         slot_stack.emplace_back(slot);
+        const bool isUndecided = stackColor == ItemColor::Unknown || stackColor == ItemColor::Universal;
+        if (isUndecided && stackColor != slot.color()) {
+            stackColor = slot.color();
+            for (Slot& other : Slot::allActive) {
+                if (other.isPressed && !Includes(slot_stack, other)) other.OnUnpress();
+            }
+        }
+        slot.OnPress();
+        Project::onStackCountChanged.Invoke();
+        TintBackground();
     } else if (slot_stack.size() >= 2 && slot_stack.end()[-2].get() == &slot) {
         slot_stack.pop_back();
-    } else {
-        return;
+        stackColor = ColorOf(slot_stack);
+        Project::onStackCountChanged.Invoke();
+        TintBackground();
     }
-    stackColor = ColorOf(slot_stack);
-    Project::onStackCountChanged.Invoke();
+    if (line_renderer) line_renderer->SetColor("_TintColor", RealColors::Get(stackColor));
     UpdateStackLine();
-}
-
-std::vector<int2> MatchChainRule::FindAllowedMove() const {
-    for (Slot& first : Slot::allActive) {
-        if (!CanFollow({}, first)) continue;
-        for (const Side side : {Side::Right, Side::Top}) {
-            if (first[side] && CanFollow({first}, *first[side])) return {first.position, first[side]->position};
-        }
-    }
-    return {};
 }
 
 bool MatchChainRule::CanFollow(const Slots& path, Slot& slot) {
@@ -163,20 +166,22 @@ void MatchChainRule::OnStackSizeChanged() {
 }
 
 void MatchChainRule::UpdateStackLine() const {
-    view->Show(slot_stack, stackColor);
-    if (line_renderer) {
-        line_renderer->SetColor("_TintColor", RealColors::Get(stackColor));
-        line_renderer->SetTextureScale("_MainTex", {1, 1});
-    }
+    if (!line) return;
+    line->Clear();
+    for (const Slot& slot : Alive(slot_stack)) line->AddPoint(slot.Center());
+    if (line_renderer) line_renderer->SetTextureScale("_MainTex", {1, 1});
+}
+
+void MatchChainRule::TintBackground() const {
     ColoredBackground::SetTargetColor(RealColors::Get(stackColor),
                                       static_cast<float>(slot_stack.size()) / static_cast<float>(maxStackSize));
 }
 
 void MatchChainRule::LetGo() {
+    for (Slot& slot : Slot::allActive) slot.OnUnpress();
     slot_stack.clear();
-    stackColor = ItemColor::Unknown;
-    for (Slot& slot : Slot::all) slot.OnUnpress();
     UpdateStackLine();
+    ColoredBackground::SetEmpty();
 }
 
 void MatchChainRule::Serialize(pugi::xml_node xml) const {

@@ -5,7 +5,6 @@
 
 namespace lark {
 
-class ChainView;
 class Collider;
 class CollectionEffect;
 class Line;
@@ -25,10 +24,8 @@ public:
     static void Describe(Description<MatchChainRule>& type);
 
     void Initialize() override;
-    void OnKill() override;
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
-    std::vector<int2> FindAllowedMove() const override;
     void Serialize(pugi::xml_node xml) const override;
     void Deserialize(pugi::xml_node xml) override;
 
@@ -51,7 +48,6 @@ public:
     /// The first row that fits the cleared cells gives a bomb.
     std::vector<Combination> combinations;
     Handle<CollectionEffect> bombEmittionEffect;  ///< A template.
-    Handle<ChainView> view;
     /// The path's line, which takes the path's colour.
     Handle<Line> line;
     int maxStackSize = 7;
@@ -70,6 +66,8 @@ private:
     Vec2 WithinReach(Vec2 point) const;
     void OnStackSizeChanged();
     void UpdateStackLine() const;
+    /// Toward the path's colour, the stronger the longer the path.
+    void TintBackground() const;
     void LetGo();
 
     Sequence ReleaseStackRoutine();

@@ -2,6 +2,7 @@
 #include "core/collections.h"
 #include "core/object_tag.h"
 #include "match3/pieces/effects/collection_effect.h"
+#include "match3/pieces/visuals/colored_background.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/match_chain_rule.h"
@@ -17,7 +18,7 @@ constexpr float kLandingForce = 20;
 
 bool CanTakeBomb(const Slot& slot) {
     const IChip* chip = slot.FreeChip();
-    return chip && chip->destroyable() && chip->colored() && !chip->bomb() && !chip->destroying();
+    return chip && chip->destroyable() && chip->colored() && !chip->bomb();
 }
 
 }  // namespace
@@ -45,13 +46,17 @@ Sequence MatchChainRule::ReleaseStackRoutine() {
         ClearLongLine(cleared);
     }
     ++matchDate;
+    slot_stack.clear();
+    UpdateStackLine();
     if (reward && bombEmittionEffect) co_await SendBomb(reward->bomb);
-    LetGo();
+    stackColor = ItemColor::Unknown;
+    ColoredBackground::SetEmpty();
 }
 
 Sequence MatchChainRule::ClearLinkByLink() {
     const HitContext context(slot_stack, HitReason::Matching);
     while (!slot_stack.empty()) {
+        TintBackground();
         slot_stack.back()->HitAndScore(context);
         slot_stack.pop_back();
         UpdateStackLine();
@@ -66,8 +71,6 @@ void MatchChainRule::ClearLongLine(const Slots& slots) {
     const HitContext context(slots, HitReason::Matching);
     for (Slot& slot : Alive(slots)) slot.HitAndScore(context);
     ++longLineTrick;
-    slot_stack.clear();
-    UpdateStackLine();
 }
 
 Sequence MatchChainRule::SendBomb(Handle<IChip> bomb) {

@@ -4,7 +4,6 @@
 #include "core/wait_with_delay.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/score_effect.h"
@@ -34,12 +33,14 @@ struct Partner {
     const IChipMix* mix;
 };
 
+/// The row comes first in the table; of the neighbours that pair with the bomb so, the first.
 std::optional<Partner> FindPartner(const Slot& tapped, const std::vector<BombMix>& table) {
+    const Object* bomb = tapped.chip()->original();
     for (const BombMix& row : table) {
         for (const Side side : Utils::straightSides) {
             Slot* near = tapped[side];
-            if (!near || !near->isActiveSlot || !near->FreeChip() || near->chip()->destroying()) continue;
-            if (const IChipMix* mix = BombMix::Find({&row, 1}, *tapped.chip(), *near->chip())) return {{near, mix}};
+            if (!near || !near->FreeChip()) continue;
+            if (row.refPair() == Pair<const Object*>{bomb, near->chip()->original()}) return {{near, row.mix.get()}};
         }
     }
     return std::nullopt;
@@ -54,11 +55,11 @@ std::vector<Handle<IChip>> OrdinaryChips(const Slots& area) {
     return chips;
 }
 
-ItemColor FirstPhysicalColor(const Slots& area) {
-    for (const Slot& slot : Alive(area)) {
-        if (ItemColorUtils::IsPhysicalColor(slot.color())) return slot.color();
+/// At that share of the way from each chip's own cell to the point.
+void PlaceBetween(const std::vector<Handle<IChip>>& chips, Vec2 point, float share) {
+    for (IChip& chip : Alive(chips)) {
+        if (chip.slot) chip.transform().position = (point - chip.slot->Center()) * share;
     }
-    return ItemColor::Unknown;
 }
 
 void HitArea(const Slots& area, const Slot& tapped) {
@@ -69,14 +70,10 @@ void HitArea(const Slots& area, const Slot& tapped) {
     ScoreEffect::ShowScore(tapped.Center(), score, color);
 }
 
-/// Draws the chips together while they go.
-Sequence Collapse(std::vector<Handle<IChip>> chips, Vec2 center) {
+/// Draws the chips together onto the cell.
+Sequence Collapse(const std::vector<Handle<IChip>>& chips, Vec2 center) {
     IChip::Explode(center, kPullRadius, kPullForEachChip * static_cast<float>(chips.size()));
-    co_await Tween({kCollapseSeconds}, [&](float t) {
-        for (IChip& chip : Alive(chips)) {
-            if (chip.destroying() && chip.slot) chip.transform().position = (center - chip.slot->Center()) * t;
-        }
-    });
+    co_await Tween({kCollapseSeconds}, [&](float t) { PlaceBetween(chips, center, t); });
 }
 
 }  // namespace
@@ -114,14 +111,6 @@ void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point
     if (Slot* slot = hit ? hit->Get<Slot>() : nullptr) StartSequence(Match(slot));
 }
 
-std::vector<int2> MatchClickRule::FindAllowedMove() const {
-    for (Slot& slot : Slot::allActive) {
-        const bool isBomb = slot.FreeChip() && slot.chip()->bomb();
-        if (slot.IsInteractive() && (isBomb || Matcher({}, slot).size() >= kSmallestArea)) return {slot.position};
-    }
-    return {};
-}
-
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
     if (GetMode() != PlayingMode::Wait) co_return;
     if (!slot || !slot->isActiveSlot || !slot->IsInteractive()) co_return;
@@ -140,17 +129,20 @@ Sequence MatchClickRule::Match(Handle<Slot> slot) {
 }
 
 Sequence MatchClickRule::ClearArea(Handle<Slot> tapped, Slots area) {
-    const std::vector<Handle<IChip>> chips = OrdinaryChips(area);
-    const ItemColor color = FirstPhysicalColor(area);
-    const Combination* row = FirstSuitable(combinations, area);
-
     ++matchDate;
-    if (chips.empty()) co_return HitArea(area, *tapped);
-
-    const Handle<Slot> target = chips.front()->slot == tapped ? tapped : Utils::GetRandom(chips)->slot;
     HitArea(area, *tapped);
-    co_await Collapse(chips, target->Center());
-    if (row) co_await PlaceBomb(row->bomb, target, color);
+
+    const std::vector<Handle<IChip>> chips = OrdinaryChips(area);
+    // An area of coloured blocks alone has no chip to give the bomb its colour.
+    const ItemColor color = chips.empty() ? ItemColor::Unknown : chips.front()->ColorOrUnknown();
+    Handle<Slot> target = tapped;
+    if (!chips.empty() && std::ranges::count(chips, Handle<IChip>(tapped->GetCurrentContent()->As<IChip>())) == 0) {
+        target = Utils::GetRandom(chips)->slot;
+    }
+    const Vec2 center = target->Center();
+    co_await Collapse(chips, center);
+    if (const Combination* row = FirstSuitable(combinations, area)) co_await PlaceBomb(row->bomb, target, color);
+    PlaceBetween(chips, center, 1);
 }
 
 Sequence MatchClickRule::SetOffBomb(Handle<Slot> tapped) {
@@ -162,7 +154,6 @@ Sequence MatchClickRule::SetOffBomb(Handle<Slot> tapped) {
         mixTrick = true;
         ChipSwap merging(*partner->slot, *tapped, kMergeSeconds);
         co_await merging.Merge();
-        if (!merging.IsIntact()) co_return;
         co_await MixChips(*partner->mix, *partner->slot, *tapped);
     } else {
         session.BurnMove();
@@ -185,14 +176,14 @@ Slots MatchClickRule::Matcher(Slots list, Slot& slot) {
 }
 
 std::vector<Slots> MatchClickRule::FindMoves() {
+    Slots list = Slot::allActive.Where(
+        [](const Slot& slot) { return slot.GetCurrentContent() && slot.GetCurrentContent()->colored(); });
     std::vector<Slots> areas;
-    Slots taken;
-    for (Slot& slot : Slot::allActive) {
-        if (std::ranges::count(taken, Handle(slot)) > 0) continue;
-        Slots area = Matcher({}, slot);
-        if (area.size() < kSmallestArea) continue;
-        taken.insert(taken.end(), area.begin(), area.end());
-        areas.push_back(std::move(area));
+    while (!list.empty()) {
+        Slots area = Matcher({}, *list.front());
+        list.erase(list.begin());
+        std::erase_if(list, [&](const Handle<Slot>& slot) { return std::ranges::count(area, slot) > 0; });
+        if (area.size() >= kSmallestArea) areas.push_back(std::move(area));
     }
     return areas;
 }
@@ -200,25 +191,17 @@ std::vector<Slots> MatchClickRule::FindMoves() {
 void MatchClickRule::ShowHelpers() const {
     for (const Slots& area : FindMoves()) {
         const Combination* row = FirstSuitable(combinations, area);
-        if (!row || !row->helper) continue;
-        for (IChip& chip : Alive(OrdinaryChips(area))) ShowHelper(chip, row->helper);
+        if (!row) continue;
+        for (const Slot& slot : Alive(area)) ShowHelper(*slot.GetCurrentContent(), row->helper);
     }
 }
 
 void MatchClickRule::HideHelpers() const {
-    for (const Slot& slot : Slot::all) {
-        if (slot.chip()) ShowHelper(*slot.chip(), {});
-    }
+    ILiveContent::ForEach<ISlotContent>([&](ISlotContent& content) { ShowHelper(content, {}); });
 }
 
-// A chip's picture is given its helper when it first needs one, so that the other rules pay nothing for them.
-void MatchClickRule::ShowHelper(IChip& chip, Sprite texture) const {
-    auto* helper = chip.object().GetInChildren<SpriteHelper>();
-    if (!helper && texture) {
-        if (auto* picture = chip.object().GetInChildren<SpriteRenderer>())
-            helper = &picture->object().Add<SpriteHelper>();
-    }
-    if (helper) helper->SetTeture(texture);
+void MatchClickRule::ShowHelper(ISlotContent& content, Sprite texture) const {
+    content.object().ForEachInChildren<SpriteHelper>([&](SpriteHelper& helper) { helper.SetTeture(texture); });
 }
 
 }  // namespace lark

@@ -27,7 +27,6 @@ public:
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
     bool IsThereAnyMoves() override { return AreaRule::IsThereAnyMoves() || !FindBombs().empty(); }
-    std::vector<int2> FindAllowedMove() const override;
 
     /// A tap. Where it would clear nothing, it costs nothing.
     Sequence Match(Handle<Slot> slot);
@@ -41,6 +40,8 @@ public:
     std::vector<Combination> combinations;
     /// A tapped bomb mixes with the neighbour whose row comes first.
     std::vector<BombMix> bombMixes;
+    /// A tap is being played out. The board does not fall until it is over.
+    bool matching = false;
 
 private:
     Sequence ClearArea(Handle<Slot> tapped, Slots area);
@@ -48,7 +49,7 @@ private:
 
     void ShowHelpers() const;
     void HideHelpers() const;
-    void ShowHelper(IChip& chip, Sprite texture) const;
+    void ShowHelper(ISlotContent& content, Sprite texture) const;
 
     /// Since the board last fell.
     bool mixTrick = false;

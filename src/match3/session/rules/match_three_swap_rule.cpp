@@ -55,14 +55,6 @@ Sequence MatchThreeSwapRule::ShowHint() {
     for (ISlotContent& piece : Alive(hint.solution.contents)) piece.Flashing();
 }
 
-std::vector<int2> MatchThreeSwapRule::FindAllowedMove() const {
-    const auto isOpen = [](int2 cell) { return Slot::all.Find(cell)->IsInteractive(); };
-    for (const Move& move : FindMoves()) {
-        if (isOpen(move.from) && isOpen(move.to)) return {move.from, move.to};
-    }
-    return {};
-}
-
 LevelRule::Colors MatchThreeSwapRule::ColorGeneration(const Colors& colors, const NearColors& nears,
                                                       GenerationType type) {
     const bool avoidsPairs = type == GenerationType::AllUnkonwn || type == GenerationType::EvenFinal;

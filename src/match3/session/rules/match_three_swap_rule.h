@@ -34,7 +34,6 @@ public:
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
     bool IsThereAnyMoves() override { return !FindMoves().empty(); }
-    std::vector<int2> FindAllowedMove() const override;
     bool IsThereAnySolutions() override { return !FindSolutions().empty(); }
     Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
     std::vector<std::string> GetSoundNames() const override { return {"SwapBegin", "SwapFailed"}; }

@@ -34,12 +34,12 @@ std::vector<Solution> GreatestDisjoint(std::vector<Solution> groups) {
     return accepted;
 }
 
-/// Draws each group's chips together while they go.
+/// Draws each group's chips together onto its bomb's cell.
 Sequence Collapse(std::vector<Solution> groups) {
     for (float t = 0; t <= 1; t += Time::Delta() / kCollapseSeconds) {
         for (const Solution& group : groups) {
             for (ISlotContent& piece : Alive(group.contents)) {
-                if (!piece.destroying() || !piece.slot || !IsOrdinaryChip(piece)) continue;
+                if (!piece.slot || !IsOrdinaryChip(piece)) continue;
                 piece.transform().position = (group.bombSlot->Center() - piece.slot->Center()) * t;
             }
         }

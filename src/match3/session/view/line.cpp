@@ -8,15 +8,17 @@
 namespace lark {
 namespace {
 
-/// Keeps the mitre of a hairpin from running off to infinity.
-constexpr float kSharpestMitre = 0.25f;
+/// Below this, the two ways from a point cancel out: the line runs straight through it.
+constexpr float kShortestJoin = 1e-5f;
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
 }
 
-/// Beyond its ends a line that is no loop goes straight on. It needs two points.
+/// Beyond its ends a line that is no loop goes straight on.
 Vec2 PointAt(const std::vector<Vec2>& points, ptrdiff_t i, bool loop) {
+    if (points.empty()) return {};
+    if (points.size() == 1) return points[0];
     if (i < 0) return loop ? points.back() : 2.f * points[0] - points[1];
     if (i >= std::ssize(points)) return loop ? points.front() : 2.f * points.back() - points.end()[-2];
     return points[i];
@@ -35,12 +37,19 @@ Vec2 Bezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
     return Lerp(Lerp(Lerp(a, b, t), middle, t), Lerp(middle, Lerp(c, d, t), t), t);
 }
 
-/// From a corner to the left edge of a strip two units wide.
+/// From a point to the left edge of a strip two units wide: along the bisector of the ways back and on, as far as
+/// the corner needs to keep the strip's width.
 Vec2 Mitre(Vec2 before, Vec2 corner, Vec2 after) {
-    const Vec2 in = Normalized(corner - before);
-    const Vec2 ahead = Normalized(in + Normalized(after - corner));
-    if (IsZero(in) || IsZero(ahead)) return LeftOf(in + ahead);
-    return LeftOf(ahead) / std::max(glm::dot(ahead, in), kSharpestMitre);
+    const Vec2 back = Normalized(before - corner);
+    const Vec2 on = Normalized(after - corner);
+    const Vec2 mean = (back + on) / 2.f;
+    Vec2 join = Length(mean) < kShortestJoin ? LeftOf(back) : Normalized(mean);
+    if (glm::dot(join, LeftOf(on - back)) < 0) join = -join;
+    // The sine of half the angle between the two ways.
+    const float sine = std::sqrt(std::max(0.f, (1 - glm::dot(back, on)) / 2));
+    // A line that turns straight back on itself would need a mitre of no end: there it keeps its width.
+    if (sine < kShortestJoin) return LeftOf(-back);
+    return join / sine;
 }
 
 /// Adds the two vertices across the strip at a point: the one on its left, then the one on its right.
@@ -119,8 +128,6 @@ void Line::Refresh() {
     changed = false;
     Mesh& built = mesh();
     built.Clear();
-    if (points.size() < 2) return;
-
     if (type == ConnectionType::Thread) {
         BuildThread(built, SmoothedPoints());
     } else {
@@ -148,6 +155,7 @@ std::vector<Vec2> Line::SmoothedPoints() const {
 
 void Line::BuildThread(Mesh& mesh, const std::vector<Vec2>& points) const {
     const ptrdiff_t count = std::ssize(points);
+    if (count == 0) return;
     float length = 0;
     for (ptrdiff_t rung = 0; rung < (_loop ? count + 1 : count); ++rung) {
         const ptrdiff_t i = rung % count;

@@ -1,0 +1,59 @@
+#include "tool/play/autoplayer.h"
+
+#include "core/collections.h"
+#include "match3/session/board/running_level.h"
+#include "match3/session/flow/session_info.h"
+#include "match3/session/rules/match_click_rule.h"
+#include "match3/session/rules/match_three_swap_rule.h"
+
+namespace lark::tool {
+
+bool SwapPlayer::IsSuitableFor(const SessionInfo& session) const {
+    return session.rule && session.rule->Is<MatchThreeSwapRule>();
+}
+
+Sequence SwapPlayer::Play(Selector selector) const {
+    using Move = MatchThreeSwapRule::Move;
+    const auto worth = [](const Move& move) {
+        int value = move.solution.potential;
+        for (const ISlotContent& piece : Alive(move.solution.contents)) value += Assess(*piece.slot);
+        return value;
+    };
+
+    const Handle rule(RunningLevel::Rule().As<MatchThreeSwapRule>());
+    while (rule) {
+        const std::vector<Move> moves = rule->GetMode() == PlayingMode::Wait ? rule->FindMoves() : std::vector<Move>{};
+        if (moves.empty()) {
+            co_await NextFrame();
+            continue;
+        }
+        const Move move = selector == Selector::Best ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
+        rule->StartSequence(rule->SwapByPlayerRoutine(Slot::all.Find(move.from), Slot::all.Find(move.to)));
+        co_await Seconds(kSecondsAfterMove);
+    }
+}
+
+bool TapPlayer::IsSuitableFor(const SessionInfo& session) const {
+    return session.rule && session.rule->Is<MatchClickRule>();
+}
+
+Sequence TapPlayer::Play(Selector selector) const {
+    const auto worth = [](const AreaRule::Slots& area) { return Assess(area); };
+    const Handle rule(RunningLevel::Rule().As<MatchClickRule>());
+    const auto isWaiting = [rule] { return rule && rule->GetMode() == PlayingMode::Wait; };
+    while (rule) {
+        co_await Until(isWaiting);
+        const std::vector<AreaRule::Slots> areas = MatchClickRule::FindMoves();
+        if (areas.empty()) {
+            co_await NextFrame();
+            continue;
+        }
+        const AreaRule::Slots& area =
+            selector == Selector::Best ? Utils::GetMax(areas, worth) : Utils::GetRandom(areas);
+        rule->StartSequence(rule->Match(Utils::GetRandom(area)));
+        co_await While(isWaiting);
+        co_await Seconds(kSecondsAfterMove);
+    }
+}
+
+}  // namespace lark::tool
