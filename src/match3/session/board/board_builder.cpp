@@ -69,7 +69,7 @@ Slot& BoardBuilder::EmitSlot(const Slot& prefab, int2 position) const {
 }
 
 Sequence BoardBuilder::PlaceBigObjects() {
-    for (const BigObjectSettings& settings : design_.bigObjects) {
+    for (const BigObjectSettings& settings : *design_.bigObjects) {
         ISlotContent* content = EmitContent(settings.content);
         if (!content) continue;
         Slot* origin = Slot::all.Find(settings.position);
