@@ -218,6 +218,8 @@ std::string LevelDesign::Serialize(const char* rootName) const {
 LevelDesign LevelDesign::Clone() const {
     LevelDesign copy = *this;
     for (SlotSettings& slot : copy.slots) slot = slot.Clone();
+    for (ILevelExtension::LevelExtensionInfo& info : copy.extensions) info = info.Clone();
+    for (LevelGoalInfo& goal : copy.goals) goal = goal.Clone();
     return copy;
 }
 

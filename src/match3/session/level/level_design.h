@@ -40,6 +40,7 @@ private:
 struct LevelGoalInfo : Parameterized {
     static LevelGoalInfo Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
+    LevelGoalInfo Clone() const { return *this; }
 
     Handle<ILevelGoal> prefab;
     std::string name;  ///< As the file gives it, for messages.
@@ -67,6 +68,7 @@ struct LevelDesign {
     /// The level's text, with every cell written out.
     std::string Serialize(const char* rootName = "level") const;
     LevelDesign Clone() const;
+    std::string ToString() const { return "LevelDesign"; }
 
     int width() const { return fieldSize.x; }
     int height() const { return fieldSize.y; }

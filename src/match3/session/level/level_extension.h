@@ -13,6 +13,7 @@ namespace lark {
 struct SlotExtension : Parameterized {
     static SlotExtension Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
+    SlotExtension Clone() const { return *this; }
 
     int2 coord;
 };
@@ -24,6 +25,8 @@ public:
         /// Nothing for an element without a type. Any other attribute is short for a level parameter with a text.
         static std::optional<LevelExtensionInfo> CteateAndDeserialize(pugi::xml_node element);
         void Serialize(pugi::xml_node element) const;
+        /// With copies of both lists of parameters, and an index to be built on first use.
+        LevelExtensionInfo Clone() const { return *this; }
 
         /// The `slot` and `level` children alone, appended.
         void ReadEntries(pugi::xml_node element);
