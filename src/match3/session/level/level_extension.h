@@ -22,7 +22,7 @@ struct SlotExtension : Parameterized {
 class ILevelExtension : public ILiveContent {
 public:
     struct LevelExtensionInfo {
-        /// Nothing for an element without a type. Any other attribute is short for a level parameter with a text.
+        /// Nothing for an element without a type. Its other attributes are not read.
         static std::optional<LevelExtensionInfo> CteateAndDeserialize(pugi::xml_node element);
         void Serialize(pugi::xml_node element) const;
         /// With copies of both lists of parameters, and an index to be built on first use.
