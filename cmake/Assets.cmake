@@ -3,7 +3,7 @@ set(LARKHOLLOW_RESOURCES ${PROJECT_BINARY_DIR}/share/larkhollow)
 file(MAKE_DIRECTORY ${LARKHOLLOW_RESOURCES}/fonts)
 
 # Text resources are linked, not copied: an edit shows at the next start, with no build.
-foreach(entry project.xml text-styles.xml level-legend.xml scenes templates clips Levels Languages)
+foreach(entry project.xml text-styles.xml scenes templates clips Levels Languages)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${entry} ${LARKHOLLOW_RESOURCES}/${entry} SYMBOLIC)
   if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/assets/${entry})
     install(DIRECTORY assets/${entry} DESTINATION share/larkhollow)

@@ -8,10 +8,10 @@
 #include "match3/session/board/chip_generator.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/session_assistant.h"
-#include "match3/session/level/board_drawing.h"
 #include "match3/session/level/level_check.h"
 #include "match3/session/view/game_camera.h"
 #include "platform/random.h"
+#include "tool/level_drawing.h"
 
 namespace lark {
 namespace {
@@ -24,10 +24,10 @@ Vec2 ScreenPointOf(int2 cell) {
 }
 
 std::string MarkOf(const ISlotContent& content) {
-    std::string mark(Legend::Shared().SymbolOf(content.object().name));
+    std::string mark(tool::Legend::Shared().SymbolOf(content.object().name));
     if (const ItemColor color = content.ColorOrUnknown(); ItemColorUtils::IsPhysicalColor(color)) {
         if (mark == ".") mark.clear();
-        mark += kColorLetters[static_cast<size_t>(color)];
+        mark += tool::kColorLetters[static_cast<size_t>(color)];
     }
     return mark;
 }
@@ -56,6 +56,10 @@ std::string LevelFixture::Goal(std::string_view type, std::string_view parameter
 }
 
 std::string LevelFixture::TextOf(const Level& level) {
+    return tool::LevelFromDrawing(DrawnTextOf(level));
+}
+
+std::string LevelFixture::DrawnTextOf(const Level& level) {
     const auto rows = SplitList(level.rows, '\n');
     const auto height = level.height > 0 ? level.height : std::ssize(rows);
     return fmt::format(

@@ -34,7 +34,10 @@ protected:
     /// A goal of so many red chips, so many green ones, and so on.
     static std::string Collect(const std::vector<int>& counts);
     static std::string Goal(std::string_view type, std::string_view parameter = "count", int value = 0);
+    /// In the form the game reads.
     static std::string TextOf(const Level& level);
+    /// With the board drawn in rows.
+    static std::string DrawnTextOf(const Level& level);
 
     /// Opens the level scene, with the same seed every time, and waits for its first page.
     void OpenScene();

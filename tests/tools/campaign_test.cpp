@@ -13,6 +13,7 @@
 #include "tool/campaign/difficulty.h"
 #include "tool/campaign/text_file.h"
 #include "tool/campaign/trial.h"
+#include "tool/level_drawing.h"
 #include "tool/play/level_game.h"
 #include "tool/play/level_stage.h"
 
@@ -30,7 +31,7 @@ protected:
     Campaign() { Templates::Get("level/content").Instantiate(); }
 
     static LevelDesign Level(int number, std::string_view goal, std::string_view lastRow, bool hasDialogue = false) {
-        return LevelDesign::Parse(fmt::format(
+        return LevelDesign::Parse(tool::LevelFromDrawing(fmt::format(
             R"xml(<level number="{}" type="MatchThreeSwapRule" bonus="" size="(4, 2)" deep="0" deepHeight="2" color="4"
                          moves="9" star1="1" star2="2" star3="3" path="">
                     <parameters/><goals><goal type="{}Goal"/></goals><extensions>{}</extensions>
@@ -41,7 +42,7 @@ protected:
             hasDialogue
                 ? R"(<exten type="Dialogue"><level name="actions"><![CDATA[<a><ActionDelay>1</ActionDelay></a>]]></level></exten>)"
                 : "",
-            lastRow));
+            lastRow)));
     }
 };
 

@@ -1,4 +1,7 @@
+#include <set>
+
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -6,6 +9,7 @@
 #include "platform/resources.h"
 #include "support/game_fixture.h"
 #include "tool/check.h"
+#include "tool/level_drawing.h"
 #include "tool/modules.h"
 #include "tool/script.h"
 
@@ -43,17 +47,25 @@ TEST_F(Tool, CheckListsEveryProblemWithItsPlace) {
                                               "project.xml: there is no scene 'Attic'"));
 }
 
-TEST_F(Tool, CheckNamesATwiceGivenSymbolAndALanguageThatIsNotOffered) {
-    std::string legend = *platform::Resources::Get().Read("level-legend.xml");
-    AddResource("level-legend.xml",
-                legend.insert(legend.find("<c "), "<c symbol=\"H\" name=\"SimpleBomb\" type=\"0\"/>"));
+// A level's own legend may hide a shared symbol, but in the shared one a second use hides the first.
+TEST_F(Tool, TheSharedLegendGivesEachSymbolOnce) {
+    pugi::xml_document legend;
+    ASSERT_TRUE(legend.load_string(std::string(tool::Legend::SharedText()).c_str()));
+    std::set<std::string> symbols;
+    for (const pugi::xml_node entry : legend.document_element().children("c")) {
+        EXPECT_TRUE(symbols.emplace(entry.attribute("symbol").value()).second) << entry.attribute("symbol").value();
+    }
+    EXPECT_GT(symbols.size(), 30u);
+}
+
+TEST_F(Tool, CheckNamesALanguageThatIsNotOffered) {
     std::string english = *platform::Resources::Get().Read("Languages/English.xml");
     AddResource("Languages/English.xml", english.replace(english.find("ui/flag-en"), 10, "ui/flag-xx"));
     AddResource("Languages/French.xml", english);
 
     const std::vector<std::string> lines = tool::CheckData().lines();
-    for (const char* problem : {"the symbol 'H' is given twice", "the unknown sprite 'ui/flag-xx'",
-                                "Languages/French.xml: the settings do not offer it"}) {
+    for (const char* problem :
+         {"the unknown sprite 'ui/flag-xx'", "Languages/French.xml: the settings do not offer it"}) {
         EXPECT_THAT(lines, testing::Contains(HasSubstr(problem))) << problem;
     }
     EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("IL_Gem"))));

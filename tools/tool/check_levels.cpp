@@ -1,11 +1,9 @@
 #include "tool/check_levels.h"
 
 #include <map>
-#include <set>
 
 #include <fmt/core.h>
 
-#include "engine/scene/markup.h"
 #include "engine/scene/templates.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/level/level_check.h"
@@ -13,24 +11,8 @@
 #include "tool/campaign/campaign_rules.h"
 
 namespace lark::tool {
-namespace {
-
-/// A level may hide a symbol of the shared legend with its own, but in the shared one a second use is a slip.
-void CheckLegend(Findings& findings) {
-    const Markup legend = Markup::Load("level-legend.xml");
-    std::set<std::string> symbols;
-    for (const Markup& entry : legend.children) {
-        const std::string_view symbol = entry.Get("symbol");
-        if (entry.name == "c" && !symbol.empty() && !symbols.emplace(symbol).second) {
-            findings.Add(DataError(entry.where, fmt::format("the symbol '{}' is given twice", symbol)).what());
-        }
-    }
-}
-
-}  // namespace
 
 void CheckLevels(Findings& findings) {
-    findings.Try([&] { CheckLegend(findings); });
     const platform::Resources& resources = platform::Resources::Get();
     Object& content = Templates::Get("level/content").Instantiate();
 

@@ -16,7 +16,6 @@
 #include "match3/pieces/visuals/small_visuals.h"
 #include "match3/pieces/visuals/sprite_helper.h"
 #include "match3/session/board/border_renderer.h"
-#include "match3/session/board/cell_checker.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot_generator.h"
 #include "match3/session/board/slot_generator_extended.h"
@@ -29,8 +28,7 @@
 namespace lark {
 
 void RegisterBoardTypes() {
-    RegisterTypes<BorderRenderer, CellChecker, FieldAssistant, Slot, SlotGenerator, SlotGeneratorExtended,
-                  SlotRenderer>();
+    RegisterTypes<BorderRenderer, FieldAssistant, Slot, SlotGenerator, SlotGeneratorExtended, SlotRenderer>();
     RegisterTypes<MatchChainRule, MatchClickRule, MatchThreeSwapRule>();
     RegisterTypes<Line, SpriteHelper>();
 

@@ -71,10 +71,13 @@ TEST_F(DesignerAids, GoalsAndGeneratorsReadBackWhatTheySaved) {
     EXPECT_NEAR(goals[2]["timer"].Int(), 500, 3);
 
     SlotContent generator;
-    Slot::all.Find({0, 1})->modifiers.at(0)->Deserialize(saved.select_node("//Generator").node(), generator);
+    SlotGenerator& live = *Slot::all.Find({0, 1})->modifiers.at(0)->As<SlotGenerator>();
+    live.charge.clear();
+    live.Deserialize(saved.select_node("//Generator").node(), generator);
     EXPECT_FLOAT_EQ(generator["probability_Pearl"].Float, 0.26f);
     EXPECT_TRUE(generator["condition_Ingredient"].Bool());
     EXPECT_EQ(generator["charge"].Text, "4;0");
+    EXPECT_THAT(live.charge, testing::ElementsAre(ItemColor::Purple, ItemColor::Red));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(LevelFile, IsReadAndSurvivesBeingWritten) {
         EXPECT_FALSE(level.deep);
         EXPECT_TRUE(level.randomizeColors);
         EXPECT_EQ(level.fieldSize, (int2{4, 5}));
-        EXPECT_THAT(level.mask, ElementsAre(ItemColor::Yellow, ItemColor::Unknown, ItemColor::Green, ItemColor::Red));
+        EXPECT_THAT(*level.mask, ElementsAre(ItemColor::Yellow, ItemColor::Unknown, ItemColor::Green, ItemColor::Red));
         EXPECT_EQ(level["half"].Float, 2.5f);
         EXPECT_EQ(level["half"].Int(), 2);  // To the even neighbour.
         EXPECT_EQ(level["half"].Coordinate, (int2{1, -2}));
@@ -63,6 +63,21 @@ TEST_F(LevelFile, IsReadAndSurvivesBeingWritten) {
     }
 }
 
+// The colours that a session chooses for the open places of the mask are those that the goal's preview shows.
+TEST_F(LevelFile, ACopySharesTheMaskParametersAndBigPiecesButNotTheCells) {
+    const LevelDesign loaded = LevelDesign::Parse(kWrittenOut);
+    LevelDesign copy = loaded.Clone();
+    copy.mask->at(1) = ItemColor::Orange;
+    copy["new"].Float = 4;
+    copy.bigObjects->emplace_back();
+    copy.slots.at(0).content.clear();
+
+    EXPECT_EQ(loaded.mask->at(1), ItemColor::Orange);
+    EXPECT_EQ(loaded["new"].Float, 4);
+    EXPECT_EQ(loaded.bigObjects->size(), 1u);
+    EXPECT_EQ(loaded.slots.at(0).content.size(), 2u);
+}
+
 TEST_F(LevelFile, IsPreloadedByItsOpeningTagAlone) {
     const LevelDesign broken = LevelDesign::Preload(Changed(std::string(kWrittenOut), "</goals>", ""));
     EXPECT_EQ(broken.number, 7);
@@ -72,15 +87,18 @@ TEST_F(LevelFile, IsPreloadedByItsOpeningTagAlone) {
     EXPECT_TRUE(LevelDesign::Preload("<?xml version=\"1.0\"?>" + std::string(kWrittenOut)).IsLoaded());
 }
 
-TEST_F(LevelFile, DrawsItsBoardFromTheTopRowDown) {
-    const LevelDesign level = LevelDesign::Parse(TextOf({
-        .rows = "#  Hb\n"
-                "_  g+G2\n"
-                "W3 S",
+TEST_F(LevelFile, ADrawnBoardIsGivenToTheGameCellByCell) {
+    const Level drawn{
+        .rows =
+            "#  Hb\n"
+            "_  g+G2\n"
+            "W3 S",
         .generators = true,
         .legend = R"(<c symbol="G" name="Glass" type="2"/> <c symbol="W" name="Box" type="1" solid="1" number="hits"/>
                      <c symbol="S" name="Safe" type="1" solid="1" big="1"/>)",
-    }));
+    };
+    EXPECT_TRUE(LevelDesign::Parse(DrawnTextOf(drawn)).slots.empty()) << "the game reads cells given one by one alone";
+    const LevelDesign level = LevelDesign::Parse(TextOf(drawn));
 
     std::map<int2, SlotSettings> cells;
     for (const SlotSettings& slot : level.slots) cells[slot.position] = slot;
@@ -92,7 +110,14 @@ TEST_F(LevelFile, DrawsItsBoardFromTheTopRowDown) {
     EXPECT_EQ(cells.at({1, 2}).content[0]["color"].ItemColor, ItemColor::Blue);
     EXPECT_EQ(cells.at({1, 1}).content[1]["layer"].Int(), 2);
     EXPECT_EQ(cells.at({0, 0}).content[0]["hits"].Int(), 3);
-    EXPECT_EQ(level.bigObjects.at(0).position, (int2{1, 0}));
+    EXPECT_EQ(level.bigObjects->at(0).position, (int2{1, 0}));
+
+    for (const auto& [rows, says] :
+         {std::pair{". ZZ\n. .", "the legend has no symbol 'ZZ'"}, std::pair{". Hx\n. .", "'Hx' is not a symbol"},
+          std::pair{". .\n.", "row 2 (.) has 1 cells, not 2"},
+          std::pair{". TP1\n. .", "one cell must be @1, for 'TP1'"}}) {
+        EXPECT_THAT([&] { TextOf({.rows = rows}); }, testing::ThrowsMessage<LevelError>(HasSubstr(says)));
+    }
 }
 
 /// Lines are counted from 1. The faults below change it.
@@ -101,17 +126,35 @@ constexpr std::string_view kSound = R"xml(<level type="MatchThreeSwapRule" bonus
   <parameters/>
   <goals><goal type="ColorCollectionGoal"><param name="count" value="1"/><param name="count_0" value="9"/></goal></goals>
   <extensions/>
-  <legend>
-    <c symbol="GX" name="GeneratorExtended" type="2"><p name="stone">&lt;c name="Pebble" type="0"/&gt;</p></c>
-    <c symbol="ZQ" name="Pebble" type="0"/>
-  </legend>
-  <slots generators="none">
-    . . . .
-    . . . .
-    . . . .
-    . . . r
+  <slots>
+    <slot position="(0, 3)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(1, 3)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(2, 3)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(3, 3)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(0, 2)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(1, 2)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(2, 2)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(3, 2)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(0, 1)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(1, 1)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(2, 1)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(3, 1)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(0, 0)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(1, 0)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(2, 0)"><c name="SimpleChip" type="0"/></slot>
+    <slot position="(3, 0)"><c name="SimpleChip" type="0"><p name="color" color="0"/></c></slot>
   </slots>
 </level>)xml";
+
+constexpr std::string_view kRed = R"(<c name="SimpleChip" type="0"><p name="color" color="0"/></c>)";
+constexpr std::string_view kRedSlot = R"x(<slot position="(3, 0)">)x";
+
+const std::string kAllPebbles = [] {
+    std::string text(kSound);
+    for (size_t at; (at = text.find("SimpleChip")) != std::string::npos;) text.replace(at, 10, "Pebble");
+    return text.substr(text.find("<slots>"), text.find("</slots>") - text.find("<slots>"));
+}();
+const std::string kAllChips(kSound.substr(kSound.find("<slots>"), kSound.find("</slots>") - kSound.find("<slots>")));
 
 /// A level file with one fault: `from` becomes `to`, and the line that holds `at` (`to` unless given) is at fault.
 /// What the game would forgive only `check` names.
@@ -135,17 +178,17 @@ const Fault kFaults[] = {
     {"star2=\"200\"", "star2=\"many\"", "star2=\"many\""},
     {"<parameters/>", "", "<level> needs <parameters>", "<level"},
     {"  </slots>", "  </slot>", "Start-end tags mismatch"},
-    {". . . r", ". . . ZZ", "the legend has no symbol 'ZZ'"},
-    {". . . r", ". . . Hx", "'Hx' is not a symbol"},
-    {". . . r", ". . r", "row 4 (. . r) has 3 cells, not 4"},
-    {". . . .\n    . . . .\n    . . . .\n    . . . r\n", "<![CDATA[. . . .\n. . . .\n. . .\n. . . r]]>\n",
-     "row 3 (. . .)", ". . .\n. . . r"},
-    {". . . r\n", "", "3 rows are drawn in <slots>, not 4", "<slots"},
-    {". . . r", ". . . r+TP1", "one cell must be @1, for 'TP1'"},
-    {". . . r", ". . . G7", "Glass at (3, 0) must have 1 to 3 layers"},
-    {". . . r", ". . . r+GX", "stone of the generator at (3, 0): Pebble is no chip"},
-    {"<extensions/>", "<extensions><exten type=\"Wall\">\n. . . .\n. . . .\n. . . .\n. . . Q\n</exten></extensions>",
-     "Wall has no sign 'Q'", ". . . Q"},
+    {kRedSlot, "<slot>", "<slot> needs 'position'"},
+    {kRedSlot, "<slot position=\"(3; 0)\">", "position=\"(3; 0)\""},
+    {kRed, "<c type=\"0\"/>", "<c> needs 'name'"},
+    {kRed, "<c name=\"SimpleChip\" type=\"chip\"/>", "type=\"chip\""},
+    {kRed, "<c name=\"SimpleChip\" type=\"0\"><p name=\"color\" color=\"red\"/></c>", "color=\"red\""},
+    {kRed, "<c name=\"SimpleChip\" type=\"0\"/><c name=\"Glass\" type=\"2\"><p name=\"layer\" value=\"7\"/></c>",
+     "Glass at (3, 0) must have 1 to 3 layers"},
+    {kRed,
+     "<c name=\"SimpleChip\" type=\"0\"/><c name=\"GeneratorExtended\" type=\"2\">"
+     "<p name=\"stone\"><![CDATA[<c name=\"Pebble\" type=\"0\"/>]]></p></c>",
+     "stone of the generator at (3, 0): Pebble is no chip"},
     {"MatchThreeSwapRule", "Chess", "type=\"Chess\"", "<level"},
     {"ColorCollectionGoal", "Wish", "its goal 'Wish' is unknown"},
     {"value=\"1\"", "value=\"5\"", "ColorCollectionGoal", "<goal"},
@@ -162,16 +205,15 @@ const Fault kFaults[] = {
     {"color=\"4\"", "color=\"0\"", "it must have 2 to 6 colours, not color=\"0\""},
     {"path=", "mask=\"0,1,1,2\" path=", "mask=\"0,1,1,2\""},
     {"  </slots>", "  <slot position=\"(4, 0)\"/></slots>", "the cell (4, 0) is off the board"},
-    {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice"},
+    {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice", kRedSlot},
     {"<goal type=\"ColorCollectionGoal\"><param name=\"count\" value=\"1\"/><param name=\"count_0\" "
      "value=\"9\"/></goal>",
      "", "it has no goal", "<level"},
-    {". . . .\n    . . . .\n    . . . .\n    . . . r", "ZQ ZQ ZQ ZQ\n    ZQ ZQ ZQ ZQ\n    ZQ ZQ ZQ ZQ\n    ZQ ZQ ZQ ZQ",
-     "none of its cells holds a known piece", "<level"},
-    {". . . r", ". . . ZQ", "Pebble at (3, 0) is no piece", {}, false},
+    {kAllChips, kAllPebbles, "none of its cells holds a known piece", "<level"},
+    {kRed, "<c name=\"Pebble\" type=\"0\"/>", "Pebble at (3, 0) is no piece", {}, false},
     {"moves=\"20\"", "moves=\"0\"", "it grants no move: moves=\"0\"", {}, false},
     {"bonus=\"\"", "bonus=\"Fanfare\"", "'Fanfare' is no template", "<level", false},
-    {". . . r", ". . . o", "SimpleChip at (3, 0) has a colour that is not in play", {}, false},
+    {"color=\"0\"/></c>", "color=\"5\"/></c>", "SimpleChip at (3, 0) has a colour that is not in play", {}, false},
 };
 
 TEST_F(LevelFile, EachFaultIsNamedWithItsFileAndLineByCheckPlayAndTheGame) {
@@ -210,7 +252,7 @@ TEST_F(LevelFile, EachFaultIsNamedWithItsFileAndLineByCheckPlayAndTheGame) {
     }
 }
 
-// The drawn board of a level must match its size, so a size beyond the limits hides among cells given one by one.
+// A level that gives its cells one by one may say any size.
 TEST_F(LevelFile, ABoardBeyondTheLimitsIsRefusedAtItsLine) {
     for (const auto& [from, to, says] : {
              std::tuple{"size=\"(4, 5)\"", "size=\"(5, 2000)\"", "its sides must be 4 to 12 cells"},

@@ -254,8 +254,8 @@ TEST_F(LevelFlow, AChainBoardWithoutAMoveGetsABombItCanLink) {
 TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {
     OpenScene();
     LevelDesign level = LevelDesign::Parse(TextOf({.rows = kRows, .goals = Collect({3})}));
-    level.mask = {ItemColor::Blue,    ItemColor::Unknown, ItemColor::Red,
-                  ItemColor::Unknown, ItemColor::Unknown, ItemColor::Unknown};
+    *level.mask = {ItemColor::Blue,    ItemColor::Unknown, ItemColor::Red,
+                   ItemColor::Unknown, ItemColor::Unknown, ItemColor::Unknown};
     const ColorMask previewed = SessionInfo::GetMask(level);
     SessionAssistant::main->StartSession(level);
     session().boosterSelected = true;

@@ -18,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
+#include "tool/level_drawing.h"
 
 namespace lark::bench {
 namespace {
@@ -41,7 +42,7 @@ std::string Rows(int count, int width) {
 
 /// In four colours, so that the refill goes on matching.
 LevelDesign SquareLevel(int side, std::string_view rows) {
-    return LevelDesign::Parse(fmt::format(
+    return LevelDesign::Parse(tool::LevelFromDrawing(fmt::format(
         R"xml(<level type="MatchThreeSwapRule" bonus="" number="1" deep="0" deepHeight="{0}" color="4" r_colors="0"
                      size="({0}, {0})" star1="100" star2="200" star3="300" moves="9" path="">
                 <parameters/><extensions/>
@@ -52,7 +53,7 @@ LevelDesign SquareLevel(int side, std::string_view rows) {
                 </goals>
                 <slots>{1}</slots>
               </level>)xml",
-        side, rows));
+        side, rows)));
 }
 
 LevelDesign LevelWith(std::string_view partner) {

@@ -47,7 +47,7 @@ std::map<int2, Names> BoardOf(const LevelDesign& level) {
         Names& pieces = board[slot.position];
         for (const SlotContent& piece : slot.content) pieces.insert(piece.name);
     }
-    for (const BigObjectSettings& big : level.bigObjects) board[big.position].insert(big.content.name);
+    for (const BigObjectSettings& big : *level.bigObjects) board[big.position].insert(big.content.name);
     return board;
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "tool/campaign/draft_board.h"
+#include "tool/level_drawing.h"
 
 namespace lark::tool {
 namespace {
@@ -105,7 +106,7 @@ std::string Draft::ToText() const {
     const bool slides = layout.HasBlocks() || shape.HasAnyOf("_L");
     const bool hasChutes = std::ranges::count(brief.motifs, "CHUTE", &Motif::generator) > 0;
 
-    return fmt::format(
+    return LevelFromDrawing(fmt::format(
         R"xml(<level number="{}" path="{}"
        type="{}" bonus="{}"{} size="({}, {})" deep="{:d}" deepHeight="{}"
        color="{}" r_colors="0" mask="{}" moves="{}" star1="{}" star2="{}" star3="{}">
@@ -117,7 +118,7 @@ std::string Draft::ToText() const {
         brief.number, Note(layout), brief.rule, bonus, slides ? " physic=\"Realistic\"" : "", shape.width(),
         shape.rowsInView(), shape.IsDeep(), shape.height(), colorCount(),
         fmt::join(colors.begin(), colors.begin() + colorCount(), ","), moves, thirdStar / 3, thirdStar * 2 / 3,
-        thirdStar, Goals(*this), Extensions(shape), hasChutes ? kChuteLegend : "", SlotsElement(*this));
+        thirdStar, Goals(*this), Extensions(shape), hasChutes ? kChuteLegend : "", SlotsElement(*this)));
 }
 
 }  // namespace lark::tool

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "match3/session/level/board_drawing.h"
+#include "tool/level_drawing.h"
 
 namespace lark::tool {
 namespace {

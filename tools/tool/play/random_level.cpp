@@ -6,6 +6,7 @@
 
 #include "match3/session/level/level_check.h"
 #include "platform/random.h"
+#include "tool/level_drawing.h"
 
 namespace lark::tool {
 namespace {
@@ -199,7 +200,8 @@ private:
         const char* bonus = kBonuses[random_.Range(0, rule_ == kRules[0] ? 4 : 3)];
         const char* physic = Chance(0.5f) ? "Straight" : "Realistic";
         const int colors = random_.Range(4, 7);
-        return fmt::format(R"xml(<level number="{}" path="" type="{}" bonus="{}" physic="{}" size="({}, {})"
+        return LevelFromDrawing(
+            fmt::format(R"xml(<level number="{}" path="" type="{}" bonus="{}" physic="{}" size="({}, {})"
        deep="{:d}" deepHeight="{}" color="{}" moves="15" star1="30" star2="60" star3="90">
   <parameters/>
   <goals>{}</goals>
@@ -207,8 +209,8 @@ private:
   <legend>{}</legend>
   <slots generators="none">{}</slots>
 </level>)xml",
-                           number_, rule_, bonus, physic, size_.x, rowsInPlay_, size_.y > rowsInPlay_, size_.y, colors,
-                           goals_, extensions_, kLegend, Drawing([&](int2 cell) { return At(cell); }));
+                        number_, rule_, bonus, physic, size_.x, rowsInPlay_, size_.y > rowsInPlay_, size_.y, colors,
+                        goals_, extensions_, kLegend, Drawing([&](int2 cell) { return At(cell); })));
     }
 
     const int number_;

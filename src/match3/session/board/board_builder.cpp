@@ -1,6 +1,7 @@
 #include "match3/session/board/board_builder.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -69,7 +70,7 @@ Slot& BoardBuilder::EmitSlot(const Slot& prefab, int2 position) const {
 }
 
 Sequence BoardBuilder::PlaceBigObjects() {
-    for (const BigObjectSettings& settings : design_.bigObjects) {
+    for (const BigObjectSettings& settings : *design_.bigObjects) {
         ISlotContent* content = EmitContent(settings.content);
         if (!content) continue;
         Slot* origin = Slot::all.Find(settings.position);
@@ -83,17 +84,48 @@ Sequence BoardBuilder::PlaceBigObjects() {
     }
 }
 
-// Kind by kind, so that the first piece of a kind already sees all the others on the board.
+// Kind by kind, so that the first piece of a kind already sees all the others on the board. A piece takes the first
+// record of its kind's name in its cell, or the big piece of that name that stands there.
 Sequence BoardBuilder::SetUpContents() {
     for (const auto prefabs = Content::GetPrefabList<ISlotContent>(); const auto& prefab : prefabs) {
         if (!prefab->Is<INeedToBeSetup>()) continue;
-        for (const auto& [content, record] : placed_) {
-            if (!content || record->name != prefab->object().name) continue;
-            InFile(record->line, [&] { content->As<INeedToBeSetup>()->OnSetupByContentInfo(*content->slot, *record); });
-            co_await Breathe();
+        const ISlotContent& model = *prefab;
+        const std::type_info& type = typeid(model);
+        std::vector<Handle<ISlotContent>> kind;
+        for (const Handle<ISlotContent>& content : placed_) {
+            if (const ISlotContent* piece = content.get(); piece && typeid(*piece) == type) kind.push_back(content);
+        }
+        if (!kind.empty()) {
+            const std::map<int2, const SlotContent*> records = RecordsOf(*prefab);
+            for (const Handle<ISlotContent>& content : kind) {
+                const auto record = content && content->slot ? records.find(content->slot->position) : records.end();
+                if (record == records.end()) continue;
+                InFile(record->second->line,
+                       [&] { content->As<INeedToBeSetup>()->OnSetupByContentInfo(*content->slot, *record->second); });
+                co_await Breathe();
+            }
         }
         co_await Breathe();
     }
+}
+
+std::map<int2, const SlotContent*> BoardBuilder::RecordsOf(const ISlotContent& prefab) const {
+    const std::string& name = prefab.object().name;
+    std::map<int2, const SlotContent*> records;
+    if (prefab.Is<IBigObject>()) {
+        for (const BigObjectSettings& big : *design_.bigObjects) {
+            if (big.content.name != name) continue;
+            if (!records.emplace(big.position, &big.content).second) {
+                throw LevelError(fmt::format("two {} stand at {}", name, big.position.ToString()), big.content.line,
+                                 design_.file);
+            }
+        }
+        return records;
+    }
+    for (const SlotSettings& slot : design_.slots) {
+        if (const SlotContent* record = slot.GetSlotContent(name)) records.emplace(slot.position, record);
+    }
+    return records;
 }
 
 Sequence BoardBuilder::EmitExtensions() {
@@ -109,7 +141,7 @@ Sequence BoardBuilder::EmitExtensions() {
 ISlotContent* BoardBuilder::EmitContent(const SlotContent& record) {
     const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(record.name);
     if (!prefab) return nullptr;
-    return placed_.emplace_back(Content::Emit(*prefab), &record).content.get();
+    return placed_.emplace_back(Content::Emit(*prefab)).get();
 }
 
 void BoardBuilder::InFile(int line, const std::function<void()>& step) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "core/delayed_access.h"
 #include "match3/session/board/slot.h"
@@ -15,17 +16,14 @@ public:
     Sequence Build();
 
 private:
-    struct Placed {
-        Handle<ISlotContent> content;
-        const SlotContent* record;
-    };
-
     /// False when the rule draws no board under its slots.
     bool DrawBoard() const;
     Sequence PlaceSlots();
     Slot& EmitSlot(const Slot& prefab, int2 position) const;
     Sequence PlaceBigObjects();
     Sequence SetUpContents();
+    /// By cell, the records that pieces of that template take. Throws `LevelError` for two big pieces at one cell.
+    std::map<int2, const SlotContent*> RecordsOf(const ISlotContent& prefab) const;
     Sequence EmitExtensions();
 
     /// Null for a name that is no piece's.
@@ -38,7 +36,7 @@ private:
     const LevelDesign& design_;
     Handle<Object> folder_;
     DelayedAccess slice_;
-    std::vector<Placed> placed_;
+    std::vector<Handle<ISlotContent>> placed_;
 };
 
 }  // namespace lark

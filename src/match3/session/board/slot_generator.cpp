@@ -7,6 +7,7 @@
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "engine/scene/markup.h"
+#include "engine/scene/value_text.h"
 #include "match3/pieces/chips/simple_chip.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/level/level_design.h"
@@ -137,6 +138,10 @@ void SlotGenerator::Deserialize(const pugi::xml_node& element, SlotContent& info
     for (const pugi::xml_node child : element.children()) {
         info[child.name()].Float = child.attribute("value").as_float();
         info[child.name()].Text = child.text().get();
+    }
+    charge.clear();
+    for (const std::string_view number : SplitList(element.child("charge").text().get(), ';')) {
+        if (int color = 0; ParseValue(number, color)) charge.push_back(ItemColor{color});
     }
 }
 

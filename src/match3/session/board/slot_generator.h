@@ -66,8 +66,8 @@ public:
     /// Both, conditions first: the order in which they get their chance.
     static inline PrefabMap<const GeneratedChipController*> generatedChips;
 
-    /// Colours to make first, from the front.
-    std::vector<ItemColor> charge;
+    /// Colours to make first, from the front. Only a saved session gives them back, through the const `Deserialize`.
+    mutable std::vector<ItemColor> charge;
     Handle<IChip> chip;  ///< A template, which the generation does not use.
 
 private:

@@ -6,7 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/description.h"
 #include "engine/scene/value_text.h"
-#include "match3/session/board/cell_checker.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_assistant.h"
 
@@ -318,10 +317,6 @@ void SlotRenderer::Describe(Description<SlotRenderer>& type) {
 void SlotRenderer::Rebuild(std::vector<int2> positions) {
     slots = std::move(positions);
     RebuildMesh();
-    for (Object& child : object().children()) {
-        if (auto* layer = child.Get<SlotRenderer>()) layer->Rebuild(slots);
-    }
-    if (auto* checker = Get<CellChecker>()) checker->Cover(slots);
 }
 
 void SlotRenderer::RebuildMesh() {

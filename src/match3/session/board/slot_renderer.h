@@ -32,8 +32,7 @@ bool ParseValue(std::string_view text, TextureRect& value);
 /// Draws a set of cells as the one mesh of the `MeshRenderer` of its object: a quad that repeats the renderer's
 /// `sprite` on each cell, and strips along the open edges and pieces at the corners, cut from its `secondSprite` by
 /// the rectangles below. Offsets move the outline inward; sizes are the widths of the strips. Both count in cells.
-/// Its origin is the bottom left corner of cell (0, 0). The `SlotRenderer`s of its children are layers that draw the
-/// same cells, and so is a `CellChecker` beside it.
+/// Its origin is the bottom left corner of cell (0, 0).
 class SlotRenderer final : public ILiveContent {
 public:
     static void Describe(Description<SlotRenderer>& type);

@@ -40,9 +40,9 @@ std::vector<ItemColor> ShownColors(LevelDesign& level) {
         URandom stream(static_cast<int32_t>(int64_t{level.number} * Project::randomSeed));
         return Utils::Unsort(physical, &stream);
     }
-    if (level.mask.empty()) return {physical.begin(), physical.end()};
-    FillOpenColors(level.mask);
-    return level.mask;
+    if (level.mask->empty()) return {physical.begin(), physical.end()};
+    FillOpenColors(*level.mask);
+    return *level.mask;
 }
 
 struct Figure {

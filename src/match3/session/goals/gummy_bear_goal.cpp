@@ -14,7 +14,7 @@ namespace {
 constexpr int kWorthOfDirt = 100;
 
 int CountBears(const LevelDesign& design) {
-    return Utils::Count(design.bigObjects, [](const BigObjectSettings& big) {
+    return Utils::Count(*design.bigObjects, [](const BigObjectSettings& big) {
         return Content::GetPrefab<GummyBear>(big.content.name) != nullptr;
     });
 }

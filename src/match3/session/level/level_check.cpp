@@ -34,7 +34,7 @@ public:
         CheckTemplates();
         CheckFigures();
         for (const SlotSettings& slot : level_.slots) CheckCell(slot);
-        for (const BigObjectSettings& big : level_.bigObjects) CheckBigObject(big);
+        for (const BigObjectSettings& big : *level_.bigObjects) CheckBigObject(big);
         if (const auto cell = FindEndlessFall(level_)) {
             Refuse(LineOfCell(*cell), "chips fall in a circle through {}", cell->ToString());
         }
@@ -123,14 +123,14 @@ private:
             Refuse(level_.LineOf("color"), "it must have {} to {} colours, not color=\"{}\"", kFewestColors, most,
                    level_.colorCount);
         }
-        if (level_.randomizeColors || level_.mask.empty()) return;
+        if (level_.randomizeColors || level_.mask->empty()) return;
 
-        if (std::ssize(level_.mask) < level_.colorCount || std::ssize(level_.mask) > most) {
+        if (std::ssize(*level_.mask) < level_.colorCount || std::ssize(*level_.mask) > most) {
             Refuse(level_.LineOf("mask"), "its mask must list {} to {} colours: mask=\"{}\"", level_.colorCount, most,
                    MaskText());
         }
-        for (const ItemColor color : level_.mask) {
-            const bool isRepeated = !ItemColorUtils::IsUnknown(color) && std::ranges::count(level_.mask, color) > 1;
+        for (const ItemColor color : *level_.mask) {
+            const bool isRepeated = !ItemColorUtils::IsUnknown(color) && std::ranges::count(*level_.mask, color) > 1;
             if (EnumName(color).empty() || !ItemColorUtils::IsColored(color) || isRepeated) {
                 return Refuse(level_.LineOf("mask"), "its mask must list different colours: mask=\"{}\"", MaskText());
             }
@@ -203,7 +203,8 @@ private:
         const auto isKnown = [](const SlotContent& content) {
             return Content::GetPrefab<ISlotContent>(content.name) != nullptr;
         };
-        return Utils::Contains(level_.bigObjects, [&](const BigObjectSettings& big) { return isKnown(big.content); }) ||
+        return Utils::Contains(*level_.bigObjects,
+                               [&](const BigObjectSettings& big) { return isKnown(big.content); }) ||
                Utils::Contains(level_.slots,
                                [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isKnown); });
     }
@@ -232,7 +233,7 @@ private:
 
     std::string MaskText() const {
         std::vector<int> numbers;
-        for (const ItemColor color : level_.mask) numbers.push_back(static_cast<int>(color));
+        for (const ItemColor color : *level_.mask) numbers.push_back(static_cast<int>(color));
         return fmt::format("{}", fmt::join(numbers, ","));
     }
 

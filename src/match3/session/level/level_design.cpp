@@ -8,7 +8,6 @@
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/goals/level_goal.h"
-#include "match3/session/level/board_drawing.h"
 #include "match3/session/level/level_xml.h"
 #include "platform/log.h"
 
@@ -89,12 +88,12 @@ void ReadSettings(LevelDesign& level, pugi::xml_node root) {
     level.movesCount = Int(root, "moves");
     level.path = Text(root, "path");
     level.chipPhysic = root.attribute("physic").value();
-    for (const int color : Mask(root)) level.mask.push_back(ItemColor{color});
+    for (const int color : Mask(root)) level.mask->push_back(ItemColor{color});
     if (root.attribute("r_colors")) level.randomizeColors = Text(root, "r_colors") == "1";
 }
 
 void ReadLists(LevelDesign& level, pugi::xml_node root) {
-    level.parameters.Read(Child(root, "parameters"), nullptr);
+    level.parameters->Read(Child(root, "parameters"), nullptr);
     for (const pugi::xml_node entry : Entries(Child(root, "goals"))) {
         level.goals.push_back(LevelGoalInfo::Deserialize(entry));
         NoteIfUnknown(level, entry, "type", !!level.goals.back().prefab);
@@ -102,7 +101,6 @@ void ReadLists(LevelDesign& level, pugi::xml_node root) {
     for (const pugi::xml_node entry : Entries(Child(root, "extensions"))) {
         if (auto info = ILevelExtension::LevelExtensionInfo::CteateAndDeserialize(entry)) {
             NoteIfUnknown(level, entry, "type", !!info->prefab);
-            ReadExtensionDrawing(entry, level.area().size, *info);
             level.extensions.push_back(std::move(*info));
         }
     }
@@ -110,7 +108,7 @@ void ReadLists(LevelDesign& level, pugi::xml_node root) {
         level.slots.push_back(SlotSettings::Deserialize(entry));
     }
     for (const pugi::xml_node entry : Entries(root.child("bigObjects"))) {
-        level.bigObjects.push_back(BigObjectSettings::Deserialize(entry));
+        level.bigObjects->push_back(BigObjectSettings::Deserialize(entry));
     }
 }
 
@@ -159,7 +157,6 @@ LevelDesign LevelDesign::Deserialize(pugi::xml_node root) {
     ReadHeading(level, root);
     ReadSettings(level, root);
     ReadLists(level, root);
-    ReadBoardDrawing(root, level);
     return level;
 }
 
@@ -190,7 +187,7 @@ LevelDesign LevelDesign::Load() const {
 
 std::string LevelDesign::Serialize(const char* rootName) const {
     std::vector<int> maskNumbers;
-    for (const ItemColor color : mask) maskNumbers.push_back(static_cast<int>(color));
+    for (const ItemColor color : *mask) maskNumbers.push_back(static_cast<int>(color));
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child(rootName);
@@ -210,17 +207,19 @@ std::string LevelDesign::Serialize(const char* rootName) const {
     Set(root, "physic", chipPhysic);
     Set(root, "mask", Utils::Join(maskNumbers, ","));
 
-    parameters.Write(root.append_child("parameters"), "param");
+    parameters->Write(root.append_child("parameters"), "param");
     WriteList(root.append_child("goals"), "goal", goals);
     WriteList(root.append_child("extensions"), "exten", extensions);
     WriteList(root.append_child("slots"), "slot", slots);
-    WriteList(root.append_child("bigObjects"), "bigObject", bigObjects);
+    WriteList(root.append_child("bigObjects"), "bigObject", *bigObjects);
     return Print(root);
 }
 
 LevelDesign LevelDesign::Clone() const {
     LevelDesign copy = *this;
     for (SlotSettings& slot : copy.slots) slot = slot.Clone();
+    for (ILevelExtension::LevelExtensionInfo& info : copy.extensions) info = info.Clone();
+    for (LevelGoalInfo& goal : copy.goals) goal = goal.Clone();
     return copy;
 }
 

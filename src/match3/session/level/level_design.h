@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "core/area.h"
 #include "match3/session/level/level_extension.h"
@@ -39,6 +40,7 @@ private:
 struct LevelGoalInfo : Parameterized {
     static LevelGoalInfo Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
+    LevelGoalInfo Clone() const { return *this; }
 
     Handle<ILevelGoal> prefab;
     std::string name;  ///< As the file gives it, for messages.
@@ -46,7 +48,7 @@ struct LevelGoalInfo : Parameterized {
 };
 
 /// A level as its file tells it; docs/levels.md has the form. A template that the registry lacks is left empty.
-struct LevelDesign : Parameterized {
+struct LevelDesign {
     static constexpr int minSize = 4;
     static constexpr int maxSize = 12;
     static constexpr int maxDeepHeight = 50;
@@ -66,12 +68,17 @@ struct LevelDesign : Parameterized {
     /// The level's text, with every cell written out.
     std::string Serialize(const char* rootName = "level") const;
     LevelDesign Clone() const;
+    std::string ToString() const { return "LevelDesign"; }
 
     int width() const { return fieldSize.x; }
     int height() const { return fieldSize.y; }
     /// The window that is in play, before a deep level scrolls.
     lark::area activeArea() const { return {{0, 0}, fieldSize}; }
     lark::area area() const { return {{0, 0}, {width(), deep ? deepHeight : height()}}; }
+
+    /// A missing one is made and added.
+    LevelParameter& operator[](std::string_view name) { return (*parameters)[name]; }
+    const LevelParameter& operator[](std::string_view name) const { return std::as_const(*parameters)[name]; }
 
     int ScoreFor(StarType star) const;
     int StarsFor(int score) const;
@@ -88,7 +95,9 @@ struct LevelDesign : Parameterized {
 
     int colorCount = 4;
     bool randomizeColors = true;
-    std::vector<ItemColor> mask;  ///< The colours shown when they are not shuffled.
+    /// The colours shown when they are not shuffled. A session's copy shares it, and the colours chosen for its open
+    /// places, with the loaded level.
+    std::shared_ptr<std::vector<ItemColor>> mask = std::make_shared<std::vector<ItemColor>>();
 
     int firstStarScore = 100;
     int secondStarScore = 200;
@@ -97,7 +106,8 @@ struct LevelDesign : Parameterized {
     std::vector<LevelGoalInfo> goals;
     std::vector<ILevelExtension::LevelExtensionInfo> extensions;
     std::vector<SlotSettings> slots;
-    std::vector<BigObjectSettings> bigObjects;
+    std::shared_ptr<std::vector<BigObjectSettings>> bigObjects = std::make_shared<std::vector<BigObjectSettings>>();
+    std::shared_ptr<LevelParameters> parameters = std::make_shared<LevelParameters>();
 
     std::string path;      ///< The designer's own note.
     std::string file;      ///< Where the text came from, for messages.

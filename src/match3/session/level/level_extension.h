@@ -13,6 +13,7 @@ namespace lark {
 struct SlotExtension : Parameterized {
     static SlotExtension Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
+    SlotExtension Clone() const { return *this; }
 
     int2 coord;
 };
@@ -21,9 +22,11 @@ struct SlotExtension : Parameterized {
 class ILevelExtension : public ILiveContent {
 public:
     struct LevelExtensionInfo {
-        /// Nothing for an element without a type. Any other attribute is short for a level parameter with a text.
+        /// Nothing for an element without a type. Its other attributes are not read.
         static std::optional<LevelExtensionInfo> CteateAndDeserialize(pugi::xml_node element);
         void Serialize(pugi::xml_node element) const;
+        /// With copies of both lists of parameters, and an index to be built on first use.
+        LevelExtensionInfo Clone() const { return *this; }
 
         /// The `slot` and `level` children alone, appended.
         void ReadEntries(pugi::xml_node element);

@@ -28,7 +28,10 @@ void LevelParameter::Serialize(pugi::xml_node element) const {
     level_xml::Set(element, "value", fmt::format("{}", Float));
     if (Coordinate != int2{}) level_xml::Set(element, "coord", Coordinate.ToString());
     level_xml::Set(element, "color", static_cast<int>(ItemColor));
-    if (!Text.empty()) element.text() = Text.c_str();
+    if (Text.empty()) return;
+    // A text that holds markup, such as a dialogue's actions, stays readable as it is.
+    const bool isMarkup = Text.find('<') != std::string::npos && Text.find("]]>") == std::string::npos;
+    element.append_child(isMarkup ? pugi::node_cdata : pugi::node_pcdata).set_value(Text.c_str());
 }
 
 int LevelParameter::Int() const {

@@ -18,6 +18,7 @@ struct LevelParameter {
     /// Throws `LevelError`, as do the readers of all level data.
     static LevelParameter Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
+    LevelParameter Clone() const { return *this; }
 
     /// Throws `LevelError`, with its line and name, when the value is no whole number that fits.
     int Int() const;

@@ -20,6 +20,8 @@ struct SlotContent : Parameterized {
     /// Reads the XML text of a `c` element.
     static SlotContent Parse(std::string_view text);
     void Serialize(pugi::xml_node element) const;
+    /// With a copy of each parameter.
+    SlotContent Clone() const { return *this; }
 
     std::string name;  ///< Of its template.
     Type type = Type::Unknown;
@@ -57,6 +59,7 @@ private:
 struct BigObjectSettings {
     static BigObjectSettings Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
+    BigObjectSettings Clone() const { return {position, content.Clone()}; }
 
     int2 position;  ///< Of its shape's origin.
     SlotContent content;

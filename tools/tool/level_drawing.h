@@ -2,7 +2,10 @@
 
 #include "match3/session/level/level_design.h"
 
-namespace lark {
+namespace lark::tool {
+
+// Small boards are quicker to write, and to read in a test, as rows of symbols than as one `slot` element a cell.
+// The tool and the tests draw them so and hand the game the level in its own form.
 
 /// The letters by which a drawing names the physical colours, in their order.
 inline constexpr std::string_view kColorLetters = "rgbypo";
@@ -27,8 +30,10 @@ public:
         std::string sets;
     };
 
-    /// The one in level-legend.xml.
+    /// The symbols that every drawing knows.
     static const Legend& Shared();
+    /// Its text, a `legend` element.
+    static std::string_view SharedText();
 
     /// Takes in the `c` and `sign` children of a `legend` element, which hide earlier ones of the same symbol.
     void Read(pugi::xml_node element);
@@ -44,10 +49,8 @@ private:
     std::vector<Sign> signs_;
 };
 
-/// Adds the cells that are drawn as rows of text in a level's `slots` element. Throws `LevelError`.
-void ReadBoardDrawing(pugi::xml_node root, LevelDesign& level);
+/// A level whose `slots`, and perhaps `exten` elements, hold rows of symbols (docs/campaign.md), and perhaps a
+/// `legend` element of symbols of its own, in the form the game reads. Throws `LevelError`.
+std::string LevelFromDrawing(std::string_view text);
 
-/// Adds the entries that are drawn in the same way in an `exten` element. Throws `LevelError`.
-void ReadExtensionDrawing(pugi::xml_node element, int2 boardSize, ILevelExtension::LevelExtensionInfo& info);
-
-}  // namespace lark
+}  // namespace lark::tool

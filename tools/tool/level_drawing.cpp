@@ -1,4 +1,4 @@
-#include "match3/session/level/board_drawing.h"
+#include "tool/level_drawing.h"
 
 #include <set>
 
@@ -8,9 +8,8 @@
 #include "engine/scene/markup.h"
 #include "engine/scene/value_text.h"
 #include "match3/session/level/level_xml.h"
-#include "platform/resources.h"
 
-namespace lark {
+namespace lark::tool {
 namespace {
 
 constexpr std::string_view kHole = "#";
@@ -19,6 +18,66 @@ constexpr std::string_view kPlainChip = ".";
 constexpr char kLabel = '@';
 constexpr const char* kDefaultGenerator = "GEN";
 constexpr std::string_view kNoGenerators = "none";
+
+constexpr std::string_view kSharedLegend = R"xml(
+<legend>
+  <c symbol="." name="SimpleChip" type="0"/>
+
+  <c symbol="H" name="HorizontalBomb" type="0"/>
+  <c symbol="V" name="VerticalBomb" type="0"/>
+  <c symbol="B" name="SimpleBomb" type="0"/>
+  <c symbol="R" name="RocketChip" type="0"/>
+  <c symbol="C" name="Cake" type="0"/>
+  <c symbol="K" name="ColoredCake" type="0"/>
+  <!-- The bombs of tap levels. -->
+  <c symbol="TH" name="GrayHorizontalBomb" type="0"/>
+  <c symbol="TV" name="GrayVerticalBomb" type="0"/>
+  <c symbol="TB" name="GrayBomb" type="0"/>
+  <c symbol="TK" name="GrayCake" type="0"/>
+
+  <c symbol="DY" name="Dynamite" type="0"/>
+  <c symbol="ST" name="StoneChip" type="0"><p name="color" color="101"/></c>
+  <c symbol="LV" name="LavaChip" type="0"><p name="color" color="101"/></c>
+  <c symbol="PB" name="PaintBucket" type="0"><p name="color" color="101"/></c>
+  <c symbol="LB" name="LifeBuoyChip" type="0"/>
+  <c symbol="IN" name="Ingredient" type="0"><p name="color" color="101"/></c>
+  <c symbol="PE" name="Pearl" type="0"><p name="color" color="102"/></c>
+
+  <c symbol="MB" name="MetalBox" type="1" solid="true"><p name="layer" value="1"/><p name="color" color="101"/></c>
+  <c symbol="BU" name="BubbleBlock" type="1"><p name="layer" value="1"/></c>
+  <c symbol="LK" name="LockBlock" type="1"><p name="layer" value="1"/></c>
+  <c symbol="GB" name="GiftBoxBlocker" type="1" solid="true"><p name="layer" value="1"/></c>
+  <c symbol="SW" name="Sandwich" type="1" solid="true"><p name="layer" value="1"/></c>
+  <c symbol="JL" name="GellyBlocker" type="1" solid="true"><p name="layer" value="1"/></c>
+  <c symbol="LP" name="LampBlock" type="1" solid="true"><p name="layer" value="1"/></c>
+  <c symbol="IC" name="Ice" type="1"/>
+  <c symbol="X" name="UndeadBlocker" type="1" solid="true"/>
+
+  <!-- A big piece is drawn at its bottom left cell. Draw the other cells of a big block empty, as _. -->
+  <c symbol="SAFE" name="SafeBoxBlocker" type="1" solid="true" big="true"/>
+  <c symbol="PAL" name="ColorPaletteBlocker" type="1" solid="true" big="true"><p name="layer" value="1"/></c>
+  <c symbol="SHELL" name="Shell" type="1" solid="true" big="true"/>
+  <c symbol="BEAR" name="GummyBear" type="2" big="true"/>
+
+  <c symbol="G" name="Glass" type="2"><p name="layer" value="1"/></c>
+  <c symbol="CP" name="Carpet" type="2"><p name="layer" value="1"/></c>
+  <c symbol="DT" name="Dirt" type="2"><p name="layer" value="1"/></c>
+  <c symbol="WT" name="Water" type="2"/>
+  <c symbol="HD" name="IngredientHolder" type="2"/>
+
+  <c symbol="GEN" name="Generator" type="2"/>
+  <c symbol="GIN" name="Generator" type="2"><p name="condition_Ingredient" value="1"/></c>
+  <!-- TP1 leads to the cell that is labelled @1. -->
+  <c symbol="TP" name="Teleport" type="2" number="target" link="true"/>
+
+  <sign symbol="|" exten="Wall" sets="v"/>
+  <sign symbol="_" exten="Wall" sets="h"/>
+  <sign symbol="→" exten="AntiGravitation" sets="Right"/>
+  <sign symbol="↑" exten="AntiGravitation" sets="Top"/>
+  <sign symbol="←" exten="AntiGravitation" sets="Left"/>
+  <sign symbol="↓" exten="AntiGravitation" sets="Bottom"/>
+</legend>
+)xml";
 
 /// A piece as it is drawn: a symbol, then a colour letter, then a number. Each may be left out.
 struct Mark {
@@ -118,7 +177,7 @@ void AddCell(const DrawnCell& cell, const std::vector<DrawnCell>& all, const Leg
 
         if (entry.isSolid) wantsChip = false;
         if (entry.isBig) {
-            level.bigObjects.push_back({cell.position, std::move(content)});
+            level.bigObjects->push_back({cell.position, std::move(content)});
         } else {
             slot.content.push_back(std::move(content));
         }
@@ -132,12 +191,16 @@ void AddCell(const DrawnCell& cell, const std::vector<DrawnCell>& all, const Leg
 const Legend& Legend::Shared() {
     static const Legend kShared = [] {
         pugi::xml_document document;
-        level_xml::Load(document, platform::Resources::Get().Read("level-legend.xml").value_or(""));
+        level_xml::Load(document, SharedText());
         Legend legend;
         legend.Read(document.document_element());
         return legend;
     }();
     return kShared;
+}
+
+std::string_view Legend::SharedText() {
+    return kSharedLegend;
 }
 
 void Legend::Read(pugi::xml_node element) {
@@ -173,6 +236,8 @@ std::string_view Legend::SymbolOf(std::string_view name) const {
     const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.content.name == name; });
     return found != entries_.end() ? std::string_view(found->symbol) : name;
 }
+
+namespace {
 
 void ReadBoardDrawing(pugi::xml_node root, LevelDesign& level) {
     const pugi::xml_node slots = root.child("slots");
@@ -212,4 +277,38 @@ void ReadExtensionDrawing(pugi::xml_node element, int2 boardSize, ILevelExtensio
     }
 }
 
-}  // namespace lark
+}  // namespace
+
+std::string LevelFromDrawing(std::string_view text) {
+    pugi::xml_document document;
+    const level_xml::Source source(document, text);
+    const pugi::xml_node root = document.document_element();
+    LevelDesign level = LevelDesign::Deserialize(root);
+    ReadBoardDrawing(root, level);
+    auto info = level.extensions.begin();
+    for (const pugi::xml_node element : root.child("extensions").children()) {
+        if (element.type() != pugi::node_element || !element.attribute("type")) continue;
+        ReadExtensionDrawing(element, level.area().size, *info++);
+    }
+
+    // The writer names templates that the registry holds; a drawing may be written before they are loaded.
+    pugi::xml_document written;
+    level_xml::Load(written, level.Serialize("level"));
+    const pugi::xml_node out = written.document_element();
+    for (const char* name : {"type", "bonus"}) out.attribute(name).set_value(root.attribute(name).value());
+    for (const char* list : {"goals", "extensions"}) {
+        std::vector<pugi::xml_node> given;
+        for (const pugi::xml_node entry : root.child(list).children()) {
+            if (entry.type() == pugi::node_element && entry.attribute("type")) given.push_back(entry);
+        }
+        auto next = given.begin();
+        for (pugi::xml_node entry : out.child(list).children()) {
+            pugi::xml_attribute type =
+                entry.attribute("type") ? entry.attribute("type") : entry.append_attribute("type");
+            type.set_value((next++)->attribute("type").value());
+        }
+    }
+    return level_xml::Print(out);
+}
+
+}  // namespace lark::tool
