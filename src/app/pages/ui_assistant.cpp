@@ -132,15 +132,17 @@ bool UIAssistant::ActivePages() const {
     return Utils::Contains(panels, [](Handle<CPanel> panel) { return panel && panel->IsVisible(); });
 }
 
-// Before anything is created, so that any component may show a page from its first hook on.
-void UIAssistant::OnPlace() {
-    MainInstance::OnPlace();
+void UIAssistant::OnCreate() {
     screenSize = Screen::Size();
-    Adopt(object());
-    for (const Object& module : Alive(UImodules)) Adopt(module);
     for (Page& page : pages) {
         for (std::string& tag : page.tags) tag = UpperCase(Trim(tag));
     }
+}
+
+// Once every object of the scene has been created: a page shown before that finds no panel.
+void UIAssistant::OnStart() {
+    Adopt(object());
+    for (const Object& module : Alive(UImodules)) Adopt(module);
 }
 
 void UIAssistant::OnFrame() {

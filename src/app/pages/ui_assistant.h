@@ -62,7 +62,8 @@ public:
     /// Trees outside this object whose panels belong here too.
     std::vector<Handle<Object>> UImodules;
 
-    void OnPlace() override;
+    void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
