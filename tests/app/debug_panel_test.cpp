@@ -18,7 +18,7 @@ TEST_F(DebugConsole, IsAbsentFromPlayersBuilds) {
     StartGame();
     DebugPanel::Log("Mode", "Wait");
     EXPECT_EQ(Scenes::FindObject("DebugPanel"), nullptr);
-    EXPECT_EQ(Scenes::FindObject("Debug"), nullptr);
+    EXPECT_EQ(Scenes::FindObject("OpenDebug"), nullptr) << "the way to the cheats goes with the console";
 }
 
 TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
