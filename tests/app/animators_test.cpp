@@ -44,24 +44,33 @@ TEST_F(Animators, AWindowThatIsClosedWhileOpeningFadesOutFromFull) {
 TEST_F(Animators, SwingsAndTimersRunOnRealTimeAndParallaxHoldsItsEnds) {
     LoadInterface(R"(
         <Object name="Buoy" position="5 100"><LinearAnimatior localTime="true" posY="true" posYampl="10" posYfreq="1.5708" rotZ="true" rotZvelocity="30"/></Object>
-        <Object name="Toast"><AutoDisabler timeToDisable="0.5"/></Object>
-        <Object name="Cloud"><ParallaxTweenAnimator start="0.25" end="0.75" scale="true" endScale="3"/></Object>)");
+        <Object name="Toast"><AutoDisabler timeToDisable="0.5"/></Object>)");
     Time::SetScale(0);
     RunFrames(59);
     EXPECT_NEAR(Distance(Named("Buoy").transform().position, {5, 110}), 0, 0.1f);
     EXPECT_NEAR(Named("Buoy").transform().rotation, 30, 1);
     EXPECT_FALSE(Named("Toast").IsActive());
+}
 
+TEST_F(Animators, AParallaxTweenHoldsItsEndsAndTintsOnlyItsSpriteRenderer) {
+    LoadScene(R"(<Object name="Camera"><Camera/></Object>
+        <Object name="Cloud"><SpriteRenderer/><ParallaxTweenAnimator parallaxCamera="Camera" start="0.25" end="0.75"
+            scale="true" endScale="3" color="true" startColor="#000000" endColor="#FFFFFF"/></Object>
+        <Object name="Card"><Image/><ParallaxTweenAnimator parallaxCamera="Camera" color="true" endColor="#000000"/></Object>
+        <Object name="Adrift"><ParallaxTweenAnimator scale="true" endScale="3"/></Object>)");
     for (const auto& [y, scale] : {std::pair{-5000.f, 1.f}, {0.f, 2.f}, {5000.f, 3.f}}) {
         Named("Cloud").transform().position.y = y;
         RunFrames();
         EXPECT_FLOAT_EQ(Named("Cloud").transform().scale.x, scale);
+        EXPECT_FLOAT_EQ(Named("Cloud").Require<SpriteRenderer>().color.r, (scale - 1) / 2);
     }
+    EXPECT_EQ(Named("Card").Require<Image>().color, Color::White()) << "only a sprite renderer takes the colour";
+    EXPECT_EQ(Named("Adrift").transform().scale.x, 1) << "without a camera, nothing moves";
 }
 
 TEST_F(Animators, AParallaxTweenFollowsItsCurveAndTakesItsEndsFromThePose) {
-    LoadInterface(R"(<Object name="Cloud" y="0">
-        <ParallaxTweenAnimator scale="true" endScale="3" linear="false" curve="easeInQuad"/></Object>)");
+    LoadScene(R"(<Object name="Camera"><Camera/></Object><Object name="Cloud" y="0">
+        <ParallaxTweenAnimator parallaxCamera="Camera" scale="true" endScale="3" linear="false" curve="easeInQuad"/></Object>)");
     Object& cloud = Named("Cloud");
     auto& tween = cloud.Require<ParallaxTweenAnimator>();
     RunFrames();
@@ -105,8 +114,9 @@ TEST_F(Animators, APictureIsFittedInsideItsParentInItsOwnShape) {
 }
 
 TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
-    LoadInterface(R"(<Object name="Pulse"><ScaleAnimation/></Object>
-        <Object name="Mist"><CanvasGroup/><ClipPlayer defaultClip="ui/fade-in"/><ParallaxAnimator/></Object>)");
+    LoadScene(R"(<Object name="Camera"><Camera/></Object><Object name="Pulse"><ScaleAnimation/></Object>
+        <Object name="Mist"><CanvasGroup/><ClipPlayer defaultClip="ui/fade-in"/><ParallaxAnimator parallaxCamera="Camera"/></Object>
+        <Object name="Haze"><CanvasGroup alpha="0.3"/><ClipPlayer defaultClip="ui/fade-in" enabled="false"/><ParallaxAnimator/></Object>)");
     float peak = 0;
     for (int frame = 0; frame < 150; ++frame, RunFrames()) peak = std::max(peak, Named("Pulse").transform().scale.y);
     EXPECT_NEAR(peak, 1.4f, 0.01f);
@@ -116,6 +126,7 @@ TEST_F(Animators, APulseSwellsAndAClipIsScrubbedByHeight) {
         RunFrames(30);
         EXPECT_NEAR(Named("Mist").Require<CanvasGroup>().alpha, alpha, 0.01f);
     }
+    EXPECT_FLOAT_EQ(Named("Haze").Require<CanvasGroup>().alpha, 0.3f) << "without a camera, the clip is left alone";
 }
 
 TEST_F(Animators, SpritesArePickedSortedStretchedAndTurnedIntoImages) {

@@ -2,6 +2,8 @@
 
 #include "app/notifications.h"
 #include "engine/scene/description.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/text.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "profile/time/true_time.h"
@@ -18,7 +20,7 @@ TEST_F(DebugConsole, IsAbsentFromPlayersBuilds) {
     StartGame();
     DebugPanel::Log("Mode", "Wait");
     EXPECT_EQ(Scenes::FindObject("DebugPanel"), nullptr);
-    EXPECT_EQ(Scenes::FindObject("Debug"), nullptr);
+    EXPECT_EQ(Scenes::FindObject("OpenDebug"), nullptr) << "the way to the cheats goes with the console";
 }
 
 TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
@@ -28,6 +30,13 @@ TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
     DebugPanel::Log("Mode", "Rule", "Gravity");
     DebugPanel::Log("Mode", "Online", "Offline");
     Log::Warning("A loose floorboard");
+    DebugPanel::Log("Lives", "<b>Removed all lives</b>");
+    const auto lines = Scenes::FindAll<Text>();
+    const auto line = std::ranges::find_if(lines, [](Handle<Text> each) { return each->text.starts_with("Lives :"); });
+    ASSERT_NE(line, lines.end());
+    std::vector<Letter> shown;
+    ReadRichText((*line)->text, 28, shown);
+    EXPECT_EQ(shown.size(), std::string_view("Lives : Removed all lives").size()) << "a line is rich text";
     RunScript(R"(expect not text "Mode :"
                  tap UnlockConsole
                  tap Rule

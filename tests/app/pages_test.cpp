@@ -24,12 +24,14 @@ protected:
               <pages>
                 <Page name="Field" panels="Hud" default_page="true" soundtrack="Level"/>
                 <Page name="Map" panels="Map" tags="popup" setTimeScale="false"/>
+                <Page name="Pause" panels="Pause" ignoring_panels="Hud" timeScale="0"/>
+                <Page name="Quit PopUp" panels="Quit PopUp" setTimeScale="false"/>
               </pages>
             </UIAssistant>
             <StartCalls onStart="UIAssistant.ShowPage(Field)"/>
             <Object name="Hud" active="false"><CPanel/></Object>
             <Object name="Map" active="false"><CPanel/></Object>
-            <Use template="shell/popup" name="Pause" over="Hud"><PanelPage timeScale="0"/></Use>
+            <Use template="shell/popup" name="Pause"/>
             <Use template="shell/dialogs"/>)xml");
     }
 

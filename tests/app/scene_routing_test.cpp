@@ -4,7 +4,10 @@
 #include "app/scenes/scene_index.h"
 #include "app/scenes/screen_fader.h"
 #include "core/localization_assistant.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
@@ -77,6 +80,22 @@ TEST_F(SceneRouting, TheFadeKeepsGameTimeAndAnUncoveringWaitsOnlyForItsDelay) {
     EXPECT_EQ(fader().status, Status::Covered);
     RunSeconds(1);
     EXPECT_EQ(fader().status, Status::Clear) << "the first uncovering, once its second has passed";
+}
+
+TEST_F(SceneRouting, TheCoverStaysInPlaceAndTakesTapsOnlyWhileTheScreenIsHidden) {
+    LoadInterface(R"(<Object name="Go" anchor="fill"><Button/></Object>)");
+    const Object& cover = fader().uieffect->object();
+    const auto tapped = [] { return Pointer::TopmostAt(Screen::Bounds().At({0.5f, 0.5f})); };
+    EXPECT_EQ(tapped(), &Named("Go"));
+
+    fader().FadeIn(SceneIndex::kNone);
+    RunSeconds(0.5f);
+    EXPECT_EQ(tapped(), &cover) << "a tap on the hidden screen would press a button the player cannot see";
+    fader().FadeOut();
+    RunSeconds(0.5f);
+    EXPECT_EQ(fader().status, Status::Clear);
+    EXPECT_TRUE(cover.IsActive());
+    EXPECT_EQ(tapped(), &Named("Go"));
 }
 
 TEST_F(SceneRouting, ALoadByNameShowsItsPanelUntilTheSceneIsThere) {

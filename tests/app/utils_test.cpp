@@ -155,7 +155,21 @@ TEST_F(ObjectUtils, ReachWholeTreesAndKnowWhatTheCameraSees) {
     Named("Tree").transform().z = Camera::Main()->farClipPlane + 1;
     EXPECT_FALSE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f));
     EXPECT_EQ(GetSign({0, 0}, {4, 0}, GetMiddlePoint({0, 0}, {4, 0}, 1)), 1);
-    EXPECT_NEAR(Distance(RotatePointAroundPivot({2, 1}, {1, 1}, 90), {1, 2}), 0, 1e-5f);
+}
+
+TEST_F(ObjectUtils, APointTurnsAboutItsPivotByEulerAnglesZThenXThenY) {
+    const struct {
+        Vec3 angles;
+        Vec3 turned;
+    } kCases[] = {
+        {{0, 0, 90}, {1, 2, 0}},  {{90, 0, 0}, {2, 1, 0}},
+        {{0, 90, 0}, {1, 1, -1}}, {{90, 0, 90}, {1, 1, 1}},  // Up by z, then tipped forward by x.
+        {{0, 90, 90}, {1, 2, 0}},                            // Up by z lies on the axis of y.
+    };
+    for (const auto& [angles, turned] : kCases) {
+        const Vec3 point = RotatePointAroundPivot({2, 1, 0}, {1, 1, 0}, angles);
+        EXPECT_NEAR(glm::distance(point, turned), 0, 1e-5f) << angles.x << " " << angles.y << " " << angles.z;
+    }
 }
 
 TEST_F(ObjectUtils, AChildIsScrolledToTheMiddleAsFarAsTheEndsAllow) {

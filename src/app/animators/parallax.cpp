@@ -3,8 +3,8 @@
 #include "app/utils/lists.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
-#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 
 namespace lark {
@@ -19,9 +19,7 @@ void Parallax::Describe(Description<Parallax>& type) {
 }
 
 float Parallax::Progress() const {
-    const Object& followed = Followed();
-    const Vec2 onScreen = parallaxCamera ? parallaxCamera->WorldToScreen(followed.transform().WorldPosition())
-                                         : ScreenPositionOf(followed);
+    const Vec2 onScreen = parallaxCamera->WorldToScreen(Followed().transform().WorldPosition());
     const float progress = (onScreen.y / Screen::Size().y + 0.5f - start) / (end - start);
     return linear ? progress : curve.easing(progress);
 }
@@ -32,6 +30,7 @@ bool ParseValue(std::string_view text, Parallax::Curve& curve) {
 }
 
 void ParallaxAnimator::OnFrame() {
+    if (!parallaxCamera) return;
     ClipPlayer& player = Require<ClipPlayer>();
     player.Sample(player.defaultClip, Progress() * player.defaultClip.length());
 }
@@ -61,14 +60,14 @@ void ParallaxTweenAnimator::GetStartFromCurrent() {
     startPosition = transform().position;
     startRotation = transform().rotation;
     startScale = transform().scale;
-    if (const Drawable* drawn = Get<Drawable>()) startColor = drawn->color;
+    if (const auto* drawn = Get<SpriteRenderer>()) startColor = drawn->color;
 }
 
 void ParallaxTweenAnimator::GetEndFromCurrent() {
     endPosition = transform().position;
     endRotation = transform().rotation;
     endScale = transform().scale;
-    if (const Drawable* drawn = Get<Drawable>()) endColor = drawn->color;
+    if (const auto* drawn = Get<SpriteRenderer>()) endColor = drawn->color;
 }
 
 void ParallaxTweenAnimator::Inverse() {
@@ -78,6 +77,7 @@ void ParallaxTweenAnimator::Inverse() {
 }
 
 void ParallaxTweenAnimator::OnLateFrame() {
+    if (!parallaxCamera) return;
     const Vec2 pivotPosition = Followed().transform().WorldPosition();
     if (pivotPosition == lastPivotPosition_) return;
     const float progress = Progress();
@@ -93,7 +93,7 @@ void ParallaxTweenAnimator::Apply(float progress) {
     if (rotation) transform().rotation = LerpAngle(startRotation, endRotation, t);
     if (scale) transform().scale = Lerp(startScale, endScale, t);
     if (color) {
-        if (Drawable* drawn = Get<Drawable>()) drawn->color = Lerp(startColor, endColor, t);
+        if (auto* drawn = Get<SpriteRenderer>()) drawn->color = Lerp(startColor, endColor, t);
     }
 }
 

@@ -22,7 +22,7 @@ public:
 
     void SetCamera(Handle<Camera> camera) { parallaxCamera = camera; }
 
-    /// When empty, the main camera, or the screen itself for a part of the interface, which has no camera.
+    /// Nothing moves until it has one.
     Handle<Camera> parallaxCamera;
     /// When empty, the object itself.
     Handle<Object> pivot;
@@ -63,7 +63,7 @@ public:
     bool position = false;
     bool rotation = false;
     bool scale = false;
-    bool color = false;
+    bool color = false;  ///< Of its sprite renderer.
     Vec2 startPosition{};
     Vec2 endPosition{};
     float startRotation = 0;  ///< Degrees.

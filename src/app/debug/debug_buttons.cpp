@@ -4,7 +4,6 @@
 #include "app/ports.h"
 #include "engine/scene/description.h"
 #include "engine/ui/input_field.h"
-#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
@@ -22,10 +21,6 @@ void SaveAndShow() {
 }
 
 }  // namespace
-
-void DevelopmentOnly::OnPlace() {
-    if (!platform::Device::IsDevelopmentBuild()) object().Destroy();
-}
 
 void AddCoins::Describe(Description<AddCoins>& type) {
     type.Field("coinsToAdd", &AddCoins::coinsToAdd).Action("AddcoinsAndUpdateUI", &AddCoins::AddcoinsAndUpdateUI);

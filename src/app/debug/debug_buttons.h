@@ -11,12 +11,6 @@ class CurrentUser;
 
 class InputField;
 
-/// Removes its object from every build but a development build.
-class DevelopmentOnly final : public Component {
-public:
-    void OnPlace() override;
-};
-
 // What the buttons of the debug page call.
 
 class AddCoins final : public Component {

@@ -2,7 +2,6 @@
 
 #include "core/collections.h"
 #include "engine/scene/description.h"
-#include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -128,7 +127,7 @@ void DebugPanel::SetLine(std::string_view name, std::string_view category, std::
         message.display->color = ColorOf(category);
     }
     message.text = text;
-    message.display->text = EscapeTags(fmt::format("{} : {}", name, text));
+    message.display->text = fmt::format("{} : {}", name, text);
     message.display->object().SetActive(CategoryNamed(category).state);
 }
 

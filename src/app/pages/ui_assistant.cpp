@@ -15,22 +15,6 @@ namespace {
 
 using Page = UIAssistant::Page;
 
-/// `pageOf` leads from a `T` to the page that it holds.
-template <class T>
-void DescribePage(Description<T>& type, auto pageOf) {
-    const auto field = [&](std::string_view name, auto member) {
-        type.Field(name, [=](T& owner) -> auto& { return std::invoke(pageOf, owner).*member; });
-    };
-    field("name", &Page::name);
-    field("panels", &Page::panels);
-    field("ignoring_panels", &Page::ignoring_panels);
-    field("soundtrack", &Page::soundtrack);
-    field("tags", &Page::tags);
-    field("default_page", &Page::default_page);
-    field("setTimeScale", &Page::setTimeScale);
-    field("timeScale", &Page::timeScale);
-}
-
 bool Holds(const std::vector<Handle<CPanel>>& panels, CPanel& panel) {
     return std::ranges::find(panels, Handle<CPanel>(panel)) != panels.end();
 }
@@ -55,15 +39,18 @@ const RunReset kForgetListeners{[] {
 }  // namespace
 
 void Page::Describe(Description<Page>& type) {
-    DescribePage(type, std::identity{});
+    type.Field("name", &Page::name)
+        .Field("panels", &Page::panels)
+        .Field("ignoring_panels", &Page::ignoring_panels)
+        .Field("soundtrack", &Page::soundtrack)
+        .Field("tags", &Page::tags)
+        .Field("default_page", &Page::default_page)
+        .Field("setTimeScale", &Page::setTimeScale)
+        .Field("timeScale", &Page::timeScale);
 }
 
 bool Page::HasTag(std::string_view tag) const {
     return std::ranges::find(tags, UpperCase(tag)) != tags.end();
-}
-
-void PanelPage::Describe(Description<PanelPage>& type) {
-    DescribePage(type, &PanelPage::page);
 }
 
 void UIAssistant::Describe(Description<UIAssistant>& type) {
@@ -132,15 +119,17 @@ bool UIAssistant::ActivePages() const {
     return Utils::Contains(panels, [](Handle<CPanel> panel) { return panel && panel->IsVisible(); });
 }
 
-// Before anything is created, so that any component may show a page from its first hook on.
-void UIAssistant::OnPlace() {
-    MainInstance::OnPlace();
+void UIAssistant::OnCreate() {
     screenSize = Screen::Size();
-    Adopt(object());
-    for (const Object& module : Alive(UImodules)) Adopt(module);
     for (Page& page : pages) {
         for (std::string& tag : page.tags) tag = UpperCase(Trim(tag));
     }
+}
+
+// Once every object of the scene has been created: a page shown before that finds no panel.
+void UIAssistant::OnStart() {
+    Adopt(object());
+    for (const Object& module : Alive(UImodules)) Adopt(module);
 }
 
 void UIAssistant::OnFrame() {
@@ -154,14 +143,7 @@ void UIAssistant::OnDestroy() {
 }
 
 void UIAssistant::Adopt(const Object& root) {
-    root.ForEachInChildren<CPanel>([this](CPanel& panel) {
-        panels.emplace_back(panel);
-        const auto* own = panel.Get<PanelPage>();
-        if (!own) return;
-        Page& page = pages.emplace_back(own->page);
-        if (page.name.empty()) page.name = panel.object().name;
-        page.panels.emplace_back(panel);
-    });
+    root.ForEachInChildren<CPanel>([this](CPanel& panel) { panels.emplace_back(panel); });
 }
 
 CPanel* UIAssistant::FindPanel(std::string_view name) const {

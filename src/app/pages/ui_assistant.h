@@ -57,12 +57,13 @@ public:
     static inline Event<const Page&> onShowPage;
     static inline Event<> onScreenResize;
 
-    /// Joined by the page of each `PanelPage`. Not to be resized once a page has been shown.
+    /// Not to be resized once a page has been shown.
     std::vector<Page> pages;
     /// Trees outside this object whose panels belong here too.
     std::vector<Handle<Object>> UImodules;
 
-    void OnPlace() override;
+    void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -76,14 +77,6 @@ private:
     std::vector<Handle<CPanel>> panels;
     std::deque<const Page*> history;
     Vec2 screenSize{};
-};
-
-/// Lets a panel bring a page of its own, named after its object, to whichever scene it is used in.
-class PanelPage final : public Component {
-public:
-    static void Describe(Description<PanelPage>& type);
-
-    UIAssistant::Page page;
 };
 
 }  // namespace lark

@@ -5,6 +5,7 @@
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/waits.h"
+#include "engine/ui/hit_area.h"
 #include "engine/ui/image.h"
 
 namespace lark {
@@ -48,7 +49,7 @@ Sequence ScreenFader::Cover(int index, float delay) {
     if (status == Status::Covering) co_await NextFrame();
     status = Status::Covering;
     co_await Seconds(delay);
-    uieffect->object().SetActive(true);
+    TakePresses(true);
     for (float elapsed = 0; elapsed < DURATION;) {
         elapsed += Time::Delta();
         Show(elapsed / DURATION);
@@ -65,8 +66,13 @@ Sequence ScreenFader::Uncover(float delay) {
         Show(1 - elapsed / DURATION);
         co_await NextFrame();
     }
-    uieffect->object().SetActive(false);
+    TakePresses(false);
     status = Status::Clear;
+}
+
+// A tap on the covered screen would otherwise press a button that the player cannot see.
+void ScreenFader::TakePresses(bool take) {
+    if (auto* catcher = uieffect->Get<HitArea>()) catcher->SetEnabled(take);
 }
 
 void ScreenFader::Show(float amount) {

@@ -27,7 +27,7 @@ public:
     static inline Handle<ScreenFader> instance;
 
     float DURATION = 0.1f;  ///< Seconds of game time for one fade.
-    /// Holds the logo and the text, and takes the player's presses. Inactive while the screen is clear.
+    /// Holds the logo and the text; see-through while the screen is clear, and lets presses pass only then.
     Handle<Image> uieffect;
     Handle<Drawable> logo;
     Handle<Drawable> loadingText;
@@ -45,6 +45,7 @@ private:
     Sequence Uncover(float delay);
     /// The logo, the text and the effect, from clear at 0 to covered at 1.
     void Show(float amount);
+    void TakePresses(bool take);
 };
 
 }  // namespace lark

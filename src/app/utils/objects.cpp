@@ -93,8 +93,8 @@ bool EqualVector3(Vec3 a, Vec3 b) {
     return glm::dot(apart, apart) <= 1e-7f;
 }
 
-Vec2 RotatePointAroundPivot(Vec2 point, Vec2 pivot, float degrees) {
-    return pivot + Utils::Rotate(point - pivot, degrees);
+Vec3 RotatePointAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles) {
+    return pivot + RotateByEuler(point - pivot, angles);
 }
 
 }  // namespace lark::CUtils

@@ -52,7 +52,8 @@ bool IsObjectSeenByCamera(const Camera& camera, const Object& object, float marg
 Vec2 GetMiddlePoint(Vec2 begin, Vec2 end, float offset = 0);
 /// 1 when `point` lies left of the line from `a` to `b`, -1 when right, 0 on it.
 int GetSign(Vec2 a, Vec2 b, Vec2 point);
-Vec2 RotatePointAroundPivot(Vec2 point, Vec2 pivot, float degrees);
+/// `angles` are Euler angles in degrees (see `RotateByEuler`).
+Vec3 RotatePointAroundPivot(Vec3 point, Vec3 pivot, Vec3 angles);
 /// Within a squared distance of 1e-7.
 bool EqualVector3(Vec3 a, Vec3 b);
 inline Vec3 CopyVector3(Vec3 v) {

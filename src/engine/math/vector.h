@@ -85,6 +85,21 @@ inline float AngleOf(Vec2 vector) {
     return Degrees(std::atan2(vector.y, vector.x));
 }
 
+/// Turned by Euler angles in degrees: about z first, then x, then y, as a transform's rotation in three dimensions is.
+inline Vec3 RotateByEuler(Vec3 point, Vec3 degrees) {
+    const auto turn = [](float& a, float& b, float angle) {
+        const float cos = std::cos(Radians(angle));
+        const float sin = std::sin(Radians(angle));
+        const float first = a * cos - b * sin;
+        b = a * sin + b * cos;
+        a = first;
+    };
+    turn(point.x, point.y, degrees.z);
+    turn(point.y, point.z, degrees.x);
+    turn(point.z, point.x, degrees.y);
+    return point;
+}
+
 /// Lands exactly on `to` when it is within `step`.
 inline float MoveTowards(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);

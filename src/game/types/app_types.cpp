@@ -36,10 +36,10 @@ void RegisterAppTypes() {
                   ParallaxTweenAnimator, ScaleAnimation, SetRandomSprite, SetSortingLayer, SetSpriteColor,
                   SpriteStretch, SpriteToUI, UIAnimationIssue, Utilities>();
     RegisterTypes<AddCoins, AddInfiniteLives, AddSpins, AddStars, DebugPanel, DebugPanelManager, DeletePrefsButton,
-                  DevelopmentOnly, LevelSetter, RemoveLives, RestockAllPowerups, UserTasksTesting>();
+                  LevelSetter, RemoveLives, RestockAllPowerups, UserTasksTesting>();
     RegisterTypes<ItemCounter, ItemMask, QuorvLabel>();
-    RegisterTypes<AndroidBackButton, CPanel, GameBackButton, LanguageSelector, MainUIButton, MainUIManager, PanelPage,
-                  Question, ServiceAssistant, UIAssistant>();
+    RegisterTypes<AndroidBackButton, CPanel, GameBackButton, LanguageSelector, MainUIButton, MainUIManager, Question,
+                  ServiceAssistant, UIAssistant>();
     RegisterTypes<Project>();
     RegisterTypes<GameManager, GameMasterController, GotoSceneButtonController, LoadGameScene, PlayButton,
                   PlayButtonReferences, PlayButtonLevelText, SceneChangeManager, ScreenFader>();

@@ -18,7 +18,8 @@ protected:
     void Begin(std::string_view name, std::string_view steps) {
         AddResource("scenes/Taught.xml", fmt::format(R"xml(<Scene><Use template="shell/services"/>
             <Object name="Interface"><Canvas/>
-              <UIAssistant><pages><Page name="Main" default_page="true"/></pages></UIAssistant>
+              <UIAssistant><pages><Page name="Main" default_page="true"/>
+                <Page name="Quit PopUp" panels="Quit PopUp" setTimeScale="false"/></pages></UIAssistant>
               <StartCalls onStart="UIAssistant.ShowPage(Main)"/>
               <Use template="ui/green-button" name="A" y="-600"/>
               <Use template="ui/green-button" name="Late" y="600" active="false">
