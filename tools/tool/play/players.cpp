@@ -54,8 +54,8 @@ Sequence Monkey(RandomSource random) {
 Sequence TapABombWithoutASwap() {
     for (;; co_await Seconds(1)) {
         LevelRule& rule = *SessionInfo::current->rule;
-        const bool hasMove = rule.Is<MatchClickRule>() ? !MatchClickRule::FindMoves().empty() : rule.IsThereAnyMoves();
-        if (rule.GetMode() != PlayingMode::Wait || hasMove) continue;
+        if (rule.GetMode() != PlayingMode::Wait) continue;
+        if (rule.Is<MatchClickRule>() ? !MatchClickRule::FindMoves().empty() : rule.IsThereAnyMoves()) continue;
         const auto bombs = Slot::allActive.Where([](const Slot& slot) {
             const IChip* chip = slot.FreeChip();
             return chip && chip->Is<IBomb>();

@@ -1,5 +1,7 @@
 #include "match3/pieces/mixes/chip_mix.h"
 
+#include <string_view>
+
 #include "engine/scene/description.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/effect.h"
@@ -27,10 +29,13 @@ void BombMix::Describe(Description<BombMix>& type) {
 
 const IChipMix* BombMix::Find(std::span<const BombMix> table, const IChip& a, const IChip& b) {
     if (!a.original() || !b.original()) return nullptr;
-    // A chip on the board bears the name of its template.
-    const Pair<std::string> names{a.original()->name, b.original()->name};
+    // A chip on the board bears the name of its template. The move search asks this of every pair of
+    // neighbours, so the names are compared where they stand rather than copied into pairs.
+    const Pair<std::string_view> names{a.original()->name, b.original()->name};
     for (const BombMix& row : table) {
-        if (Comparer{}(row, names)) return row.mix.get();
+        if (names == Pair<std::string_view>{row.firstBomb->object().name, row.secondBomb->object().name}) {
+            return row.mix.get();
+        }
     }
     return nullptr;
 }
