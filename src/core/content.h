@@ -77,20 +77,20 @@ public:
 
     /// A live copy of a template. An unknown name, or a template without a `T`, throws.
     template <class T = ILiveContent>
-    static T* Emit(std::string_view name, Object* parent = nullptr) {
-        return main ? EmitCopy<T>(Named(name), parent) : nullptr;
+    static T* Emit(std::string_view name) {
+        return main ? EmitCopy<T>(Named(name)) : nullptr;
     }
 
     /// Another of what `reference` is: a template's component, or an emitted one. Null means the first template
     /// that has a `T`.
     template <class T = ILiveContent>
-    static T* Emit(const ILiveContent* reference, Object* parent = nullptr) {
+    static T* Emit(const ILiveContent* reference) {
         if (!reference) reference = GetPrefab<T>();
-        return main && reference ? EmitCopy<T>(TemplateOf(*reference), parent) : nullptr;
+        return main && reference ? EmitCopy<T>(TemplateOf(*reference)) : nullptr;
     }
     template <std::derived_from<ILiveContent> T>
-    static T* Emit(const T& reference, Object* parent = nullptr) {
-        return Emit<T>(&reference, parent);
+    static T* Emit(const T& reference) {
+        return Emit<T>(&reference);
     }
 
     /// With no name, the first template that has a component of the type.
@@ -112,8 +112,8 @@ private:
     static void Enlist(ILiveContent& copy, Object& prefab);
 
     template <class T>
-    static T* EmitCopy(Object& prefab, Object* parent) {
-        T& copy = Instantiate(prefab.Require<T>(), parent);
+    static T* EmitCopy(Object& prefab) {
+        T& copy = Instantiate(prefab.Require<T>());
         Enlist(copy, prefab);
         return &copy;
     }

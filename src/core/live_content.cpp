@@ -19,7 +19,6 @@ bool ILiveContent::EqualContent(const ILiveContent* other) const {
 
 void ILiveContent::Add(ILiveContent& obj) {
     obj.Initialize();
-    if (obj.isKilled_ || obj.isListed_) return;
     obj.isListed_ = true;
     obj.serial_ = ++lastSerial_;
     all_.emplace_back(obj);

@@ -39,7 +39,8 @@ void ActionCharacter::OnDialogueStart() {
     Handle<Character>& portrait = characters[corner][prefab->object().name];
     if (portrait) return;
 
-    portrait = Content::Emit(*prefab, &dialogue->canvas->object());
+    portrait = Content::Emit(*prefab);
+    portrait->object().SetParent(&dialogue->canvas->object(), Object::Keep::Local);
     const bool isLeft = corner == Corner::Left;
     Transform& place = portrait->transform();
     place.SetAnchor({isLeft ? 0 : 1, 0});

@@ -22,7 +22,10 @@ Sequence ActionHelper::Logic() {
     if (hand) co_await hand->Hide();
     if (slots.empty()) co_return;
 
-    if (!hand) hand = Content::Emit(*Content::GetPrefab<DialogueHelper>(), FieldAssistant::main->sceneFolder.get());
+    if (!hand) {
+        hand = Content::Emit(*Content::GetPrefab<DialogueHelper>());
+        hand->object().SetParent(FieldAssistant::main->sceneFolder.get(), Object::Keep::Local);
+    }
     hand->loopingMode = looping;
     hand->autohide = autohide;
     hand->Show(slots);

@@ -25,7 +25,8 @@ void ActionHighlightSlots::Deserialize(pugi::xml_node element) {
 
 void ActionHighlightSlots::OnDialogueStart() {
     if (highlight) return;
-    highlight = Content::Emit(*Content::GetPrefab<SlotHighlight>(), FieldAssistant::main->sceneFolder.get());
+    highlight = Content::Emit(*Content::GetPrefab<SlotHighlight>());
+    highlight->object().SetParent(FieldAssistant::main->sceneFolder.get(), Object::Keep::Local);
     Utils::Reset(highlight->transform());
 }
 

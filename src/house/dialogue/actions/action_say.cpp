@@ -23,7 +23,8 @@ void ActionSay::Deserialize(pugi::xml_node element) {
 
 void ActionSay::OnDialogueStart() {
     if (bubble) return;
-    bubble = Content::Emit(*Content::GetPrefab<SpeechBubble>(), &dialogue->canvas->object());
+    bubble = Content::Emit(*Content::GetPrefab<SpeechBubble>());
+    bubble->object().SetParent(&dialogue->canvas->object(), Object::Keep::Local);
     Transform& place = bubble->transform();
     place.anchorMin = place.position = place.size = {0, 0};
     place.anchorMax = place.scale = {1, 1};

@@ -31,7 +31,8 @@ bool IsBoardAtRestIn(PlayingMode mode) {
 }
 
 IBooster& EmitOnBoard(const IBooster& prefab) {
-    IBooster& booster = *Content::Emit(prefab, FieldAssistant::main->sceneFolder.get());
+    IBooster& booster = *Content::Emit(prefab);
+    booster.object().SetParent(FieldAssistant::main->sceneFolder.get(), Object::Keep::Local);
     booster.transform().position = booster_board::Center();
     return booster;
 }

@@ -17,7 +17,8 @@ void SurpriseBooster::Initialize() {
     std::erase_if(suitable, [](Handle<IBooster> prefab) { return !BoosterPanel::Validate(*prefab); });
     const Handle<IBooster> prefab = Utils::GetRandom(suitable);
     if (!prefab) return;
-    logic = Content::Emit(*prefab, &object());
+    logic = Content::Emit(*prefab);
+    logic->object().SetParent(&object(), Object::Keep::Local);
     Transform& place = logic->transform();
     place.position = Vec2(0, 0);
     place.rotation = 0;

@@ -6,7 +6,8 @@ namespace lark {
 
 void SharedSurface::EmitRenderer(const SlotRenderer& prefab) {
     if (renderer_) return;
-    renderer_ = Content::Emit(prefab, FieldAssistant::main->sceneFolder.get());
+    renderer_ = Content::Emit(prefab);
+    renderer_->object().SetParent(FieldAssistant::main->sceneFolder.get(), Object::Keep::Local);
     isScheduled_ = false;
 }
 

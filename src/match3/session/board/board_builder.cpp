@@ -37,7 +37,8 @@ bool BoardBuilder::DrawBoard() const {
 
     std::vector<int2> cells;
     for (const SlotSettings& settings : design_.slots) cells.push_back(settings.position);
-    SlotRenderer& renderer = *Content::Emit(*prefab, folder_.get());
+    SlotRenderer& renderer = *Content::Emit(*prefab);
+    renderer.object().SetParent(folder_.get(), Object::Keep::Local);
     renderer.Rebuild(std::move(cells));
     return true;
 }
@@ -61,7 +62,8 @@ Sequence BoardBuilder::PlaceSlots() {
 }
 
 Slot& BoardBuilder::EmitSlot(const Slot& prefab, int2 position) const {
-    Slot& slot = *Content::Emit(prefab, folder_.get());
+    Slot& slot = *Content::Emit(prefab);
+    slot.object().SetParent(folder_.get(), Object::Keep::Local);
     slot.object().name = fmt::format("Slot_{}x{}", position.x, position.y);
     slot.transform().position = (Vec2(position.x, position.y) + 0.5f) * RunningLevel::SlotOffset();
     slot.position = position;

@@ -69,7 +69,8 @@ ISlotContent& FieldAssistant::CreateNewContent(const ISlotContent& prefab, Slot&
     // Where a chip still stands in the cell, which may be on its way down, the new piece starts there too.
     const IChip* standing = slot.chip();
     const Vec2 start = standing ? standing->transform().position : offset;
-    ISlotContent& content = *Content::Emit(prefab, &slot.object());
+    ISlotContent& content = *Content::Emit(prefab);
+    content.object().SetParent(&slot.object(), Object::Keep::Local);
     content.Repaint(color);
     content.Setup(slot);
     content.transform().position = start;
