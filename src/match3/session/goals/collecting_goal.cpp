@@ -28,8 +28,8 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     effect.Play();
 }
 
-ILevelGoal::Counters CollectingGoal::GetCurrentCounters() {
-    Counters made = ILevelGoal::GetCurrentCounters();
+ILevelGoal::Counters CollectingGoal::GetCurrentCounters(SessionInfo& session) {
+    Counters made = ILevelGoal::GetCurrentCounters(session);
     _counter = made.back();
     return made;
 }
