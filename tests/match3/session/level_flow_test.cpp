@@ -369,9 +369,14 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
     EXPECT_FALSE(IsSessionSaved());
 }
 
+// The level left behind stops: no board plays on under the popup, and leaving from the popup is no escape.
 TEST_F(LevelFlow, ARestartFromThePauseCoversTheBoardAndOffersTheLevelAgain) {
     Play({.rows = kRows});
-    RunScript("tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup\n wait 0.5\n tap Play");
+    const Handle<LevelRule> left = session().rule;
+    RunScript("tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup\n wait 0.5");
+    EXPECT_FALSE(SessionInfo::IsPlaying());
+    EXPECT_FALSE(left);
+    RunScript("tap Play");
     EXPECT_EQ(ScreenFader::instance->status, ScreenFader::Status::Clear);
 }
 
