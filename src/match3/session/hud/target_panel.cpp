@@ -59,12 +59,12 @@ ILevelGoal::Counters TargetPanel::EmitCounters() {
 }
 
 void TargetPanelPreview::Describe(Description<TargetPanelPreview>& type) {
-    type.Base<TargetPanel>().Field("type", &TargetPanelPreview::previewType);
+    type.Base<TargetPanel>().Field("type", &TargetPanelPreview::type);
 }
 
 void TargetPanelPreview::OnEnable() {
     // The running goals go with the board. A result page that comes back after that keeps what it showed.
-    if (previewType != PreviewType::Current || SessionInfo::current->rule) TargetPanel::OnEnable();
+    if (type != PreviewType::Current || SessionInfo::current->rule) TargetPanel::OnEnable();
 }
 
 ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
@@ -73,9 +73,9 @@ ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
 
     LevelDesign& level = *LevelDesign::selected;
     const auto show = [&](ILevelGoal& goal, const LevelGoalInfo& info) {
-        std::ranges::copy(goal.GetPreviewCounters(goal, level, info, previewType), std::back_inserter(counters));
+        std::ranges::copy(goal.GetPreviewCounters(goal, level, info, type), std::back_inserter(counters));
     };
-    if (previewType == PreviewType::Current) {
+    if (type == PreviewType::Current) {
         for (size_t i = 0; i < level.goals.size(); ++i) show(*SessionInfo::current->goals.at(i), level.goals[i]);
         return counters;
     }
