@@ -54,7 +54,8 @@ public:
     virtual Counters GetCurrentCounters(SessionInfo& session);
     /// New counters that are filled once. Only `PreviewType::Current` reads `goal`, a running goal; the others may be
     /// asked of a template.
-    Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info, PreviewType type);
+    virtual Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                        PreviewType type);
     virtual void ShowValue(TargetCounter& shown) = 0;
 
     void SubsribeToUpdate(TargetCounter& shown);
