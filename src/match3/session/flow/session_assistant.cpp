@@ -127,7 +127,6 @@ void SessionAssistant::RestartLevel() {
 }
 
 Sequence SessionAssistant::RestartRoutine(int level) {
-    HideSkipButton();
     if (const Handle<ScreenFader> fader = ScreenFader::instance) {
         // The fade runs on game time, which the pause page holds still: the restart would wait for it for ever.
         Time::SetScale(1);
