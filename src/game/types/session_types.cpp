@@ -39,7 +39,7 @@ void RegisterSessionTypes() {
     RegisterTypes<ScoreBar, ScoreBarNotch, ScoreBarStar, ScoreCounter, ScoreStar, StarImageActivator>();
     RegisterTypes<LevelButton, LevelMapAssistant, LevelMapAvatars, LevelMapDisplayer, MapLocation,
                   ScoreStarFromMemory>();
-    RegisterTypes<BackgroundChange, CoinsReward, MovesLabel>();
+    RegisterTypes<BackgroundChange, CoinsReward>();
 }
 
 }  // namespace lark

@@ -11,6 +11,7 @@
 #include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/ports.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/view/control_assistant.h"
 #include "platform/store.h"
@@ -480,7 +481,9 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     EXPECT_EQ(user()[ItemID::extramoves], 2);
     EXPECT_EQ(session().GetMovesCount(), moves + 5);
 
-    // The ticks stay as the player left them, and the same start takes them again.
+    // The ticks stay as the player left them, and the same start takes them again, once the board has gone as it
+    // goes at the end of a level.
+    FieldAssistant::main->RemoveField();
     SessionAssistant::main->StartSession();
     RunScript("until BoostersMenu");
     RunScript(
@@ -491,6 +494,7 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 0);
 
     // A tick kept from the level before stands for a booster that is gone: it gives nothing.
+    FieldAssistant::main->RemoveField();
     SessionAssistant::main->StartSession();
     RunScript("until BoostersMenu \n wait 1 \n tap Start \n wait 4");
     EXPECT_EQ(CountBombs(), 1);
@@ -500,14 +504,13 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
     PickUp("Glove");
-    SessionAssistant::main->StartSession();
-    session().settings.sBoostersEnable = false;
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup \n tap Play \n until BoostersMenu \n tap Start");
     Settle();
     EXPECT_EQ(user()[ItemID::glove], 2);
     EXPECT_TRUE(runner().CanRun());
     RunScript("expect hidden BoosterOverlay");
-    Swap({3, 1}, {2, 1});
-    EXPECT_EQ(session().GetMovesCount(), 19);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 
 TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {

@@ -5,6 +5,7 @@
 #include "core/content.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match3/pieces/blocks/ice.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/feedback.h"
 #include "match3/session/flow/level_assistant.h"
@@ -176,6 +177,15 @@ TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {
     EXPECT_EQ(announcements, 1);
     RunScript("expect text Hud/Counter[4] 1");
     EXPECT_FALSE(session().IsCompleteTarget());
+}
+
+// Ice that spreads is more to break: a goal of breaking all of it counts it again when the board next waits.
+TEST_F(LevelFlow, AGoalOfBreakingAllTheIceCountsTheIceThatSpread) {
+    Play({.rows = "r r g r b\n b y p o g\n y g b y o\n p p o IC g", .goals = Goal("IceGoal")});
+    RunScript("expect text Hud/Counter[1] 1");
+    TakeThreeRed();
+    ASSERT_EQ(ILiveContent::Count<Ice>(), 2);
+    RunScript("expect text Hud/Counter[1] 2");
 }
 
 // One jump of the score past two stars lights both of them, not only the second.
@@ -363,15 +373,23 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
 
     RunScript("wait 1");
     Play({.rows = kRows});
-    RunScript("tap PauseButton\n tap Pause/Home\n until scene = HouseOne");
+    RunScript("tap PauseButton\n tap Pause/Home");
+    SessionAssistant::main->Quit();  // A second press while the house loads counts no second escape.
+    RunScript("until scene = HouseOne");
     EXPECT_EQ(LivesLost(), 1);
     EXPECT_EQ(user().sessions[1].escapedCount, 1);
+    EXPECT_EQ(user().sessionCount, 1);
     EXPECT_FALSE(IsSessionSaved());
 }
 
+// The level left behind stops: no board plays on under the popup, and leaving from the popup is no escape.
 TEST_F(LevelFlow, ARestartFromThePauseCoversTheBoardAndOffersTheLevelAgain) {
     Play({.rows = kRows});
-    RunScript("tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup\n wait 0.5\n tap Play");
+    const Handle<LevelRule> left = session().rule;
+    RunScript("tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup\n wait 0.5");
+    EXPECT_FALSE(SessionInfo::IsPlaying());
+    EXPECT_FALSE(left);
+    RunScript("tap Play");
     EXPECT_EQ(ScreenFader::instance->status, ScreenFader::Status::Clear);
 }
 

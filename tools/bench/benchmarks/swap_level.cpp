@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/content/gravity_lock.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/match_three_swap_rule.h"
@@ -86,6 +87,7 @@ public:
     /// Answers the milliseconds of work from the start button to a built board.
     double StartLevel(LevelDesign level) {
         LevelDesign::selected = std::make_shared<LevelDesign>(std::move(level));
+        if (FieldAssistant::main) FieldAssistant::main->RemoveField();  // The board of the level before.
         const WorkWatch watch;
         SessionAssistant::main->StartSession();
         SessionInfo::current->settings = {.mBoostersEnable = false, .sBoostersEnable = false, .showHints = false};

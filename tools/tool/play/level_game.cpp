@@ -6,6 +6,7 @@
 #include "core/u_random.h"
 #include "engine/scene/scenes.h"
 #include "match3/pieces/content/gravity_lock.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_assistant.h"
@@ -108,6 +109,13 @@ std::string GameRecord::ToLine() const {
 
 SessionInfo& StartLevel(Driver& driver, LevelDesign level, uint64_t seed) {
     WaitForPage(driver);
+    // A game may stop before its level ends: that level is taken off the board, with all it listens to and stored.
+    if (SessionInfo::current && SessionInfo::current->rule) {
+        SessionInfo::current->isPlaying = false;
+        FieldAssistant::main->RemoveField();
+        Project::ClearDelegates();
+        SessionInfo::RemoveSavedSession();
+    }
     URandom::main() = URandom(static_cast<int64_t>(seed));
     SeedRandom(seed);
     Project::randomSeed = Random().Range(9, 999);

@@ -83,8 +83,7 @@ void ChooseBoardColors(LevelDesign& level, LevelRule& rule, const ColorMask& mas
 
     for (SlotSettings& slot : level.slots) {
         for (SlotContent& content : slot.content) {
-            // A chip under a block has no colour written when the board is drawn as text.
-            if (content.type != SlotContent::Type::Chip && !content.HasParameter("color")) continue;
+            if (!content.HasParameter("color")) continue;
             ItemColor& color = ColorOf(content);
             if (ItemColorUtils::IsUnknown(color)) color = Utils::GetRandom(palette);
             if (content.type != SlotContent::Type::Modifier && mask.contains(color)) color = mask.at(color);

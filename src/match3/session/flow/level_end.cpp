@@ -87,7 +87,6 @@ Sequence LoseLevel() {
 
     Player().lifeSystem.BurnLife();
     Player().consecutiveWins = 0;
-    Player().Save();
     Log::Info("{}Consecutive", Player().consecutiveWins);
     AudioAssistant::Shot("YouLose");
     co_await BeforeResultPage();

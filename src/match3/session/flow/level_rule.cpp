@@ -12,6 +12,7 @@
 #include "core/analytics_ports.h"
 #include "core/collections.h"
 #include "engine/engine.h"
+#include "engine/render/canvas.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_assistant.h"
@@ -70,6 +71,11 @@ void LevelRule::Describe(Description<LevelRule>& type) {
 
 void LevelRule::Initialize() {
     sound = Get<ContentSound>();
+    if (Canvas* canvas = object().GetInChildren<Canvas>()) canvas->SetCamera(GameCamera::camera);
+}
+
+void LevelRule::OnFrame() {
+    DebugPanel::Log("Mode", "Session", EnumName(mode));
 }
 
 void LevelRule::OnKill() {
@@ -143,7 +149,6 @@ Sequence LevelRule::Pipeline(PlayingMode playingMode) {
 void LevelRule::Enter(PlayingMode playingMode) {
     mode = playingMode;
     Pace();
-    DebugPanel::Log("Mode", "Session", EnumName(playingMode));
     Project::onPlayingModeChanged.Invoke(playingMode);
 }
 

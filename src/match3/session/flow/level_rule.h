@@ -48,6 +48,7 @@ public:
     static inline int lastCoinsReward = 0;
 
     void Initialize() override;
+    void OnFrame() override;
     void OnKill() override;
     void Run();
 

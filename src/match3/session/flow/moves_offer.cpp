@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/labels/item_counter.h"
 #include "app/pages/question.h"
 #include "app/pages/ui_assistant.h"
 #include "app/sound/audio_assistant.h"
@@ -29,7 +28,6 @@ SequenceOf<bool> AskToBuy(int count, int price) {
         return Utils::ReplaceAll(text, "{count}", std::to_string(count));
     };
     SetInlineSprite("IL_Gem", "ui/coin");
-    co_await CPanel::Settled();
     Question& question = *Question::main;
     question.Ask(Phrase(kTitle), filled(kDescription), {filled(kContinue), Phrase(kBreak)});
     // The question lies above every page: while the game is paused it steps aside, so that a paused player cannot
@@ -69,7 +67,6 @@ Sequence LevelRule::NoMoreMoves() {
             continue;
         }
         user.Add(ItemID::coin, -movesOfferPrice);
-        ItemCounter::RefreshAll();
 
         SessionInfo& session = *SessionInfo::current;
         PluginExtension::Times(movesOfferCount, [&session] { session.AddMove(); });

@@ -26,12 +26,11 @@ namespace lark {
 namespace {
 
 /// Removes the board and the listeners of a level that was left unfinished.
-void AbandonLevel() {
-    if (!SessionInfo::current || !SessionInfo::current->rule) return;
-    SessionInfo::current->isPlaying = false;
+/// Ends the level being played as its rule does when its modes run out. Killing the rule with the board stops it
+/// before it could: the level would go on playing under the popup that offers it again.
+void EndPlay() {
+    if (SessionInfo::current) SessionInfo::current->isPlaying = false;
     FieldAssistant::main->RemoveField();
-    Project::ClearDelegates();
-    SessionInfo::RemoveSavedSession();
 }
 
 bool IsWaitingForMove() {
@@ -106,7 +105,6 @@ void SessionAssistant::StartSession() {
 
 void SessionAssistant::StartSession(LevelDesign& design) {
     StopSequences();
-    AbandonLevel();
     skipRewards = false;
     FieldAssistant::main->CoinBonus->SetActive(false);
     SessionInfo::current = std::make_unique<SessionInfo>(design);
@@ -129,14 +127,13 @@ void SessionAssistant::RestartLevel() {
 }
 
 Sequence SessionAssistant::RestartRoutine(int level) {
-    HideSkipButton();
     if (const Handle<ScreenFader> fader = ScreenFader::instance) {
         // The fade runs on game time, which the pause page holds still: the restart would wait for it for ever.
         Time::SetScale(1);
         fader->FadeIn(-1, 0);
         co_await Until([&] { return fader->status == ScreenFader::Status::Covered; });
     }
-    AbandonLevel();
+    EndPlay();
     co_await PlayLevelRoutine(level);
 }
 

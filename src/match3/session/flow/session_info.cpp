@@ -6,8 +6,10 @@
 #include "core/analytics_ports.h"
 #include "core/collections.h"
 #include "core/content.h"
+#include "core/utils.h"
 #include "engine/run_reset.h"
 #include "match3/pieces/chips/chip_physic.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/board_colors.h"
 #include "match3/session/flow/level_rule.h"
@@ -115,11 +117,15 @@ void SessionInfo::Bake(bool colorGeneration) {
 }
 
 void SessionInfo::EmitGoals() {
+    Object* folder =
+        FieldAssistant::main && FieldAssistant::main->sceneFolder ? &*FieldAssistant::main->sceneFolder : nullptr;
     for (const LevelGoalInfo& info : _design.goals) {
-        ILevelGoal* goal = Content::Emit(*info.prefab);
+        ILevelGoal* goal = Content::Emit(*info.prefab, folder);
+        Utils::Reset(goal->transform());
         goal->SetInfo(info, *this);
         goals.emplace_back(goal);
     }
+    for (ILevelGoal& goal : Alive(goals)) goal.Initialize();
 }
 
 void SessionInfo::AddScorePoint(int count) {

@@ -3,9 +3,11 @@
 #include "app/sound/content_sound.h"
 #include "core/content.h"
 #include "core/plugin_extension.h"
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/pieces/effects/collection_effect.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/hud/target_counter.h"
 
 namespace lark {
@@ -19,7 +21,8 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     const TargetCounter* destination = CounterFor(color);
     if (!collectionEffect || !destination) return Arrive(color);
 
-    CollectionEffect& effect = *Content::Emit(*collectionEffect);
+    CollectionEffect& effect = *Content::Emit(*collectionEffect, &*FieldAssistant::main->sceneFolder);
+    Utils::Reset(effect.transform());
     PluginExtension::SetPosition2D(effect.transform(), piece.transform());
     effect.SetItem(piece, ItemColor::Unknown);
     if (ItemColorUtils::IsPhysicalColor(color)) effect.Repaint(color);
@@ -28,8 +31,8 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     effect.Play();
 }
 
-ILevelGoal::Counters CollectingGoal::GetCurrentCounters() {
-    Counters made = ILevelGoal::GetCurrentCounters();
+ILevelGoal::Counters CollectingGoal::GetCurrentCounters(SessionInfo& session) {
+    Counters made = ILevelGoal::GetCurrentCounters(session);
     _counter = made.back();
     return made;
 }

@@ -13,7 +13,7 @@ public:
     static void Describe(Description<CollectingGoal>& type);
 
     bool IsCounting() const final { return inFlight_ > 0; }
-    Counters GetCurrentCounters() override;
+    Counters GetCurrentCounters(SessionInfo& session) override;
 
     /// A template. Without one, pieces count at once.
     Handle<CollectionEffect> collectionEffect;

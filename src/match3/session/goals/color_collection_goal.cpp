@@ -100,7 +100,7 @@ int ColorCollectionGoal::ChangeDeepIndex() const {
     return rowsPerColor * completedTasks - session.deepIndex;
 }
 
-ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters() {
+ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters(SessionInfo& /*session*/) {
     Counters made = MakeCounters(colorTarget);
     colorCounters.clear();
     for (TargetCounter& shown : Alive(made)) colorCounters[ColorShownBy(shown)] = shown.Require<TargetCounterColor>();

@@ -18,7 +18,7 @@ public:
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
 
-    Counters GetCurrentCounters() override;
+    Counters GetCurrentCounters(SessionInfo& session) override;
     void ShowValue(TargetCounter& shown) override;
 
     int GetDirection() const override { return 1; }

@@ -26,8 +26,8 @@ int CountCellsWith(const LevelDesign& design) {
 }  // namespace
 
 void DeliveryGoal::SetInfo(const LevelGoalInfo& info, SessionInfo&) {
-    targetCount = asked_ = info[kTarget].Int();
-    activeCount = info[kActive].Int();
+    TargetCount() = asked_ = info[kTarget].Int();
+    ActiveCount() = info[kActive].Int();
     Project::onSlotContentDestroyed.Add(*this, &DeliveryGoal::OnContentDestroyed);
 }
 
@@ -59,12 +59,12 @@ ILevelGoal::Counters DeliveryGoal::GetTargetCounters(LevelDesign&, const LevelGo
 }
 
 void DeliveryGoal::ShowValue(TargetCounter& shown) {
-    shown.ShowLeft(targetCount);
+    shown.ShowLeft(TargetCount());
 }
 
 void DeliveryGoal::Serialize(pugi::xml_node xml) const {
-    level_xml::Set(xml, kTarget, targetCount);
-    level_xml::Set(xml, kActive, activeCount);
+    level_xml::Set(xml, kTarget, TargetCount());
+    level_xml::Set(xml, kActive, ActiveCount());
 }
 
 void DeliveryGoal::Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const {

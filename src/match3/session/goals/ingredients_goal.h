@@ -8,8 +8,10 @@ namespace lark {
 class DeliveryGoal : public CollectingGoal {
 public:
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) final;
-    bool IsComplete() final { return targetCount < 1; }
-    float GoalProgress() const final { return Fraction(asked_ - targetCount, asked_); }
+    bool IsComplete() final { return TargetCount() < 1; }
+    /// Of the ingredients asked for, not of those that may be on the board at once: that share would start below
+    /// zero and reach 1 only at the end.
+    float GoalProgress() const final { return Fraction(asked_ - TargetCount(), asked_); }
     int GetAssess(Slot& slot) const final;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const final;
     void ShowValue(TargetCounter& shown) final;
@@ -17,12 +19,14 @@ public:
     void Serialize(pugi::xml_node xml) const final;
     void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const final;
 
-    int targetCount = 0;  ///< Still to be brought.
-    int activeCount = 0;  ///< Generators make none while so many are on the board.
+protected:
+    /// The counts of the goal's class, which every goal of it shares.
+    virtual int& TargetCount() const = 0;
+    virtual int& ActiveCount() const = 0;
 
 private:
     Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) final;
-    void Count(ItemColor) final { --targetCount; }
+    void Count(ItemColor) final { --TargetCount(); }
 
     void OnContentDestroyed(ISlotContent& content);
 
@@ -30,9 +34,25 @@ private:
 };
 
 /// Has generators supply the ingredients.
-class IngredientsGoal final : public DeliveryGoal {};
+class IngredientsGoal final : public DeliveryGoal {
+public:
+    static inline int targetCount = 0;  ///< Still to be brought.
+    static inline int activeCount = 0;  ///< Generators make none while so many are on the board.
+
+private:
+    int& TargetCount() const override { return targetCount; }
+    int& ActiveCount() const override { return activeCount; }
+};
 
 /// Makes do with those that the board starts with.
-class IngredientBig final : public DeliveryGoal {};
+class IngredientBig final : public DeliveryGoal {
+public:
+    static inline int targetCount = 0;
+    static inline int activeCount = 0;
+
+private:
+    int& TargetCount() const override { return targetCount; }
+    int& ActiveCount() const override { return activeCount; }
+};
 
 }  // namespace lark

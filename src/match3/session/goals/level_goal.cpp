@@ -8,12 +8,13 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/board/slot.h"
+#include "match3/session/flow/session_info.h"
 #include "match3/session/hud/target_counter.h"
 
 namespace lark {
 
 void ILevelGoal::Describe(Description<ILevelGoal>& type) {
-    type.Field("counter", &ILevelGoal::counter).Field("icon", &ILevelGoal::icon);
+    type.Field("counter", &ILevelGoal::counter);
 }
 
 std::string ILevelGoal::GetName(const TypeInfo& type) {
@@ -35,7 +36,7 @@ void ILevelGoal::Initialize() {
 void ILevelGoal::Control() {
     EraseDead(counters);
     for (TargetCounter& shown : Alive(counters)) {
-        if (!shown.complete()) ShowValue(shown);
+        if (!shown.complete) ShowValue(shown);
     }
     if (control && IsComplete()) control->Remove(*this, &ILevelGoal::Control);
 }
@@ -44,14 +45,16 @@ void ILevelGoal::SubsribeToUpdate(TargetCounter& shown) {
     counters.emplace_back(shown);
 }
 
-ILevelGoal::Counters ILevelGoal::GetCurrentCounters() {
+ILevelGoal::Counters ILevelGoal::GetCurrentCounters(SessionInfo& /*session*/) {
     return {NewCounter()};
 }
 
-ILevelGoal::Counters ILevelGoal::GetPreviewCounters(LevelDesign& design, const LevelGoalInfo& info, PreviewType type) {
-    const Counters made = type == PreviewType::Current ? GetCurrentCounters() : GetTargetCounters(design, info);
+ILevelGoal::Counters ILevelGoal::GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                                    PreviewType type) {
+    const bool current = type == PreviewType::Current;
+    const Counters made = current ? goal.GetCurrentCounters(*SessionInfo::current) : GetTargetCounters(design, info);
     for (TargetCounter& shown : Alive(made)) {
-        if (type == PreviewType::Current) ShowValue(shown);
+        if (current) goal.ShowValue(shown);
         if (type == PreviewType::Complete) shown.Complete();
     }
     return made;
@@ -61,12 +64,11 @@ TargetCounter& ILevelGoal::NewCounter(std::string_view text) {
     TargetCounter& made = Instantiate(*counter);
     made.SetGoal(*this);
     made.ShowValue(text);
-    if (icon) made.SetIcon(icon);
     return made;
 }
 
 float ILevelGoal::Fraction(int done, int total) {
-    return total > 0 ? Clamp01(static_cast<float>(done) / static_cast<float>(total)) : 1;
+    return static_cast<float>(done) / static_cast<float>(total);
 }
 
 int ILevelGoal::RewardFor(Slot& slot) {

@@ -51,10 +51,11 @@ public:
     /// The level event that refreshes the counters, if any does.
     virtual Event<>* GetControlEvent() const { return nullptr; }
     /// New counters for the running level.
-    virtual Counters GetCurrentCounters();
-    /// New counters that are filled once. Only `PreviewType::Current` needs a running goal; the others may be asked
-    /// of a template.
-    Counters GetPreviewCounters(LevelDesign& design, const LevelGoalInfo& info, PreviewType type);
+    virtual Counters GetCurrentCounters(SessionInfo& session);
+    /// New counters that are filled once. Only `PreviewType::Current` reads `goal`, a running goal; the others may be
+    /// asked of a template.
+    virtual Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                        PreviewType type);
     virtual void ShowValue(TargetCounter& shown) = 0;
 
     void SubsribeToUpdate(TargetCounter& shown);
@@ -64,14 +65,13 @@ public:
     virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const;
 
     Handle<TargetCounter> counter;  ///< A template.
-    Sprite icon;                    ///< For the counter, in place of its own.
 
 protected:
     /// Refreshes the counters that are not yet complete.
     void Control();
     /// Shows `text` until the goal fills it.
     TargetCounter& NewCounter(std::string_view text = {});
-    /// How much of `total` is done, from 0 to 1. Of nothing, all is.
+    /// How much of `total` is done.
     static float Fraction(int done, int total);
     /// The points for destroying what the player sees in a cell.
     static int RewardFor(Slot& slot);

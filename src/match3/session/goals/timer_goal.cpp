@@ -15,7 +15,7 @@ constexpr const char* kTimer = "timer";
 constexpr int kTickingSeconds = 10;
 
 std::string ClockText(int seconds) {
-    seconds = std::max(seconds, 0);
+    if (seconds < 0) return "0:00";
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 

@@ -28,29 +28,46 @@ const RunReset kForgetListeners{[] { ScoreBar::onStarGet.RemoveAll(); }};
 
 }  // namespace
 
+void ScoreCounter::OnCreate() {
+    label = Require<Text>();
+}
+
 void ScoreCounter::OnEnable() {
-    current_ = static_cast<float>(Session().score);
+    current = static_cast<float>(Session().score);
     OnFrame();
 }
 
 void ScoreCounter::OnFrame() {
+    target = static_cast<float>(Session().score);
     const float speed = kRollSpeed * static_cast<float>(Session().design().thirdStarScore);
-    current_ = MoveTowards(current_, static_cast<float>(Session().score), speed * Time::MotionDelta(Timebase::Real));
-    Require<Text>().text = std::to_string(std::lround(current_));
+    current = MoveTowards(current, target, speed * Time::MotionDelta(Timebase::Real));
+    label->text = std::to_string(std::lround(current));
+}
+
+void ScoreBar::OnCreate() {
+    image = Require<Image>();
 }
 
 void ScoreBar::OnEnable() {
-    current_ = Session().GetStarCount();
-    Require<Image>().fillAmount = ShareOfBar(Session().score);
+    current = static_cast<float>(Session().GetStarCount());
+    image->fillAmount = ShareOfBar(Session().score);
 }
 
 void ScoreBar::OnFrame() {
-    Require<Image>().fillAmount = ShareOfBar(Session().score);
-    while (current_ < Session().GetStarCount()) onStarGet.Invoke(StarType{++current_});
+    image->fillAmount = ShareOfBar(Session().score);
+    // One call a star: a score that passes two at once lights both.
+    while (current < static_cast<float>(Session().GetStarCount())) {
+        current += 1;
+        onStarGet.Invoke(StarType{static_cast<int>(current)});
+    }
 }
 
 void ScoreBarNotch::Describe(Description<ScoreBarNotch>& type) {
     type.Field("star", &ScoreBarNotch::star);
+}
+
+void ScoreBarNotch::OnCreate() {
+    rect = &transform();
 }
 
 void ScoreBarNotch::OnEnable() {
@@ -63,9 +80,25 @@ void ScoreBarStar::Describe(Description<ScoreBarStar>& type) {
     type.Field("starType", &ScoreBarStar::starType);
 }
 
+void ScoreBarStar::OnCreate() {
+    anim = Require<ClipPlayer>();
+    image = Require<Image>();
+    state = anim->defaultClip.name();
+}
+
 void ScoreBarStar::OnEnable() {
     ScoreBar::onStarGet.Add(*this, &ScoreBarStar::OnStarGet);
-    Require<Image>().SetEnabled(starType <= Session().GetStar());
+    transform().SetScale(0);
+    if (!SessionInfo::current) return;
+    filled = starType <= Session().GetStar();
+    Refresh();
+}
+
+void ScoreBarStar::Refresh() {
+    image->SetEnabled(filled);
+    transform().position = {};
+    transform().rotation = 0;
+    transform().SetScale(1);
 }
 
 void ScoreBarStar::OnDisable() {
@@ -73,10 +106,10 @@ void ScoreBarStar::OnDisable() {
 }
 
 void ScoreBarStar::OnStarGet(StarType star) {
-    if (star != starType) return;
-    Require<Image>().SetEnabled(true);
-    ClipPlayer& player = Require<ClipPlayer>();
-    player.Play(player.defaultClip);
+    if (star != starType || !object().IsActive()) return;
+    image->SetEnabled(true);
+    anim->SetEnabled(true);
+    anim->Play(state);
 }
 
 }  // namespace lark

@@ -1,26 +1,32 @@
 #include "match3/session/hud/score_stars.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "match3/session/flow/session_info.h"
 #include "profile/current_user.h"
 
 namespace lark {
+namespace {
 
-void EarnedStars::Describe(Description<EarnedStars>& type) {
-    type.Field("fromCurrentScore", &EarnedStars::fromCurrentScore);
-}
-
-bool EarnedStars::GetStar(StarType star) const {
+/// By the session's score, or else by the best score of the selected level.
+bool IsEarned(StarType star, bool fromCurrentScore) {
     if (fromCurrentScore) return SessionInfo::current->design().ScoreFor(star) <= SessionInfo::current->score;
     return LevelDesign::selected->ScoreFor(star) <= CurrentUser::main().GetScore(LevelDesign::selected->number);
 }
 
+}  // namespace
+
 void ScoreStar::Describe(Description<ScoreStar>& type) {
-    type.Base<EarnedStars>()
+    type.Field("fromCurrentScore", &ScoreStar::fromCurrentScore)
         .Field("star1", &ScoreStar::star1)
         .Field("star2", &ScoreStar::star2)
-        .Field("star3", &ScoreStar::star3);
+        .Field("star3", &ScoreStar::star3)
+        .Field("starType", &ScoreStar::starType);
+}
+
+void ScoreStar::OnCreate() {
+    if (ClipPlayer* own = Get<ClipPlayer>()) anim = *own;
 }
 
 void ScoreStar::OnEnable() {
@@ -29,12 +35,27 @@ void ScoreStar::OnEnable() {
     star3->SetActive(GetStar(StarType::Third));
 }
 
+bool ScoreStar::GetStar(StarType star) {
+    filled = IsEarned(star, fromCurrentScore);
+    if (anim && filled) anim->SetEnabled(true);
+    return filled;
+}
+
 void StarImageActivator::Describe(Description<StarImageActivator>& type) {
-    type.Base<EarnedStars>().Field("starType", &StarImageActivator::starType);
+    type.Field("starType", &StarImageActivator::starType)
+        .Field("fromCurrentScore", &StarImageActivator::fromCurrentScore);
+}
+
+void StarImageActivator::OnCreate() {
+    image = Require<Image>();
 }
 
 void StarImageActivator::OnEnable() {
-    Require<Image>().SetEnabled(GetStar(starType));
+    image->SetEnabled(GetStar(starType));
+}
+
+bool StarImageActivator::GetStar(StarType star) const {
+    return IsEarned(star, fromCurrentScore);
 }
 
 }  // namespace lark

@@ -10,9 +10,11 @@
 namespace lark {
 
 void TargetCounter::Describe(Description<TargetCounter>& type) {
-    type.Field("counter", &TargetCounter::counter)
-        .Field("chipImage", &TargetCounter::chipImage)
-        .Field("nodeTarget", &TargetCounter::nodeTarget);
+    type.Field("counter", &TargetCounter::counter).Field("nodeTarget", &TargetCounter::nodeTarget);
+}
+
+void TargetCounter::OnCreate() {
+    animator = Require<ContentAnimator>();
 }
 
 void TargetCounter::ShowValue(std::string_view value) {
@@ -25,35 +27,40 @@ void TargetCounter::ShowLeft(int count) {
 }
 
 void TargetCounter::Complete() {
-    complete_ = true;
+    complete = true;
     counter->object().SetActive(false);
-    Require<ContentAnimator>().Play("Complete");
+    animator->Play("Complete");
 }
 
 void TargetCounter::SetGoal(ILevelGoal& goal) {
-    mode_ = goal;
-}
-
-void TargetCounter::SetIcon(Sprite icon) {
-    chipImage->sprite = icon;
+    mode = goal;
 }
 
 void TargetCounterColor::Describe(Description<TargetCounterColor>& type) {
-    type.Base<TargetCounter>();
-    constexpr std::array kNames{"redChip", "greenChip", "blueChip", "yelloChip", "purpleChip", "orangeChip"};
-    for (size_t i = 0; i < kNames.size(); ++i) {
-        type.Field(kNames[i], [i](TargetCounterColor& self) -> Sprite& { return self.chips[i]; });
-    }
-    type.Field("circleUI", &TargetCounterColor::circleUI);
+    type.Base<TargetCounter>()
+        .Field("redChip", &TargetCounterColor::redChip)
+        .Field("greenChip", &TargetCounterColor::greenChip)
+        .Field("blueChip", &TargetCounterColor::blueChip)
+        .Field("yelloChip", &TargetCounterColor::yelloChip)
+        .Field("purpleChip", &TargetCounterColor::purpleChip)
+        .Field("orangeChip", &TargetCounterColor::orangeChip)
+        .Field("circleUI", &TargetCounterColor::circleUI)
+        .Field("chipImage", &TargetCounterColor::chipImage);
 }
 
 void TargetCounterColor::SetColor(ItemColor color) {
     _color = color;
-    const auto index = static_cast<size_t>(color);
-    if (ItemColorUtils::IsPhysicalColor(color) && index < chips.size()) return SetIcon(chips[index]);
-
-    SetIcon(circleUI);
-    object().ForEachInChildren<SetSpriteColor>([color](SetSpriteColor& tint) { tint.SetColor(color); });
+    object().ForEachInChildren<SetSpriteColor>([this, color](SetSpriteColor& tint) {
+        switch (color) {
+            case ItemColor::Red: chipImage->sprite = redChip; break;
+            case ItemColor::Green: chipImage->sprite = greenChip; break;
+            case ItemColor::Blue: chipImage->sprite = blueChip; break;
+            case ItemColor::Yellow: chipImage->sprite = yelloChip; break;
+            case ItemColor::Purple: chipImage->sprite = purpleChip; break;
+            case ItemColor::Orange: chipImage->sprite = orangeChip; break;
+            default: chipImage->sprite = circleUI; tint.SetColor(color);
+        }
+    });
 }
 
 }  // namespace lark

@@ -6,6 +6,7 @@
 
 namespace lark {
 
+class ContentAnimator;
 class ILevelGoal;
 class Image;
 class Text;
@@ -15,23 +16,22 @@ class TargetCounter : public Component {
 public:
     static void Describe(Description<TargetCounter>& type);
 
+    void OnCreate() override;
+
     void ShowValue(std::string_view value);
     /// The number, or the tick when nothing is left.
     void ShowLeft(int count);
     void Complete();
-    bool complete() const { return complete_; }
 
     void SetGoal(ILevelGoal& goal);
-    Handle<ILevelGoal> Mode() const { return mode_; }
-    void SetIcon(Sprite icon);
+    Handle<ILevelGoal> Mode() const { return mode; }
 
     Handle<Text> counter;
-    Handle<Image> chipImage;
-    Handle<Object> nodeTarget;  ///< Where collected pieces fly.
-
-private:
-    Handle<ILevelGoal> mode_;
-    bool complete_ = false;
+    Handle<Object> nodeTarget;         ///< Where collected pieces fly.
+    Handle<ContentAnimator> animator;  ///< Its own.
+    Handle<ILevelGoal> mode;
+    /// A goal no longer refreshes a complete counter.
+    bool complete = false;
 };
 
 /// The counter of one colour of chip.
@@ -43,9 +43,14 @@ public:
     /// A colour of a chip shows that chip; any other, the neutral picture tinted by the counter's colour components.
     void SetColor(ItemColor color);
 
-    /// In the order of the colours.
-    std::array<Sprite, ItemColorUtils::physiscalColors.size()> chips;
-    Sprite circleUI;
+    Sprite redChip;
+    Sprite greenChip;
+    Sprite blueChip;
+    Sprite yelloChip;
+    Sprite purpleChip;
+    Sprite orangeChip;
+    Sprite circleUI;  ///< For any other colour.
+    Handle<Image> chipImage;
 
 private:
     ItemColor _color = ItemColor::Unknown;

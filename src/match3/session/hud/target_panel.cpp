@@ -11,13 +11,6 @@ namespace {
 
 constexpr size_t kMostInOneRow = 4;
 
-void ShrinkToFit(Object& row) {
-    float needed = 0;
-    for (const Object& counter : row.children()) needed += counter.transform().size.x;
-    const float width = row.transform().LocalRect().Size().x;
-    row.transform().SetScale(needed > width ? width / needed : 1);
-}
-
 }  // namespace
 
 void TargetPanel::Describe(Description<TargetPanel>& type) {
@@ -35,8 +28,9 @@ void TargetPanel::OnEnable() {
     if (separator) separator->SetActive(isCrowded);
     for (TargetCounter& counter : Alive(counters)) {
         counter.object().SetParent(&RowFor(counter, isCrowded), Object::Keep::Local);
+        counter.transform().position = {};
+        counter.transform().SetScale(1);
     }
-    for (Object& row : Alive(Rows())) ShrinkToFit(row);
 }
 
 std::vector<Handle<Object>> TargetPanel::Rows() const {
@@ -55,7 +49,7 @@ ILevelGoal::Counters TargetPanel::EmitCounters() {
     if (!SessionInfo::current) return counters;
 
     for (ILevelGoal& goal : Alive(SessionInfo::current->goals)) {
-        for (TargetCounter& counter : Alive(goal.GetCurrentCounters())) {
+        for (TargetCounter& counter : Alive(goal.GetCurrentCounters(*SessionInfo::current))) {
             goal.SubsribeToUpdate(counter);
             counters.emplace_back(counter);
         }
@@ -65,12 +59,12 @@ ILevelGoal::Counters TargetPanel::EmitCounters() {
 }
 
 void TargetPanelPreview::Describe(Description<TargetPanelPreview>& type) {
-    type.Base<TargetPanel>().Field("type", &TargetPanelPreview::previewType);
+    type.Base<TargetPanel>().Field("type", &TargetPanelPreview::type);
 }
 
 void TargetPanelPreview::OnEnable() {
     // The running goals go with the board. A result page that comes back after that keeps what it showed.
-    if (previewType != PreviewType::Current || SessionInfo::current->rule) TargetPanel::OnEnable();
+    if (type != PreviewType::Current || SessionInfo::current->rule) TargetPanel::OnEnable();
 }
 
 ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
@@ -79,9 +73,9 @@ ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
 
     LevelDesign& level = *LevelDesign::selected;
     const auto show = [&](ILevelGoal& goal, const LevelGoalInfo& info) {
-        std::ranges::copy(goal.GetPreviewCounters(level, info, previewType), std::back_inserter(counters));
+        std::ranges::copy(goal.GetPreviewCounters(goal, level, info, type), std::back_inserter(counters));
     };
-    if (previewType == PreviewType::Current) {
+    if (type == PreviewType::Current) {
         for (size_t i = 0; i < level.goals.size(); ++i) show(*SessionInfo::current->goals.at(i), level.goals[i]);
         return counters;
     }

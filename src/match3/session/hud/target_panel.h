@@ -4,8 +4,7 @@
 
 namespace lark {
 
-/// Fills itself with the counters of the running level's goals whenever it is shown. A row that is too long for
-/// its rectangle shrinks.
+/// Fills itself with the counters of the running level's goals whenever it is shown.
 class TargetPanel : public Component {
 public:
     static void Describe(Description<TargetPanel>& type);
@@ -33,7 +32,7 @@ public:
 
     void OnEnable() override;
 
-    PreviewType previewType = PreviewType::Target;
+    PreviewType type = PreviewType::Target;
 
 private:
     ILevelGoal::Counters EmitCounters() override;

@@ -15,8 +15,8 @@ void SlotHighlight::Initialize() {
     animator = Require<ContentAnimator>();
 }
 
-Sequence SlotHighlight::Show(std::vector<int2> positions) {
-    renderer->Rebuild(std::move(positions));
+Sequence SlotHighlight::Show(std::vector<int2> slots) {
+    renderer->Rebuild(std::move(slots));
     hidden = false;
     co_await animator->PlayAndWait("Show");
     if (autohide) StartSequence(Autohide());

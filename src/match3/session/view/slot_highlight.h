@@ -16,7 +16,7 @@ public:
 
     void Initialize() override;
 
-    Sequence Show(std::vector<int2> positions);
+    Sequence Show(std::vector<int2> slots);
     Sequence Hide(bool kill);
     void HideAndKill() { StartSequence(Hide(/*kill=*/true)); }
     bool IsShown() const { return !hidden; }
