@@ -6,8 +6,7 @@ namespace lark {
 
 class ConversationUIManager;
 
-/// Steps through conversations on a `ConversationUIManager`. The two players differ in what starts one, and in what
-/// follows from it.
+/// Steps through the chain's conversations on a `ConversationUIManager`.
 class ConversationPlayer : public Component {
 public:
     static void Describe(Description<ConversationPlayer>& type);
