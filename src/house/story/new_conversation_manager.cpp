@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "app/labels/quorv_label.h"
+#include "app/pages/ui_assistant.h"
 #include "core/locator.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequence/waits.h"
 #include "engine/ui/button.h"
+#include "house/ports.h"
+#include "house/rooms/header/house_offers.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/story/conversation_actions.h"
@@ -28,6 +32,8 @@ namespace stage = conversation_stage;
 constexpr std::string_view kTutorialPart2 = "Tutorial - Part 2";
 constexpr std::string_view kEndOfHouseOne = "Contest-Result";
 constexpr int kQuietTriggers = 5;
+constexpr float kLivesTutorialDelaySeconds = 0.2f;
+constexpr std::string_view kLivesTutorial = "XLivesTutorial";
 
 /// Whether the player is a newcomer who has yet to be shown the task window.
 bool IsTaskTutorialDue() {
@@ -66,6 +72,7 @@ void NewConversationManager::Describe(Description<NewConversationManager>& type)
         .Field("characterNameBackground", &Self::characterNameBackground)
         .Field("LeftTrianglePosition", &Self::LeftTrianglePosition)
         .Field("RightTrianglePosition", &Self::RightTrianglePosition)
+        .Field("startOfSceneOffers", &Self::startOfSceneOffers)
         .Action("StartNextConversation", &Self::StartNextConversation)
         .Action("ConversationSafeTrigger", &Self::ConversationSafeTrigger)
         .Action("TutorialPart2", &Self::TutorialPart2)
@@ -103,6 +110,17 @@ void NewConversationManager::OnStart() {
     const bool hasBegun = !conversations.empty() && conversations.front().conversationCompleted;
     if (hasBegun && IsTaskTutorialDue()) UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
     StartUnlessDone(0);
+    if (startOfSceneOffers) OfferAtStart();
+}
+
+void NewConversationManager::OfferAtStart() {
+    if (UIAssistant::main) StartSequence(house_offers::OfferPages());
+    if (!house_ports::isOutOfLives()) return;
+    StartSequence(After(kLivesTutorialDelaySeconds, [] {
+        if (!UIFirstTimeManager::NeedToShowFTUE(kLivesTutorial)) return;
+        Log::Info("LivesTutorial");
+        UIFirstTimeManager::BeginTutorial(kLivesTutorial);
+    }));
 }
 
 void NewConversationManager::StartConversation(ConversationInfo& conversation) {

@@ -94,9 +94,14 @@ public:
     Vec2 rightMaxHeaderPosition{0.98f, 1.13528f};
 
     std::vector<InstantiatedCharacters> instantiatedCharacters;
+    /// Whether the scene gives the pages and the lives tutorial that a house offers as it opens to the story rather
+    /// than to the header: one of the two shows them.
+    bool startOfSceneOffers = false;
 
 private:
     void StartUnlessDone(size_t index);
+    /// Rate us, signing in or the pack, and the lives tutorial.
+    void OfferAtStart();
     void SetUIDialogueOpen(bool status);
     /// Next shown and close hidden, or the other way round at the last line.
     void ShowButtons(bool isLastLine);

@@ -1,5 +1,7 @@
+#include "app/pages/ui_assistant.h"
 #include "core/locator.h"
 #include "engine/scene/scenes.h"
+#include "house/ports.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
@@ -8,7 +10,9 @@
 #include "house/story/new_conversation_manager.h"
 #include "house/tasks/event_manager.h"
 #include "house/tasks/task_manager.h"
+#include "house/tutorial/ui_first_time_manager.h"
 #include "platform/store.h"
+#include "profile/current_user.h"
 #include "profile/prefs.h"
 #include "support/game_fixture.h"
 #include "tool/story.h"
@@ -19,6 +23,7 @@ namespace {
 using Eventful::EventManager;
 using Eventful::UserProgression;
 using platform::Store;
+using UIScripts::FTUE::UIFirstTimeManager;
 using Messages = std::vector<UserProgression>;
 
 class Conversations : public GameFixture {
@@ -215,6 +220,23 @@ TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
     EXPECT_EQ(Store::Get().GetInt("Fifth"), 0);
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     EXPECT_NE(Scenes::FindObject("GenericTask"), nullptr);
+}
+
+TEST_F(Conversations, MakeTheHousesOffersWhenTheSceneGivesThemToTheStory) {
+    EnterHouse("", "");
+    CurrentUser::main().currentLevel = 11;
+    CurrentUser::main().consecutiveWins = 3;
+    CurrentUser::main().Save();
+    house_ports::isOutOfLives.Connect([] { return true; });
+    Scenes::LoadNow("Told");
+    std::vector<std::string> pages;
+    for (int closings = 0; closings < 3; ++closings) {
+        RunScript("wait 2");
+        if (!UIAssistant::main->IsCurrentPage("House")) pages.push_back(UIAssistant::main->GetCurrentPage()->name);
+        UIAssistant::main->ShowPage("House");
+    }
+    EXPECT_EQ(std::ranges::count(pages, "Rate Us"), 1) << fmt::format("{}", fmt::join(pages, ", "));
+    EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("XLivesTutorial")) << "the lives tutorial has begun";
 }
 
 TEST_F(Conversations, CheckFindsAMovedListASharedStepAGapAndOneThatNeverStarts) {

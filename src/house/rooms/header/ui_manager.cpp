@@ -16,6 +16,7 @@
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
+#include "house/story/new_conversation_manager.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
@@ -89,7 +90,8 @@ void UIManager::OnStart() {
     UpdateStars();
     UpdateCoins();
     UpdateLifes();
-    house_offers::Make(*this);
+    const auto* story = Locator::Get<NewConversationManager>();
+    house_offers::Make(*this, !story || !story->startOfSceneOffers);
 }
 
 void UIManager::OnFrame() {
