@@ -26,6 +26,7 @@ public:
     void EnableNextButton() { ShowButton(false); }
     void EnableCloseButton() { ShowButton(true); }
     ConversationCharacterManager& CharMan() { return charMan; }
+    Handle<Object> Arrow() const { return arrow; }
 
     void SetDialogueCanvas(bool status);
     void ShowDialogueCanvas() { SetDialogueCanvas(true); }
