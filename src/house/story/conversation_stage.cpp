@@ -27,6 +27,7 @@ void SetUpCharacters(std::vector<InstantiatedCharacters>& portraits, std::span<c
             portraits.emplace_back(line.character, static_cast<int>(portraits.size()), Handle<Object>{});
         if (const Object* prefab = GetCharacterPrefab(cast, line.character)) {
             entry.characterRECT = prefab->Instantiate(&parent);
+            entry.characterRECT->transform().position = parent.transform().position;
             entry.characterRECT->SetActive(false);
         } else {
             Log::Error("<b>Character not found!</b>");

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
-#include "house/story/conversation_player.h"
+#include "house/story/conversation_manager.h"
 #include "house/story/new_conversation_manager.h"
 #include "platform/log.h"
 
@@ -41,12 +41,13 @@ void ConversationUIManager::OnCreate() {
     Locator::Add(*this);
     if (UIManager* header = Locator::Get<UIManager>()) uiMan = *header;
     charMan.Config(charactersAssets);
-    nextButton->Require<Button>().onClick.Add(*this, [](auto& self) { self.OnTap(&ConversationPlayer::NextDialogue); });
+    nextButton->Require<Button>().onClick.Add(*this,
+                                              [](auto& self) { self.OnTap(&ConversationManager::NextDialogue); });
     closeButton->Require<Button>().onClick.Add(*this,
-                                               [](auto& self) { self.OnTap(&ConversationPlayer::CloseConversation); });
+                                               [](auto& self) { self.OnTap(&ConversationManager::CloseConversation); });
 }
 
-void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::span<const DialogueElement> lines) {
+void ConversationUIManager::SetUpCharacters(ConversationManager& player, std::span<const DialogueElement> lines) {
     if (auto* openings = Locator::Get<NewConversationManager>()) openings->LeaveStage();
     player_ = player;
     charMan.SetUpCharacters(lines, *leftCharacterPosition);
@@ -90,7 +91,7 @@ void ConversationUIManager::ShowButton(bool isLastLine) {
     closeButton->SetActive(isLastLine);
 }
 
-void ConversationUIManager::OnTap(void (ConversationPlayer::*command)()) {
+void ConversationUIManager::OnTap(void (ConversationManager::*command)()) {
     if (player_) std::invoke(command, *player_);
 }
 
