@@ -22,7 +22,7 @@ sign_in() {
 }
 enter_house=$'tap Play\nuntil scene = HouseOne'
 expect_sofa() {
-    printf '%s\n' 'wait 2' 'follow' 'tap LivingSofa' "until Design$1/Tick within 1" 'tap Cancel'
+    printf '%s\n' 'wait 2' 'follow' 'expect designs.LivingSofa = '"$1"
 }
 
 on a <<END

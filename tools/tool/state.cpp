@@ -8,6 +8,7 @@
 #include "engine/scene/markup.h"
 #include "engine/scene/names.h"
 #include "engine/scene/scenes.h"
+#include "house/rooms/items/item_handler.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "profile/current_user.h"
@@ -48,6 +49,15 @@ Json ItemCounts() {
     return counts;
 }
 
+/// The design on show of each piece of the house; null outside a house.
+Json Designs() {
+    const auto pieces = Scenes::FindAll<ItemHandler>();
+    if (pieces.empty()) return nullptr;
+    Json designs;
+    for (const ItemHandler& piece : Alive(pieces)) designs[piece.object().name] = piece.currentAppliedID;
+    return designs;
+}
+
 /// Null while there is no board.
 Json SessionFacts() {
     const SessionInfo* session = SessionInfo::current.get();
@@ -68,6 +78,7 @@ constexpr Field kFields[] = {
     {"level", Progress<&CurrentUser::currentLevel>},
     {"stars", Progress<&CurrentUser::stars>},
     {"items", ItemCounts},
+    {"designs", Designs},
     {"time", LocalTime},
     {"page", PageName},
     {"session", SessionFacts},

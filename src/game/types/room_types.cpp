@@ -14,7 +14,6 @@
 #include "house/rooms/items/item_effects.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
-#include "house/rooms/items/price_bubble.h"
 #include "house/rooms/items/select_item.h"
 #include "house/rooms/room.h"
 #include "house/rooms/room_manager.h"
@@ -27,7 +26,7 @@ void RegisterRoomTypes() {
     RegisterTypes<Room, RoomManager, ComingSoon, RoomInDevelopment, InDevelopmentClick, ChangeHouseScene,
                   CompleteHouse1Prefs, TapDispatcher, WorldButton>();
     RegisterTypes<ItemHandler, ItemClick, ItemEffects, ItemPopUp, SelectItem, SaveItemStatus, BoughtVariants,
-                  ChangeMultipleImages, UpdateCollider, PriceBubble>();
+                  ChangeMultipleImages, UpdateCollider>();
     RegisterTypes<CameraMovement, CameraHandler, CameraPanIsometric>();
     RegisterTypes<UIManager, HudElement, IconsNotificationsManager, ToDoListManager>();
     RegisterTypes<BlinkingSingleSprite, BlinkingDualSprite, Drift>();

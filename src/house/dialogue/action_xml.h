@@ -33,7 +33,6 @@ template <class T>
 void Read(pugi::xml_node element, const char* name, Handle<T>& prefab) {
     if (!element.attribute(name)) return;
     prefab = Content::GetPrefab<T>(level_xml::Text(element, name));
-    if (!prefab) Log::Warning("The dialogue's {} has no template '{}'", element.name(), level_xml::Text(element, name));
 }
 
 inline void Write(pugi::xml_node element, const char* name, const std::string& text) {

@@ -45,7 +45,7 @@ void SetArrowPosition::Describe(Description<SetArrowPosition>& type) {
 void SetArrowPosition::Execute() {
     if (auto* screen = Locator::Get<ConversationUIManager>()) {
         screen->SetArrowPosition(arrowAnchorMin, arrowAnchorMax, arrowRotation);
-        if (showArrow) screen->arrow->SetActive(true);
+        if (showArrow) screen->Arrow()->SetActive(true);
     }
     if (auto* header = Locator::Get<UIManager>(); header && hideTasksButton) header->DeactivateTaskButton();
 }

@@ -1,64 +1,36 @@
 #include "house/story/conversation_character_manager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
 
 #include "core/plugin_extension.h"
-#include "engine/scene/description.h"
-#include "platform/log.h"
+#include "engine/scene/names.h"
 
 namespace lark {
 
+namespace stage = conversation_stage;
+
 void ConversationCharacterManager::SetUpCharacters(std::span<const DialogueElement> lines, Object& parent) {
-    ClearCharacters();
-    for (const DialogueElement& line : lines) {
-        if (!CanAddCharacter(line.character)) continue;
-        InstantiatedCharacters& entry =
-            instantiatedCharacters.emplace_back(line.character, static_cast<int>(instantiatedCharacters.size()));
-        if (const Object* prefab = GetCharacterPrefab(line.character)) {
-            entry.characterRECT = prefab->Instantiate(&parent);
-            entry.characterRECT->SetActive(false);
-        } else {
-            Log::Error("<b>Character not found!</b>");
-        }
-    }
+    stage::SetUpCharacters(instantiatedCharacters, lines, charactersAssets.get(), parent);
 }
 
 void ConversationCharacterManager::ClearCharacters() {
-    for (const auto& [character, index, portrait] : std::exchange(instantiatedCharacters, {})) {
-        if (!portrait) continue;
-        Log::Info("Destroying character {}", EnumName(character));
-        portrait->Destroy();
-    }
+    stage::ClearCharacters(instantiatedCharacters);
 }
 
 int ConversationCharacterManager::GetCharacterIndex(Characters character) const {
-    const auto found = std::ranges::find(instantiatedCharacters, character, &InstantiatedCharacters::characterName);
-    if (found == instantiatedCharacters.end() || !found->characterRECT) return -1;
-    return found->characterIndex;
+    return stage::GetCharacterIndex(instantiatedCharacters, character);
 }
 
 Object* ConversationCharacterManager::GetCharacterPrefab(Characters character) const {
-    if (!charactersAssets) return nullptr;
-    const std::vector<CharacterAssets>& cast = charactersAssets->charactersList;
-    const auto found = std::ranges::find(cast, character, &CharacterAssets::characterName);
-    return found == cast.end() ? nullptr : found->characterPrefab.get();
+    return stage::GetCharacterPrefab(charactersAssets.get(), character);
 }
 
 void ConversationCharacterManager::SetCharacterPose(const DialogueElement& dialogue) {
-    const Object* portrait = Portrait(GetCharacterIndex(dialogue.character));
-    if (!portrait) return Log::Info("No character found");
-    if (auto* poses = portrait->Get<CharacterPoseUI>()) poses->SetCharacterPose(EnumName(dialogue.characterPose));
+    stage::SetCharacterPose(instantiatedCharacters, dialogue);
 }
 
 void ConversationCharacterManager::SetCharacterPosition(int index, Object& parent, float facing) {
-    Object* portrait = Portrait(index);
-    if (!portrait) return;
-    if (portrait->parent() != &parent) portrait->SetParent(&parent, Object::Keep::Local);
-    Transform& place = portrait->transform();
-    place.position = {0, 0};
-    PluginExtension::SetLocalScaleX(place, std::copysign(place.scale.x, facing));
+    stage::SetCharacterPosition(Portrait(index), parent, facing);
 }
 
 void ConversationCharacterManager::FlipCharacter(int characterIndex) {
@@ -72,15 +44,11 @@ std::string_view ConversationCharacterManager::GetCharacterName(int characterInd
 }
 
 void ConversationCharacterManager::ActivateCharacter(int index) {
-    Object* portrait = Portrait(index);
-    if (!portrait) return;
-    portrait->SetActive(true);
+    if (Object* portrait = Portrait(index)) portrait->SetActive(true);
 }
 
 void ConversationCharacterManager::TurnOffAllCharacters() {
-    for (const InstantiatedCharacters& entry : instantiatedCharacters) {
-        if (entry.characterRECT) entry.characterRECT->SetActive(false);
-    }
+    stage::TurnOffAllCharacters(instantiatedCharacters);
 }
 
 bool ConversationCharacterManager::CanAddCharacter(Characters character) const {
@@ -88,7 +56,7 @@ bool ConversationCharacterManager::CanAddCharacter(Characters character) const {
 }
 
 Object* ConversationCharacterManager::Portrait(int index) const {
-    return index < 0 ? nullptr : instantiatedCharacters.at(static_cast<size_t>(index)).characterRECT.get();
+    return stage::Portrait(instantiatedCharacters, index);
 }
 
 }  // namespace lark

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "house/story/conversation.h"
+#include "house/story/conversation_stage.h"
 
 namespace lark {
 
@@ -30,12 +30,6 @@ public:
     void TurnOffAllCharacters();
 
 private:
-    struct InstantiatedCharacters {
-        Characters characterName;
-        int characterIndex = 0;  ///< Its place in the list.
-        Handle<Object> characterRECT;
-    };
-
     bool CanAddCharacter(Characters character) const;
     Object* Portrait(int index) const;
 

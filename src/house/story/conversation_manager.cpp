@@ -1,13 +1,17 @@
 #include "house/story/conversation_manager.h"
 
 #include "app/scenes/scene_index.h"
+#include "core/locator.h"
 #include "engine/scene/description.h"
+#include "engine/scene/names.h"
 #include "engine/scene/scenes.h"
+#include "house/story/conversation_actions.h"
 #include "house/story/conversation_ui_manager.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/event_manager.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/log.h"
+#include "profile/current_user.h"
 
 namespace lark {
 namespace {
@@ -24,13 +28,23 @@ void PublishStepAfter(const ConversationInfo& conversation, uint8_t delivery = U
 }  // namespace
 
 void ConversationManager::Describe(Description<ConversationManager>& type) {
-    type.Base<ConversationPlayer>()
+    type.Field("houseConversations", &ConversationManager::houseConversations)
+        .Field("conUIManager", &ConversationManager::conUIManager)
+        .Action("NextDialogue", &ConversationManager::NextDialogue)
+        .Action("CloseConversation", &ConversationManager::CloseConversation)
         .Action("HideConversationCanvas", &ConversationManager::HideConversationCanvas)
         .Action("SkipDialogue", [](ConversationManager& self) { self.skipDialogue = true; });
 }
 
 void ConversationManager::OnCreate() {
-    ConversationPlayer::OnCreate();
+    Locator::Add(*this);
+    for (const Conversation& record : houseConversations->conversations) {
+        ConversationInfo& conversation =
+            conversations.emplace_back(ConversationInfo{.conversationName = record.conversationName,
+                                                        .conversationReference = record,
+                                                        .userProgression = record.userProgression});
+        conversation.conversationCompleted = conversation.IsStoredAsDone();
+    }
     EventManager::OnUserProgression().Add(*this, &ConversationManager::GetNextConversation);
 }
 
@@ -57,16 +71,52 @@ void ConversationManager::StartConversation(ConversationInfo& conversation) {
     conversation.SetConversationCompleted();
     currentConversation = &conversation;
     // One without lines would take the house and never give it back.
-    if (conversation.conversationReference.dialogues.empty()) return;
-    Play(conversation);
+    const std::vector<DialogueElement>& lines = conversation.conversationReference.dialogues;
+    if (lines.empty()) return;
+
+    conUIManager->SetUpCharacters(*this, lines);
+    currentDialogue = 0;
+    conUIManager->SetUIDialogueOpen(true);
+    lines.size() == 1 ? conUIManager->EnableCloseButton() : conUIManager->EnableNextButton();
+    conUIManager->SetDialogueCanvas(true);
+    SetDialogue(0, conversation.conversationReference);
+}
+
+void ConversationManager::SetDialogue(size_t index, const Conversation& conversation) {
+    const DialogueElement& line = conversation.dialogues.at(index);
+    ConversationCharacterManager& portraits = conUIManager->CharMan();
+    conUIManager->SetQuorvLabelKey(line.key);
+    portraits.SetCharacterPose(line);
+    const int speaker = portraits.GetCharacterIndex(line.character);
+    conUIManager->SetDialogueUI(line.characterPosition, speaker);
+    // A speaker without a portrait is still named.
+    if (speaker < 0) conUIManager->SetCharacterName(EnumName(line.character));
+    for (const Object& action : Alive(line.actions)) action.Require<IConversationAction>().Execute();
+}
+
+void ConversationManager::NextDialogue() {
+    if (!currentConversation) return;
+    // A message counted for another conversation may have made that one current since this one began.
+    const Conversation& shown = currentConversation->conversationReference;
+    if (currentDialogue + 1 < shown.dialogues.size()) {
+        ++currentDialogue;
+        if (currentDialogue + 1 == shown.dialogues.size()) conUIManager->EnableCloseButton();
+        SetDialogue(currentDialogue, shown);
+    } else {
+        conUIManager->EnableCloseButton();
+    }
 }
 
 void ConversationManager::CloseConversation() {
     conUIManager->CharMan().ClearCharacters();
-    ConversationPlayer::CloseConversation();
+    conUIManager->SetDialogueCanvas(false);
+    conUIManager->SetUIDialogueOpen(false);
+    currentDialogue = 0;
     if (!currentConversation) return;
 
-    if (IsTaskTutorialDue() && Scenes::ActiveIndex() == SceneIndex::kHouseOne) {
+    const bool isTaskTutorialDue =
+        CurrentUser::main().currentLevel == 1 && UIFirstTimeManager::NeedToShowFTUE(UIFirstTimeManager::kTaskButton);
+    if (isTaskTutorialDue && Scenes::ActiveIndex() == SceneIndex::kHouseOne) {
         UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
     } else {
         PublishStepAfter(*currentConversation);

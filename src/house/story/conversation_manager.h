@@ -1,28 +1,42 @@
 #pragma once
 
-#include "house/story/conversation_player.h"
+#include "house/story/conversation.h"
 
 namespace lark {
 
-/// Tells the story along the task chain. A conversation takes a step of the chain as a task does: a message starts
-/// it, and closing it publishes the next. Nothing of it is stored: it plays again whenever the chain reaches its step.
-class ConversationManager final : public ConversationPlayer {
+class ConversationUIManager;
+
+/// Tells the story along the task chain, on a `ConversationUIManager`. A conversation takes a step of the chain as a
+/// task does: a message starts it, and closing it publishes the next. Nothing of it is stored: it plays again
+/// whenever the chain reaches its step.
+class ConversationManager final : public Component {
 public:
     static void Describe(Description<ConversationManager>& type);
 
     void GetNextConversation(const Eventful::UserProgression& userProgression);
     void StartConversation(ConversationInfo& conversation);
-    void CloseConversation() override;
+    void SetDialogue(size_t index, const Conversation& conversation);
+    /// At the last line only the buttons change.
+    void NextDialogue();
+    /// Hides the conversation, destroys its portraits and gives the house back.
+    void CloseConversation();
     /// Opens the tasks of the next step now, and keeps its conversation for the next visit.
     void TutorialCloseConversation();
     void HideConversationCanvas();
 
+    std::vector<ConversationInfo>& ConversationsInfo() { return conversations; }
+
     void OnCreate() override;
 
+    Handle<ConversationDatabase> houseConversations;
+    Handle<ConversationUIManager> conUIManager;
     /// While it is set, no message starts anything.
     bool skipDialogue = false;
 
 private:
+    std::vector<ConversationInfo> conversations;
+    ConversationInfo* currentConversation = nullptr;
+    size_t currentDialogue = 0;
     int initCounter = 0;
 };
 

@@ -2,28 +2,19 @@
 
 #include <utility>
 
-#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
-#include "house/story/conversation_player.h"
+#include "house/story/conversation_manager.h"
+#include "house/story/new_conversation_manager.h"
 #include "platform/log.h"
 
 namespace lark {
-namespace {
 
-constexpr float kTriangleDegrees = 66;
-
-void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax) {
-    rect.anchorMin = anchorMin;
-    rect.anchorMax = anchorMax;
-    rect.position = {0, 0};
-}
-
-}  // namespace
+namespace stage = conversation_stage;
 
 void ConversationUIManager::Describe(Description<ConversationUIManager>& type) {
     using Self = ConversationUIManager;
@@ -50,20 +41,20 @@ void ConversationUIManager::OnCreate() {
     Locator::Add(*this);
     if (UIManager* header = Locator::Get<UIManager>()) uiMan = *header;
     charMan.Config(charactersAssets);
-    nextButton->Require<Button>().onClick.Add(*this, [](auto& self) { self.OnTap(&ConversationPlayer::NextDialogue); });
+    nextButton->Require<Button>().onClick.Add(*this,
+                                              [](auto& self) { self.OnTap(&ConversationManager::NextDialogue); });
     closeButton->Require<Button>().onClick.Add(*this,
-                                               [](auto& self) { self.OnTap(&ConversationPlayer::CloseConversation); });
+                                               [](auto& self) { self.OnTap(&ConversationManager::CloseConversation); });
 }
 
-void ConversationUIManager::SetUpCharacters(ConversationPlayer& player, std::span<const DialogueElement> lines) {
+void ConversationUIManager::SetUpCharacters(ConversationManager& player, std::span<const DialogueElement> lines) {
+    if (auto* openings = Locator::Get<NewConversationManager>()) openings->LeaveStage();
     player_ = player;
     charMan.SetUpCharacters(lines, *leftCharacterPosition);
 }
 
 void ConversationUIManager::SetQuorvLabelKey(std::string_view key) {
-    conversationText->localized = true;
-    conversationText->key = key;
-    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
+    stage::SetLabel(*conversationText, key, true);
 }
 
 void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int characterIndex) {
@@ -78,19 +69,14 @@ void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int charact
 }
 
 void ConversationUIManager::SetCharacterName(std::string_view memberName) {
-    characterName->localized = false;
-    characterName->text = memberName;
-    ItemCounter::RefreshAll();
+    stage::SetLabel(*characterName, memberName, false);
 }
 
 void ConversationUIManager::PlaceHeader(bool isRight) {
     ChangeElementRectPosition(characterNameBackground->transform(),
                               isRight ? rightMinHeaderPosition : leftMinHeaderPosition,
                               isRight ? rightMaxHeaderPosition : leftMaxHeaderPosition);
-    // Both places are children of the header, so this holds at any scale of it.
-    Transform& triangle = characterNameBackground->children()[0].transform();
-    triangle.position = (isRight ? RightTrianglePosition : LeftTrianglePosition)->transform().position;
-    triangle.rotation = isRight ? -kTriangleDegrees : kTriangleDegrees;
+    stage::PointTriangle(*characterNameBackground, isRight ? *RightTrianglePosition : *LeftTrianglePosition, isRight);
 }
 
 void ConversationUIManager::SetUIDialogueOpen(bool status) {
@@ -105,7 +91,7 @@ void ConversationUIManager::ShowButton(bool isLastLine) {
     closeButton->SetActive(isLastLine);
 }
 
-void ConversationUIManager::OnTap(void (ConversationPlayer::*command)()) {
+void ConversationUIManager::OnTap(void (ConversationManager::*command)()) {
     if (player_) std::invoke(command, *player_);
 }
 
@@ -127,10 +113,16 @@ void ConversationUIManager::HideArrowCanvas() {
 }
 
 void ConversationUIManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {
-    Transform& rect = arrow->transform();
-    ChangeElementRectPosition(rect, anchorMin, anchorMax);
-    rect.size = {0, 0};
-    rect.rotation = degrees;
+    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, degrees);
+}
+
+void ConversationUIManager::ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax) {
+    stage::ChangeElementRectPosition(rect, anchorMin, anchorMax);
+}
+
+void ConversationUIManager::LeaveStage() {
+    player_ = nullptr;
+    charMan.ClearCharacters();
 }
 
 }  // namespace lark

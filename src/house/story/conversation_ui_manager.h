@@ -4,17 +4,18 @@
 
 namespace lark {
 
-class ConversationPlayer;
+class ConversationManager;
 class QuorvLabel;
 class UIManager;
 
-/// The screen on which both conversation players show their lines, and the arrow that points into the house.
+/// The screen on which the chain's conversations show their lines, and the arrow that points into the house. The
+/// openings' player shows its own on the same objects.
 class ConversationUIManager final : public Component {
 public:
     static void Describe(Description<ConversationUIManager>& type);
 
     /// Builds the portraits. From now on the buttons belong to that player.
-    void SetUpCharacters(ConversationPlayer& player, std::span<const DialogueElement> lines);
+    void SetUpCharacters(ConversationManager& player, std::span<const DialogueElement> lines);
     /// Puts the portrait of that index on its side, with the name header, and shows it alone.
     void SetDialogueUI(CharacterPosition charPos, int characterIndex);
     /// Names the speaker in the header: a member of `Characters`.
@@ -26,6 +27,7 @@ public:
     void EnableNextButton() { ShowButton(false); }
     void EnableCloseButton() { ShowButton(true); }
     ConversationCharacterManager& CharMan() { return charMan; }
+    Handle<Object> Arrow() const { return arrow; }
 
     void SetDialogueCanvas(bool status);
     void ShowDialogueCanvas() { SetDialogueCanvas(true); }
@@ -34,6 +36,10 @@ public:
     void ShowArrowCanvas();
     void HideArrowCanvas();
     void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees);
+    /// Sets the rect's anchors and puts it at them.
+    static void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax);
+    /// The other player takes the stage: its buttons no longer answer this screen's player, and the portraits go.
+    void LeaveStage();
 
     void OnCreate() override;
 
@@ -62,12 +68,12 @@ public:
 
 private:
     /// Hands a tap on the next or close button to the conversation on show.
-    void OnTap(void (ConversationPlayer::*command)());
+    void OnTap(void (ConversationManager::*command)());
     void ShowButton(bool isLastLine);
     void PlaceHeader(bool isRight);
 
     ConversationCharacterManager charMan;
-    Handle<ConversationPlayer> player_;
+    Handle<ConversationManager> player_;
 };
 
 }  // namespace lark

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "app/labels/quorv_label.h"
+#include "app/pages/ui_assistant.h"
+#include "core/locator.h"
 #include "core/utils.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequence/waits.h"
+#include "engine/ui/button.h"
+#include "house/ports.h"
+#include "house/rooms/header/house_offers.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
+#include "house/story/conversation_actions.h"
+#include "house/story/conversation_ui_manager.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
 #include "house/tutorial/ui_first_time_manager.h"
@@ -18,16 +27,17 @@ namespace lark {
 namespace {
 
 using UIScripts::FTUE::UIFirstTimeManager;
+namespace stage = conversation_stage;
 
 constexpr std::string_view kTutorialPart2 = "Tutorial - Part 2";
 constexpr std::string_view kEndOfHouseOne = "Contest-Result";
 constexpr int kQuietTriggers = 5;
+constexpr float kLivesTutorialDelaySeconds = 0.2f;
+constexpr std::string_view kLivesTutorial = "XLivesTutorial";
 
-Handle<ItemHandler> FindCurrentTaskItem(const Item& taskInformation, const std::vector<Handle<ItemHandler>>& handlers) {
-    for (ItemHandler& handler : Alive(handlers)) {
-        if (handler.itemInformation.id == taskInformation.id) return handler;
-    }
-    return nullptr;
+/// Whether the player is a newcomer who has yet to be shown the task window.
+bool IsTaskTutorialDue() {
+    return CurrentUser::main().currentLevel == 1 && UIFirstTimeManager::NeedToShowFTUE(UIFirstTimeManager::kTaskButton);
 }
 
 template <class Test>
@@ -45,20 +55,51 @@ auto Furnishes(Handle<ItemHandler> item) {
 }  // namespace
 
 void NewConversationManager::Describe(Description<NewConversationManager>& type) {
-    type.Base<ConversationPlayer>()
-        .Field("taskManager", &NewConversationManager::taskManager)
-        .Field("uiManager", &NewConversationManager::uiManager)
-        .Action("StartNextConversation", &NewConversationManager::StartNextConversation)
-        .Action("ConversationSafeTrigger", &NewConversationManager::ConversationSafeTrigger)
-        .Action("TutorialPart2", &NewConversationManager::TutorialPart2);
+    using Self = NewConversationManager;
+    type.Field("houseConversations", &Self::houseConversations)
+        .Field("charactersAssets", &Self::charactersAssets)
+        .Field("taskManager", &Self::taskManager)
+        .Field("uiManager", &Self::uiManager)
+        .Field("dialogueCanvas", &Self::dialogueCanvas)
+        .Field("nextButton", &Self::nextButton)
+        .Field("closeButton", &Self::closeButton)
+        .Field("arrowCanvas", &Self::arrowCanvas)
+        .Field("arrow", &Self::arrow)
+        .Field("conversationText", &Self::conversationText)
+        .Field("characterName", &Self::characterName)
+        .Field("leftCharacterPosition", &Self::leftCharacterPosition)
+        .Field("rightCharacterPosition", &Self::rightCharacterPosition)
+        .Field("characterNameBackground", &Self::characterNameBackground)
+        .Field("LeftTrianglePosition", &Self::LeftTrianglePosition)
+        .Field("RightTrianglePosition", &Self::RightTrianglePosition)
+        .Field("startOfSceneOffers", &Self::startOfSceneOffers)
+        .Action("StartNextConversation", &Self::StartNextConversation)
+        .Action("ConversationSafeTrigger", &Self::ConversationSafeTrigger)
+        .Action("TutorialPart2", &Self::TutorialPart2)
+        .Action("NextDialogue", &Self::NextDialogue)
+        .Action("CloseConversation", &Self::CloseConversation)
+        .Action("ShowDialogueCanvas", &Self::ShowDialogueCanvas)
+        .Action("HideDialogueCanvas", &Self::HideDialogueCanvas)
+        .Action("ShowArrowCanvas", &Self::ShowArrowCanvas)
+        .Action("HideArrowCanvas", &Self::HideArrowCanvas);
 }
 
 void NewConversationManager::OnCreate() {
-    ConversationPlayer::OnCreate();
+    Locator::Add(*this);
     if (!uiManager) uiManager = Scenes::Find<UIManager>();
+    nextButton->Require<Button>().onClick.Add(*this,
+                                              [](auto& self) { self.OnTap(&NewConversationManager::NextDialogue); });
+    closeButton->Require<Button>().onClick.Add(
+        *this, [](auto& self) { self.OnTap(&NewConversationManager::CloseConversation); });
+
     const auto handlers = Scenes::FindAll<ItemHandler>();
-    for (ConversationInfo& conversation : conversations) {
-        for (const auto& [task] : conversation.conversationReference.tasksToActivate) {
+    for (const Conversation& record : HouseConversations()) {
+        ConversationInfo& conversation =
+            conversations.emplace_back(ConversationInfo{.conversationName = record.conversationName,
+                                                        .conversationReference = record,
+                                                        .userProgression = record.userProgression});
+        conversation.conversationCompleted = conversation.IsStoredAsDone();
+        for (const auto& [task] : record.tasksToActivate) {
             conversation.taskItems.push_back({FindCurrentTaskItem(task.itemInformation, handlers), task});
         }
     }
@@ -69,23 +110,64 @@ void NewConversationManager::OnStart() {
     const bool hasBegun = !conversations.empty() && conversations.front().conversationCompleted;
     if (hasBegun && IsTaskTutorialDue()) UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
     StartUnlessDone(0);
+    if (startOfSceneOffers) OfferAtStart();
+}
+
+void NewConversationManager::OfferAtStart() {
+    if (UIAssistant::main) StartSequence(house_offers::OfferPages());
+    if (!house_ports::isOutOfLives()) return;
+    StartSequence(After(kLivesTutorialDelaySeconds, [] {
+        if (!UIFirstTimeManager::NeedToShowFTUE(kLivesTutorial)) return;
+        Log::Info("LivesTutorial");
+        UIFirstTimeManager::BeginTutorial(kLivesTutorial);
+    }));
 }
 
 void NewConversationManager::StartConversation(ConversationInfo& conversation) {
-    Log::Info("<b>Starting conversation {}</b>", conversation.conversationName);
     story_keys::NoTasks.Set(0);
+    Log::Info("<b>Starting conversation {}</b>", conversation.conversationName);
+    const std::vector<DialogueElement>& lines = conversation.conversationReference.dialogues;
+    SetUpCharacters(lines);
     conversation.StoreAsDone();
     platform::Store::Get().Flush();
-    if (conversation.conversationReference.dialogues.empty()) {
+    currentDialogue = 0;
+    currentConversation = &conversation;
+    conversationLength = lines.size();
+    SetUIDialogueOpen(true);
+    if (lines.empty()) {
+        // Nothing would ever close it, so the house is given back at once.
+        SetUIDialogueOpen(false);
         return Log::Info("No conversation-----------------------------------------");
     }
 
+    ShowButtons(conversationLength == 1);
+    ShowDialogueCanvas();
     if (conversation.taskItems.empty()) {
         story_keys::StartNextConversationOnNextLoad.Set(1);
         if (conversation.conversationName != kTutorialPart2) taskManager->CreateGenericTask();
     }
-    for (const TaskReferences& references : conversation.taskItems) taskManager->ActivateTask(references);
-    Play(conversation);
+    SetDialogue(0, conversation.conversationReference);
+}
+
+void NewConversationManager::NextDialogue() {
+    if (!currentConversation) return;
+    if (currentDialogue + 1 < conversationLength) {
+        ++currentDialogue;
+        TurnOffAllCharacters();
+        ShowButtons(currentDialogue + 1 == conversationLength);
+        SetDialogue(currentDialogue, currentConversation->conversationReference);
+    } else {
+        ShowButtons(true);
+    }
+}
+
+void NewConversationManager::CloseConversation() {
+    HideDialogueCanvas();
+    currentDialogue = 0;
+    SetUIDialogueOpen(false);
+    if (!IsTaskTutorialDue()) return;
+    Log::Info("PASE2");
+    UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
 }
 
 void NewConversationManager::SetUIDialogueOpen(bool status) {
@@ -94,11 +176,91 @@ void NewConversationManager::SetUIDialogueOpen(bool status) {
     status ? uiManager->DeactivatePlayButton() : uiManager->ActivatePlayButton();
 }
 
-void NewConversationManager::CloseConversation() {
-    ConversationPlayer::CloseConversation();
-    if (!IsTaskTutorialDue()) return;
-    Log::Info("PASE2");
-    UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
+void NewConversationManager::ShowButtons(bool isLastLine) {
+    nextButton->SetActive(!isLastLine);
+    closeButton->SetActive(isLastLine);
+}
+
+void NewConversationManager::OnTap(void (NewConversationManager::*command)()) {
+    if (onStage) std::invoke(command, *this);
+}
+
+void NewConversationManager::SetUpCharacters(std::span<const DialogueElement> lines) {
+    if (auto* chain = Locator::Get<ConversationUIManager>()) chain->LeaveStage();
+    onStage = true;
+    stage::SetUpCharacters(instantiatedCharacters, lines, charactersAssets.get(), *leftCharacterPosition);
+}
+
+void NewConversationManager::ClearCharacters() {
+    stage::ClearCharacters(instantiatedCharacters);
+}
+
+void NewConversationManager::LeaveStage() {
+    onStage = false;
+    ClearCharacters();
+}
+
+void NewConversationManager::SetDialogue(size_t index, const Conversation& conversation) {
+    const DialogueElement& line = conversation.dialogues.at(index);
+    stage::SetLabel(*conversationText, line.key, true);
+    const int speaker = GetCharacterIndex(line.character);
+    Object* portrait = stage::Portrait(instantiatedCharacters, speaker);
+    if (auto* poses = portrait ? portrait->Get<CharacterPoseUI>() : nullptr)
+        poses->SetCharacterPose(EnumName(line.characterPose));
+
+    const bool isRight = line.characterPosition == CharacterPosition::Right;
+    stage::SetCharacterPosition(portrait, isRight ? *rightCharacterPosition : *leftCharacterPosition, isRight ? -1 : 1);
+    ChangeElementRectPosition(characterNameBackground->transform(),
+                              isRight ? rightMinHeaderPosition : leftMinHeaderPosition,
+                              isRight ? rightMaxHeaderPosition : leftMaxHeaderPosition);
+    stage::PointTriangle(*characterNameBackground, isRight ? *RightTrianglePosition : *LeftTrianglePosition, isRight);
+    if (portrait) portrait->SetActive(true);
+    stage::SetLabel(*characterName, EnumName(line.character), false);
+    for (const Object& action : Alive(line.actions)) action.Require<IConversationAction>().Execute();
+}
+
+void NewConversationManager::TurnOffAllCharacters() {
+    stage::TurnOffAllCharacters(instantiatedCharacters);
+}
+
+int NewConversationManager::GetCharacterIndex(Characters character) const {
+    return stage::GetCharacterIndex(instantiatedCharacters, character);
+}
+
+Object* NewConversationManager::GetCharacterPrefab(Characters character) const {
+    return stage::GetCharacterPrefab(charactersAssets.get(), character);
+}
+
+void NewConversationManager::ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax) {
+    stage::ChangeElementRectPosition(rect, anchorMin, anchorMax);
+}
+
+void NewConversationManager::ShowDialogueCanvas() {
+    dialogueCanvas->SetActive(true);
+}
+
+void NewConversationManager::HideDialogueCanvas() {
+    dialogueCanvas->SetActive(false);
+}
+
+void NewConversationManager::ShowArrowCanvas() {
+    if (arrowCanvas) arrowCanvas->SetActive(true);
+}
+
+void NewConversationManager::HideArrowCanvas() {
+    if (arrowCanvas) arrowCanvas->SetActive(false);
+}
+
+void NewConversationManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {
+    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, degrees);
+}
+
+Handle<ItemHandler> NewConversationManager::FindCurrentTaskItem(const Item& taskInformation,
+                                                                std::span<const Handle<ItemHandler>> tasks) {
+    for (const Handle<ItemHandler>& handler : tasks) {
+        if (handler && handler->itemInformation.id == taskInformation.id) return handler;
+    }
+    return nullptr;
 }
 
 bool NewConversationManager::AddCharacter(std::span<const Characters> characters, Characters character) {

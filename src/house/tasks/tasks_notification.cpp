@@ -22,7 +22,7 @@ void TasksNotification::OnStart() {
 
 void TasksNotification::UpdateNotifications(int count) {
     if (count != 0) notificationNumber->text = std::to_string(count);
-    HudElement::SetShown(notificationHolder, count != 0);
+    HudElement::SetShownAtOnce(notificationHolder, count != 0);
 }
 
 }  // namespace lark

@@ -76,7 +76,7 @@ void UIFirstTimeManager::StepOverride(std::string_view tutorialName, int index, 
     if (!tutorial) return Log::Info("override failed {}", tutorialName);
     tutorial->SetStepOverride(index, step);
     const bool isOnShow = tutorial == instance->m_currentTutorial && instance->IsRunning() && tutorial->index == index;
-    if (isOnShow && !instance->isInterrupted_) instance->ShowStep();
+    if (isOnShow && !instance->isInterrupted_) instance->ShowCurrentStep();
 }
 
 void UIFirstTimeManager::RemoveStepOverride(std::string_view tutorialName, int index, const TutorialStep& step) {
@@ -105,7 +105,7 @@ void UIFirstTimeManager::OnFrame() {
     if (IsPlayerBeingAsked() != isInterrupted_) {
         isInterrupted_ = !isInterrupted_;
         // The release that answered the question is not a tap on the step.
-        return SetStep();
+        return ShowCurrentStep();
     }
     if (!isInterrupted_) WatchTaps();
 }
@@ -120,8 +120,7 @@ void UIFirstTimeManager::Begin(UITutorial& tutorial) {
     Unlock();
     m_currentTutorial = &tutorial;
     m_index = 0;
-    tutorial.index = m_index;
-    SetStep();
+    ShowCurrentStep();
     if (tutorial.m_name == kCalendarButton) ReconcileCalendarTutorials();
 }
 
@@ -130,25 +129,19 @@ void UIFirstTimeManager::WatchTaps() {
 }
 
 void UIFirstTimeManager::NextStep() {
-    m_currentTutorial->index = ++m_index;
+    ++m_index;
     if (m_currentTutorial->m_name == kTaskButton && m_index == kLockingStep) LockTaskWindow();
     if (m_index == kUnlockingStep || !IsRunning()) Unlock();
-    SetStep();
+    ShowCurrentStep();
 }
 
-void UIFirstTimeManager::SetStep() {
-    if (IsRunning()) return isInterrupted_ ? m_object->Hide() : ShowStep();
-    m_object->Hide();
-    SetFTUECompleteStatus(m_currentTutorial->m_name);
-    platform::Store::Get().Flush();
-}
-
-void UIFirstTimeManager::ShowStep() {
-    const TutorialStep& step = m_currentTutorial->CurrentStep();
+void UIFirstTimeManager::ShowCurrentStep() {
+    if (!IsRunning()) return m_currentTutorial->SetStep(m_index, m_handImage);
+    if (isInterrupted_) return m_object->Hide();
+    const TutorialStep& step = m_currentTutorial->m_TargetSteps[static_cast<size_t>(m_index)];
     m_currentTutorial->SetMask(m_unmaskObject, m_name, m_index);
     if (m_object->IsNewMessage(step)) m_currentTutorial->SetMessage(m_index, step);
-    m_currentTutorial->m_HandImage = m_handImage;
-    m_object->Show(step, m_unmaskObject, m_handImage);
+    m_currentTutorial->SetStep(m_index, m_handImage);
 }
 
 /// The target is the first task's row, and the second row is the one that leads to a level.

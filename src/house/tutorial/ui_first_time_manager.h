@@ -32,7 +32,7 @@ public:
     /// Leaves step `index` with no target; the step handed over is not read.
     static void RemoveStepOverride(std::string_view tutorialName, int index, const TutorialStep& step);
 
-    bool IsRunning() const { return m_currentTutorial && !m_currentTutorial->IsFinished(); }
+    bool IsRunning() const { return m_currentTutorial && m_index < std::ssize(m_currentTutorial->m_TargetSteps); }
     std::vector<std::string> RequriedLocalizationKeys() const override;
 
     void OnPlace() override;
@@ -52,8 +52,8 @@ private:
     static UITutorial* Find(std::string_view name);
     void Begin(UITutorial& tutorial);
     void NextStep();
-    void SetStep();
-    void ShowStep();
+    /// The current step, or the overlay hidden while the player is asked something, or the tutorial closed.
+    void ShowCurrentStep();
     void WatchTaps();
     void LockTaskWindow();
     void Unlock();

@@ -4,7 +4,9 @@
 #include "engine/scene/description.h"
 #include "engine/ui/cut_out_mask.h"
 #include "house/tutorial/tutorial_overlay.h"
+#include "house/tutorial/ui_first_time_manager.h"
 #include "platform/log.h"
+#include "platform/store.h"
 
 namespace lark::UIScripts::FTUE {
 
@@ -34,6 +36,20 @@ void UITutorial::SetMask(Handle<CutOutMask> mask, std::string_view name, int ind
 void UITutorial::SetMessage(int index, const TutorialStep& step) {
     if (!m_mask || !FindStep(index)) return;
     if (auto* overlay = m_mask->object().parent()->Get<TutorialOverlay>()) overlay->ShowMessage(step);
+}
+
+void UITutorial::SetStep(int position, Handle<Object> hand) {
+    TutorialOverlay* overlay = m_mask ? m_mask->object().parent()->Get<TutorialOverlay>() : nullptr;
+    if (position >= std::ssize(m_TargetSteps)) {
+        if (overlay) overlay->Hide();
+        UIFirstTimeManager::SetFTUECompleteStatus(m_name);
+        platform::Store::Get().Flush();
+        index = 0;
+        return;
+    }
+    index = position;
+    m_HandImage = hand;
+    if (overlay) overlay->Show(CurrentStep(), m_mask, hand);
 }
 
 void UITutorial::SetStepOverride(int position, const TutorialStep& step) {

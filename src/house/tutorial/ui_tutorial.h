@@ -49,6 +49,9 @@ struct UITutorial {
     void SetMask(Handle<CutOutMask> mask, std::string_view name, int index);
     /// Puts the step's message on the overlay that holds the cut-out.
     void SetMessage(int index, const TutorialStep& step);
+    /// Shows the step at `index` on the overlay that holds the cut-out, with `hand` pointing; past the last step it
+    /// closes the overlay and stores the tutorial as done.
+    void SetStep(int position, Handle<Object> hand);
     /// A step without a message lends only its target. A position that the tutorial lacks is logged.
     void SetStepOverride(int position, const TutorialStep& step);
     void RemoveStepOverride(int position, const TutorialStep& step);

@@ -1,5 +1,7 @@
+#include "app/pages/ui_assistant.h"
 #include "core/locator.h"
 #include "engine/scene/scenes.h"
+#include "house/ports.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
@@ -8,7 +10,9 @@
 #include "house/story/new_conversation_manager.h"
 #include "house/tasks/event_manager.h"
 #include "house/tasks/task_manager.h"
+#include "house/tutorial/ui_first_time_manager.h"
 #include "platform/store.h"
+#include "profile/current_user.h"
 #include "profile/prefs.h"
 #include "support/game_fixture.h"
 #include "tool/story.h"
@@ -19,6 +23,7 @@ namespace {
 using Eventful::EventManager;
 using Eventful::UserProgression;
 using platform::Store;
+using UIScripts::FTUE::UIFirstTimeManager;
 using Messages = std::vector<UserProgression>;
 
 class Conversations : public GameFixture {
@@ -98,7 +103,7 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
                   <L character="Carpenter" pose="Working" side="Right" key="three" actions="Finish"/></dialogues></C>)",
                "",
                R"(<Object name="Finish"><FinishHouseOneInPrefs/></Object>
-                  <Edit path="ConversationScreen"><ConversationUIManager charactersAssets="@few"/></Edit>)");
+                  <Edit path="Openings"><NewConversationManager charactersAssets="@few"/></Edit>)");
     // The line can be read and passed as soon as its portrait shows.
     RunScript(R"(until LeftSpeaker/Joiner/Happy
                  until tappable NextLine within 0.1
@@ -118,6 +123,36 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     RunScript("wait 1\n back\n wait 1\n expect hidden Conversation\n expect page = House");
     EXPECT_NE(Scenes::FindObject("Joiner"), nullptr) << "the portraits stay until the next conversation starts";
+}
+
+TEST_F(Conversations, TakeTheSharedStageFromEachOtherAndAnswerOnlyTheirOwnTaps) {
+    Store::Get().SetInt("Tutorial - Part 2", 0);
+    AddResource("templates/few.xml", R"(<Template>
+        <CharacterAssetsList><charactersList><C characterName="Carpenter" characterPrefab="Joiner"/>
+            <C characterName="Mayor" characterPrefab="Chief"/></charactersList></CharacterAssetsList>
+        <Object name="Joiner"/><Object name="Chief"/>
+        </Template>)");
+    const std::string twoLines =
+        R"(<dialogues><L character="Carpenter" key="{0}1"/><L character="Carpenter" key="{0}2"/>
+                                    </dialogues>)";
+    EnterHouse(fmt::format(R"(<C conversationName="Hello">{}</C><C conversationName="Tutorial - Part 2">{}</C>)",
+                           fmt::format(fmt::runtime(twoLines), "o"), fmt::format(fmt::runtime(twoLines), "t")),
+               R"(<C conversationName="A" userProgression="5"><dialogues><L character="Mayor" key="a1"/>
+                  <L character="Mayor" key="a2"/></dialogues></C>)",
+               R"(<Edit path="Openings"><NewConversationManager charactersAssets="@few"/></Edit>
+                  <Edit path="ConversationScreen"><ConversationUIManager charactersAssets="@few"/></Edit>)");
+    RunScript("until text Line o1 within 3\n expect visible LeftSpeaker/Joiner");
+    Send({5, 1}, "until text Line a1 within 3\n expect visible LeftSpeaker/Chief");
+    EXPECT_EQ(Scenes::FindObject("Joiner"), nullptr) << "the opening's portraits leave with it";
+    RunScript("tap NextLine\n expect text Line a2\n tap LastLine\n wait 0.3\n expect hidden Conversation");
+    EXPECT_FALSE(UIManager::dialogueOpen);
+
+    Send({5, 1}, "until text Line a1 within 3");
+    Locator::Get<NewConversationManager>()->TutorialPart2();
+    RunScript("until text Line t1 within 3\n expect visible LeftSpeaker/Joiner");
+    EXPECT_EQ(Scenes::FindObject("Chief"), nullptr);
+    RunScript("tap NextLine\n expect text Line t2\n tap LastLine\n wait 0.3\n expect hidden Conversation");
+    EXPECT_FALSE(UIManager::dialogueOpen);
 }
 
 TEST_F(Conversations, CanStepAsideForThePlayerAndKeepTheirSuccessorForTheNextVisit) {
@@ -185,6 +220,23 @@ TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
     EXPECT_EQ(Store::Get().GetInt("Fifth"), 0);
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     EXPECT_NE(Scenes::FindObject("GenericTask"), nullptr);
+}
+
+TEST_F(Conversations, MakeTheHousesOffersWhenTheSceneGivesThemToTheStory) {
+    EnterHouse("", "");
+    CurrentUser::main().currentLevel = 11;
+    CurrentUser::main().consecutiveWins = 3;
+    CurrentUser::main().Save();
+    house_ports::isOutOfLives.Connect([] { return true; });
+    Scenes::LoadNow("Told");
+    std::vector<std::string> pages;
+    for (int closings = 0; closings < 3; ++closings) {
+        RunScript("wait 2");
+        if (!UIAssistant::main->IsCurrentPage("House")) pages.push_back(UIAssistant::main->GetCurrentPage()->name);
+        UIAssistant::main->ShowPage("House");
+    }
+    EXPECT_EQ(std::ranges::count(pages, "Rate Us"), 1) << fmt::format("{}", fmt::join(pages, ", "));
+    EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("XLivesTutorial")) << "the lives tutorial has begun";
 }
 
 TEST_F(Conversations, CheckFindsAMovedListASharedStepAGapAndOneThatNeverStarts) {

@@ -40,10 +40,7 @@ Sequence ActionSay::Logic() {
 
 std::string ActionSay::Line() const {
     if (!localized) return text;
-    const std::string path = fmt::format("dialogue/{}/{}", ActionSettings::KeyPath, key);
-    std::string phrase = Phrase(path);
-    if (phrase == path) Log::Warning("The dialogue needs the phrase '{}'", path);
-    return phrase;
+    return Phrase(fmt::format("dialogue/{}/{}", ActionSettings::KeyPath, key));
 }
 
 void ActionSay::OnDialogueComplete() {

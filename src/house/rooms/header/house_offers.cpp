@@ -34,6 +34,8 @@ Sequence Promote() {
     analytics::OpenedPopupOffer(Prefs::IsWeekendDay(DateTime::Now()) ? "Weekend_Pack" : "Weelcome_Pack");
 }
 
+}  // namespace
+
 Sequence OfferPages() {
     // The house's own page opens in this frame.
     co_await NextFrame();
@@ -48,10 +50,9 @@ Sequence OfferPages() {
     }
 }
 
-}  // namespace
-
-void Make(Component& owner) {
+void Make(Component& owner, bool withPages) {
     if (CurrentUser::main().currentLevel == kOnBoardingLevel) owner.StartSequence(OfferTutorialSoon("ZLevel9OnBoard"));
+    if (!withPages) return;
     if (UIAssistant::main) owner.StartSequence(OfferPages());
     if (house_ports::isOutOfLives()) owner.StartSequence(OfferTutorialSoon("XLivesTutorial"));
 }

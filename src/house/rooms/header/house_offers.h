@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/sequence/sequence.h"
 
 /// What a house offers the player when it opens: to rate the game, to sign in or buy a pack, and two tutorials.
 namespace lark::house_offers {
 
-/// The delayed ones end with `owner`.
-void Make(Component& owner);
+/// The delayed ones end with `owner`. With `withPages` false the scene has given the pages and the lives tutorial to
+/// its story, which shows them itself.
+void Make(Component& owner, bool withPages = true);
+/// Rate us, then signing in or the pack, each when the one before has closed.
+Sequence OfferPages();
 
 }  // namespace lark::house_offers

@@ -24,6 +24,16 @@ void HudElement::SetShown(Handle<Object> object, bool shown) {
     element->Pose();
 }
 
+void HudElement::SetShownAtOnce(Handle<Object> object, bool shown) {
+    if (!object) return;
+    object->SetActive(shown);
+    HudElement* element = object->Get<HudElement>();
+    if (!element || !shown) return;
+    element->shown_ = true;
+    element->presence_ = 1;
+    element->Pose();
+}
+
 void HudElement::OnEnable() {
     shown_ = true;
     presence_ = 0;

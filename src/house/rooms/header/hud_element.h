@@ -11,6 +11,8 @@ public:
 
     /// For any object or none; one without a `HudElement` changes at once.
     static void SetShown(Handle<Object> object, bool shown);
+    /// Shows or hides it in this frame, with no growing or shrinking.
+    static void SetShownAtOnce(Handle<Object> object, bool shown);
 
     void OnEnable() override;
     void OnFrame() override;

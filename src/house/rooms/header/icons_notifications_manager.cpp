@@ -23,7 +23,7 @@ constexpr std::string_view kNewsSeenKey = "Clicked_News";
 
 void SetBadge(Handle<Object> icon, Handle<Text> number, int count) {
     if (number) number->text = std::to_string(count);
-    HudElement::SetShown(icon, count != 0);
+    HudElement::SetShownAtOnce(icon, count != 0);
 }
 
 int NumberOn(Handle<Text> label) {

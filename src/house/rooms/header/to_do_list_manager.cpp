@@ -49,7 +49,7 @@ bool ToDoListManager::FinishedObjectives() const {
 
 void ToDoListManager::Tick(size_t objective) {
     objectives[objective] = true;
-    HudElement::SetShown(Checkers.at(objective), true);
+    HudElement::SetShownAtOnce(Checkers.at(objective), true);
 }
 
 }  // namespace lark

@@ -16,6 +16,7 @@
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
+#include "house/story/new_conversation_manager.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
@@ -89,7 +90,8 @@ void UIManager::OnStart() {
     UpdateStars();
     UpdateCoins();
     UpdateLifes();
-    house_offers::Make(*this);
+    const auto* story = Locator::Get<NewConversationManager>();
+    house_offers::Make(*this, !story || !story->startOfSceneOffers);
 }
 
 void UIManager::OnFrame() {
@@ -132,66 +134,66 @@ void UIManager::UpdateAllHeaderCurrencies() {
 }
 
 void UIManager::ActivatePlayUI() {
-    HudElement::SetShown(tasksButton, true);
-    HudElement::SetShown(playButton, true);
-    HudElement::SetShown(socialButtons, true);
+    HudElement::SetShownAtOnce(tasksButton, true);
+    HudElement::SetShownAtOnce(playButton, true);
+    HudElement::SetShownAtOnce(socialButtons, true);
 }
 
 void UIManager::DeactivatePlayUI() {
-    HudElement::SetShown(tasksButton, false);
-    HudElement::SetShown(playButton, false);
-    HudElement::SetShown(socialButtons, false);
+    HudElement::SetShownAtOnce(tasksButton, false);
+    HudElement::SetShownAtOnce(playButton, false);
+    HudElement::SetShownAtOnce(socialButtons, false);
 }
 
 void UIManager::DeactivateTaskButton() {
-    HudElement::SetShown(tasksButton, false);
+    HudElement::SetShownAtOnce(tasksButton, false);
 }
 
 void UIManager::ActivatePlayButton() {
-    HudElement::SetShown(playButton, true);
+    HudElement::SetShownAtOnce(playButton, true);
     playButtonDelay_.Stop();
     playButtonDelay_ = StartSequence(After(kPlayButtonDelaySeconds, [this] { SetInteractable(playButton, true); }));
 }
 
 void UIManager::DeactivatePlayButton() {
     playButtonDelay_.Stop();
-    HudElement::SetShown(playButton, false);
+    HudElement::SetShownAtOnce(playButton, false);
     SetInteractable(playButton, false);
 }
 
 void UIManager::ActivateEnoughCoinsPopUp() {
-    HudElement::SetShown(notEnoughCoins, true);
+    HudElement::SetShownAtOnce(notEnoughCoins, true);
     dialogueOpen = true;
 }
 
 void UIManager::DeactivateEnoughCoinsPopUp() {
-    HudElement::SetShown(notEnoughCoins, false);
+    HudElement::SetShownAtOnce(notEnoughCoins, false);
 }
 
 void UIManager::ActivateGameplayCanvas() {
-    HudElement::SetShown(gameplayCanvas, true);
+    HudElement::SetShownAtOnce(gameplayCanvas, true);
 }
 
 void UIManager::DeactivateGameplayCanvas() {
-    HudElement::SetShown(gameplayCanvas, false);
+    HudElement::SetShownAtOnce(gameplayCanvas, false);
 }
 
 void UIManager::ActivateSpinTheWheelCanvas() {
-    HudElement::SetShown(spinTheWheelCanvas, true);
+    HudElement::SetShownAtOnce(spinTheWheelCanvas, true);
 }
 
 void UIManager::DeactivateSpinTheWheelCanvas() {
-    HudElement::SetShown(spinTheWheelCanvas, false);
+    HudElement::SetShownAtOnce(spinTheWheelCanvas, false);
 }
 
 void UIManager::EnableProfilePic(std::string_view name, Sprite picture) {
     if (fbElements) fbElements->Require<IProfilePicture>().SetProfile(name, picture);
-    HudElement::SetShown(fbElements, true);
+    HudElement::SetShownAtOnce(fbElements, true);
 }
 
 void UIManager::DisableProfilePic() {
     if (fbElements) fbElements->Require<IProfilePicture>().ResetProfile();
-    HudElement::SetShown(fbElements, false);
+    HudElement::SetShownAtOnce(fbElements, false);
 }
 
 void UIManager::ActivateItemSelectPopUp(ItemHandler& item, bool tryingPurchase) {

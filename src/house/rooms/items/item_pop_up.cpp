@@ -61,9 +61,10 @@ void ItemPopUp::PreviewImage(int index, bool effect) {
 }
 
 void ItemPopUp::PopUpelementSelect() {
-    for (SelectItem& slot : Alive(elements)) {
-        const bool isChosen = slot.index == currentPreview;
-        slot.Highlight(isChosen, isChosen ? activeBackground : defaultBackground);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (SelectItem* slot = elements[i].get())
+            slot->backgroundImage->sprite =
+                currentPreview == static_cast<int>(i + 1) ? activeBackground : defaultBackground;
     }
 }
 

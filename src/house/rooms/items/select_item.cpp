@@ -2,7 +2,6 @@
 
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
-#include "house/rooms/header/hud_element.h"
 #include "house/rooms/items/item_pop_up.h"
 
 namespace lark {
@@ -11,14 +10,8 @@ void SelectItem::Describe(Description<SelectItem>& type) {
     type.Field("index", &SelectItem::index)
         .Field("backgroundImage", &SelectItem::backgroundImage)
         .Field("elementImage", &SelectItem::elementImage)
-        .Field("tick", &SelectItem::tick)
         .Field("popUp", &SelectItem::popUp)
         .Action("OnPointerClick", &SelectItem::OnPointerClick);
-}
-
-void SelectItem::Highlight(bool isChosen, Sprite background) {
-    backgroundImage->sprite = background;
-    HudElement::SetShown(tick, isChosen);
 }
 
 void SelectItem::OnPointerClick() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace lark {
@@ -13,14 +12,12 @@ class SelectItem : public Component {
 public:
     static void Describe(Description<SelectItem>& type);
 
-    void Highlight(bool isChosen, Sprite background);
     void OnPointerClick();
 
     /// The design's number, from 1.
     int index = 1;
     Handle<Image> backgroundImage;
     Handle<Image> elementImage;
-    Handle<Object> tick;
     Handle<ItemPopUp> popUp;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "house/story/conversation.h"
+
+namespace lark {
+
+class QuorvLabel;
+
+/// One portrait of the conversation on show.
+struct InstantiatedCharacters {
+    Characters characterName = Characters::Tilvane;
+    int characterIndex = 0;  ///< Its place in the list.
+    Handle<Object> characterRECT;
+};
+
+/// What both conversation players do to the stage they share: portraits, the name header and the arrow. A speaker who
+/// has no portrait has the index -1, with which every call does nothing.
+namespace conversation_stage {
+
+/// One portrait for each speaker, in the order of first appearance, hidden, in place of `portraits`.
+void SetUpCharacters(std::vector<InstantiatedCharacters>& portraits, std::span<const DialogueElement> lines,
+                     const CharacterAssetsList* cast, Object& parent);
+void ClearCharacters(std::vector<InstantiatedCharacters>& portraits);
+void TurnOffAllCharacters(std::span<const InstantiatedCharacters> portraits);
+
+int GetCharacterIndex(std::span<const InstantiatedCharacters> portraits, Characters character);
+Object* GetCharacterPrefab(const CharacterAssetsList* cast, Characters character);
+Object* Portrait(std::span<const InstantiatedCharacters> portraits, int index);
+void SetCharacterPose(std::span<const InstantiatedCharacters> portraits, const DialogueElement& line);
+
+/// Puts the portrait under `parent` at its anchor, facing right with `facing` 1 and mirrored with -1.
+void SetCharacterPosition(Object* portrait, Object& parent, float facing);
+void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax);
+/// Moves the header's triangle (its first child) to `place` and turns it at the speaker on that side.
+void PointTriangle(Object& characterNameBackground, const Object& place, bool isRight);
+void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, float degrees);
+/// Shows the phrase of `key`, or the text itself, at once, even where the game is paused.
+void SetLabel(QuorvLabel& label, std::string_view text, bool localized);
+
+}  // namespace conversation_stage
+}  // namespace lark
