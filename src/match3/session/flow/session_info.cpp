@@ -120,7 +120,8 @@ void SessionInfo::EmitGoals() {
     Object* folder =
         FieldAssistant::main && FieldAssistant::main->sceneFolder ? &*FieldAssistant::main->sceneFolder : nullptr;
     for (const LevelGoalInfo& info : _design.goals) {
-        ILevelGoal* goal = Content::Emit(*info.prefab, folder);
+        ILevelGoal* goal = Content::Emit(*info.prefab);
+        goal->object().SetParent(folder, Object::Keep::Local);
         Utils::Reset(goal->transform());
         goal->SetInfo(info, *this);
         goals.emplace_back(goal);

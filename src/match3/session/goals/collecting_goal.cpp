@@ -21,7 +21,8 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     const TargetCounter* destination = CounterFor(color);
     if (!collectionEffect || !destination) return Arrive(color);
 
-    CollectionEffect& effect = *Content::Emit(*collectionEffect, &*FieldAssistant::main->sceneFolder);
+    CollectionEffect& effect = *Content::Emit(*collectionEffect);
+    effect.object().SetParent(&*FieldAssistant::main->sceneFolder, Object::Keep::Local);
     Utils::Reset(effect.transform());
     PluginExtension::SetPosition2D(effect.transform(), piece.transform());
     effect.SetItem(piece, ItemColor::Unknown);
