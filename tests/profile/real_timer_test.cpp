@@ -88,6 +88,37 @@ TEST_F(RealTimer, ATimerStartedWhileTheNetworkIsAskedWaitsForTheAnswer) {
     EXPECT_EQ(platform::Store::Get().GetString("tictactoe_gift"), R"({"value":135379296000000000})");
 }
 
+// What a start and a stop do, they do in their order once the answer has come: the first start still reports the
+// two periods missed before the page's date.
+TEST_F(RealTimer, StartsAndStopsMadeWhileTheNetworkIsAskedHappenInTheirOrder) {
+    const StubServer web([](const sandbox::Request&) -> sandbox::Response {
+        return {.status = 200, .headers{{"Date", "Tue, 01 Jan 2030 00:00:00 GMT"}}};
+    });
+    platform::Settings::Get().Set("time.page", web.Url());
+    struct Case {
+        std::function<void(Timer&)> calls;
+        bool ticking;
+        TimeSpan toNextTick;
+    };
+    const Case cases[] = {
+        {[](Timer& t) { t.StopTimer(); }, false, 30s},
+        {[](Timer& t) { t.StopTimer(), t.StartTimer(true); }, true, 60s},
+        {[](Timer& t) { t.StartTimer(true); }, true, 30s},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        platform::Store::Get().SetString("tictactoe_gift", R"({"value":135379294500000000})");
+        NetworkTime::Reset();
+        NetworkTime::Start();
+        Start(TimerType::Time);
+        cases[i].calls(*timer_);
+        ASSERT_TRUE(RunUntil([] { return !TimerManager::IsAsking(); })) << i;
+        RunFrames(2);
+        EXPECT_THAT(ticks_, ElementsAre(2)) << i;
+        EXPECT_EQ(timer_->IsTicking(), cases[i].ticking) << i;
+        EXPECT_EQ(std::chrono::round<std::chrono::seconds>(timer_->TimeToNextTick()), cases[i].toNextTick) << i;
+    }
+}
+
 // Without an answer each start asks again, and the starts that waited do not wait for one another.
 TEST_F(RealTimer, TimersThatWaitedForAFailedQueryStartTogether) {
     const StubServer web([](const sandbox::Request&) -> sandbox::Response { return {.status = 503}; });
