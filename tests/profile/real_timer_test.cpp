@@ -179,7 +179,9 @@ TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotR
     RegisterTypes<OnlineTimeManager>();
     std::string date;
     std::atomic<int> asked = 0;
-    const StubServer web([&](const sandbox::Request&) -> sandbox::Response {
+    std::atomic<int> headers = 0;
+    const StubServer web([&](const sandbox::Request& request) -> sandbox::Response {
+        headers += !request.Header("user-agent").empty() || !request.Header("cache-control").empty();
         ++asked;
         return {.status = 200, .headers{{"Date", date}}};
     });
@@ -192,6 +194,7 @@ TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotR
         RunFrames(5);
         EXPECT_EQ(OnlineTimeManager::OnlyDate, "01/01/2030") << next;
     }
+    EXPECT_EQ(headers, 0) << "a plain request";
 }
 
 }  // namespace
