@@ -86,6 +86,14 @@ TEST_F(RealTimer, ATimerStartedWhileTheNetworkIsAskedWaitsForTheAnswer) {
     ASSERT_TRUE(RunUntil([&] { return timer_->IsTicking(); }));
     EXPECT_EQ(TimerManager::GetNetworkTime().ToUtc().ToString(), "01/01/2030 00:00:00");
     EXPECT_EQ(platform::Store::Get().GetString("tictactoe_gift"), R"({"value":135379296000000000})");
+
+    Pass(1h);
+    Timer later("later", 60, TimerType::Time);
+    later.StartTimer();
+    const auto stored = PrefsDateTime::Parse(platform::Store::Get().GetString("tictactoe_later"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::chrono::round<std::chrono::minutes>(TimeSpan(stored->value - 135379296000000000)), 1h)
+        << "the page's date, moved on by the hour since it came";
 }
 
 // What a start and a stop do, they do in their order once the answer has come: the first start still reports the
