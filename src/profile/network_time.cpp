@@ -45,7 +45,9 @@ const platform::Fields kBrowserHeaders = {
 };
 
 void ConcludeWithWebDate() {
-    NetworkTime::FetchWebDate([](std::optional<UtcTime> date, bool) { Conclude(date, true); }, kBrowserHeaders);
+    NetworkTime::FetchWebDate(
+        [](std::optional<UtcTime> date, int status) { Conclude(status == 200 ? date : std::nullopt, true); },
+        kBrowserHeaders);
 }
 
 platform::UdpQuery SntpQuery(const std::string& server) {
@@ -98,14 +100,13 @@ UtcTime NetworkTime::Now() {
     return *state.answer + std::chrono::floor<UtcTime::duration>(clock.Elapsed() - *state.concludedAt);
 }
 
-void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime> date, bool answered)> done,
+void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime> date, int status)> done,
                                platform::Fields headers) {
     auto request = platform::HttpRequest::Get(Settings::Get().Text("time.page", kPublicWebPage));
-    if (request.url.empty()) return done(std::nullopt, false);
+    if (request.url.empty()) return done(std::nullopt, 0);
     request.headers = std::move(headers);
     platform::Http::Get().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& page) {
-        const bool answered = page.Ok() && page.status == 200;
-        done(answered ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt, answered);
+        done(page.Ok() ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt, page.status);
     });
 }
 

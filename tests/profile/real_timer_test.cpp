@@ -183,6 +183,24 @@ TEST_F(RealTimer, TheDateHelpersReadLocalTime) {
     EXPECT_EQ(OnlineTimeManager::OnlyDate, "03/11/2027");
 }
 
+// Only a request that failed falls back on the device's date: a page that answered in some other way than 200 still
+// gives its own.
+TEST_F(RealTimer, TodayFromTheWebComesFromTheDeviceOnlyWhenTheRequestFails) {
+    RegisterTypes<OnlineTimeManager>();
+    std::atomic<int> status = 0;
+    const StubServer web([&](const sandbox::Request&) -> sandbox::Response {
+        return {.status = status, .headers{{"Date", "Tue, 01 Jan 2030 00:00:00 GMT"}}};
+    });
+    platform::Settings::Get().Set("time.page", web.Url());
+    for (const auto& [answer, today] : {std::pair(404, "03/10/2027"), std::pair(203, "01/01/2030")}) {
+        status = answer;
+        OnlineTimeManager::OnlyDate.clear();
+        LoadScene(R"(<Object name="Today"><OnlineTimeManager/></Object>)");
+        ASSERT_TRUE(RunUntil([] { return !OnlineTimeManager::OnlyDate.empty(); })) << answer;
+        EXPECT_EQ(OnlineTimeManager::OnlyDate, today) << answer;
+    }
+}
+
 TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotRead) {
     RegisterTypes<OnlineTimeManager>();
     std::string date;
