@@ -61,13 +61,13 @@ int Integer(const Json& value) {
     return static_cast<int>(static_cast<uint32_t>(value.get<uint64_t>()));
 }
 
-/// A back end may hand large numbers back in floating point. Null is not set, and so is a number that no time holds.
+/// A back end may hand large numbers back in floating point. Null is not set.
 ScheduledTask::Ticks TicksOf(const Json& value) {
+    if (value.is_null()) return std::nullopt;
     if (value.is_number_integer()) return value.get<int64_t>();
-    if (!value.is_null() && !value.is_number())
-        throw std::runtime_error(fmt::format("{} is not a number", value.dump()));
-    if (value.is_number_float() && std::abs(value.get<double>()) < 0x1p63) return value.get<int64_t>();
-    return std::nullopt;
+    if (!value.is_number()) throw std::runtime_error(fmt::format("{} is not a number", value.dump()));
+    if (std::abs(value.get<double>()) < 0x1p63) return value.get<int64_t>();
+    throw std::runtime_error(fmt::format("{} is too large for 64 bits", value.dump()));
 }
 
 void ReadTimedTask(ScheduledTask& task, const Json& root, const char* member) {

@@ -36,8 +36,18 @@ void Conclude(std::optional<UtcTime> answer, bool fromWebPage = false) {
     state = {.answer = answer, .fromWebPage = fromWebPage && answer, .concludedAt = Clock::Get().Elapsed()};
 }
 
+/// The time query asks the page as a browser would.
+const platform::Fields kBrowserHeaders = {
+    {"Accept", "text/html, application/xhtml+xml, */*"},
+    {"User-Agent", "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.1; Trident/6.0)"},
+    {"Content-Type", "application/x-www-form-urlencoded"},
+    {"Cache-Control", "no-cache, no-store"},
+};
+
 void ConcludeWithWebDate() {
-    NetworkTime::FetchWebDate([](std::optional<UtcTime> date, bool) { Conclude(date, true); });
+    NetworkTime::FetchWebDate(
+        [](std::optional<UtcTime> date, int status) { Conclude(status == 200 ? date : std::nullopt, true); },
+        kBrowserHeaders);
 }
 
 platform::UdpQuery SntpQuery(const std::string& server) {
@@ -90,20 +100,13 @@ UtcTime NetworkTime::Now() {
     return *state.answer + std::chrono::floor<UtcTime::duration>(clock.Elapsed() - *state.concludedAt);
 }
 
-void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime> date, bool answered)> done) {
+void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime> date, int status)> done,
+                               platform::Fields headers) {
     auto request = platform::HttpRequest::Get(Settings::Get().Text("time.page", kPublicWebPage));
-    if (request.url.empty()) return done(std::nullopt, false);
-    request.headers = {
-        {"Accept", "text/html, application/xhtml+xml, */*"},
-        {"User-Agent", "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.1; Trident/6.0)"},
-        {"Content-Type", "application/x-www-form-urlencoded"},
-        {"Cache-Control", "no-cache, no-store"},
-    };
+    if (request.url.empty()) return done(std::nullopt, 0);
+    request.headers = std::move(headers);
     platform::Http::Get().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& page) {
-        const bool answered = page.Ok() && page.status == 200;
-        const auto date = answered ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt;
-        if (!date) Log::Warning("No time from the web page: {}", page.Ok() ? "it gives no date" : page.error);
-        done(date, answered);
+        done(page.Ok() ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt, page.status);
     });
 }
 

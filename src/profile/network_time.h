@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/url.h"
 
 namespace lark {
 
@@ -26,9 +27,11 @@ public:
     /// That instant moved on to the present. Without one: the device's clock, and the network is asked again.
     static UtcTime Now();
 
-    /// Asks the web page alone, and keeps nothing. `done` is called once: at once when no page is set. `answered` is
-    /// false for a network error or a status other than 200; a page that answered may still give no date it can read.
-    static void FetchWebDate(std::function<void(std::optional<UtcTime> date, bool answered)> done);
+    /// Asks the web page alone, with those headers only, and keeps nothing. `done` is called once, at once when no
+    /// page is set, with the page's date when it gives one it can read, whatever its status. The status is 0 after a
+    /// network error.
+    static void FetchWebDate(std::function<void(std::optional<UtcTime> date, int status)> done,
+                             platform::Fields headers = {});
 
     /// Forgets everything, as a new run would.
     static void Reset();

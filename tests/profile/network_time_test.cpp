@@ -83,7 +83,9 @@ TEST_F(NetworkTimeTest, OnlyAFullReplyOfTheServerAskedCounts) {
 }
 
 TEST_F(NetworkTimeTest, TheWebDateAndThenTheDeviceStandInAndAFailureIsNotKept) {
-    const StubServer web([](const sandbox::Request& request) -> sandbox::Response {
+    std::string agent;
+    const StubServer web([&](const sandbox::Request& request) -> sandbox::Response {
+        agent = request.Header("user-agent");
         return {.status = std::stoi(request.Parameter("step")), .headers{{"Date", "Tue, 01 Jan 2030 00:00:07 GMT"}}};
     });
     Settings::Get().Set("time.page", web.Url("503"));
@@ -100,6 +102,7 @@ TEST_F(NetworkTimeTest, TheWebDateAndThenTheDeviceStandInAndAFailureIsNotKept) {
     Ask();
     EXPECT_EQ(NetworkTime::Answer(), kNewYear + 7s);
     EXPECT_TRUE(NetworkTime::IsWebDate());
+    EXPECT_EQ(agent, "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.1; Trident/6.0)");
 }
 
 // A headless game turns away any address but loopback, and says so.
@@ -107,8 +110,7 @@ TEST_F(NetworkTimeTest, APlayersGameAsksPublicServersForTheTime) {
     std::vector<std::string> lines;
     const Log::Subscription listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
     Ask();
-    EXPECT_THAT(lines, testing::ElementsAre("No time from the time server: A headless game reaches loopback only",
-                                            "No time from the web page: A headless game reaches loopback only"));
+    EXPECT_THAT(lines, testing::ElementsAre("No time from the time server: A headless game reaches loopback only"));
 }
 
 class ToolsAndTests : public GameFixture {};

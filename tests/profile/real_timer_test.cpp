@@ -86,6 +86,45 @@ TEST_F(RealTimer, ATimerStartedWhileTheNetworkIsAskedWaitsForTheAnswer) {
     ASSERT_TRUE(RunUntil([&] { return timer_->IsTicking(); }));
     EXPECT_EQ(TimerManager::GetNetworkTime().ToUtc().ToString(), "01/01/2030 00:00:00");
     EXPECT_EQ(platform::Store::Get().GetString("tictactoe_gift"), R"({"value":135379296000000000})");
+
+    Pass(1h);
+    Timer later("later", 60, TimerType::Time);
+    later.StartTimer();
+    const auto stored = PrefsDateTime::Parse(platform::Store::Get().GetString("tictactoe_later"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(std::chrono::round<std::chrono::minutes>(TimeSpan(stored->value - 135379296000000000)), 1h)
+        << "the page's date, moved on by the hour since it came";
+}
+
+// What a start and a stop do, they do in their order once the answer has come: the first start still reports the
+// two periods missed before the page's date.
+TEST_F(RealTimer, StartsAndStopsMadeWhileTheNetworkIsAskedHappenInTheirOrder) {
+    const StubServer web([](const sandbox::Request&) -> sandbox::Response {
+        return {.status = 200, .headers{{"Date", "Tue, 01 Jan 2030 00:00:00 GMT"}}};
+    });
+    platform::Settings::Get().Set("time.page", web.Url());
+    struct Case {
+        std::function<void(Timer&)> calls;
+        bool ticking;
+        TimeSpan toNextTick;
+    };
+    const Case cases[] = {
+        {[](Timer& t) { t.StopTimer(); }, false, 30s},
+        {[](Timer& t) { t.StopTimer(), t.StartTimer(true); }, true, 60s},
+        {[](Timer& t) { t.StartTimer(true); }, true, 30s},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        platform::Store::Get().SetString("tictactoe_gift", R"({"value":135379294500000000})");
+        NetworkTime::Reset();
+        NetworkTime::Start();
+        Start(TimerType::Time);
+        cases[i].calls(*timer_);
+        ASSERT_TRUE(RunUntil([] { return !TimerManager::IsAsking(); })) << i;
+        RunFrames(2);
+        EXPECT_THAT(ticks_, ElementsAre(2)) << i;
+        EXPECT_EQ(timer_->IsTicking(), cases[i].ticking) << i;
+        EXPECT_EQ(std::chrono::round<std::chrono::seconds>(timer_->TimeToNextTick()), cases[i].toNextTick) << i;
+    }
 }
 
 // Without an answer each start asks again, and the starts that waited do not wait for one another.
@@ -144,11 +183,31 @@ TEST_F(RealTimer, TheDateHelpersReadLocalTime) {
     EXPECT_EQ(OnlineTimeManager::OnlyDate, "03/11/2027");
 }
 
+// Only a request that failed falls back on the device's date: a page that answered in some other way than 200 still
+// gives its own.
+TEST_F(RealTimer, TodayFromTheWebComesFromTheDeviceOnlyWhenTheRequestFails) {
+    RegisterTypes<OnlineTimeManager>();
+    std::atomic<int> status = 0;
+    const StubServer web([&](const sandbox::Request&) -> sandbox::Response {
+        return {.status = status, .headers{{"Date", "Tue, 01 Jan 2030 00:00:00 GMT"}}};
+    });
+    platform::Settings::Get().Set("time.page", web.Url());
+    for (const auto& [answer, today] : {std::pair(404, "03/10/2027"), std::pair(203, "01/01/2030")}) {
+        status = answer;
+        OnlineTimeManager::OnlyDate.clear();
+        LoadScene(R"(<Object name="Today"><OnlineTimeManager/></Object>)");
+        ASSERT_TRUE(RunUntil([] { return !OnlineTimeManager::OnlyDate.empty(); })) << answer;
+        EXPECT_EQ(OnlineTimeManager::OnlyDate, today) << answer;
+    }
+}
+
 TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotRead) {
     RegisterTypes<OnlineTimeManager>();
     std::string date;
     std::atomic<int> asked = 0;
-    const StubServer web([&](const sandbox::Request&) -> sandbox::Response {
+    std::atomic<int> headers = 0;
+    const StubServer web([&](const sandbox::Request& request) -> sandbox::Response {
+        headers += !request.Header("user-agent").empty() || !request.Header("cache-control").empty();
         ++asked;
         return {.status = 200, .headers{{"Date", date}}};
     });
@@ -161,6 +220,7 @@ TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotR
         RunFrames(5);
         EXPECT_EQ(OnlineTimeManager::OnlyDate, "01/01/2030") << next;
     }
+    EXPECT_EQ(headers, 0) << "a plain request";
 }
 
 }  // namespace

@@ -111,17 +111,21 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
     }
 }
 
-TEST_F(StoredForms, TicksThatMakeNoSenseCountAsNone) {
-    for (const char* ticks : {"-5", "9223372036854775807", "99999999999999999999"}) {
-        const auto read = CurrentUser::Deserialize(Replaced(kDeviceForm, "639000000000000002", ticks));
-        EXPECT_TRUE(read && read->stars == 250 && !read->lifeSystem.unlimitedLivesEnd) << ticks;
+// A moment before the calendar, after it or beyond 64 bits is a damaged profile, in either form: the device's reader
+// then starts afresh.
+TEST_F(StoredForms, TicksThatMakeNoSenseRefuseTheProfile) {
+    for (const char* ticks : {"-5", "3155378976000000000", "9223372036854775807", "99999999999999999999"}) {
+        EXPECT_FALSE(CurrentUser::Deserialize(Replaced(kDeviceForm, "639000000000000002", ticks))) << ticks;
     }
+    EXPECT_FALSE(CurrentUser::Deserialize(Replaced(kDeviceForm, "-36000000000", "99999999999999999999")));
     const auto cloud = [](const char* ticks) {
-        return CurrentUser::DeserializeJSON(Replaced(kCloudForm, "639000000000000002", ticks))
-            ->lifeSystem.unlimitedLivesEnd;
+        return CurrentUser::DeserializeJSON(Replaced(kCloudForm, "639000000000000002", ticks));
     };
-    EXPECT_EQ(cloud("6.39e17"), DateTime{639'000'000'000'000'000});
-    EXPECT_EQ(cloud("1e300"), std::nullopt);
+    EXPECT_EQ(cloud("6.39e17")->lifeSystem.unlimitedLivesEnd, DateTime{639'000'000'000'000'000});
+    EXPECT_EQ(cloud("3155378975999999999")->lifeSystem.unlimitedLivesEnd, DateTime{3'155'378'975'999'999'999});
+    for (const char* ticks : {"1e300", "-1e300", "-5", "-5.0", "3155378976000000000", "18446744073709551615"}) {
+        EXPECT_FALSE(cloud(ticks)) << ticks;
+    }
 }
 
 TEST_F(StoredForms, ACloudCountTooLargeForAnIntKeepsItsLow32Bits) {

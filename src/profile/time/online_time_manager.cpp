@@ -13,8 +13,9 @@ const RunReset kForgetDate{[] { OnlineTimeManager::OnlyDate.clear(); }};
 }  // namespace
 
 void OnlineTimeManager::OnEnable() {
-    NetworkTime::FetchWebDate([](std::optional<NetworkTime::UtcTime> webDate, bool answered) {
-        if (!answered) {
+    NetworkTime::FetchWebDate([](std::optional<NetworkTime::UtcTime> webDate, int status) {
+        // A network error, or a status that says the request failed.
+        if (status == 0 || status >= 400) {
             OnlyDate = DateTime::Now().ToShortDateString();
             return Log::Info("{}{}", OnlyDate, "FROM DEVICE");
         }

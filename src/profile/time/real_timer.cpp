@@ -52,14 +52,28 @@ TimeSpan Timer::MillisecondsAdded() const {
 void Timer::StartTimer(bool fresh) {
     if (m_enabled) return;
     if (TimerManager::IsAsking()) {
-        startWhenAnswered_ = fresh || startWhenAnswered_.value_or(false);
+        callsWhileAsking_.emplace_back(fresh);
         return;
     }
     Begin(fresh);
 }
 
+void Timer::StopTimer() {
+    m_enabled = false;
+    if (!callsWhileAsking_.empty()) callsWhileAsking_.emplace_back(std::nullopt);
+}
+
+void Timer::CatchUp() {
+    for (const std::optional<bool> fresh : std::exchange(callsWhileAsking_, {})) {
+        if (!fresh) {
+            m_enabled = false;
+        } else if (!m_enabled) {
+            Begin(*fresh);
+        }
+    }
+}
+
 void Timer::Begin(bool fresh) {
-    startWhenAnswered_.reset();
     // Moved on to the present, for a timer that starts long after the network answered.
     const DateTime now = TimerManager::Now();
     m_t = now;

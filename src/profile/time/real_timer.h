@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/event.h"
 #include "profile/date_time.h"
@@ -29,7 +30,8 @@ public:
     /// Goes on from the stored tick and reports what was missed, so listen first. With `fresh`, or with nothing
     /// stored, it counts from now. While the network is still being asked for the time, it starts once it answers.
     void StartTimer(bool fresh = false);
-    void StopTimer() { m_enabled = false; }
+    /// A stop made while the start waits for the network is kept for then too.
+    void StopTimer();
     bool IsTicking() const { return m_enabled; }
     TimeSpan TimeToNextTick() const { return m_nextTick - (m_lastTick + MillisecondsAdded()); }
 
@@ -67,8 +69,11 @@ private:
     bool m_enabled = false;
     /// Starts on the time known now, even while the network is asked again.
     void Begin(bool fresh);
+    /// Makes the starts and stops that waited for the network, in the order they were asked for.
+    void CatchUp();
 
-    std::optional<bool> startWhenAnswered_;  ///< The `fresh` of a start that waits for the network.
+    /// While the network is asked: each start's `fresh`, or nothing for a stop.
+    std::vector<std::optional<bool>> callsWhileAsking_;
 };
 
 }  // namespace lark::RealTimerSystem

@@ -64,12 +64,11 @@ ScheduledTask::Dictionary ScheduledTask::ReadAttributes(pugi::xml_node element) 
     Dictionary fields;
     for (const pugi::xml_attribute attribute : element.attributes()) {
         const std::string_view text = attribute.value();
-        // Digits too many for a time are a number still, and count as not set.
-        if (text.empty() || text.find_first_not_of("+-0123456789") != std::string_view::npos) {
-            throw std::runtime_error(fmt::format("{}=\"{}\" is not a number", attribute.name(), text));
-        }
         int64_t ticks = 0;
-        fields[attribute.name()] = ParseValue(text, ticks) ? Ticks(ticks) : std::nullopt;
+        if (!ParseValue(text, ticks)) {
+            throw std::runtime_error(fmt::format("{}=\"{}\" is not a 64-bit number", attribute.name(), text));
+        }
+        fields[attribute.name()] = ticks;
     }
     return fields;
 }
@@ -77,6 +76,14 @@ ScheduledTask::Dictionary ScheduledTask::ReadAttributes(pugi::xml_node element) 
 ScheduledTask::Ticks ScheduledTask::Find(const Dictionary& dictionary, const std::string& name) {
     const auto field = dictionary.find(name);
     return field == dictionary.end() ? std::nullopt : field->second;
+}
+
+std::optional<DateTime> ScheduledTask::FindTime(const Dictionary& dictionary, const std::string& name) {
+    const Ticks ticks = Find(dictionary, name);
+    if (!ticks) return std::nullopt;
+    const std::optional<DateTime> time = DateTime::FromTicks(ticks);
+    if (!time) throw std::runtime_error(fmt::format("{} ticks {} are not a date and time", name, *ticks));
+    return time;
 }
 
 }  // namespace lark

@@ -71,6 +71,8 @@ protected:
     static void WriteAttributes(pugi::xml_node element, const Dictionary& fields);
     static Dictionary ReadAttributes(pugi::xml_node element);
     static Ticks Find(const Dictionary& dictionary, const std::string& name);
+    /// A moment that is set must lie within the calendar: one outside it fails the read.
+    static std::optional<DateTime> FindTime(const Dictionary& dictionary, const std::string& name);
 
     static Ticks TicksOf(std::optional<DateTime> time) { return time ? Ticks(time->ticks) : std::nullopt; }
 

@@ -77,9 +77,7 @@ void TimerManager::OnFrameEnd() {
     }
     if (IsAsking()) return;
     // Together: the first to start asks the network again, and the others must not wait for that.
-    m_listOfTimers.ForEach([](Timer& timer) {
-        if (const auto fresh = timer.startWhenAnswered_) timer.Begin(*fresh);
-    });
+    m_listOfTimers.ForEach([](Timer& timer) { timer.CatchUp(); });
 }
 
 void TimerManager::Step() {

@@ -62,7 +62,7 @@ ScheduledTask::Dictionary DailySpinTask::Serialize() const {
 }
 
 void DailySpinTask::Deserialize(const Dictionary& dictionary) {
-    nextFreeSpin = DateTime::FromTicks(Find(dictionary, "time"));
+    nextFreeSpin = FindTime(dictionary, "time");
     const Ticks offset = Find(dictionary, "zone");
     zone.reset();
     if (offset && TimeSpan(*offset) > -kDay && TimeSpan(*offset) < kDay) zone = TimeSpan(*offset);

@@ -124,8 +124,8 @@ ScheduledTask::Dictionary LifeSystemTask::Serialize() const {
 }
 
 void LifeSystemTask::Deserialize(const Dictionary& dictionary) {
-    nextLifeTime = DateTime::FromTicks(Find(dictionary, "time"));
-    unlimitedLivesEnd = DateTime::FromTicks(Find(dictionary, "unlimited"));
+    nextLifeTime = FindTime(dictionary, "time");
+    unlimitedLivesEnd = FindTime(dictionary, "unlimited");
     unlimitedHours_ = Find(dictionary, "hours");
 }
 

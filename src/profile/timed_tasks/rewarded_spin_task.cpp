@@ -56,7 +56,7 @@ ScheduledTask::Dictionary RewardedSpinTask::Serialize() const {
 }
 
 void RewardedSpinTask::Deserialize(const Dictionary& dictionary) {
-    nextReward = DateTime::FromTicks(Find(dictionary, "time"));
+    nextReward = FindTime(dictionary, "time");
 }
 
 }  // namespace lark
