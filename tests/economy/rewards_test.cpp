@@ -138,6 +138,33 @@ TEST_F(XpBar, ATaskThatBringsThePointsToExactlyAHundredLevelsUpInThatShowing) {
     EXPECT_EQ(Store::Get().GetInt("ShownUpgrade"), 1);
 }
 
+TEST_F(XpBar, PointsForTwoLevelsAreKeptForTheNextShowingNotLost) {
+    // The bar levels up once a showing; whatever it reaches 100 with again waits for the next one.
+    constexpr struct {
+        float before, earned, stored;
+        std::array<int, 4> paid;
+    } kRuns[]{{170, 30, 100, {0, 1, 1, 0}}, {40, 190, 130, {1, 1, 1, 0}}};
+    for (const auto& run : kRuns) {
+        Stored(run.before, 1, 1);
+        for (const ItemID item : {ItemID::glove, ItemID::firework, ItemID::tornado, ItemID::kaboom}) {
+            CurrentUser::main().Set(item, 0);
+        }
+        Show(0.1f);
+        experience::Earn(run.earned);
+        Show(3);
+        EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel"), 2) << run.before;
+        EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), run.stored) << run.before;
+        EXPECT_EQ(Paid(), run.paid) << run.before;
+    }
+    // The next task's showing takes the level that waited.
+    bar().ListOfLevels.Level.push_back(bar().ListOfLevels.Level.front());
+    experience::Earn(30);
+    Show(3);
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXPLevel"), 3);
+    EXPECT_EQ(Store::Get().GetFloat("CurrentXP"), 60);
+    EXPECT_EQ(Paid(), (std::array{2, 1, 1, 1}));  // And the third level's middle.
+}
+
 TEST_F(XpBar, ASlowFrameRateStillLandsTheBarOnItsMiddle) {
     Stored(0, 1, 1);
     Show(0.1f);

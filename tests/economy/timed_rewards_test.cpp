@@ -1,4 +1,5 @@
 #include <set>
+#include <thread>
 
 #include "app/scenes/game_manager.h"
 #include "core/locator.h"
@@ -13,9 +14,13 @@
 #include "house/rooms/tappable.h"
 #include "house/tasks/task_configuration.h"
 #include "house/tasks/task_master.h"
+#include "platform/http.h"
+#include "platform/settings.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
+#include "profile/network_time.h"
 #include "support/game_fixture.h"
+#include "support/stub_server.h"
 
 namespace lark {
 namespace {
@@ -94,7 +99,6 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
     RunScript("expect text GiftsLeft \"15 / 25 Gifts Left\"\n expect items.spin = 3");
     EXPECT_TRUE(GameManager::onSelection);
     RunScript("tap SeasonGift/Okay\n until page = House within 1\n wait 0.2");
-    EXPECT_FALSE(GameManager::onSelection);
     Visit("12-10T14:00", "+0h", "HouseTwo");
     RunScript("wait 4\n expect page = House");
     EXPECT_FALSE(Season().selectedGO);
@@ -127,6 +131,26 @@ TEST_F(TimedRewards, TheSeasonRunsFromTheEleventhOfJanuaryToChristmasMidnightEve
         visit(utc);
         EXPECT_EQ(bool(Season().selectedGO), inSeason) << utc;
     }
+}
+
+// The device's clock is a day ahead, and the web page's answer comes after the house has started.
+TEST_F(TimedRewards, TheSeasonsDayIsTheNetworksNotTheDevicesClock) {
+    const StubServer web([](const sandbox::Request&) -> sandbox::Response {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return {.status = 200, .headers{{"Date", "Fri, 10 Dec 2027 12:00:00 GMT"}}};
+    });
+    RunScript("clock 2027-12-11T12:00");
+    platform::Http::Install(
+        std::make_unique<platform::Http>(platform::NetworkRules{true, std::chrono::milliseconds(20)}));
+    platform::Settings::Get().Set("time.page", web.Url());
+    NetworkTime::Reset();
+    NetworkTime::Start();
+    RunScript("scene HouseOne");
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // Not a moment of the game's own clock.
+    ASSERT_TRUE(RunUntil([] { return bool(Season().selectedGO); }));
+    Season().GiveGift();
+    EXPECT_TRUE(platform::Store::Get().HasKey("xmas12/10/2027"));
+    EXPECT_FALSE(platform::Store::Get().HasKey("xmas12/11/2027"));
 }
 
 TEST_F(TimedRewards, EveryDayOfTheSeasonHasAGiftAndTheLeftCountGoesOnBelowZero) {

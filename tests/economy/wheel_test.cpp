@@ -6,6 +6,7 @@
 #include "house/rooms/header/hud_element.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
+#include "profile/time/online_time_manager.h"
 #include "support/game_fixture.h"
 
 namespace lark {
@@ -140,6 +141,24 @@ TEST_F(Wheel, TheNoticeToComeBackLaterShowsOnlyOnceTheDaysOffersAreSpent) {
         RunScript(fmt::format("wait 1\n expect {} ComeBackLater", c.after ? "visible" : "hidden"));
         if (c.spins > 0) RunScript("expect hidden SpinVideo");
     }
+}
+
+TEST_F(Wheel, AMissingDateIsStoredAndKeepsTheDaysCountAndAMissingCountIsStoredAsNone) {
+    Open(2);
+    CurrentUser::main().Set(ItemID::spin, 0);
+    platform::Store& store = platform::Store::Get();
+    ASSERT_FALSE(OnlineTimeManager::OnlyDate.empty());
+    store.DeleteKey("DateLimitationSpinWheel");
+    store.SetInt("DateTimeCountsSpinWheel", 2);
+    Page().AdButtonStatus();
+    EXPECT_EQ(store.GetString("DateLimitationSpinWheel"), OnlineTimeManager::OnlyDate);
+    EXPECT_EQ(store.GetInt("DateTimeCountsSpinWheel"), 3);
+
+    CurrentUser::main().Set(ItemID::spin, 1);
+    store.DeleteKey("DateTimeCountsSpinWheel");
+    Page().AdButtonStatus();
+    EXPECT_TRUE(store.HasKey("DateTimeCountsSpinWheel"));
+    EXPECT_EQ(store.GetInt("DateTimeCountsSpinWheel", -1), 0);
 }
 
 // A fourth opening with no spin leaves both the offer and the notice as they were: hidden in a new scene.

@@ -3,7 +3,6 @@
 #include "app/labels/item_counter.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
-#include "platform/log.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -56,7 +55,7 @@ Lives AddToProfile(std::span<const ItemAmount> amounts) {
 void GrantLives(Lives given, int unlimitedHours) {
     if (given.lives == 0 && given.slots == 0 && unlimitedHours == 0) return;
     auto* keeper = Locator::Get<LivesManager>();
-    if (!keeper) return Log::Fault("Lives were granted in a scene without a LivesManager");
+    if (!keeper) return;
     if (given.slots > 0) keeper->AddLifeSlots(given.slots, false);
     if (given.lives > 0) keeper->GiveShownLives(given.lives);
     if (unlimitedHours == 0) return;

@@ -9,7 +9,6 @@
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "profile/ports.h"
 
 namespace lark {
 namespace {
@@ -36,14 +35,7 @@ void PigInAPokeRewarder::Describe(Description<PigInAPokeRewarder>& type) {
     type.Field("rewards", &PigInAPokeRewarder::rewards)
         .Field("icon", &PigInAPokeRewarder::icon)
         .Field("description", &PigInAPokeRewarder::description)
-        .Action("WatchVideo", &PigInAPokeRewarder::WatchVideo)
         .Action("GetReward", &PigInAPokeRewarder::GetReward);
-}
-
-void PigInAPokeRewarder::WatchVideo() {
-    profile_ports::showRewardedAd([] {
-        if (main) main->GetReward();
-    });
 }
 
 void PigInAPokeRewarder::GetReward() {

@@ -19,7 +19,7 @@ public:
         ItemID item = ItemID::coin;
         int count = 1;
         float weight = 1;
-        /// The item's usual picture unless given.
+        /// Shown on the page as it is: none given, none shown.
         Sprite icon;
     };
 
@@ -28,8 +28,6 @@ public:
     /// The phrase key of an item's name.
     static constexpr std::string_view localizationItemFormat = "id/{0}";
 
-    /// Asks the ad manager for a rewarded video, and opens the sack if it is seen to its end.
-    void WatchVideo();
     void GetReward();
     std::vector<std::string> RequriedLocalizationKeys() const override;
 

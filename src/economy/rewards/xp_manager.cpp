@@ -106,28 +106,27 @@ Sequence XPManager::BarAnim(float /*XP*/, float Level) {
     bool levelledUp = false;
     // A fixed step is `Time::kFixedStep` of game time, so the bar lands between 50 and 55 at any frame rate. One step
     // more at e = 1 lands it on the stored points, and a bar that lands on exactly 100 takes its level-up in the step
-    // after: otherwise points brought to exactly 100 left the bar full with no level-up until the next task.
+    // after: otherwise points brought to exactly 100 left the bar full with no level-up until the next task. A showing
+    // takes one level: a bar full again after it keeps the points for the next showing, which were lost otherwise.
     bool landed = false;
-    for (float e = 0; !landed || SliderBar->value == kLevelPoints; e += Time::kFixedStep) {
+    for (float e = 0; !landed || (SliderBar->value == kLevelPoints && !levelledUp); e += Time::kFixedStep) {
         landed = e >= 1;
         if (!upgradePlayed && SliderBar->value > 0) {
             upgradePlayed = true;
             AudioAssistant::Shot("Upgrade");
         }
-        if (SliderBar->value == kLevelPoints) {
+        if (SliderBar->value == kLevelPoints && !levelledUp) {
             store.SetFloat(kPointsKey, store.GetFloat(kPointsKey) - kLevelPoints);
             PreviousXP = 0;
-            if (!levelledUp) {
-                levelledUp = true;
-                const float next = store.GetFloat(kLevelKey) + 1;
-                store.SetFloat(kLevelKey, next);
-                StartSequence(PunchScale(txt_Level->object(), kLevelPunch, kLevelPunchSeconds));
-                txt_Level->text = fmt::format("LVL. {}", next);
-                ShowRewards(static_cast<int>(next));
-                Reward1->object().parent()->SetActive(true);
-                Reward2->object().parent()->SetActive(true);
-                AudioAssistant::Shot("LevelUp");
-            }
+            levelledUp = true;
+            const float next = store.GetFloat(kLevelKey) + 1;
+            store.SetFloat(kLevelKey, next);
+            StartSequence(PunchScale(txt_Level->object(), kLevelPunch, kLevelPunchSeconds));
+            txt_Level->text = fmt::format("LVL. {}", next);
+            ShowRewards(static_cast<int>(next));
+            Reward1->object().parent()->SetActive(true);
+            Reward2->object().parent()->SetActive(true);
+            AudioAssistant::Shot("LevelUp");
             if (!Rewarded2) {
                 Rewarded2 = true;
                 const IBooster& reward = RewardOf(level, 1);

@@ -2,7 +2,6 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
-#include "app/scenes/game_manager.h"
 #include "core/collections.h"
 #include "core/localization_assistant.h"
 #include "core/locator.h"
@@ -139,9 +138,8 @@ void ChristmasGiftSystem::OnStart() {
         _endDate = DateTime::From(year / std::chrono::December / 25);
         if (!IsInSeason()) return Log::Info("It is not the season for gifts");
 
-        // Rooms unlock as their saved designs are put back, at the end of this frame.
-        constexpr float kRoomsSettleSeconds = 0.5f;
-        StartSequence(After(kRoomsSettleSeconds, [this] { PlaceGift(); }));
+        // Rooms unlock as their saved designs are put back, at the end of this frame: the gift goes in the next.
+        StartSequence(After(0, [this] { PlaceGift(); }));
     }));
 }
 
@@ -165,7 +163,6 @@ void ChristmasGiftSystem::GiveGift() {
     const ChristmasRewards* gift = TodaysGift();
     if (platform::Store::Get().HasKey(CollectedKey()) || !gift) {
         platform::Store::Get().SetInt(CollectedKey(), 1);
-        GameManager::onSelection = false;
         return;
     }
     platform::Store::Get().SetInt(CollectedKey(), 1);
@@ -182,8 +179,6 @@ Sequence ChristmasGiftSystem::ShowPopUp(std::string rewardText) {
     _rewardText->text = std::move(rewardText);
     co_await CPanel::Settled();
     UIAssistant::main->ShowPage(_christmasPopUp->name);
-    co_await While([this] { return UIAssistant::main->IsCurrentPage(_christmasPopUp->name); });
-    GameManager::onSelection = false;
 }
 
 }  // namespace lark::Corvale::GiftGiver

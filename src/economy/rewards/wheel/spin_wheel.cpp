@@ -33,11 +33,14 @@ bool HasSpin() {
 
 /// Until the network has told the date, the last day's count stands.
 int VideoOffersToday() {
+    platform::Store& store = platform::Store::Get();
     const std::string& today = OnlineTimeManager::OnlyDate;
-    if (!today.empty() && platform::Store::Get().GetString(kOfferDateKey) != today) {
-        platform::Store::Get().SetString(kOfferDateKey, today);
+    if (!today.empty() && !store.HasKey(kOfferDateKey)) store.SetString(kOfferDateKey, today);
+    if (!today.empty() && store.GetString(kOfferDateKey) != today) {
+        store.SetString(kOfferDateKey, today);
         kOffersToday.Set(0);
     }
+    if (!store.HasKey(kOffersToday.key)) kOffersToday.Set(0);
     return kOffersToday.Get();
 }
 

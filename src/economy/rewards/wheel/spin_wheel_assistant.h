@@ -24,7 +24,7 @@ public:
         Type type = Type::Regular;
         int count = 1;
         float weight = 1;
-        /// The item's usual picture unless given.
+        /// Shown on its sector and by the copies that fly: none given, none shown.
         Sprite icon;
     };
 
