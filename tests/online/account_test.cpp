@@ -299,6 +299,16 @@ TEST_F(Account, APageThatSavesUploadsFromALevelButNotFromAHouse) {
     }
 }
 
+TEST_F(Account, TheMenuCountsAsSignedInOnlyOnceTheConnectionsUploadHasItsAnswer) {
+    AddSandboxFault(R"({"path": "/backend/events/SaveUser", "mode": "stall", "count": 1})");
+    SignIn();
+    EXPECT_EQ(mode(), FacebookMode::Processing);
+    // The upload ends at the time limit, refused, and the player is signed in all the same.
+    RunScript("until SignOut within 10");
+    EXPECT_EQ(mode(), FacebookMode::Online);
+    EXPECT_FALSE(user().lastSave);
+}
+
 TEST_F(Account, QuittingALevelUploadsThroughTheHouseItWasEnteredFrom) {
     SignIn();
     const auto cloudCoins = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin]; };
