@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <execinfo.h>
 
 namespace lark {
 namespace {
@@ -10,6 +14,24 @@ namespace {
 Log::Level printedLevel = Log::Level::Info;
 int faultCount = 0;
 bool notifying = false;
+std::string stackTrace;
+
+/// Leaves out the frames of the log itself.
+std::string TraceOfCaller() {
+    constexpr int kDeepest = 64;
+    constexpr int kOwnFrames = 2;
+    std::array<void*, kDeepest> frames{};
+    const int depth = backtrace(frames.data(), kDeepest);
+    char** names = backtrace_symbols(frames.data(), depth);
+    if (!names) return {};
+    std::string trace;
+    for (int i = kOwnFrames; i < depth; ++i) {
+        if (!trace.empty()) trace += '\n';
+        trace += names[i];
+    }
+    std::free(names);
+    return trace;
+}
 
 /// Never freed: a subscription may be a static that ends after this file's own.
 std::vector<const Log::Listener*>& Listeners() {
@@ -27,10 +49,16 @@ void Log::Write(Level level, std::string_view line) {
                      line.data());
     }
 
-    if (notifying) return;
+    if (notifying || Listeners().empty()) return;
     notifying = true;
+    if (level >= Level::Error) stackTrace = TraceOfCaller();
     for (size_t i = 0; i < Listeners().size(); ++i) (*Listeners()[i])(level, line);
+    stackTrace.clear();
     notifying = false;
+}
+
+std::string_view Log::StackTrace() {
+    return stackTrace;
 }
 
 void Log::SetPrintedLevel(Level level) {

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "house/tasks/task_master.h"
 #include "online/account/device_copy.h"
+#include "online/account/online.h"
 #include "online/account/service_calls.h"
 #include "online/account/widgets.h"
 #include "platform/files.h"
@@ -69,7 +70,7 @@ void ExpectChoices(std::span<const Choosing> cases) {
         made->sessions[copy.level - 1].bestScore = 1;
         made->userID = copy.userID;
         made->hardwareID = copy.device;
-        if (copy.saved) made->lastSave = ServerTimeParse(copy.saved);
+        if (copy.saved) made->lastSave = Online::ServerTimeParse(copy.saved);
         made->tasks.push_back({0, true, copy.hasSofa, 1});
         return made;
     };
@@ -298,6 +299,30 @@ TEST_F(Account, APageThatSavesUploadsFromALevelButNotFromAHouse) {
     }
 }
 
+TEST_F(Account, TheMenuCountsAsSignedInOnlyOnceTheConnectionsUploadHasItsAnswer) {
+    AddSandboxFault(R"({"path": "/backend/events/SaveUser", "mode": "stall", "count": 1})");
+    SignIn();
+    EXPECT_EQ(mode(), FacebookMode::Processing);
+    // The upload ends at the time limit, refused, and the player is signed in all the same.
+    RunScript("until SignOut within 10");
+    EXPECT_EQ(mode(), FacebookMode::Online);
+    EXPECT_FALSE(user().lastSave);
+}
+
+TEST_F(Account, QuittingALevelUploadsThroughTheHouseItWasEnteredFrom) {
+    SignIn();
+    const auto cloudCoins = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin]; };
+    for (const auto& [afterHouse, coins] : {std::pair{false, 630}, {true, 640}}) {
+        SCOPED_TRACE(afterHouse);
+        if (afterHouse) RunScript("scene HouseOne\n wait 1");
+        RunScript(fmt::format("scene Level\n wait 1\n set items.coin {}", coins));
+        // What the level's quit asks for.
+        profile_ports::saveOnlineFromHouse();
+        RunScript("wait 1");
+        EXPECT_EQ(cloudCoins() == coins, afterHouse);
+    }
+}
+
 TEST_F(Account, APlainSignInIsTakenUpByTheNextScene) {
     LoadScene(R"(<Use template="shell/services"/>
         <Object name="Screen" anchor="fill"><Canvas/><UIAssistant/><FacebookManager/>
@@ -404,6 +429,25 @@ TEST_F(Account, TheOldestSaveIsDeletedOnlyOnceItIsStoredAndLowersNoProfileFurthe
     user().UpdateLevelStatistic(2, [](auto& level) { level.bestScore = 500; });
     RunScript("set level 11\n set stars 3\n scene HouseOne\n expect level = 11\n expect stars = 3");
     EXPECT_EQ(user().GetScore(2), 500);
+}
+
+/// A game whose trusted time does not come until the test lets it.
+class LateTime : public GameFixture {
+protected:
+    LateTime() {
+        platform::Settings::Get().Set("time.trusted_servers", "");
+        StartGame();
+    }
+    RemotePlayer ada_{"Ada"};
+};
+
+TEST_F(LateTime, ASignInAskedWhileTheSilentConnectionWaitsOffersTheSheet) {
+    RunScript("wait 1");
+    ASSERT_EQ(AccountLayer::current->mode, FacebookMode::Processing);
+    AccountLayer::current->Login();
+    platform::Settings::Get().Set("time.trusted_servers", "pool.ntp.org");
+    RunScript("wait 25\n tap AccountRow\n until SignOut within 3");
+    EXPECT_EQ(AccountLayer::current->mode, FacebookMode::Online);
 }
 
 class NewDevice : public Account {

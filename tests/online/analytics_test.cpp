@@ -58,7 +58,11 @@ TEST_F(Reports, TheHubHandsEventsAndErrorsToEachSoundIntegration) {
     TamberAnalytics::main->log = false;
     analytics::Event("Dropped");
     // A key text gives its first piece as the name and its second as the value; the rest is dropped.
-    EXPECT_THAT(heard, ElementsAre("Spin Time=12 Bare=", StartsWith("Error Condition=Disk Stack Trace= Version=")));
+    EXPECT_THAT(heard, ElementsAre("Spin Time=12 Bare=", StartsWith("Error Condition=Disk Stack Trace=")));
+    // The error's own calls: the frames of this test lead to it.
+    const std::string trace = heard[1].substr(heard[1].find("Trace=") + 6);
+    EXPECT_THAT(trace, testing::HasSubstr("larkhollow-tests"));
+    EXPECT_THAT(trace, testing::HasSubstr("\n"));
     // Only the sound one was built, and it tells its kind.
     ASSERT_EQ(TamberAnalytics::main->integrations.size(), 1u);
     EXPECT_EQ(TamberAnalytics::main->integrations[0]->Serialize().typeName, "Sound");

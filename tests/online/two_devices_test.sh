@@ -183,9 +183,10 @@ $(sign_in Dot)
 until SignOut within 2
 expect level = 4
 END
+# The player is signed in once the upload has an answer, which a stalled one gets from the time limit.
 with_faults /backend/events/SaveUser <<END
 $(sign_in Dot)
-until SignOut within 2
+until SignOut within 10
 set stars 11
 tap SignOut
 until SignIn

@@ -20,11 +20,6 @@ void Save() {
     if (Online::main) Online::main->Save();
 }
 
-/// Only a house uploads these. In the menu and a level they go up with the next upload there, at a level's end.
-void SaveFromHouse() {
-    if (OnlineDesign::main) OnlineDesign::main->Save();
-}
-
 bool IsAccountOffline() {
     if (!AccountLayer::current) return false;
     const FacebookMode mode = AccountLayer::current->mode;
@@ -52,7 +47,7 @@ void ShowAvatar(Object& place, std::string_view id) {
 
 void WireAccount() {
     profile_ports::saveOnline.Connect(Save);
-    profile_ports::saveOnlineFromHouse.Connect(SaveFromHouse);
+    profile_ports::saveOnlineFromHouse.Connect(OnlineDesign::SaveFromLastHouse);
     house_ports::isAccountOffline.Connect(IsAccountOffline);
     house_ports::isSignedIn.Connect([] { return SocialNetwork::Get().IsLoggedIn(); });
     house_ports::askGraph.Connect(AskGraph);

@@ -13,6 +13,7 @@
 #include "online/account/device_copy.h"
 #include "online/account/service_calls.h"
 #include "online/account/sign_in_sheet.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/game_back_end.h"
 #include "profile/current_user.h"
@@ -37,7 +38,7 @@ void AccountLayer::Describe(Description<AccountLayer>& type) {
 }
 
 void AccountLayer::Login() {
-    if (!IsOnline()) StartConnecting(true);
+    signingIn_ = StartSequence(Connect(true));
 }
 
 void AccountLayer::Logout() {
@@ -58,7 +59,7 @@ SequenceOf<bool> AccountLayer::OfflineQuestion() {
                                                  {Phrase("offline/signin"), Phrase("offline/cancel")});
     if (answer != 0) co_return false;
     Login();
-    co_await work_;
+    co_await signingIn_;
     co_return IsOnline();
 }
 
@@ -75,15 +76,22 @@ std::vector<std::string> AccountLayer::RequriedLocalizationKeys() const {
             "offline/title",        "offline/description", "offline/signin",   "offline/cancel"};
 }
 
+DateTime AccountLayer::ServerTimeParse(int64_t milliseconds) {
+    return DateTime::From(platform::Clock::UtcTime(std::chrono::milliseconds(milliseconds)));
+}
+
+void AccountLayer::OnFrame() {
+    DebugPanel::Log("FB Mode", "Online", EnumName(mode));
+}
+
 void AccountLayer::SetMode(FacebookMode next) {
     mode = next;
-    DebugPanel::Log("FB Mode", "Online", EnumName(mode));
     OnModeChanged();
     ItemCounter::RefreshAll();
 }
 
-void AccountLayer::StartConnecting(bool force) {
-    if (!work_.IsRunning()) work_ = StartSequence(Connect(force));
+void AccountLayer::StartConnecting() {
+    if (!work_.IsRunning()) work_ = StartSequence(Connect(false));
 }
 
 Sequence AccountLayer::InitializeNetwork() {
@@ -92,14 +100,25 @@ Sequence AccountLayer::InitializeNetwork() {
 }
 
 Sequence AccountLayer::Connect(bool force) {
+    co_await Connecting(force);
+    OnConnectionEnded();
+}
+
+Sequence AccountLayer::Connecting(bool force) {
     const FacebookMode before = mode;
     CloudSave::Hold();
     SetMode(FacebookMode::Processing);
+    co_await WaitForLevels();
     friends_.clear();
     GatherPlayers();
     co_await Until(TrueTime::IsKnown);
-    co_await InitializeNetwork();
+    if (!Network().IsInitialized()) {
+        co_await InitializeNetwork();
+        // The network's start tells what it found, while the rest of the connection is still to come.
+        if (Network().IsInitialized()) SetMode(Network().IsLoggedIn() ? FacebookMode::Online : FacebookMode::Offline);
+    }
     if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
+    OnConnecting();
     if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});
 
     std::string error;
@@ -156,6 +175,7 @@ SequenceOf<std::string> AccountLayer::Synchronize() {
     user.name = name.result;
     CloudSave::Open(cloudFingerprint);
     user.Save();
+    co_await FinishConnecting();
 
     SetMode(FacebookMode::Online);
     OnConnected(progressChanged);

@@ -11,6 +11,7 @@
 #include "online/account/reconciliation.h"
 #include "online/account/result.h"
 #include "platform/social_network.h"
+#include "profile/date_time.h"
 #include "profile/task_list.h"
 
 namespace lark {
@@ -25,6 +26,7 @@ class AccountLayer : public Component, public ILocalized {
 public:
     static void Describe(Description<AccountLayer>& type);
 
+    /// Starts a connection that offers the sign-in sheet, whatever else runs.
     void Login();
     void Logout();
     bool IsOnline() const { return mode == FacebookMode::Online; }
@@ -45,8 +47,12 @@ public:
     Sequence Conflict(std::shared_ptr<CurrentUser> cloudUser, const CurrentUser& localUser,
                       Result<const CurrentUser*>& result);
 
+    /// The back end's times are milliseconds since 1970 began, in UTC.
+    static DateTime ServerTimeParse(int64_t milliseconds);
+
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnPlace() override { current = *this; }
+    void OnFrame() override;
 
     static inline Handle<AccountLayer> current;
     FacebookMode mode = FacebookMode::NA;
@@ -57,8 +63,8 @@ public:
     std::vector<std::string> permissions{"public_profile", "email", "user_friends"};
 
 protected:
-    /// Without `force` it only resumes a sign-in. It does nothing while a connection or a sign-out runs.
-    void StartConnecting(bool force);
+    /// Resumes a sign-in, unless a connection or a sign-out of its own runs.
+    void StartConnecting();
     static Sequence InitializeNetwork();
     /// Ends both sessions, and leaves the profile alone.
     void SignOut(FacebookMode ending = FacebookMode::Offline);
@@ -72,8 +78,16 @@ protected:
     virtual int LevelToShow(const CurrentUser& user) const = 0;
     /// The last word on the player's answer to a conflict.
     virtual SequenceOf<Choice> Confirm(Choice choice) { co_return choice; }
+    /// What must be ready before the players are gathered.
+    virtual Sequence WaitForLevels() { co_return; }
+    /// The network has started, and the rest of the connection is to come.
+    virtual void OnConnecting() {}
+    /// The chosen copy is installed and stored on the device; the layer is not yet online.
+    virtual Sequence FinishConnecting() = 0;
     /// `progressChanged`: the cloud's copy was taken, and is not what the scene shows.
     virtual void OnConnected(bool progressChanged) = 0;
+    /// A connection has ended, however it went.
+    virtual void OnConnectionEnded() {}
     virtual void OnModeChanged() {}
     virtual void OnFriendsLoaded() {}
     /// The sign-in sheet has answered, with or without a token.
@@ -98,6 +112,7 @@ protected:
 
 private:
     Sequence Connect(bool force);
+    Sequence Connecting(bool force);
     /// These two give the error, or nothing; the first none at all when the player closed the sheet.
     SequenceOf<std::optional<std::string>> SignIn();
     SequenceOf<std::string> Synchronize();
@@ -105,6 +120,7 @@ private:
     void OnConnectionFailed(const std::string& error);
 
     Running work_;
+    Running signingIn_;
     Running loadingFriends_;
 };
 

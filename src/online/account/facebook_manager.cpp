@@ -14,11 +14,17 @@ void FacebookManager::Describe(Description<FacebookManager>& type) {
 }
 
 void FacebookManager::OnCreate() {
+    if (!SocialNetwork::Get().IsInitialized()) StartSequence(InitCallback());
+}
+
+Sequence FacebookManager::InitCallback() {
     SocialNetwork::Get().Initialize();
+    co_await Until([] { return SocialNetwork::Get().IsInitialized(); });
+    if (!SocialNetwork::Get().IsInitialized()) Log::Error("Failed to Initialize the Facebook SDK");
 }
 
 void FacebookManager::CallFBLogin() {
-    if (!SocialNetwork::Get().IsInitialized()) return Log::Error("Failed to Initialize the Facebook SDK");
+    if (!SocialNetwork::Get().IsInitialized()) return;
     if (!login_.IsRunning()) login_ = StartSequence(LogIn());
 }
 

@@ -14,6 +14,8 @@ public:
     void OnCreate() override;
 
 private:
+    /// The network has started, or failed to.
+    static Sequence InitCallback();
     static Sequence LogIn();
 
     Running login_;

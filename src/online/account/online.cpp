@@ -56,16 +56,30 @@ void Online::OnPlace() {
 void Online::OnCreate() {
     if (LevelAssistant::main) generating_ = StartSequence(GeneratePlayers());
     StartSequence(AvatarDownloader());
-    StartConnecting(false);
+    StartConnecting();
 }
 
 int Online::LevelToShow(const CurrentUser& user) const {
     return user.level();
 }
 
-void Online::OnConnected(bool progressChanged) {
+Sequence Online::WaitForLevels() {
+    // The generated players are made from them. A scene without levels has none to wait for.
+    co_await While([] { return LevelAssistant::main && LevelAssistant::main->designs.empty(); });
+}
+
+/// The connection is online only once its upload has been answered, accepted or not.
+Sequence Online::FinishConnecting() {
     if (!CloudSave::IsUploading()) Save();
-    CloudSave::WhenUploaded([](bool accepted) { Log::Info("User Loaded: {}", accepted ? "True" : "False"); });
+    const auto answered = std::make_shared<bool>(false);
+    CloudSave::WhenUploaded([answered](bool accepted) {
+        Log::Info("User Loaded: {}", accepted ? "True" : "False");
+        *answered = true;
+    });
+    co_await Until([answered] { return *answered; });
+}
+
+void Online::OnConnected(bool progressChanged) {
     // The level on offer was chosen for the profile that is gone, and may be one this game has not reached.
     if (progressChanged && LevelAssistant::main) CUtils::ReloadScene();
 }

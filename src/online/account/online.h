@@ -29,6 +29,8 @@ public:
 
     static void Describe(Description<Online>& type);
 
+    using AccountLayer::ServerTimeParse;
+
     /// The same for the same levels, on every device. None in a scene without levels.
     std::vector<FriendUser> GetFakeUsers() const;
     /// Empty until the picture is here, which `onAvatarDownloaded` announces.
@@ -61,6 +63,8 @@ private:
     };
 
     int LevelToShow(const CurrentUser& user) const override;
+    Sequence WaitForLevels() override;
+    Sequence FinishConnecting() override;
     void OnConnected(bool progressChanged) override;
     Sequence LoggingOut() override;
     Sequence GeneratePlayers();

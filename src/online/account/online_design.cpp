@@ -13,6 +13,7 @@
 #include "house/story/story_keys.h"
 #include "house/tasks/save_system.h"
 #include "house/tasks/task_manager.h"
+#include "online/account/cloud_save.h"
 #include "online/account/device_copy.h"
 #include "online/account/oldest_save.h"
 #include "online/account/service_calls.h"
@@ -42,10 +43,21 @@ std::vector<std::string> OnlineDesign::RequriedLocalizationKeys() const {
     return keys;
 }
 
+void OnlineDesign::SaveFromLastHouse() {
+    if (main) return main->Save();
+    // Its upload needs nothing of the scene that is gone.
+    if (housePlaced_) CloudSave::Request();
+}
+
+void OnlineDesign::OnPlace() {
+    MainInstance::OnPlace();
+    housePlaced_ = true;
+}
+
 void OnlineDesign::OnStart() {
     uiMan = Locator::Get<UIManager>();
     saveManager = Locator::Get<SaveSystem>();
-    if (UpdateFileSave()) RefreshDesignScene();
+    UpdateFileSave();
     StartSequence(ResumeSignIn());
 }
 
@@ -62,7 +74,7 @@ void OnlineDesign::InitCallback() {
     }
     if (!SocialNetwork::Get().IsLoggedIn()) return;
     FacebookLoggedInBTN();
-    StartConnecting(false);
+    StartConnecting();
 }
 
 void OnlineDesign::AuthCallBack(const SocialNetwork::Reply& /*result*/) {
@@ -132,11 +144,23 @@ SequenceOf<Choice> OnlineDesign::Confirm(Choice choice) {
     co_return answer == 0 ? choice : Choice::Canceled;
 }
 
-void OnlineDesign::OnConnected(bool progressChanged) {
+void OnlineDesign::OnConnecting() {
+    SetPlayButtonInteractable(false);
+}
+
+Sequence OnlineDesign::FinishConnecting() {
     const CurrentUser& user = CurrentUser::main();
-    Prefs::IntroFinished.Set(1);
-    AdvanceHouseRoute();
     downloads_.push_back(StartSequence(DownloadProfilePicTasks(user.facebookID, user.name)));
+    AdvanceHouseRoute();
+    Prefs::IntroFinished.Set(1);
+    co_return;
+}
+
+void OnlineDesign::OnConnectionEnded() {
+    SetPlayButtonInteractable(true);
+}
+
+void OnlineDesign::OnConnected(bool progressChanged) {
     RefreshDesignScene();
     OnFacebookConnect.Invoke();
     // A running house can only gain furniture and rooms: a task of a cloud house with less in it could not be done.
@@ -161,7 +185,6 @@ void OnlineDesign::SetPlayButtonInteractable(bool value) {
 
 void OnlineDesign::OnModeChanged() {
     const bool isSignedOut = mode == FacebookMode::NA || mode == FacebookMode::Offline;
-    SetPlayButtonInteractable(mode != FacebookMode::Processing);
     if (IsOnline()) FacebookLoggedInBTN();
     if (!isSignedOut) return;
 

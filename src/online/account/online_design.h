@@ -2,6 +2,7 @@
 
 #include "core/main_instance.h"
 #include "engine/render/owned_sprite.h"
+#include "engine/run_reset.h"
 #include "engine/scene/binding.h"
 #include "online/account/account_layer.h"
 
@@ -17,6 +18,12 @@ class OnlineDesign final : public MainInstance<OnlineDesign, AccountLayer> {
 public:
     static void Describe(Description<OnlineDesign>& type);
 
+    using AccountLayer::ServerTimeParse;
+
+    /// The layer of the last house still uploads for a scene entered from it, such as a level that is quit. Before
+    /// the first house, nothing does.
+    static void SaveFromLastHouse();
+
     /// Makes the task window and the header follow the profile.
     void RefreshDesignScene();
     /// Hide the sign-in buttons and show the sign-out one, and the reverse.
@@ -27,6 +34,7 @@ public:
     void PopulateFriends();
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
+    void OnPlace() override;
     void OnStart() override;
 
     // Any of these may be left out.
@@ -50,7 +58,10 @@ public:
 private:
     int LevelToShow(const CurrentUser& user) const override;
     SequenceOf<Choice> Confirm(Choice choice) override;
+    void OnConnecting() override;
+    Sequence FinishConnecting() override;
     void OnConnected(bool progressChanged) override;
+    void OnConnectionEnded() override;
     void OnModeChanged() override;
     void OnFriendsLoaded() override;
     void LoginAnswered(const SocialNetwork::Reply& reply) override;
@@ -68,6 +79,9 @@ private:
     void GetFacebookInfo(const SocialNetwork::Reply& reply);
     Sequence DownloadProfilePic(std::string id, Handle<UIManager> uiMan, FriendUser user);
     Sequence DownloadProfilePicTasks(std::string id, std::string name);
+
+    static inline bool housePlaced_ = false;
+    static inline const RunReset forgetHouse_{[] { housePlaced_ = false; }};
 
     OwnedSprite ownPicture_;
     std::vector<Running> downloads_;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/sequence/pending.h"
+#include "online/account/account_layer.h"
 #include "platform/game_back_end.h"
 #include "platform/json_reply.h"
 #include "platform/log.h"
@@ -30,7 +31,7 @@ std::optional<DateTime> LastSaveIn(Json& data) {
     if (!data["lastSave"].is_number_integer()) return std::nullopt;
     const int64_t milliseconds = data["lastSave"].get<int64_t>();
     if (milliseconds < 0 || milliseconds > kYear3000) return std::nullopt;
-    return ServerTimeParse(milliseconds);
+    return AccountLayer::ServerTimeParse(milliseconds);
 }
 
 /// A copy from outside that reads but makes no sense is refused as one that does not read, so the device's game stays.
@@ -115,10 +116,6 @@ SequenceOf<Result<std::vector<FriendUser>>> GetFriends() {
         if (auto user = FriendUser::DeserializeJSON(JsonText(record))) friends.result.push_back(std::move(*user));
     }
     co_return friends;
-}
-
-DateTime ServerTimeParse(int64_t milliseconds) {
-    return DateTime::From(platform::Clock::UtcTime(std::chrono::milliseconds(milliseconds)));
 }
 
 }  // namespace lark

@@ -10,7 +10,6 @@
 #include "online/account/friend_user.h"
 #include "online/account/result.h"
 #include "platform/social_network.h"
-#include "profile/date_time.h"
 
 namespace lark {
 
@@ -35,7 +34,5 @@ SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplet
 /// Uploads the current profile. An error is logged, and `onComplete`, when given, hears the outcome.
 void SaveUser(std::function<void(const Result<>&)> onComplete = {});
 SequenceOf<Result<std::vector<FriendUser>>> GetFriends();
-
-DateTime ServerTimeParse(int64_t milliseconds);
 
 }  // namespace lark

@@ -34,11 +34,10 @@ SequenceOf<std::optional<std::string>> SignInSheet::ChooseAccount() {
     panel.SetVisible(true);
     panel.freez = true;
     StartSequence(ListAccounts());
-    // The game stands still while the network's screen covers it.
-    const float timeScale = Time::Scale();
+    // The game stands still while the network's screen covers it, and goes on at its own pace when it is shown again.
     Time::SetScale(0);
     co_await While([&] { return isOpen_; });
-    Time::SetScale(timeScale);
+    Time::SetScale(1);
     panel.SetVisible(false);
     co_return chosen_;
 }

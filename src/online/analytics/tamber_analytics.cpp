@@ -16,8 +16,8 @@ void TamberAnalytics::Log(std::string_view condition, std::string_view stackTrac
 }
 
 void TamberAnalytics::OnCreate() {
-    // Those who read these events count on the key of the stack trace, which stays empty.
-    subscription_.emplace([](lark::Log::Level level, std::string_view line) { Log(line, "", level); });
+    subscription_.emplace(
+        [](lark::Log::Level level, std::string_view line) { Log(line, lark::Log::StackTrace(), level); });
     integrations = IAnalyticsIntegration::CreateAll(parameters);
     for (const auto& integration : integrations) integration->Initialize();
 }

@@ -9,10 +9,6 @@ namespace lark {
 void FriendNotice::Show(const Handle<FriendNotice>& notice) {
     auto* panel = Scenes::Find<FriendsManager>();
     if (!notice || !panel || !panel->object().parent()) return;
-    // Only one says so at a time.
-    for (const Object& shown : panel->object().parent()->children()) {
-        if (auto* other = shown.Get<FriendNotice>()) other->object().Destroy();
-    }
     Instantiate(*notice, panel->object().parent());
 }
 

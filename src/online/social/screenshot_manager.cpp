@@ -93,8 +93,6 @@ Sequence ScreenshotManager::Delay() {
     WhiteBG->SetActive(false);
     co_await RealSeconds(0.2f);
     SharePanel->SetVisible(true);
-    // Only `Cancel` gives the house its controls back.
-    SharePanel->freez = true;
     UIManager::dialogueOpen = true;
 }
 
@@ -103,7 +101,6 @@ Sequence ScreenshotManager::Delay() {
 OwnedSprite ScreenshotManager::CaptureHouse() {
     const Vec2 shape = pictureHolder->transform().WorldRect().Size();
     const Vec2 area{Screen::Size().x, Screen::Size().x * shape.y / shape.x};
-    const float ownSize = screenshotCam->orthographicSize;
 
     Rooms_List.clear();
     for (const Rooms& room : RM->rooms) {
@@ -112,9 +109,7 @@ OwnedSprite ScreenshotManager::CaptureHouse() {
     for (const Rooms& room : Rooms_List) RM->UnlockRoom(room.roomIndex);
     main->SetEnabled(false);
     screenshotCam->SetEnabled(true);
-    screenshotCam->orthographicSize *= Screen::Size().y / area.y;
     const OwnedSprite picture(Capture(Rect::Around({}, area)));
-    screenshotCam->orthographicSize = ownSize;
     for (const Rooms& room : Rooms_List) RM->lockRoom(room.roomIndex);
     screenshotCam->SetEnabled(false);
     main->SetEnabled(true);
@@ -165,12 +160,6 @@ Sequence ScreenshotManager::Test() {
     main->SetEnabled(true);
     co_await RealSeconds(0.1f);
     platform::Device::Get().Share({}, {}, sharedPng_);
-}
-
-std::vector<std::string> ScreenshotManager::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys{kNoQuote};
-    for (int number = 0; number < QuotesAmount; ++number) keys.push_back(QuoteKey(number));
-    return keys;
 }
 
 }  // namespace lark

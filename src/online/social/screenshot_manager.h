@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/localization_assistant.h"
 #include "engine/render/owned_sprite.h"
 #include "engine/scene/component.h"
 #include "house/rooms/room_manager.h"
@@ -13,7 +12,7 @@ class Image;
 class QuorvLabel;
 
 /// Takes a picture of the whole house, with every room open, and offers it framed and with a quote for sharing.
-class ScreenshotManager final : public Component, public ILocalized {
+class ScreenshotManager final : public Component {
 public:
     static void Describe(Description<ScreenshotManager>& type);
 
@@ -27,7 +26,6 @@ public:
     void Cancel();
     /// Shares the card as it looks now.
     void Share();
-    std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnStart() override;
 
     Handle<Image> pictureHolder;

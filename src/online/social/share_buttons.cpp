@@ -30,14 +30,16 @@ Sequence Invite() {
                               LogResult);
 }
 
-Sequence Share(int level, int score) {
+Sequence Share() {
     TamberAnalytics::Event("Share Button Press");
     if (!co_await AccountLayer::current->OfflineQuestion()) co_return;
     const std::string picture = platform::Settings::Get().Text("share.picture", Project::main->invitePictureURL);
     // A post to the feed needs the address of its picture, and none is built in.
     if (picture.empty()) co_return;
 
-    const std::string caption = Utils::ReplaceAll(Phrase("share/link-caption"), "{level}", std::to_string(level));
+    const std::string caption =
+        Utils::ReplaceAll(Phrase("share/link-caption"), "{level}", std::to_string(LevelDesign::selected->number));
+    const int score = SessionInfo::current->score;
     SocialNetwork::Get().Share({.link = Project::storeAppLink(),
                                 .linkName = Phrase("share/link-name"),
                                 .linkCaption = Utils::ReplaceAll(caption, "{score}", std::to_string(score)),
@@ -76,7 +78,7 @@ void LeaderboardInvite::OnCreate() {
 }
 
 void ShareButton::OnClick() {
-    AccountLayer::current->StartSequence(Share(LevelDesign::selected->number, SessionInfo::current->score));
+    AccountLayer::current->StartSequence(Share());
 }
 
 std::vector<std::string> ShareButton::RequriedLocalizationKeys() const {
