@@ -18,10 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A relative name of a file, without "." or ".." steps. A doubled separator inside it stands for one, as it does to
+/// the system.
 bool StaysInside(std::string_view name) {
     const std::string steps = fmt::format("/{}/", name);
-    return name.find('\0') == std::string::npos &&
-           std::ranges::none_of(std::array{"//", "/./", "/../"},
+    return !name.empty() && !name.starts_with('/') && !name.ends_with('/') && name.find('\0') == std::string::npos &&
+           std::ranges::none_of(std::array{"/./", "/../"},
                                 [&](const char* step) { return steps.find(step) != std::string::npos; });
 }
 

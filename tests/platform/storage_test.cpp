@@ -145,11 +145,15 @@ TEST_F(Storage, ADamagedStoreIsSetAsideAndTheGameStarts) {
 
 TEST_F(Storage, NamesCannotLeaveTheDirectory) {
     const Host host = Start();
-    for (const std::string& name : std::vector<std::string>{"", "..", "../x", "a/../../x", "/tmp/x", {"a\0b", 3}}) {
+    for (const std::string& name : std::vector<std::string>{
+             "", "..", "../x", "a/../../x", "a//..//../x", "a/./x", "/tmp/x", "//tmp/x", "a/", {"a\0b", 3}}) {
         EXPECT_FALSE(Files::Get().Replace(name, "text")) << name;
         EXPECT_FALSE(Files::Get().Remove(name)) << name;
     }
     EXPECT_TRUE(Files::Get().Replace("a/..b", "text"));
+    // A doubled separator is one.
+    EXPECT_TRUE(Files::Get().Replace("b//c", "text"));
+    EXPECT_EQ(Files::Get().Read("b/c"), "text");
 }
 
 TEST_F(Storage, ABusyOrUnwritableDirectoryIsRefused) {

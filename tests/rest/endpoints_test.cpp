@@ -271,6 +271,26 @@ TEST_F(RestEndpoints, ADevelopmentBuildMarksItsTestValuesAsAccepted) {
     EXPECT_EQ(JsonUtilities::ReadAnswers().answers[11].answer, "-1");
 }
 
+TEST_F(RestEndpoints, ASenderKeepsTheValueThatAReplyAccepts) {
+    const std::string accepted = R"({"user_id": 1})";
+    const std::string refused = R"({"error": "no"})";
+    for (const std::string& reply : {accepted, refused, std::string("<html>")}) {
+        SCOPED_TRACE(reply);
+        const bool kept = reply != refused;
+        EXPECT_EQ(The<AnswerQuestion>().GetAnswerQuestionData(reply, {9, true}), kept);
+        EXPECT_EQ(The<BurstBubble>().GetBubbleData(reply, {6}), kept);
+        EXPECT_EQ(The<WinMinigame>().GetMinigameData(reply, {2}), kept);
+        EXPECT_EQ(JsonUtilities::ReadAnswers().answers[8].answer, kept ? "1" : "-1");
+        EXPECT_EQ(JsonUtilities::ReadBubbles().data[0].idBubble, kept ? "6" : "-1");
+        EXPECT_EQ(JsonUtilities::ReadMinigames().data[0].idMinigame, kept ? "2" : "-1");
+        JsonUtilities::DeleteUserSessionFiles();
+    }
+    // Without the value it answers, a reply is taken for the current one.
+    WinMinigame::idMinigame = 4;
+    EXPECT_TRUE(The<WinMinigame>().GetMinigameData(accepted));
+    EXPECT_EQ(JsonUtilities::ReadMinigames().data[0].idMinigame, "4");
+}
+
 TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
     int tries = 0;
     const Log::Subscription log([&](Log::Level, std::string_view line) { tries += line == "Descargando posts"; });
@@ -417,8 +437,9 @@ TEST_F(RestEndpoints, ASendThatFailsIsQueuedWhileASenderListens) {
 TEST_F(RestEndpoints, ADelayedSyncSendsTheWholeQueueEachTimeAndKeepsIt) {
     JsonUtilities::WriteLocalAnswers({"3", "True"});
     JsonUtilities::WriteLocalAnswers({"12", "false"});
-    platform::Files::Get().Replace("LocalUserBubbles.txt",
-                                   R"({"data":[{"idBubble":"abc"},{"idBubble":"+4"},{"idBubble":"-1"}]})");
+    platform::Files::Get().Replace(
+        "LocalUserBubbles.txt",
+        R"({"data":[{"idBubble":"abc"},{"idBubble":"+4"},{"idBubble":" 5"},{"idBubble":"-1"}]})");
     server_.Reply(R"({"user_id": 1})");
     for (int time = 0; time < 2; ++time) {
         The<AnswerQuestion>().StartDelayedSync();
@@ -428,12 +449,12 @@ TEST_F(RestEndpoints, ADelayedSyncSendsTheWholeQueueEachTimeAndKeepsIt) {
         std::vector<std::string> forms;
         for (const std::string& call : server_.TakeCalls()) forms.push_back(call.substr(call.rfind(' ') + 1));
         EXPECT_THAT(forms, testing::UnorderedElementsAre("idQuestion=3&id=1&answer=1", "idQuestion=12&id=1&answer=0",
-                                                         "idBubble=0", "idBubble=4"));
+                                                         "idBubble=0", "idBubble=4", "idBubble=5"));
     }
     // Each entry was made the current one in turn.
     EXPECT_EQ(AnswerQuestion::idQuestion, 12);
     EXPECT_FALSE(AnswerQuestion::answer);
-    EXPECT_EQ(BurstBubble::idBubble, 4);
+    EXPECT_EQ(BurstBubble::idBubble, 5);
     EXPECT_FALSE(JsonUtilities::HasLocalMinigames());
 }
 

@@ -71,11 +71,36 @@ TEST_F(RestFiles, PersonalInfoRefusesAMissingOrDamagedRecordAndCopesWithOddNumbe
     EXPECT_FALSE(Files::Get().Exists("UserData.txt.damaged-1"));
     JsonUtilities::WriteUserInfo(
         "\xEF\xBB\xBF"
-        R"({"name": "Wren", "id": "x", "score": "", "bubbleScore": 15})");
+        R"({"name": "Wren", "id": "x", "score": "", "bubbleScore": " +15 "})");
     EXPECT_EQ(UserPersonalInfo::UserName(), "Wren");
     EXPECT_EQ(UserPersonalInfo::UserID(), "0");
     EXPECT_EQ(UserPersonalInfo::UserTotalScore(), 0);
     EXPECT_EQ(UserPersonalInfo::UserBubblesScore(), 15);
+}
+
+TEST(RestNumbers, AWholeNumberMayHaveBlanksAroundItAndOneSign) {
+    const std::pair<const char*, int> cases[] = {
+        {"12", 12},
+        {"+12", 12},
+        {" 12", 12},
+        {"12 ", 12},
+        {"\t-7\r\n", -7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        // No number, or one that 32 bits cannot hold.
+        {"", 0},
+        {"  ", 0},
+        {"+", 0},
+        {"+-1", 0},
+        {"--1", 0},
+        {"1 2", 0},
+        {"- 1", 0},
+        {"12a", 0},
+        {"1.5", 0},
+        {"0x10", 0},
+        {"2147483648", 0},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(ToInt(text), number) << '"' << text << '"';
 }
 
 TEST_F(RestFiles, DeletingASessionTakesTheTokensAndLeavesTheNews) {

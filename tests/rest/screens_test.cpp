@@ -32,10 +32,14 @@ protected:
         Settle();
     }
 
-    /// From the top, as "title: excerpt".
+    /// Made afresh, from the top, as "title: excerpt".
     std::vector<std::string> Cards() {
         The<blogtest>().PopulateNews();
         Settle();
+        return Shown();
+    }
+
+    static std::vector<std::string> Shown() {
         std::vector<std::string> cards;
         for (const newsItem& card : Alive(Scenes::FindAll<newsItem>()))
             cards.push_back(card.Title->text + ": " + card.Excerpt->text);
@@ -174,15 +178,31 @@ TEST_F(RestScreens, AnErrorReplyStillShowsTheStoredNews) {
     Settle();
     EXPECT_THAT(Cards(), ElementsAre("Stored: kept"));
     Heal();
-    The<RetrievePublicData>().PostID.clear();
     EXPECT_FALSE(The<Blog>().GetPosts(R"({"error": "maintenance"})"));
-    EXPECT_THAT(Cards(), ElementsAre("Stored: kept"));
+    EXPECT_EQ(File("Blog.txt"),
+              R"({"catalogType": 1, "data": [{"id": "1", "title": "Stored", "description": "<p>kept</p>"}]})");
+}
+
+TEST_F(RestScreens, TheCardsShowTheListThatHasJustArrived) {
+    OpenMenu();
+    JsonUtilities::WriteBlog(
+        R"({"catalogType": 1, "data": [{"id": "1", "title": "Stored", "description": "<p>old</p>"}]})");
+    The<RetrievePublicData>().Blog();
+    The<blogtest>().PopulateNews();
+    // A card is shown at its own size, whatever the size of its template.
+    The<blogtest>().newsItem->transform().SetScale(2);
+    The<Blog>().GET_POSTS();
+    Settle();
+    EXPECT_THAT(Shown(), ElementsAre(HasSubstr("Lights in the old cottage"), HasSubstr("Spring fair on Saturday"),
+                                     HasSubstr("The larks are back")));
+    for (const newsItem& card : Alive(Scenes::FindAll<newsItem>())) EXPECT_EQ(card.transform().scale, Vec2(1));
 }
 
 TEST_F(RestScreens, EachCardHasItsOwnExcerptAndTranslation) {
     OpenMenu();
     The<Blog>().GetPosts(R"({"data": [{"title": "The larks are back", "description": "<p>ñandú</p>"},
         {"title": "Spring fair on Saturday", "description": "<p></p>"}, {"title": "Unknown", "description": "short"}]})");
+    The<RetrievePublicData>().Blog();
     const auto english = ElementsAre("Unknown: short", "Spring fair on Saturday: ", "The larks are back: ñandú");
     const auto spanish =
         ElementsAre("Unknown: short", "Feria de primavera el sábado: ", "Han vuelto las alondras: ñandú");
@@ -195,6 +215,9 @@ TEST_F(RestScreens, EachCardHasItsOwnExcerptAndTranslation) {
 
     LocalizationAssistant::main->LearnLanguage(SystemLanguage::French);
     EXPECT_THAT(Cards(), english);
+    // A language without a code of its own keeps its cache in the folder of the empty code.
+    platform::Files::Get().Replace("LocalizationFiles/title.json", R"({"Unknown": "Inconnu"})");
+    EXPECT_THAT(Cards(), testing::Contains("Inconnu: short"));
 }
 
 TEST_F(RestScreens, TheSandboxKeepsProgressAndTargets) {

@@ -15,12 +15,6 @@ struct Achievement {
     bool answer = false;
 };
 
-/// 0 for a text that is no whole number.
-inline int QueuedId(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    return ToInt(text);
-}
-
 /// Sends achievements of one kind. One whose every try has failed is kept in the kind's queue file, for
 /// `StartDelayedSync` to send again.
 template <class T>
@@ -45,12 +39,15 @@ public:
 protected:
     void Send(Achievement entry) { this->StartSequence(SendOne(entry)); }
 
+    /// Reads the reply to a send of `sent`, and copies an accepted value into the mirror file.
+    using ReplyHandler = bool (T::*)(std::string_view json, Achievement sent);
+
     /// One try of one value, and the next ones when it fails.
-    Sequence Deliver(Achievement entry) {
+    Sequence Deliver(Achievement entry, ReplyHandler handler) {
         const auto reply = co_await this->Exchange(RequestFor(entry));
         if (reply.withdrawn) co_return;
         if (reply.text) {
-            Accept(*reply.text, entry);
+            (static_cast<T*>(this)->*handler)(*reply.text, entry);
         } else {
             // The event carries nothing: every sender of the kind that hears it reads the value here.
             failed_ = entry;
@@ -62,8 +59,6 @@ private:
     /// `Deliver`, under the kind's own name.
     virtual Sequence SendOne(Achievement entry) = 0;
     virtual Request RequestFor(Achievement entry) const = 0;
-    /// Reads the reply, and copies an accepted value into the mirror file.
-    virtual bool Accept(std::string_view json, Achievement entry) = 0;
     virtual bool HasQueue() const = 0;
     virtual std::vector<Achievement> Queued() const = 0;
     virtual void Enqueue(Achievement entry) = 0;

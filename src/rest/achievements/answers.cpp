@@ -35,7 +35,7 @@ Request AnswerQuestion::RequestFor(Achievement entry) const {
         .eachTry = fmt::format("*** Respuesta a sincronizar : {0} ", entry.answer)};
 }
 
-bool AnswerQuestion::Accept(std::string_view json, Achievement entry) {
+bool AnswerQuestion::GetAnswerQuestionData(std::string_view json, Achievement sent) {
     const ReplyReader reader{.exception = "*** Exception at GetAnswerQuestionData :: ",
                              .refusal = "*** Error at Get answers : {0}",
                              .marker = "user_id"};
@@ -43,7 +43,7 @@ bool AnswerQuestion::Accept(std::string_view json, Achievement entry) {
     // A development build marks its test question instead.
     const bool isTest = platform::Device::IsDevelopmentBuild();
     JsonUtilities::WriteAnswers(isTest ? JsonFormat_Answer{"1", "1"}
-                                       : JsonFormat_Answer{std::to_string(entry.id), Digit(entry.answer)});
+                                       : JsonFormat_Answer{std::to_string(sent.id), Digit(sent.answer)});
     return true;
 }
 
@@ -56,7 +56,7 @@ std::vector<Achievement> AnswerQuestion::Queued() const {
     for (JsonFormat_Answer& slot : JsonUtilities::ReadLocalAnswers().answers) {
         for (char& c : slot.answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (slot.answer == "true" || slot.answer == "false") {
-            entries.push_back({QueuedId(slot.idQuestion), slot.answer == "true"});
+            entries.push_back({ToInt(slot.idQuestion), slot.answer == "true"});
         }
     }
     return entries;

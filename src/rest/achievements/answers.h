@@ -8,6 +8,8 @@ class AnswerQuestion final : public AchievementSender<AnswerQuestion> {
 public:
     /// Sends `idQuestion` and `answer` as they are now.
     void SyncNewAnswer() { Send({idQuestion, answer}); }
+    /// Copies an accepted answer into the mirror file; `sent` is the answer that the reply answers.
+    bool GetAnswerQuestionData(std::string_view json, Achievement sent = {idQuestion, answer});
 
     AnswerQuestion();
 
@@ -16,10 +18,9 @@ public:
     const std::string _URI_ANSWER_QUESTION;
 
 private:
-    Sequence IESyncNewAnswer(Achievement entry) { return Deliver(entry); }
+    Sequence IESyncNewAnswer(Achievement entry) { return Deliver(entry, &AnswerQuestion::GetAnswerQuestionData); }
     Sequence SendOne(Achievement entry) override { return IESyncNewAnswer(entry); }
     Request RequestFor(Achievement entry) const override;
-    bool Accept(std::string_view json, Achievement entry) override;
     bool HasQueue() const override;
     std::vector<Achievement> Queued() const override;
     void Enqueue(Achievement entry) override;

@@ -10,13 +10,15 @@ public:
 
     /// Sends `idBubble` as it is now.
     void SyncNewBubble() { Send({idBubble}); }
+    /// Copies an accepted bubble into the mirror file; `sent` is the bubble that the reply answers.
+    bool GetBubbleData(std::string_view json, Achievement sent = {idBubble}) { return ReadReply(json, sent); }
 
     static inline int idBubble = 0;
     const std::string _URI_ANSWER_BUBBLES;
     std::string bubbleIdOnlyForTest = "5";
 
 private:
-    Sequence IESyncNewBubble(Achievement entry) { return Deliver(entry); }
+    Sequence IESyncNewBubble(Achievement entry) { return Deliver(entry, &BurstBubble::GetBubbleData); }
     Sequence SendOne(Achievement entry) override { return IESyncNewBubble(entry); }
 };
 

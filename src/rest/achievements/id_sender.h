@@ -29,6 +29,15 @@ protected:
 
     explicit IdSender(Kind kind) : kind_(kind) {}
 
+    /// The reply handler of a send, which each sender names as its own.
+    bool ReadReply(std::string_view json, Achievement sent) {
+        ReplyReader reader = kind_.reader;
+        reader.marker = "user_id";
+        if (!reader.Accept(json, [](const JsonTree&) {})) return false;
+        kind_.writeMirror(platform::Device::IsDevelopmentBuild() ? Entry{*kind_.testId} : EntryOf(sent));
+        return true;
+    }
+
 private:
     static Entry EntryOf(Achievement entry) { return {std::to_string(entry.id)}; }
 
@@ -37,20 +46,12 @@ private:
         return {kind_.success, kind_.failure, *kind_.address, form, kind_.headers};
     }
 
-    bool Accept(std::string_view json, Achievement entry) override {
-        ReplyReader reader = kind_.reader;
-        reader.marker = "user_id";
-        if (!reader.Accept(json, [](const JsonTree&) {})) return false;
-        kind_.writeMirror(platform::Device::IsDevelopmentBuild() ? Entry{*kind_.testId} : EntryOf(entry));
-        return true;
-    }
-
     bool HasQueue() const override { return kind_.hasQueue(); }
 
     std::vector<Achievement> Queued() const override {
         std::vector<Achievement> entries;
         for (const auto& [text] : kind_.readQueue().data) {
-            if (text != kFreeSlot) entries.push_back({QueuedId(text)});
+            if (text != kFreeSlot) entries.push_back({ToInt(text)});
         }
         return entries;
     }

@@ -10,13 +10,15 @@ public:
 
     /// Sends `idMinigame` as it is now.
     void SyncNewMinigame() { Send({idMinigame}); }
+    /// Copies an accepted mini-game into the mirror file; `sent` is the mini-game that the reply answers.
+    bool GetMinigameData(std::string_view json, Achievement sent = {idMinigame}) { return ReadReply(json, sent); }
 
     static inline int idMinigame = 0;
     const std::string _URI_WIN_MINIGAMES;
     std::string MinigameIdOnlyForTest = "1";
 
 private:
-    Sequence IESyncNewMinigame(Achievement entry) { return Deliver(entry); }
+    Sequence IESyncNewMinigame(Achievement entry) { return Deliver(entry, &WinMinigame::GetMinigameData); }
     Sequence SendOne(Achievement entry) override { return IESyncNewMinigame(entry); }
 };
 

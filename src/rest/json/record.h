@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/scene/markup.h"
@@ -69,9 +71,15 @@ JsonTree ToTree(const T& value) {
     return tree;
 }
 
-/// 0 for a text that is no whole number.
+/// A whole number that fits 32 bits, with blanks around it and a sign allowed ("+12", " 12", "12 "); 0 for any other
+/// text.
 inline int ToInt(std::string_view text) {
-    int number = 0;
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
+    // One sign at most: "+-1" is no number.
+    if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
+    std::int32_t number = 0;
     return ParseValue(text, number) ? number : 0;
 }
 

@@ -17,11 +17,15 @@ void Blog::GET_POSTS() {
 }
 
 Sequence Blog::IERetrieveBlog() {
-    return Sync({.success = "*** IERetrieveBlog correcto , LOG : {0} ",
-                 .failure = "*** IERetrieveBlog incorrecto , LOG : {0} ",
-                 .url = address_,
-                 .eachTry = "Descargando posts"},
-                &Blog::GetPosts);
+    const Reply reply = co_await Exchange({.success = "*** IERetrieveBlog correcto , LOG : {0} ",
+                                           .failure = "*** IERetrieveBlog incorrecto , LOG : {0} ",
+                                           .url = address_,
+                                           .eachTry = "Descargando posts"});
+    if (reply.withdrawn) co_return;
+    if (reply.text) GetPosts(*reply.text);
+    Report(reply.text.has_value());
+    // After every reply, so that one that says no still leaves the stored news read.
+    if (auto* posts = Get<RetrievePublicData>(); reply.text && posts) posts->Blog();
 }
 
 bool Blog::GetPosts(std::string_view json) {
@@ -33,10 +37,7 @@ bool Blog::GetPosts(std::string_view json) {
                              .unreadable = &unreadable};
     const bool good = reader.Accept(json, take);
     // The stored news are shown when the list cannot be had: a reply that cannot be read does not replace them.
-    const bool kept = good && !unreadable && JsonUtilities::WriteBlog(json);
-    // The lists are read after every reply, so that an error reply still shows the stored news.
-    if (auto* posts = Get<RetrievePublicData>()) posts->Blog();
-    return kept;
+    return good && !unreadable && JsonUtilities::WriteBlog(json);
 }
 
 }  // namespace lark::Pelmo

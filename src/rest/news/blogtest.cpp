@@ -45,6 +45,7 @@ void blogtest::PopulateNews() {
     for (size_t i = 0; i < posts.PostID.size(); ++i) {
         Pelmo::newsItem& card = Instantiate(*newsItem, newsHolder.get());
         card.object().SetSiblingIndex(0);
+        card.transform().SetScale(1);
         if (!imagesPlaceholder.empty()) card.thumbnail->sprite = CUtils::GetRandom(imagesPlaceholder);
         ShowTranslated(*card.Title, TextKind::Title, posts.Title[i]);
         ShowTranslated(*card.Excerpt, TextKind::Content, ExcerptOf(posts.Description[i]));

@@ -55,7 +55,7 @@ std::string TranslationIn(const platform::HttpResponse& response) {
 void ShowTranslated(Text& label, TextKind kind, const std::string& english) {
     label.text = english;
     const std::optional<std::string_view> target = TargetCode();
-    if (!target || english.empty()) return;
+    if (!target) return;
     const std::string code(*target);
 
     const std::string file = CacheFile(code, kind);
@@ -71,10 +71,10 @@ void ShowTranslated(Text& label, TextKind kind, const std::string& english) {
         if (translation.empty()) return;
         JsonTree cache = LoadCache(file);
         cache.Add(english, JsonTree::Of(translation));
-        // Without its cache the label stays as it is. An empty language code names no folder, so it has none.
+        // Without its cache the label stays as it is.
         if (!platform::Files::Get().Replace(file, cache.Write())) return;
         Log::Info("LOCALIZATION_CHANGED");
-        if (label && label->text == english) label->text = translation;
+        if (label) label->text = translation;
     };
     platform::Http::Get().Send(platform::HttpRequest::Get(serverCredentials::TranslationAddress() + query), take);
 }

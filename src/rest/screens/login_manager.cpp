@@ -27,10 +27,11 @@ constexpr std::string_view kCutScene = "_CutScene";
 constexpr std::string_view kLeftoverStage = "StoryStage";
 constexpr std::string_view kUserMenuScene = "UserMenuOff";
 
-/// The object named "LoadingCanvas", with the scene loader. Only the first one of the run stays.
-Handle<Object> FindLoadingCanvas() {
-    return SceneChangeManager::instance ? Handle<Object>(SceneChangeManager::instance->object()) : Handle<Object>();
-}
+/// The object with the endpoint components.
+constexpr std::string_view kJson = "Json";
+/// The object with the scene loader. Only the first one of the run stays.
+constexpr std::string_view kLoadingCanvas = "LoadingCanvas";
+constexpr std::string_view kManager = "Manager";
 
 SceneChangeManager& LoaderOn(const Handle<Object>& loadingCanvas) {
     return loadingCanvas->Require<SceneChangeManager>();
@@ -51,7 +52,6 @@ void LoginManager::Describe(Description<LoginManager>& type) {
         .Field("Terms", &LoginManager::Terms)
         .Field("continueButton", &LoginManager::continueButton)
         .Field("panelError", &LoginManager::panelError)
-        .Field("JSON", &LoginManager::JSON)
         .Action("OpenPages", &LoginManager::OpenPages)
         .Action("ErrorPanel", &LoginManager::ErrorPanel)
         .Action("LoginUser", &LoginManager::LoginUser)
@@ -62,7 +62,8 @@ void LoginManager::Describe(Description<LoginManager>& type) {
 
 void LoginManager::OnStart() {
     if (Object* leftover = Scenes::FindObject(kLeftoverStage)) leftover->Destroy();
-    loadingCanvas = FindLoadingCanvas();
+    JSON = Scenes::FindObject(kJson);
+    loadingCanvas = Scenes::FindObject(kLoadingCanvas);
     OpenPages(kWelcomePage);
 }
 
@@ -144,8 +145,9 @@ void CountryButton::Describe(Description<CountryButton>& type) {
 }
 
 void CountryButton::OnStart() {
-    manager = Scenes::Find<LoginManager>();
-    loadingCanvas = FindLoadingCanvas();
+    const Handle<Object> screen = Scenes::FindObject(kManager);
+    manager = screen ? screen->Get<LoginManager>() : nullptr;
+    loadingCanvas = Scenes::FindObject(kLoadingCanvas);
 }
 
 void CountryButton::SelectCountry() {

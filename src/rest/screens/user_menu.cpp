@@ -28,7 +28,8 @@ void UserMenu::Describe(Description<UserMenu>& type) {
 }
 
 void UserMenu::OnStart() {
-    Blog::SyncSuccessfull.Add(Require<blogtest>(), &blogtest::PopulateNews);
+    // The news are read from their file once the reply is in it.
+    Blog::SyncSuccessfull.Add(*this, &UserMenu::ShowStoredNews);
     Blog::SyncError.Add(*this, &UserMenu::ShowStoredNews);
     Videos::SyncSuccessfull.Add(*this, &UserMenu::ShowVideos);
     Notifications::SyncSuccessfull.Add(*this, &UserMenu::ShowNotice);
@@ -71,8 +72,11 @@ void UserMenu::ShowVideos() {
 
 void UserMenu::ShowNotice() {
     const std::string& message = Require<Notifications>().notification.message;
-    ShowTranslated(*notice, TextKind::Content, message);
-    if (message.empty()) notice->text = Phrase("user-menu/no-notice");
+    if (message.empty()) {
+        notice->text = Phrase("user-menu/no-notice");
+    } else {
+        ShowTranslated(*notice, TextKind::Content, message);
+    }
 }
 
 void UserMenu::ShowStoredNews() {
