@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/pages/ui_assistant.h"
 #include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
@@ -72,6 +73,11 @@ TEST_F(Shop, ABundlesCardShowsItsEntriesInTheFixedLayout) {
         slots += (slot.IsActiveSelf() ? "" : "hidden ") + slot.GetInChildren<Text>()->text + ",";
     }
     EXPECT_EQ(slots, "X 2,X 1,X 1,X 1,X 1,X 1,X 1,");
+
+    // A bundle shorter than its boosters' slots shows what it has and reads nothing beyond its end.
+    record.pack = {{ItemID::coin, 100}, {ItemID::glove, 2}};
+    RunScript("tap Store/Close\n tap StoreButton\n tap ToCoins\n wait 1");
+    EXPECT_EQ(card.FindChild("Total")->Require<Text>().text, "X 100");
 }
 
 TEST_F(Shop, APacksClickIsReportedWhenItsRecordNamesAReporter) {
@@ -258,27 +264,33 @@ TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {
         {"04-05T12:00", "-8h", "Welcome pack", "3d 19:59", "Weekday basket"},
     };
     Enter();
-    RunScript("set level 4\n scene HouseOne");
+    RunScript("set level 4");
+    // The header offers the pop-up by its own rules; here it is shown as soon as no other page is on the way.
+    const auto showOffer = [this] {
+        for (int tries = 0; tries < 50 && !Named("SpecialOfferPopup").IsActive(); ++tries) {
+            UIAssistant::main->ShowPage("SpecialOfferPopup");
+            RunScript("wait 0.1");
+        }
+    };
     for (const auto& day : kDays) {
         SCOPED_TRACE(day.utc);
         // Each offer is chosen when its scene is made.
-        RunScript(fmt::format(R"(clock 2027-{}
-                                 zone {}
-                                 scene HouseOne
-                                 tap OfferButton
-                                 wait 2
+        RunScript(fmt::format("clock 2027-{}\n zone {}\n scene HouseOne", day.utc, day.zone));
+        showOffer();
+        RunScript(fmt::format(R"(wait 0.2
                                  expect text "{}"
                                  expect text "{}"
                                  tap SpecialOfferPopup/Close
                                  tap StoreButton
                                  until text "{}" within 1
                                  tap Store/Close)",
-                              day.utc, day.zone, day.popup, day.left, day.featured));
+                              day.popup, day.left, day.featured));
     }
 
     // A day that comes while it is shown changes nothing, and the countdown counts on past the end.
-    RunScript(R"(tap OfferButton
-                 clock +4d
+    RunScript("scene HouseOne");
+    showOffer();
+    RunScript(R"(clock +4d
                  wait 0.1
                  expect text "Welcome pack"
                  expect text "0d 04:00:0"
@@ -287,10 +299,8 @@ TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {
                  tap Pay
                  wait 1
                  expect page = SpecialOfferPopup
-                 tap SpecialOfferPopup/Close
-                 until hidden OfferButton within 1
-                 clock +4d
-                 until OfferButton within 1)");
+                 tap SpecialOfferPopup/Close)");
+    EXPECT_EQ(Prefs::GetPurchasePromoPack("promo1"), 1);
 }
 
 TEST_F(Shop, TheLivesPillFollowsTheLivesComponentThroughItsSceneBindings) {

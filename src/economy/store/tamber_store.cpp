@@ -206,7 +206,6 @@ std::vector<std::string> TamberStore::RequriedLocalizationKeys() const {
     std::vector<std::string> keys;
     for (const Item& item : items) item.ListKeys(keys);
     for (const Group& group : groups) group.ListKeys(keys);
-    for (const FeaturedItemInfo& offer : Alive(offers)) offer.item.ListKeys(keys);
     return keys;
 }
 
