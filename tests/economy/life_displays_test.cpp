@@ -107,7 +107,7 @@ TEST_F(LifeDisplays, AButtonHidesAtFullLivesAndOneDebuggerOutlivesItsScene) {
         </Object>)";
     LoadScene(scene);
     Locator::Get<LivesManager>()->ConsumeLife();
-    LoadScene(scene + R"(<Object name="Refill"><LivesHideButton/></Object>)");
+    LoadScene(scene + R"(<Object name="Refill"><LivesHideButton LM="LivesKeeper"/></Object>)");
     RunFrames(2);
     EXPECT_EQ(Scenes::FindAll<LifeDebugger>().size(), 1u);
     EXPECT_EQ(LifeDebugger::instance->userLives->text, "CurrentUser : 4 / 5");
