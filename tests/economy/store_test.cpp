@@ -151,7 +151,7 @@ TEST_F(Shop, TheScreenHasAHeaderForEachSectionWithEntriesAndTheEntriesOfThatSect
     LoadScene(R"(<Use template="shell/services"/><Object name="List"/>
                  <Object name="Store"><TamberStore container="List" cardTemplate="@store/cards/item"
                                                    headerTemplate="@store/cards/header">
-                   <groups><Group id="a" instanceID="1"/><Group id="empty" instanceID="3"/><Group id="b" instanceID="2"/>
+                   <groups><Group id="a" Name="Tools" instanceID="1"/><Group id="empty" instanceID="3"/><Group id="b" instanceID="2"/>
                            <Group id="a-again" instanceID="1"/></groups>
                    <items><Item id="x"><group id="b" instanceID="2"/></Item><Item id="none"/>
                           <Item id="y"><group id="a" instanceID="1"/></Item></items>
@@ -160,6 +160,8 @@ TEST_F(Shop, TheScreenHasAHeaderForEachSectionWithEntriesAndTheEntriesOfThatSect
     for (const Object& child : Named("List").children()) shown.push_back(child.name);
     // The same `instanceID` is the same section, whatever its id.
     EXPECT_THAT(shown, testing::ElementsAre("Group a", "Item y", "Group b", "Item x", "Group a-again", "Item y"));
+    RunFrames(3);
+    EXPECT_EQ(Named("Group a").GetInChildren<TamberStoreGroup>()->title->text, "Tools");
 }
 
 TEST_F(Shop, ACardForCoinsFollowsThePurseAndItsCondition) {
