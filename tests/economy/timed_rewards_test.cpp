@@ -16,6 +16,7 @@
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "support/game_fixture.h"
+#include "support/lives.h"
 
 namespace lark {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(TimedRewards, TheCalendarAndTheFreeSpinFollowTheDaysOverAMonthsEndAndChan
     for (const auto& visit : kVisits) {
         SCOPED_TRACE(visit.utc);
         Visit(visit.utc, visit.zone, visit.day % 2 == 0 ? "HouseTwo" : "HouseOne");
-        Locator::Get<LivesManager>()->SetLives(1, 5);
+        LoseLivesDownTo(1);
         const int before = Count(visit.item);
         RunScript(fmt::format("expect text WheelButton/Badge {}\n expect {} CalendarButton/Badge", visit.spins,
                               visit.day > 0 ? "visible" : "hidden"));
