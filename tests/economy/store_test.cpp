@@ -309,7 +309,7 @@ TEST_F(Shop, TheLivesPillFollowsTheLivesComponentThroughItsSceneBindings) {
     Enter();
     RunScript("tap StoreButton\n expect text StoreLives/Icon/Count 5");
     Locator::Get<LivesManager>()->ConsumeLife();
-    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 4");
+    RunScript("wait 0.1\n expect text StoreLives/Icon/Count 4\n expect text Lives_Text 4");
 }
 
 TEST_F(Shop, PricesMayShowTheirCurrencyCodeAndALabelTheStars) {
