@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/handle.h"
 #include "engine/scene/port.h"
 #include "profile/date_time.h"
 #include "profile/task.h"
@@ -12,6 +13,10 @@
 
 namespace lark {
 class ProfileAssistant;
+}
+
+namespace lark::Brisolt::Common::Quillmoor {
+class LivesManager;
 }
 
 /// What the profile needs of the floors above it.
@@ -39,16 +44,20 @@ inline Port<std::optional<std::vector<Corvale::GameData::TaskData>>()> taskState
 /// The list of tasks that a new profile starts with, from the task save service; empty without one.
 inline Port<std::vector<Task>()> beginningTasks{"profile_ports::beginningTasks"};
 
+/// The lives component stands on a floor above: the profile holds it by a handle and asks through these.
+using LivesHandle = Handle<Brisolt::Common::Quillmoor::LivesManager>;
+
 struct LivesFacts {
     bool hasInfiniteLives = false;
     bool hasMaxLives = false;
     TimeSpan remaining{};  ///< Of the unlimited period while one runs, else until the next life.
 };
 
-/// None in a scene without a lives component, where the other three do nothing.
-inline Port<std::optional<LivesFacts>()> lives{"profile_ports::lives"};
-inline Port<void()> consumeLife{"profile_ports::consumeLife"};
-inline Port<void()> fillLives{"profile_ports::fillLives"};
+/// The one registered in `Locator`; empty in a scene without one, where the other three do nothing.
+inline Port<LivesHandle()> findLives{"profile_ports::findLives"};
+inline Port<LivesFacts(LivesHandle)> livesFacts{"profile_ports::livesFacts"};
+inline Port<void(LivesHandle)> consumeLife{"profile_ports::consumeLife"};
+inline Port<void(LivesHandle)> fillLives{"profile_ports::fillLives"};
 
 /// Through the account layer of the menu and the level, and through the house's: each does nothing elsewhere.
 inline Port<void()> saveOnline{"profile_ports::saveOnline"};

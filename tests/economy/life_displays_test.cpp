@@ -1,5 +1,6 @@
 #include "economy/lives/life_displays.h"
 
+#include "app/labels/item_counter.h"
 #include "core/locator.h"
 #include "economy/lives/daily_reward.h"
 #include "economy/lives/lives_manager.h"
@@ -58,6 +59,7 @@ TEST_F(LifeDisplays, HeartsAndSpritesFollowTheLivesComponent) {
     };
     EXPECT_EQ(dots(), "--LLL");  // Each life that goes hides the first one shown.
     lives.SetLifeSlots(6, true);
+    ItemCounter::RefreshAll();  // As the store does after a purchase.
     EXPECT_EQ(dots(), "LLLLLL");
     EXPECT_TRUE(Named("Heart6").IsActive());
     lives.GiveInifinite(1);
@@ -105,7 +107,7 @@ TEST_F(LifeDisplays, AButtonHidesAtFullLivesAndOneDebuggerOutlivesItsScene) {
         </Object>)";
     LoadScene(scene);
     Locator::Get<LivesManager>()->ConsumeLife();
-    LoadScene(scene + R"(<Object name="Refill"><LivesHideButton/></Object>)");
+    LoadScene(scene + R"(<Object name="Refill"><LivesHideButton LM="LivesKeeper"/></Object>)");
     RunFrames(2);
     EXPECT_EQ(Scenes::FindAll<LifeDebugger>().size(), 1u);
     EXPECT_EQ(LifeDebugger::instance->userLives->text, "CurrentUser : 4 / 5");

@@ -66,6 +66,21 @@ TEST_F(Lives, RunOutAndComeBackOneByOne) {
     EXPECT_EQ(Shown(), "5/5 Full");
 }
 
+TEST_F(Lives, TheProfilesLifeTaskReadsAndBurnsThroughTheComponentItFound) {
+    Enter();
+    LifeSystemTask& task = CurrentUser::main().lifeSystem;
+    EXPECT_TRUE(task.IsFull());
+    task.BurnLife();
+    Play(6min);
+    EXPECT_EQ(task.GetTimer(), "00:24:00");
+    EXPECT_FLOAT_EQ(task.GetLifeProgression(), 0.2f);
+
+    lives().GiveInifinite(90);
+    task.BurnLife();
+    EXPECT_EQ(Shown(), "5/5 01:30:00");
+    EXPECT_EQ(task.GetTimer(), "01:30:00");
+}
+
 TEST_F(Lives, GivenLivesFillUpToTheMaximumAndNothingBeyond) {
     Enter();
     lives().GiveLives(2);
@@ -107,44 +122,17 @@ TEST_F(Lives, LivesAScreenShowedAsGivenAreKeptAndSpentFirstWithoutACountdown) {
     EXPECT_EQ(Shown(), "6/6 Full");
 }
 
-TEST_F(Lives, NeitherAChangeOfTimeZoneNorAClockSetBackLengthensAWait) {
-    // The script's commands take a frame each.
-    constexpr struct {
-        const char* zone;
-        const char* otherZone;
-        const char* change;
-        const char* waiting;
-        const char* unlimited;
-    } kChanges[]{
-        {"+2h", "-3h", "+1m", "4/5 28:59", "5/5 58:59"},
-        {"-3h", "+2h", "+1m", "4/5 28:59", "5/5 58:59"},
-        {"+1h", "+1h", "-2h", "4/5 29:59", "5/5 59:59"},
-    };
-    for (const auto& change : kChanges) {
-        SCOPED_TRACE(change.zone);
-        RunScript(fmt::format("zone {}", change.zone));
-        Enter();
-        lives().FillLives();
-        Lose(1);
-        RunScript(fmt::format("pause\n zone {}\n clock {}\n resume", change.otherZone, change.change));
-        EXPECT_EQ(Shown(), change.waiting);
-
-        lives().GiveInifinite(60);
-        StayAway(0s);
-        RunScript(fmt::format("pause\n zone {}\n clock {}\n resume", change.zone, change.change));
-        EXPECT_EQ(Shown(), change.unlimited);
-        Play(1h);
-    }
-
-    // Times stored before the offset was kept beside them are of the local clock at the present offset.
+TEST_F(Lives, TheTimesAreStoredAsTicksOfTheLocalClock) {
     RunScript("zone +2h");
-    LoadScene("");
-    const auto tenMinutesAgo = DateTime::UtcNow().ToLocal() - 10min;
+    const auto tenMinutesAgo = DateTime::Now() - 10min;
     Store::Get().SetInt("Brisolt.Common.Lives", 3);
     Store::Get().SetString("Brisolt.Common.LivesRecoveryTime", std::to_string(tenMinutesAgo.ticks));
-    Store::Get().DeleteKey("Brisolt.Common.LivesTimeZone");
     Enter();
     EXPECT_EQ(Shown(), "3/5 20:00");
+
+    lives().FillLives();
+    Lose(1);
+    EXPECT_EQ(Store::Get().GetString("Brisolt.Common.LivesRecoveryTime"), std::to_string(DateTime::Now().ticks));
 }
 
 TEST_F(Lives, AnAbsenceCountsOnceHoweverItComesAbout) {
@@ -155,6 +143,7 @@ TEST_F(Lives, AnAbsenceCountsOnceHoweverItComesAbout) {
         [&] { RunScript("clock +70m"); },
     };
     for (const auto& beAway : absences) {
+        SCOPED_TRACE(&beAway - absences);
         lives().FillLives();
         Lose(3);
         beAway();
@@ -165,17 +154,19 @@ TEST_F(Lives, AnAbsenceCountsOnceHoweverItComesAbout) {
     EXPECT_EQ(Shown(), "5/5 Full");
 }
 
-TEST_F(Lives, TheCountdownRunsOnIntoTheNextSceneAfterAnAbsenceButAGiftStartsItAgainThere) {
+TEST_F(Lives, ACatchUpStartsTheNextWaitAndWhatItLeftOverOnlyShortensItsCountdown) {
     Enter();
     Lose(3);
     StayAway(70min);
     EXPECT_EQ(Shown(), "4/5 20:00");
-    StayAway(1min);
-    EXPECT_EQ(Shown(), "4/5 19:00");
+    Play(5min);
+    RunScript("pause\n clock +1m\n resume");  // Its commands take a frame each.
+    EXPECT_EQ(Shown(), "4/5 23:59");
 
+    // A gift starts the wait again for the next scene, while this one's countdown runs on.
     Lose(1);
     lives().GiveOneLife();
-    EXPECT_EQ(Shown(), "4/5 19:00");
+    EXPECT_EQ(Shown(), "4/5 23:59");
     StayAway(1min);
     EXPECT_EQ(Shown(), "4/5 29:00");
 }
@@ -241,7 +232,7 @@ TEST_F(Lives, SceneButtonsSetTheLivesAndNoSchedulerIssuesANotice) {
                  <Object name="Cheat"><Button onClick="LivesKeeper:LivesManager.SetLives(2 7)"/></Object>)scene");
     engine().Update();
     Named("Cheat").Require<Button>().onClick.Invoke();
-    EXPECT_EQ(Shown(), "2/7 30:00");
+    EXPECT_EQ(Shown(), "2/7 00:00");
 
     using namespace Brisolt::Common::Quillmoor::LocalNotifications;
     std::vector<std::string> lines;

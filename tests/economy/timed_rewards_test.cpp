@@ -20,6 +20,7 @@
 #include "profile/current_user.h"
 #include "profile/network_time.h"
 #include "support/game_fixture.h"
+#include "support/lives.h"
 #include "support/stub_server.h"
 
 namespace lark {
@@ -70,7 +71,7 @@ TEST_F(TimedRewards, TheCalendarAndTheFreeSpinFollowTheDaysOverAMonthsEndAndChan
     for (const auto& visit : kVisits) {
         SCOPED_TRACE(visit.utc);
         Visit(visit.utc, visit.zone, visit.day % 2 == 0 ? "HouseTwo" : "HouseOne");
-        Locator::Get<LivesManager>()->SetLives(1, 5);
+        LoseLivesDownTo(1);
         const int before = Count(visit.item);
         RunScript(fmt::format("expect text WheelButton/Badge {}\n expect {} CalendarButton/Badge", visit.spins,
                               visit.day > 0 ? "visible" : "hidden"));

@@ -8,6 +8,7 @@
 #include "profile/current_user.h"
 #include "profile/time/online_time_manager.h"
 #include "support/game_fixture.h"
+#include "support/lives.h"
 
 namespace lark {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(Wheel, TheSeasonsNewsWaitsForTheTurnAndItsPrizeToFly) {
 TEST_F(Wheel, LivesGoThroughTheLivesComponentAtFullLivesToo) {
     Open(4);
     LivesManager& lives = *Locator::Get<LivesManager>();
-    lives.SetLives(1, 5);
+    LoseLivesDownTo(1);
     Rig(0);
     Prizes()[0].item = ItemID::life;
     SpinToTheEnd();

@@ -10,6 +10,7 @@
 #include "profile/current_user.h"
 #include "support/account_fixture.h"
 #include "support/game_fixture.h"
+#include "support/lives.h"
 #include "support/sandbox_control.h"
 
 namespace lark {
@@ -70,7 +71,7 @@ TEST_F(Videos, TheBoundReceiverPaysASpinInAHouseAndALifeInALevel) {
     StartGame("HouseTwo");
     Named("StoreServices").Add<AdsManager>().GiveReward();
     RunScript("expect items.spin = 2\n scene Level\n wait 1");
-    Locator::Get<LivesManager>()->SetLives(1, 5);
+    LoseLivesDownTo(1);
     Named("StoreServices").Add<AdsManager>().GiveReward();
     RunScript("wait 3\n expect items.life = 2\n expect items.spin = 2");
 }
@@ -80,7 +81,7 @@ using SignedInVideos = AccountFixture;
 TEST_F(SignedInVideos, TheLifeOfTheBoundReceiverGoesOnlineWithTheLevelsEnd) {
     SignIn();
     RunScript("scene Level\n wait 1");
-    Locator::Get<LivesManager>()->SetLives(1, 5);
+    LoseLivesDownTo(1);
     RunScript("wait 1");
     const auto cloudLives = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::life]; };
     ASSERT_NE(cloudLives(), 2);

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "support/account_fixture.h"
 #include "support/fetch.h"
+#include "support/lives.h"
 
 namespace lark {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     RunScript("tap GiftRow/Answer\n until text \"are full\"\n tap Friends/Close\n tap FriendsButton\n wait 1.5");
     ASSERT_EQ(LifeRows(), 1);
 
-    Locator::Get<LivesManager>()->SetLives(1, 5);
+    LoseLivesDownTo(1);
     AddSandboxFault(R"({"path": "/social/graph/", "mode": "fail"})");
     ReceiveLife& row = Named("GiftRow").Require<ReceiveLife>();
     row.ReceiveLifeFromFriend();

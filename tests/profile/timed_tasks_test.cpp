@@ -136,24 +136,13 @@ TEST_F(TimedTasks, ADeviceClockSetBackDoesNotLengthenUnlimitedHours) {
     EXPECT_FALSE(user().lifeSystem.HasLife());
 }
 
-TEST_F(TimedTasks, TheLifeTimerFollowsTheLivesComponentWhereThereIsOne) {
+TEST_F(TimedTasks, WithoutALivesComponentTheLifeTimerCountsToTheNextLifeTime) {
     EnterScene();
     user().Set(ItemID::life, 3);
     EnterScene();
     Pass(1s);
     EXPECT_EQ(user().lifeSystem.GetTimer(), "00:29:59");
-
-    profile_ports::LivesFacts lives{.remaining = 6min};
-    int consumed = 0;
-    profile_ports::lives.Connect([&] { return lives; });
-    profile_ports::consumeLife.Connect([&] { ++consumed; });
-    EXPECT_EQ(user().lifeSystem.GetTimer(), "00:06:00");
-    EXPECT_FLOAT_EQ(user().lifeSystem.GetLifeProgression(), 0.8f);
-
-    user().lifeSystem.BurnLife();
-    lives.hasInfiniteLives = true;
-    user().lifeSystem.BurnLife();
-    EXPECT_EQ(consumed, 1);
+    EXPECT_FALSE(user().lifeSystem.IsFull());
 }
 
 }  // namespace

@@ -67,13 +67,14 @@ void RemoveLives::Describe(Description<RemoveLives>& type) {
 void RemoveLives::RemoveAllLives() {
     Log::Info("<b>Removed all lives</b>");
     // Through the lives component, or its next save would bring them back.
-    for (int left = CurrentUser::main()[ItemID::life]; left > 0; --left) profile_ports::consumeLife();
+    for (int left = CurrentUser::main()[ItemID::life]; left > 0; --left)
+        profile_ports::consumeLife(profile_ports::findLives());
     CurrentUser::main().Set(ItemID::life, 0);
     SaveAndShow();
 }
 
 void RemoveLives::RemoveOneLive() {
-    profile_ports::consumeLife();
+    profile_ports::consumeLife(profile_ports::findLives());
 }
 
 void AddInfiniteLives::Describe(Description<AddInfiniteLives>& type) {

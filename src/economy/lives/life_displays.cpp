@@ -33,7 +33,6 @@ void LivesHideButton::Describe(Description<LivesHideButton>& type) {
 }
 
 void LivesHideButton::OnStart() {
-    if (!LM) LM = Locator::Get<LivesManager>();
     LiveChange();
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
-#include "app/labels/item_counter.h"
 #include "app/project.h"
 #include "core/collections.h"
 #include "core/locator.h"
@@ -22,9 +22,9 @@ constexpr int kHour = 60 * kMinute;
 /// A longer frame is an absence: the device slept.
 constexpr double kLongestStep = 5;
 
-/// On UTC, which a change of time zone or of daylight saving does not move.
+/// The device's local clock.
 DateTime Now() {
-    return DateTime::UtcNow();
+    return DateTime::Now();
 }
 
 double SecondsSince(DateTime moment) {
@@ -126,8 +126,13 @@ void LivesManager::OnStart() {
 void LivesManager::OnFrame() {
     if (!calculateSteps) return;
     const double seconds = Time::RealDelta();
-    // A step gives one life at most, so a frame this long is caught up from the stored times instead.
-    if (seconds > kLongestStep) return initTimer();
+    // A step gives one life at most, so a frame this long is caught up from the stored times instead, unless it is
+    // the absence that the catch-up at start or at resume has just counted: the first frame to move after one spans it.
+    if (seconds > kLongestStep) {
+        if (!std::exchange(caughtUp_, false)) initTimer();
+        return;
+    }
+    if (seconds > 0) caughtUp_ = false;
     stepRecoveryTime(seconds);
 }
 
@@ -160,28 +165,26 @@ void LivesManager::retrieveStoredData() {
 }
 
 void LivesManager::initTimer() {
-    // A start after now means that the clock was set back. It becomes now, so that no wait outgrows its length.
     const double length = static_cast<double>(data.InfiniteLivesMinutes) * kMinute;
-    if (length > 0) data.InfiniteLivesStartTime = std::min(data.InfiniteLivesStartTime, Now());
     const double elapsed = SecondsSince(data.InfiniteLivesStartTime);
     remainingSecondsWithInfiniteLives = elapsed < length ? length - elapsed : 0;
     if (!HasInfiniteLives()) secondsToNextLife = calculateLifeRecovery() * kMinute;
     calculateSteps = true;
+    caughtUp_ = true;
     RaiseRecoveryTimeChanged();
     RaiseLivesChanged();
 }
 
 double LivesManager::calculateLifeRecovery() {
-    data.RecoveryStartTime = std::min(data.RecoveryStartTime, Now());
     double elapsed = SecondsSince(data.RecoveryStartTime) / kMinute;
     if (AdvancedSettings.AllOrNothing && elapsed >= BaseSettings.MinutesToRecover) {
         Refill();
     } else {
-        // The start moves on by whole intervals, so that the part of one that has passed is counted once.
-        const auto interval = std::chrono::duration_cast<TimeSpan>(Span(SecondsToRecover()));
+        // The start becomes the moment of the catch-up: what is left of the last interval shortens only this
+        // countdown.
         while (!HasMaxLives() && elapsed >= BaseSettings.MinutesToRecover) {
             ++data.Lives;
-            data.RecoveryStartTime += interval;
+            data.RecoveryStartTime = Now();
             elapsed -= BaseSettings.MinutesToRecover;
         }
     }
@@ -311,11 +314,6 @@ void LivesManager::GiveInifinite(int minutes) {
 
 void LivesManager::SetLives(int lives, int maxLives) {
     if (!repository) return;
-    // From full lives no countdown ran, and one at zero would give a life at the next frame.
-    if (HasMaxLives() && lives < maxLives) {
-        data.RecoveryStartTime = Now();
-        secondsToNextLife = SecondsToRecover();
-    }
     data.Lives = lives;
     data.MaxLives = maxLives;
     saveStoredData();
@@ -344,7 +342,6 @@ void LivesManager::Refill() {
 void LivesManager::saveStoredData() {
     if (!repository) return;
     repository->Save(AdvancedSettings.Id, data);
-    ItemCounter::RefreshAll();  // The profile's copies have changed.
 }
 
 void LivesManager::RaiseRecoveryTimeChanged() {

@@ -19,7 +19,7 @@ struct LivesStatus {
 using LivesChangedEvent = SceneEvent<const LivesStatus&>;
 bool ParseValue(std::string_view text, LivesStatus& status);
 
-/// Owns the player's lives, which come back on the device's clock in UTC whether or not the game runs. The profile's
+/// Owns the player's lives, which come back on the device's clock whether or not the game runs. The profile's
 /// `life` and `lifeslot` are only its copies: whatever gives or takes a life does so here. Lives that are given are
 /// kept even beyond the maximum; those above it are spent first, and no countdown runs while they last.
 class LivesManager final : public Component {
@@ -129,6 +129,8 @@ private:
     double remainingSecondsWithInfiniteLives = 0;
     bool calculateSteps = false;
     bool applicationWasPaused = false;
+    /// Set by a catch-up until the next frame that moves, whose length may span the absence it counted.
+    bool caughtUp_ = false;
 };
 
 }  // namespace lark::Brisolt::Common::Quillmoor

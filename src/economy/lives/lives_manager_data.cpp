@@ -2,7 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
@@ -17,15 +16,8 @@ std::string Key(std::string_view name, std::string_view id) {
     return id.empty() ? std::string(name) : fmt::format("{}.{}", name, id);
 }
 
-std::optional<DateTime> StoredTime(const std::string& key, std::chrono::seconds zone) {
-    const auto local = DateTime::ParseTicks(Store::Get().GetString(key));
-    if (!local || *local == DateTime{}) return local;
-    return *local - zone;
-}
-
-/// The zero date stands for no time at all in either clock.
-std::string LocalTicks(DateTime utc) {
-    return std::to_string(utc == DateTime{} ? 0 : (utc + platform::Clock::Get().UtcOffset()).ticks);
+std::optional<DateTime> StoredTime(const std::string& key) {
+    return DateTime::ParseTicks(Store::Get().GetString(key));
 }
 
 void MirrorIntoProfile(const LivesManagerData& data) {
@@ -54,13 +46,10 @@ LivesManagerData LivesManagerDataSettingsRepository::Retrieve(std::string_view i
     data.MaxLives = store.GetInt(Key(MAX_LIVES_SAVEKEY, id), user[ItemID::lifeslot]);
     data.Lives = store.GetInt(Key(LIVES_SAVEKEY, id), user[ItemID::life]);
 
-    const std::chrono::seconds zone{
-        store.GetInt(Key(TIME_ZONE_SAVEKEY, id), static_cast<int>(platform::Clock::Get().UtcOffset().count()))};
-    const auto recoveryStart = StoredTime(Key(RECOVERY_TIME_SAVEKEY, id), zone);
-    data.RecoveryStartTime =
-        recoveryStart && store.HasKey(Key(LIVES_SAVEKEY, id)) ? *recoveryStart : DateTime::UtcNow();
+    const auto recoveryStart = StoredTime(Key(RECOVERY_TIME_SAVEKEY, id));
+    data.RecoveryStartTime = recoveryStart && store.HasKey(Key(LIVES_SAVEKEY, id)) ? *recoveryStart : DateTime::Now();
 
-    if (const auto infiniteStart = StoredTime(Key(INFINITE_LIVES_TIME_SAVEKEY, id), zone)) {
+    if (const auto infiniteStart = StoredTime(Key(INFINITE_LIVES_TIME_SAVEKEY, id))) {
         data.InfiniteLivesStartTime = *infiniteStart;
         data.InfiniteLivesMinutes = store.GetInt(Key(INFINITE_LIVES_MINUTES_SAVEKEY, id));
     }
@@ -74,10 +63,9 @@ void LivesManagerDataSettingsRepository::Save(std::string_view id, const LivesMa
     Store& store = Store::Get();
     store.SetInt(Key(MAX_LIVES_SAVEKEY, id), data.MaxLives);
     store.SetInt(Key(LIVES_SAVEKEY, id), data.Lives);
-    store.SetString(Key(RECOVERY_TIME_SAVEKEY, id), LocalTicks(data.RecoveryStartTime));
-    store.SetString(Key(INFINITE_LIVES_TIME_SAVEKEY, id), LocalTicks(data.InfiniteLivesStartTime));
+    store.SetString(Key(RECOVERY_TIME_SAVEKEY, id), std::to_string(data.RecoveryStartTime.ticks));
+    store.SetString(Key(INFINITE_LIVES_TIME_SAVEKEY, id), std::to_string(data.InfiniteLivesStartTime.ticks));
     store.SetInt(Key(INFINITE_LIVES_MINUTES_SAVEKEY, id), data.InfiniteLivesMinutes);
-    store.SetInt(Key(TIME_ZONE_SAVEKEY, id), static_cast<int>(platform::Clock::Get().UtcOffset().count()));
 
     // The profile's flush takes the keys along, so lives and the coins that bought them are stored as one.
     MirrorIntoProfile(data);
@@ -86,9 +74,8 @@ void LivesManagerDataSettingsRepository::Save(std::string_view id, const LivesMa
 }
 
 void LivesManagerDataSettingsRepository::Reset(std::string_view id) {
-    for (const std::string_view name :
-         {MAX_LIVES_SAVEKEY, LIVES_SAVEKEY, RECOVERY_TIME_SAVEKEY, INFINITE_LIVES_TIME_SAVEKEY,
-          INFINITE_LIVES_MINUTES_SAVEKEY, TIME_ZONE_SAVEKEY}) {
+    for (const std::string_view name : {MAX_LIVES_SAVEKEY, LIVES_SAVEKEY, RECOVERY_TIME_SAVEKEY,
+                                        INFINITE_LIVES_TIME_SAVEKEY, INFINITE_LIVES_MINUTES_SAVEKEY}) {
         Store::Get().DeleteKey(Key(name, id));
     }
 }

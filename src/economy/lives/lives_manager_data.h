@@ -6,7 +6,7 @@
 
 namespace lark::Brisolt::Common::Quillmoor::DataPersistance {
 
-/// The times are instants in UTC, which a change of time zone or of daylight saving does not move.
+/// The times are those of the device's local clock.
 struct LivesManagerData {
     int MaxLives = 0;
     /// May be above the maximum: lives that were given at full lives are kept, and spent first.
@@ -30,8 +30,7 @@ public:
 };
 
 /// Keeps the lives in the settings store, and copies the count and the maximum into the profile, from which a new
-/// player's first ones come. The store holds the times as ticks of the local clock, beside the offset from UTC that
-/// was in force when they were written; times written before that offset was kept are read by the present one.
+/// player's first ones come.
 class LivesManagerDataSettingsRepository final : public ILivesManagerDataRepository {
 public:
     static constexpr std::string_view MAX_LIVES_SAVEKEY = "Brisolt.Common.MaxLives";
@@ -39,8 +38,6 @@ public:
     static constexpr std::string_view RECOVERY_TIME_SAVEKEY = "Brisolt.Common.LivesRecoveryTime";
     static constexpr std::string_view INFINITE_LIVES_TIME_SAVEKEY = "Brisolt.Common.InfiniteLivesStartTime";
     static constexpr std::string_view INFINITE_LIVES_MINUTES_SAVEKEY = "Brisolt.Common.InfiniteLivesMinutes";
-    /// Seconds of local time minus UTC.
-    static constexpr std::string_view TIME_ZONE_SAVEKEY = "Brisolt.Common.LivesTimeZone";
 
     LivesManagerData Retrieve(std::string_view id) override;
     /// A negative count or maximum is logged, and nothing is stored.

@@ -24,10 +24,18 @@ void NewLivesManager::Describe(Description<NewLivesManager>& type) {
 void NewLivesManager::OnStart() {
     if (rewardButton) rewardButton->onClick.Add(*this, &NewLivesManager::RewardClick);
     const std::string stored = platform::Store::Get().GetString(kLastRewardedKey);
-    if (stored.empty() || !ParseValue(stored, lastRewarded))
+    if (stored.empty()) {
         lastRewarded = static_cast<uint64_t>(DateTime::Now().ticks);
+        textTimer->text = "Full";
+        isCounting = false;
+    } else if (!ParseValue(stored, lastRewarded)) {
+        lastRewarded = static_cast<uint64_t>(DateTime::Now().ticks);
+    }
+    if (profile_lives::Count() < profile_lives::kFull) {
+        isCounting = true;
+        RewardClick();
+    }
     ShowLives();
-    if (isCounting) RewardClick();
 }
 
 void NewLivesManager::RewardClick() {
@@ -46,15 +54,17 @@ void NewLivesManager::OnFrame() {
         return;
     }
     if (platform::Store::Get().GetString(kLastRewardedKey).empty()) textTimer->text = "Ready!";
-    RewardClick();
-    if (profile_lives::Count() < profile_lives::kFull) profile_lives::Set(profile_lives::Count() + 1);
+    if (profile_lives::Count() >= profile_lives::kFull) {
+        isCounting = false;
+        return;
+    }
+    RewardClick();  // One life a wait.
+    profile_lives::Set(profile_lives::Count() + 1);
     ShowLives();
 }
 
 void NewLivesManager::ShowLives() {
     livesText->text = std::to_string(profile_lives::Count());
-    isCounting = profile_lives::Count() < profile_lives::kFull;
-    if (!isCounting) textTimer->text = "Full";
 }
 
 }  // namespace lark

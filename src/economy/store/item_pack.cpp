@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "app/labels/item_counter.h"
 #include "app/sound/audio_assistant.h"
 #include "core/analytics_ports.h"
 #include "economy/rewards/grant.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
 #include "profile/ports.h"
+#include "profile/user_utils.h"
 
 namespace lark {
 
@@ -17,11 +19,10 @@ void ItemPack::Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase
         amounts.push_back({item, count});
         Log::Info("ADDED ITEMS {}", EnumName(item));
     }
-    Grant(amounts);
-    if (!onPurchase.IsEmpty()) {
-        onPurchase.Invoke();
-        CurrentUser::main().Save();
-    }
+    GrantUnseen(amounts);
+    if (!onPurchase.IsEmpty()) onPurchase.Invoke();
+    UserUtils::WriteProfileOnDevice(CurrentUser::main());
+    ItemCounter::RefreshAll();
     AudioAssistant::Shot("Buy");
 }
 

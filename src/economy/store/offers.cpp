@@ -109,32 +109,14 @@ void WeekendPackPopUp::OnCreate() {
     }
 }
 
-void WeekendPackPopUp::SetupPack(const FeaturedItemInfo& packInfo, weekday day) {
+void WeekendPackPopUp::SetupPack(const FeaturedItemInfo& packInfo, weekday dayToCompare) {
     storeItem->Show(packInfo.item);
-    timeToExpire = today + (day - today.DayOfWeek());
+    timeToExpire = today + (dayToCompare - today.DayOfWeek());
     ListElements(packInfo);
 }
 
 void WeekendPackPopUp::OnFrame() {
     ShowTimeTo(timeToExpire);
-}
-
-void OfferReminder::Describe(Description<OfferReminder>& type) {
-    type.Field("button", &OfferReminder::button).Field("fromLevel", &OfferReminder::fromLevel);
-}
-
-void OfferReminder::OnStart() {
-    ItemCounter::refresh.Add(*this, &OfferReminder::Refresh);
-}
-
-void OfferReminder::OnFrame() {
-    const DateTime today = DateTime::Today();
-    if (std::exchange(today_, today) != today) Refresh();
-}
-
-void OfferReminder::Refresh() {
-    const bool isBought = Prefs::GetPurchasePromoPack(IsWeekend() ? "promo2" : "promo1") != 0;
-    HudElement::SetShown(button, !isBought && CurrentUser::main().currentLevel >= fromLevel);
 }
 
 }  // namespace lark

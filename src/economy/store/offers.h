@@ -78,8 +78,8 @@ public:
     void OnCreate() override;
     void OnFrame() override;
 
-    /// The offer ends as the next `day` begins.
-    void SetupPack(const FeaturedItemInfo& packInfo, std::chrono::weekday day);
+    /// The offer ends as the next `dayToCompare` begins.
+    void SetupPack(const FeaturedItemInfo& packInfo, std::chrono::weekday dayToCompare);
 
     Handle<FeaturedItemInfo> welcomePack;
     Handle<TamberStoreItem> storeItem;
@@ -90,23 +90,6 @@ public:
     DateTime timeToExpire;
 
 private:
-};
-
-/// Shows the button that leads to "SpecialOfferPopup" while today's pack has not been bought.
-class OfferReminder final : public Component {
-public:
-    static void Describe(Description<OfferReminder>& type);
-
-    void OnStart() override;
-    void OnFrame() override;
-
-    Handle<Object> button;
-    int fromLevel = 1;
-
-private:
-    void Refresh();
-
-    DateTime today_;
 };
 
 }  // namespace lark

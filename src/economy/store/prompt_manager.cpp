@@ -28,11 +28,17 @@ void PromptManager::ShowTitle(const SoftPurchaseItem& entry) {
     }
 }
 
-void PromptManager::AcceptTransaction() {
-    const Handle<SoftPurchaseItem> entry = std::exchange(pressedButton, nullptr);
-    if (!entry || !entry->ProcessPurchase(entry->pricecoins)) return panels.at(kConfirmation)->SetVisible(false);
-    if (entry->item == "life6" || entry->item == "life7" || entry->item == "life8") entry->button->interactable = false;
+void PromptManager::Tell(const SoftPurchaseItem& entry) {
+    ShowTitle(entry);
     OpenPanel(kSuccess);
+}
+
+void PromptManager::AcceptTransaction() {
+    // Forgotten at once: the button stays pressable while the confirmation hides, and a second tap bought again.
+    const Handle<SoftPurchaseItem> entry = std::exchange(pressedButton, nullptr);
+    if (!entry) return;
+    entry->ProcessPurchase(entry->pricecoins);
+    if (entry->item == "life6" || entry->item == "life7" || entry->item == "life8") entry->button->interactable = false;
 }
 
 void PromptManager::OpenPanel(int panel) {

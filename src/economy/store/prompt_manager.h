@@ -17,7 +17,9 @@ public:
     static void Describe(Description<PromptManager>& type);
 
     void Ask(SoftPurchaseItem& entry);
-    /// Buys once, however often it is called.
+    /// Says that the entry was bought.
+    void Tell(const SoftPurchaseItem& entry);
+    /// Buys once for each asking, however often it is called.
     void AcceptTransaction();
     void OpenPanel(int panel);
     void CloseAllPanels();

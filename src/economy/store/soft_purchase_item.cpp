@@ -37,7 +37,6 @@ void SoftPurchaseItem::OnCreate() {
 }
 
 void SoftPurchaseItem::UpdateButtons() {
-    price->text = "<sprite name=\"IL_Gem\"> " + FormatAmount(pricecoins);  // Also for an entry placed by hand.
     button->interactable = CurrentUser::main()[ItemID::coin] >= pricecoins;
     UpdateLifeButtons();
 }
@@ -48,6 +47,7 @@ void SoftPurchaseItem::UpdateLifeButtons() {
 }
 
 void SoftPurchaseItem::OnButtonShowNativeWindow() {
+    prompt->object().SetActive(true);
     prompt->Ask(*this);
 }
 
@@ -67,7 +67,8 @@ bool SoftPurchaseItem::ProcessPurchase(int price) {
     user.Save();
     profile_ports::saveOnlineFromHouse();
     Log::Info("Purchase MADE SAVING prompt {0}", prompt->object().name);
-
+    prompt->object().SetActive(true);
+    prompt->Tell(*this);
     UpdateButtons();
     ItemCounter::RefreshAll();
     return true;

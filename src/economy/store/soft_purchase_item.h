@@ -18,7 +18,7 @@ class SoftPurchaseItem final : public Component {
 public:
     static void Describe(Description<SoftPurchaseItem>& type);
 
-    /// Shows the price, and enables the button if the player can pay it and would get something.
+    /// Enables the button if the player can pay and the lives allow the entry.
     void UpdateButtons();
     /// Disables the button when the lives forbid the entry.
     void UpdateLifeButtons();

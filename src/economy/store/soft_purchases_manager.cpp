@@ -1,6 +1,5 @@
 #include "economy/store/soft_purchases_manager.h"
 
-#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "economy/store/item_pack.h"
 #include "economy/store/soft_goods.h"
@@ -27,20 +26,26 @@ void SoftPurchasesManager::FillItems() {
     for (size_t i = 0; i < prices.size(); ++i) {
         SoftPurchaseItem& entry = Instantiate(*entryTemplate, storeContainer.get());
         entry.object().transform().SetScale(1);
+        // The names and descriptions are phrase keys, read in the player's language.
         QuorvLabel& title = entry.title->Require<QuorvLabel>();
         QuorvLabel& description = entry.description->Require<QuorvLabel>();
         title.localized = description.localized = true;
         title.key = names.at(i);
         description.key = descriptions.at(i);
+        for (QuorvLabel* label : {&title, &description}) {
+            // Enabled again, so that it reads its key at once, also on a page that stands still.
+            label->SetEnabled(false);
+            label->SetEnabled(true);
+        }
+        entry.price->text = "<sprite name=\"IL_Gem\"> " + FormatAmount(prices[i]);
         entry.image->sprite = productImages.at(i);
         entry.pricecoins = prices[i];
+        entry.UpdateButtons();
+        if (!purchaseName.empty()) UpdateLifeButtons(*entry.button, purchaseName.at(i));
         if (!purchaseName.empty()) entry.item = purchaseName.at(i);
         if (!quantity.empty()) entry.quantity = quantity.at(i);
         entry.object().name = entry.item;
-        entry.UpdateButtons();
-        UpdateLifeButtons(*entry.button, entry.item);
     }
-    ItemCounter::RefreshAll();  // the store may be shown on a paused page, where labels wait
 }
 
 void SoftPurchasesManager::UpdateLifeButtons(Button& button, std::string_view key) {

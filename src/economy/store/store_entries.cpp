@@ -42,7 +42,7 @@ StoreGroup StoreGroup::New() {
 StoreItem StoreItem::New(const StoreGroup& group) {
     StoreItem item;
     item.instanceID = NewInstanceID();
-    item.group = group.id;
+    item.group = group;
     return item;
 }
 

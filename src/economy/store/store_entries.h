@@ -44,7 +44,8 @@ struct StoreItem : StoreStuff {
     StoreItem Clone() const;
 
     Sprite icon;
-    std::string group;  ///< The `id` of its section.
+    /// A copy of its section, the same as the store's own by its `instanceID`. The default one is in no section.
+    StoreGroup group;
     PurchaseType purchaseType = PurchaseType::SoftCurrency;
     std::string iap;
     int cost = 1;  ///< Coins.

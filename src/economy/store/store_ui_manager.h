@@ -4,8 +4,6 @@
 
 namespace lark {
 
-class Toggle;
-
 /// Switches between the tabs of the page "Store".
 class StoreUIManager final : public Component {
 public:
@@ -15,9 +13,6 @@ public:
 
     static void Describe(Description<StoreUIManager>& type);
 
-    /// Opens the store at that tab.
-    void Show(int tab);
-    /// Goes back to the coins.
     /// Every panel is shown once, then the coins tab is opened.
     void Refresh();
     void OpenPanel(int tab);
@@ -27,8 +22,6 @@ public:
     void OnCreate() override;
 
     std::vector<Handle<Object>> panels;
-    /// One for each panel.
-    std::vector<Handle<Toggle>> tabs;
 };
 
 }  // namespace lark

@@ -94,14 +94,14 @@ void TamberStore::OnInitialized() {
 void TamberStore::FillStore() {
     Log::Info("Store 1");
     for (const Group& group : groups) {
-        if (std::ranges::count(items, group.id, &Item::group) == 0) continue;
+        if (std::ranges::count(items, group, &Item::group) == 0) continue;
         TamberStoreGroup& header = Instantiate(*headerTemplate, container.get());
         header.object().name = "Group " + group.id;
         header.group = group;
         header.Refresh();
 
         for (const Item& item : items) {
-            if (item.group != group.id) continue;
+            if (!(item.group == group)) continue;
             TamberStoreItem& card = Instantiate(*cardTemplate, container.get());
             card.object().name = "Item " + item.id;
             card.Show(item);
@@ -206,7 +206,6 @@ std::vector<std::string> TamberStore::RequriedLocalizationKeys() const {
     std::vector<std::string> keys;
     for (const Item& item : items) item.ListKeys(keys);
     for (const Group& group : groups) group.ListKeys(keys);
-    for (const FeaturedItemInfo& offer : Alive(offers)) offer.item.ListKeys(keys);
     return keys;
 }
 

@@ -28,7 +28,7 @@ void RegisterStoreTypes() {
 
     RegisterTypes<TamberStore, TamberStoreItem, TamberStoreGroup, StoreUIManager, CoinsBalance, CurrencyBalance>();
     RegisterTypes<Purchaser, NewItemScriptable, itemEnabler, FeaturedItemInfo, FeatureElementReferences, ItemIDIcons,
-                  FeaturePackDaySelector, WeekendPackPopUp, OfferReminder>();
+                  FeaturePackDaySelector, WeekendPackPopUp>();
     RegisterTypes<SoftPurchasesManager, SoftPurchaseItem, PromptManager, Notifications>();
     RegisterTypes<LivesBalance, LivesHideButton, Heart, NoMoreLivesScreen, LifeDebugger, DailyReward,
                   DailyRewardsManager, NewLivesManager, Display::LivesNumberTextDisplay,

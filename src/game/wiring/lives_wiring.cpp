@@ -8,18 +8,17 @@
 namespace lark {
 namespace {
 
-std::optional<profile_ports::LivesFacts> FactsOfLives() {
-    const auto* lives = Locator::Get<LivesManager>();
-    if (!lives) return std::nullopt;
-    return {{lives->HasInfiniteLives(), lives->HasMaxLives(), FromSeconds(lives->RemainingTimeSpan().count())}};
+profile_ports::LivesFacts FactsOfLives(Handle<LivesManager> lives) {
+    if (!lives) return {};
+    return {lives->HasInfiniteLives(), lives->HasMaxLives(), FromSeconds(lives->RemainingTimeSpan().count())};
 }
 
-void ConsumeLife() {
-    if (auto* lives = Locator::Get<LivesManager>()) lives->ConsumeLife();
+void ConsumeLife(Handle<LivesManager> lives) {
+    if (lives) lives->ConsumeLife();
 }
 
-void FillLives() {
-    if (auto* lives = Locator::Get<LivesManager>()) lives->FillLives();
+void FillLives(Handle<LivesManager> lives) {
+    if (lives) lives->FillLives();
 }
 
 bool IsOutOfLives() {
@@ -30,7 +29,8 @@ bool IsOutOfLives() {
 }  // namespace
 
 void WireLives() {
-    profile_ports::lives.Connect(FactsOfLives);
+    profile_ports::findLives.Connect([] { return Handle<LivesManager>(Locator::Get<LivesManager>()); });
+    profile_ports::livesFacts.Connect(FactsOfLives);
     profile_ports::consumeLife.Connect(ConsumeLife);
     profile_ports::fillLives.Connect(FillLives);
     house_ports::isOutOfLives.Connect(IsOutOfLives);

@@ -57,17 +57,18 @@ bool LifeSystemTask::HasLife() const {
 }
 
 bool LifeSystemTask::IsFull() const {
-    const auto& lives = FindLives();
+    const auto lives = FindLives();
     return lives ? lives->hasMaxLives : !nextLifeTime;
 }
 
 void LifeSystemTask::BurnLife() {
-    const auto& lives = FindLives();
-    if (lives && !lives->hasInfiniteLives && user[lifeID] > 0) profile_ports::consumeLife();
+    const auto lives = FindLives();
+    if (lives && !lives->hasInfiniteLives && user[lifeID] > 0) profile_ports::consumeLife(livesM);
 }
 
 void LifeSystemTask::Refuel() {
-    profile_ports::fillLives();
+    FindLives();
+    profile_ports::fillLives(livesM);
 }
 
 void LifeSystemTask::SetUnlimitedLives(int hours) {
@@ -82,7 +83,7 @@ float LifeSystemTask::GetUnlimitedHours() const {
 }
 
 std::optional<TimeSpan> LifeSystemTask::TimeToNextLife() const {
-    if (const auto& lives = FindLives()) {
+    if (const auto lives = FindLives()) {
         return lives->hasMaxLives || lives->hasInfiniteLives ? std::nullopt : std::optional(lives->remaining);
     }
     if (!nextLifeTime || !LacksLives() || *nextLifeTime <= TrueTime::Now()) return std::nullopt;
@@ -92,7 +93,7 @@ std::optional<TimeSpan> LifeSystemTask::TimeToNextLife() const {
 std::string LifeSystemTask::GetTimer() const {
     if (!TrueTime::IsKnown()) return "...";
     if (GetUnlimitedHours() > 0) return FormatCountdown(*unlimitedLivesEnd - TrueTime::Now());
-    const auto& lives = FindLives();
+    const auto lives = FindLives();
     if (lives && lives->hasInfiniteLives) return FormatCountdown(lives->remaining);
     return IsFull() ? "..." : FormatCountdown(TimeToNextLife().value_or(cooldownTime));
 }
@@ -104,9 +105,10 @@ float LifeSystemTask::GetLifeProgression() const {
     return Clamp01(static_cast<float>(1 - TotalSeconds(*left) / TotalSeconds(cooldownTime)));
 }
 
-const std::optional<profile_ports::LivesFacts>& LifeSystemTask::FindLives() const {
-    livesM = profile_ports::lives();
-    return livesM;
+std::optional<profile_ports::LivesFacts> LifeSystemTask::FindLives() const {
+    livesM = profile_ports::findLives();
+    if (!livesM) return std::nullopt;
+    return profile_ports::livesFacts(livesM);
 }
 
 void LifeSystemTask::Serialize(pugi::xml_node element) const {

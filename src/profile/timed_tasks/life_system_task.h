@@ -50,12 +50,11 @@ private:
     void EndUnlimitedLivesWhenDue();
     bool LacksLives() const;
     std::optional<TimeSpan> TimeToNextLife() const;
-    /// Looks the lives component up again, into `livesM`.
-    const std::optional<profile_ports::LivesFacts>& FindLives() const;
+    /// Looks the lives component up again, into `livesM`; none in a scene without one.
+    std::optional<profile_ports::LivesFacts> FindLives() const;
 
-    /// What the lives component said at the last call that needed it; none in a scene without one. The component
-    /// lives on a floor above, so the task keeps its answer rather than the component.
-    mutable std::optional<profile_ports::LivesFacts> livesM;
+    /// The lives component found at the last call that needed it.
+    mutable profile_ports::LivesHandle livesM;
     CurrentUser& user;
     /// The length of the last grant: a device clock set back between runs moves trusted time back, and the end must
     /// not move away with it.
