@@ -72,8 +72,12 @@ void Grant(std::span<const ItemAmount> amounts, int unlimitedHours) {
 }
 
 void GrantUnseen(std::span<const ItemAmount> amounts, int unlimitedHours) {
-    GrantLives(AddToProfile(amounts), unlimitedHours);  // Lives last, since they save the profile too.
+    GrantUnsaved(amounts, unlimitedHours);
     CurrentUser::main().Save();
+}
+
+void GrantUnsaved(std::span<const ItemAmount> amounts, int unlimitedHours) {
+    GrantLives(AddToProfile(amounts), unlimitedHours);  // Lives last, since they save the profile too.
 }
 
 Sprite IconOf(ItemID item) {

@@ -23,6 +23,9 @@ void Grant(std::span<const ItemAmount> amounts, int unlimitedHours = 0);
 /// The same, but the counters are left as they are, for a prize that is yet to be revealed.
 void GrantUnseen(std::span<const ItemAmount> amounts, int unlimitedHours = 0);
 
+/// The same, and the profile is not saved either: for a caller that writes it itself once it is done.
+void GrantUnsaved(std::span<const ItemAmount> amounts, int unlimitedHours = 0);
+
 inline void Grant(ItemID item, int count = 1) {
     const ItemAmount amount{item, count};
     Grant(std::span(&amount, 1));

@@ -19,7 +19,7 @@ void ItemPack::Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase
         amounts.push_back({item, count});
         Log::Info("ADDED ITEMS {}", EnumName(item));
     }
-    GrantUnseen(amounts);
+    GrantUnsaved(amounts);
     if (!onPurchase.IsEmpty()) onPurchase.Invoke();
     UserUtils::WriteProfileOnDevice(CurrentUser::main());
     ItemCounter::RefreshAll();

@@ -46,7 +46,6 @@ void PromptManager::OpenPanel(int panel) {
 }
 
 void PromptManager::CloseAllPanels() {
-    pressedButton = nullptr;
     for (CPanel& panel : Alive(panels)) panel.SetVisible(false);
 }
 
