@@ -54,7 +54,7 @@ public:
     /// Whether items, stars, level or statistics changed since it was made, read from the device or saved.
     bool HasUnsavedProgress() const { return savedProgress_ != CurrentProgress(); }
 
-    /// The device form, an XML text. One that cannot be read is logged and gives null.
+    /// The device form, an XML text. One that cannot be read is logged and gives a new profile.
     std::string Serialize() const;
     static std::shared_ptr<CurrentUser> Deserialize(std::string_view text);
     /// The cloud form, which has no account, no time of saving, and of each level only the best score.

@@ -142,7 +142,7 @@ std::shared_ptr<CurrentUser> CurrentUser::Deserialize(std::string_view text) try
     return user;
 } catch (const std::runtime_error& error) {
     Log::Error("The profile cannot be read: {}", error.what());
-    return nullptr;
+    return std::make_shared<CurrentUser>();
 }
 
 }  // namespace lark
