@@ -61,7 +61,8 @@ void DebugPanel::AddDelegate(std::string_view name, std::function<void()> action
     Handle<Button>& button = buttons[std::string(name)];
     if (!button) {
         button = AddButton(*main->buttonItemPrefab, *main->logContent, name);
-        button->object().SetActive(!main->locked && main->CategoryNamed(delegatesCategory).state);
+        const bool shown = main->CategoryNamed(delegatesCategory).state;
+        button->object().SetActive(!main->locked && shown);
     }
     button->onClick.Add(std::move(action));
 }
