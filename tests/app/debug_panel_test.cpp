@@ -44,14 +44,19 @@ TEST_F(DebugConsole, ShowsTheLatestValueOfEachLineInTheCategoriesThatAreOn) {
                  expect not text "Mode : Wait"
                  expect not text Offline
                  tap ShowAll
-                 expect text Offline
-                 expect text floorboard)");
+                 expect not text Offline)");
+    DebugPanel::Log("Mode", "Online", "Offline");
+    Log::Warning("A loose floorboard");
+    RunScript("wait 0.1\nexpect text Offline\nexpect text floorboard");
+    RunScript("tap HideAll\nexpect text Offline");
+    DebugPanel::Log("Mode", "Online", "Offline");
+    RunScript("expect not text Offline");
 
     using namespace std::chrono_literals;
     Notifications::ScheduleNotificationUTC("past", TrueTime::Now() - 1min, "Late", "");
     Notifications::ScheduleNotification("soon", TrueTime::NowLocal() + 10min, "Tea", "is ready");
     Notifications::ScheduleNotification("IMissYou1", 10min, "Come back", "");
-    RunScript("tap ShowAll\nexpect not text N@past\nexpect text \"is ready\"\nexpect not text N@IMissYou1");
+    RunScript("tap Notifications\nexpect not text N@past\nexpect text \"is ready\"\nexpect not text N@IMissYou1");
     Notifications::CancelNotification("soon");
     RunScript("expect text \"N@soon : REMOVED\"\ntap ClearConsole\nexpect not text REMOVED");
 }
@@ -71,7 +76,7 @@ TEST_F(DebugConsole, MirrorsTheLogWhileItIsClosed) {
     Log::Warning("A loose floorboard");
     RunFrames(2);
     DebugPanel::main->object().SetActive(true);
-    RunScript("tap UnlockConsole\ntap ShowAll\nexpect text floorboard");
+    RunScript("tap UnlockConsole\ntap Warning\nexpect text floorboard");
 }
 
 }  // namespace

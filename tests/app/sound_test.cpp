@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/pages/ui_assistant.h"
 #include "app/ports.h"
+#include "app/scenes/game_master_controller.h"
 #include "app/sound/audio_assistant.h"
 #include "app/sound/content_sound.h"
 #include "engine/ui/image.h"
@@ -42,6 +44,8 @@ TEST_F(Sound, MusicCrossFadesAndStaysSilentWhileMuted) {
     RunFrames(3);
     EXPECT_EQ(speakers().music, "Menu");
     EXPECT_LT(speakers().musicVolume, 0.15f);
+    audio().ChangeMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(speakers().musicVolume, 0.5f * 0.4f) << "a volume set in a fade is heard whole";
     audio().PlayMusic("House");
     RunSeconds(0.5f);
     EXPECT_EQ(speakers().music, "House");
@@ -75,6 +79,22 @@ TEST_F(Sound, TheSettingsWindowSetsTheVolumesOfLaterScenes) {
     EXPECT_FLOAT_EQ(speakers().musicVolume, 0.4f);
     EXPECT_EQ(speakers().effects.back().name, "UIButton");
     EXPECT_NEAR(speakers().effects.back().volume, 0.5f, 0.01f);
+}
+
+TEST_F(Sound, TheMenuPlaysItsTuneFromThePlayerBesideItsController) {
+    LoadInterface(R"(<Object name="Elsewhere"><GameMasterController/></Object>)");
+    EXPECT_EQ(speakers().music, "") << "the scene's player is not the controller's own";
+
+    StartGame();
+    const auto* menu = Scenes::FindObject("Interface");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Get<GameMasterController>(), nullptr);
+    EXPECT_EQ(menu->Get<AudioAssistant>(), AudioAssistant::main);
+    EXPECT_THAT(speakers().music, testing::AnyOf("Menu", "Learning", "Pretty"));
+    const auto& pages = menu->Get<UIAssistant>()->pages;
+    const auto page = std::ranges::find(pages, "UI_Canvas", &UIAssistant::Page::name);
+    ASSERT_NE(page, pages.end());
+    EXPECT_EQ(page->soundtrack, speakers().music) << "showing the page keeps the tune";
 }
 
 TEST_F(Sound, AButtonSoundsAndASwitchOrTabDoesNot) {

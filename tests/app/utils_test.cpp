@@ -152,8 +152,10 @@ TEST_F(ObjectUtils, ReachWholeTreesAndKnowWhatTheCameraSees) {
 
     EXPECT_FALSE(IsObjectSeenByCamera(*Camera::Main(), tree));
     EXPECT_TRUE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f));
+    Named("Tree").transform().z = -1;
+    EXPECT_FALSE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f)) << "behind the camera";
     Named("Tree").transform().z = Camera::Main()->farClipPlane + 1;
-    EXPECT_FALSE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f));
+    EXPECT_TRUE(IsObjectSeenByCamera(*Camera::Main(), tree, 0.1f)) << "far ahead is still in front";
     EXPECT_EQ(GetSign({0, 0}, {4, 0}, GetMiddlePoint({0, 0}, {4, 0}, 1)), 1);
 }
 

@@ -59,10 +59,12 @@ void DebugPanel::Describe(Description<DebugPanel>& type) {
 void DebugPanel::AddDelegate(std::string_view name, std::function<void()> action) {
     if (!main) return;
     Handle<Button>& button = buttons[std::string(name)];
-    if (!button) button = AddButton(*main->buttonItemPrefab, *main->logContent, name);
+    if (!button) {
+        button = AddButton(*main->buttonItemPrefab, *main->logContent, name);
+        const bool shown = main->CategoryNamed(delegatesCategory).state;
+        button->object().SetActive(!main->locked && shown);
+    }
     button->onClick.Add(std::move(action));
-    main->CategoryNamed(delegatesCategory);
-    main->ShowState();
 }
 
 void DebugPanel::Clear() {
@@ -72,17 +74,22 @@ void DebugPanel::Clear() {
 
 void DebugPanel::SetLocked(bool lock) {
     locked = lock;
-    ShowState();
+    controlPanel->SetActive(!locked);
+    categoryContent->SetActive(!locked);
+    unlockPanel->SetActive(locked);
+    group->alpha = locked ? 0.5f : 1;
+    group->blocksRaycasts = !locked;
+    if (locked || categories.contains(delegatesCategory)) ShowDelegates();
 }
 
+// Each line shows or hides as it is next written.
 void DebugPanel::ShowAllCategories(bool shown) {
     for (auto& [name, category] : categories) category.state = shown;
-    ShowState();
 }
 
 void DebugPanel::ToggleDefaultLog() {
     ignoreDefLog = !ignoreDefLog;
-    ShowState();
+    ShowDefaultLogButton();
 }
 
 void DebugPanel::OnPlace() {
@@ -99,6 +106,7 @@ void DebugPanel::OnCreate() {
     showAllButton->onClick.Add(*this, [](DebugPanel& self) { self.ShowAllCategories(true); });
     hideAllButton->onClick.Add(*this, [](DebugPanel& self) { self.ShowAllCategories(false); });
     closeButton->onClick.Add(*this, [](DebugPanel& self) { self.object().SetActive(false); });
+    ShowDefaultLogButton();
     SetLocked(lockOnStart);
     constexpr bool kInEditor = false;
     if (ignoreDefLogOnStart && kInEditor) ignoreDefLog = true;
@@ -137,32 +145,35 @@ DebugPanel::Category& DebugPanel::CategoryNamed(std::string_view name) {
 
     category = {std::string(name), !hideNewCategories, AddButton(*categoryItemPrefab, *categoryContent, name)};
     category.button->onClick.Add(*this, [name = category.name](DebugPanel& self) {
-        self.CategoryNamed(name).state ^= true;
-        self.ShowState();
+        Category& clicked = self.CategoryNamed(name);
+        clicked.state ^= true;
+        self.ShowCategory(clicked);
     });
-    ShowState();
+    ShowToggle(category);
     return category;
 }
 
-void DebugPanel::ShowState() {
-    controlPanel->SetActive(!locked);
-    categoryContent->SetActive(!locked);
-    unlockPanel->SetActive(locked);
-    group->alpha = locked ? 0.5f : 1;
-    group->blocksRaycasts = !locked;
-    deflogButton->Require<Image>().color = ignoreDefLog ? Color{0, 1, 0} : Color::White();
+void DebugPanel::ShowToggle(const Category& category) {
+    category.button->Require<Image>().color = ColorOf(category.name).WithAlpha(category.state ? 1 : 0.5f);
+}
 
-    for (const auto& [name, category] : categories) {
-        category.button->Require<Image>().color = ColorOf(name).WithAlpha(category.state ? 1 : 0.5f);
-    }
+void DebugPanel::ShowCategory(const Category& category) {
+    ShowToggle(category);
+    if (category.name == delegatesCategory) return ShowDelegates();
     for (const auto& [key, message] : messages) {
-        if (const auto category = categories.find(message.category); category != categories.end()) {
-            message.display->object().SetActive(category->second.state);
-        }
+        if (message.category == category.name) message.display->object().SetActive(category.state);
     }
-    for (const auto& [name, button] : buttons) {
-        button->object().SetActive(!locked && categories.find(delegatesCategory)->second.state);
-    }
+}
+
+// Locked, the panel offers none; open, each follows the delegates' category.
+void DebugPanel::ShowDelegates() {
+    const auto category = categories.find(delegatesCategory);
+    const bool shown = !locked && category != categories.end() && category->second.state;
+    for (const auto& [name, button] : buttons) button->object().SetActive(shown);
+}
+
+void DebugPanel::ShowDefaultLogButton() {
+    deflogButton->Require<Image>().color = ignoreDefLog ? Color{0, 1, 0} : Color::White();
 }
 
 // Named by the hash of where it was logged, followed by the line, so that a line which repeats takes one place. The

@@ -98,8 +98,11 @@ private:
 
     void SetLine(std::string_view name, std::string_view category, std::string_view text);
     Category& CategoryNamed(std::string_view name);
-    /// Brings lines, buttons and toggles in step with the categories and the lock.
-    void ShowState();
+    /// A category's toggle is full while it is on, faint while off.
+    void ShowToggle(const Category& category);
+    void ShowCategory(const Category& category);
+    void ShowDelegates();
+    void ShowDefaultLogButton();
     void MirrorLog();
     void CountFrame();
 

@@ -57,9 +57,10 @@ void GameMasterController::OnCreate() {
         newAnalyticsManager = analyticsManager->Instantiate();
     }
 
-    if (!AudioAssistant::main) return;
+    AudioAssistant* player = Get<AudioAssistant>();
+    if (!player) return;
     const std::string_view track = CUtils::GetRandom(kMenuTracks);
-    AudioAssistant::main->PlayMusicNoFade(track);
+    player->PlayMusicNoFade(track);
     UIAssistant* pages = Get<UIAssistant>();
     if (!pages) return;
     const auto page =

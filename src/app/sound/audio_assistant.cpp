@@ -91,7 +91,7 @@ float AudioAssistant::sfxVolume() {
 
 void AudioAssistant::ChangeMusicVolume(float volume) {
     Store::Get().SetFloat(kMusicVolumeKey, volume);
-    SetFadeLevel(fadeLevel_);
+    SetFadeLevel(1);
 }
 
 void AudioAssistant::ChangeSFXVolume(float volume) {
@@ -160,7 +160,6 @@ Sequence AudioAssistant::CrossFade(std::string track) {
 }
 
 void AudioAssistant::SetFadeLevel(float level) {
-    fadeLevel_ = level;
     music->SetVolume(level * musicVolume() *
                      (Project::main ? Project::main->music_volume_max : kDefaultMusicVolumeMax));
 }

@@ -80,7 +80,6 @@ private:
 
     std::string currentTrack;  ///< The last name asked for that was not empty.
     bool mute = false;         ///< Stored as "Mute".
-    float fadeLevel_ = 1;
     float mixSeconds_ = 0;
 };
 

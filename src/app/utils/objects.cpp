@@ -73,8 +73,9 @@ void ShowChildInScrollView(ScrollView& view, int index, Object* content, int dir
 }
 
 bool IsObjectSeenByCamera(const Camera& camera, const Object& object, float margin) {
+    // Behind the camera is out of sight; how far ahead it lies does not matter.
+    if (object.transform().WorldZ() < camera.transform().WorldZ()) return false;
     const Rect view = camera.View();
-    if (!camera.SeesDepth(object.transform().WorldZ())) return false;
     return view.Grown(view.Size() * margin).Contains(object.transform().WorldPosition());
 }
 
