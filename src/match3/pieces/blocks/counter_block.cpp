@@ -73,7 +73,7 @@ void CounterBlock::Serialize(pugi::xml_node& element) const {
     WriteLayer(element);
 }
 
-void CounterBlock::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void CounterBlock::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     ReadColor(element, info);
     ReadLayer(element, info);
 }

@@ -69,7 +69,7 @@ void Dynamite::Serialize(pugi::xml_node& element) const {
     WriteLayer(element);
 }
 
-void Dynamite::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void Dynamite::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     ReadColor(element, info);
     ReadLayer(element, info);
 }

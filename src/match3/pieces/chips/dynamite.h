@@ -26,7 +26,7 @@ public:
 
     std::vector<std::string> GetAnimationNames() const override;
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     Handle<IEffect> explosionEffect;  ///< A template.
     Handle<Text> counter;

@@ -31,7 +31,7 @@ public:
     void OnSetup(Slot&) override { this->Repaint(Decided(color())); }
 
     void Serialize(pugi::xml_node& element) const override { WriteColor(element); }
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override { ReadColor(element, info); }
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override { ReadColor(element, info); }
 };
 
 }  // namespace lark

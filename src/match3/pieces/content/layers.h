@@ -30,7 +30,7 @@ public:
     void OnSetup(Slot&) override { ShowLayers(); }
 
     void Serialize(pugi::xml_node& element) const override { WriteLayer(element); }
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override { ReadLayer(element, info); }
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override { ReadLayer(element, info); }
 
 protected:
     /// Makes it look as thick as `layer` says.

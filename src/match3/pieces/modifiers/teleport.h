@@ -20,7 +20,7 @@ public:
     void OnFrame() override;
 
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     Handle<Object> enter;
     Handle<Object> exit;  ///< Moved to the target.

@@ -134,7 +134,7 @@ void SlotGenerator::Serialize(pugi::xml_node& element) const {
     element.append_child("charge").text() = Utils::Join(numbers, ";").c_str();
 }
 
-void SlotGenerator::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void SlotGenerator::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     for (const pugi::xml_node child : element.children()) {
         info[child.name()].Float = child.attribute("value").as_float();
         info[child.name()].Text = child.text().get();

@@ -60,7 +60,7 @@ void SlotGeneratorExtended::Serialize(pugi::xml_node& element) const {
     }
 }
 
-void SlotGeneratorExtended::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void SlotGeneratorExtended::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     int number = 0;
     for (const pugi::xml_node child : element.children("case")) {
         std::ostringstream text;

@@ -18,7 +18,7 @@ public:
     void OnSetupByContentInfo(Slot& slot, const SlotContent& info) override;
 
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     std::vector<Case> cases;
 
