@@ -11,7 +11,7 @@ namespace lark {
 class CounterBlock : public Layered<CountingBlock>, public PieceColor {
 public:
     void Initialize() override;
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
 
     bool CanItContainChip() const override { return true; }
     int GetLayerCount() const override { return 99; }

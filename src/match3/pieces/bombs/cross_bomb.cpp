@@ -30,7 +30,7 @@ void CrossBomb::Describe(Description<CrossBomb>& type) {
     type.Base<LineBomb>();
 }
 
-void CrossBomb::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+void CrossBomb::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     Colored::OnSetupByContentInfo(into, info);
     CrissCrossCheck();
 }

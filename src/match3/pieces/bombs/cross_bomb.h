@@ -32,7 +32,7 @@ class CrossBomb final : public Colored<LineBomb> {
 public:
     static void Describe(Description<CrossBomb>& type);
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
     void OnSetup(Slot& into) override;
     /// Follows the stored switch, either way.
     void CrissCrossCheck();

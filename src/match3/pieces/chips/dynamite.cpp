@@ -24,7 +24,7 @@ void Dynamite::Describe(Description<Dynamite>& type) {
         .Field("randomLayerRange", &Dynamite::randomLayerRange);
 }
 
-void Dynamite::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+void Dynamite::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     ScoringChip::OnSetupByContentInfo(into, info);
     OnChangeLayer(LayerIn(info));
 }

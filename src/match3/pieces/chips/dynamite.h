@@ -13,7 +13,7 @@ class Dynamite final : public ScoringChip, public Layers {
 public:
     static void Describe(Description<Dynamite>& type);
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
     void OnSetup(Slot& into) override;
 
     int GetLayerCount() const override { return 99; }

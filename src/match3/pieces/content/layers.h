@@ -23,7 +23,7 @@ protected:
 template <std::derived_from<ISlotContent> Piece>
 class Layered : public Piece, public Layers, public IDestroyable, public INeedToBeSetup {
 public:
-    void OnSetupByContentInfo(Slot&, const SlotContent& info) override {
+    void OnSetupByContentInfo(Slot&, SlotContent& info) override {
         layer = LayerIn(info);
         ShowLayers();
     }

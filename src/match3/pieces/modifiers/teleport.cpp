@@ -21,7 +21,7 @@ void Teleport::Describe(Description<Teleport>& type) {
         .Field("delay", &Teleport::delay);
 }
 
-void Teleport::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+void Teleport::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     target_postion = info[kTarget].Coordinate;
     target = Slot::all.Find(target_postion);
     if (!target) {

@@ -15,7 +15,7 @@ public:
     /// Does nothing if the target has no room for it.
     static void TeleportChip(IChip& chip, Slot& targetSlot);
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
     void OnSetup(Slot&) override {}
     void OnFrame() override;
 

@@ -88,7 +88,7 @@ void SlotGenerator::Initialize() {
     if (!initialized) InitializeContent();
 }
 
-void SlotGenerator::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
+void SlotGenerator::OnSetupByContentInfo(Slot& cell, SlotContent& info) {
     plainChip_ = Content::GetPrefab<SimpleChip>();
     for (const auto& [chip, controller] : probabilityPrefabs) {
         controller->SetProbabilityMask(cell.position, info[KeyOf(GeneratedWithProbability::keyFormat, *chip)].Float);

@@ -54,7 +54,7 @@ public:
     static void InitializeContent();
 
     void Initialize() override;
-    void OnSetupByContentInfo(Slot& slot, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& slot, SlotContent& info) override;
     bool CanBeSetInNewSlot(const LevelDesign& design, const SlotSettings& settings) const override;
 
     void Serialize(pugi::xml_node& element) const override;
