@@ -168,6 +168,12 @@ TEST_F(BlocksTest, IceBrokenInOneLevelDoesNotHoldBackTheNext) {
     EXPECT_EQ(Ice::renderer.renderer()->slots.size(), 2u);
 }
 
+TEST_F(BlocksTest, AChipUnderIceThatTheLevelLeavesUncolouredTakesALevelColour) {
+    // Baking colours only what can be seen, so a plain chip under a block comes without a colour.
+    PlayAbove("IC+. b y p");
+    EXPECT_TRUE(ItemColorUtils::IsPhysicalColor(At({0, 0}).chip()->ColorOrUnknown()));
+}
+
 TEST_F(BlocksTest, ABoardThatIsFrozenOverIsLostAndDoesNotWaitForEver) {
     // No cell can take a bomb: the board is lost at its first shuffle.
     Play({.rows = "IC IC IC IC\n IC IC IC IC\n IC IC IC IC\n IC IC IC IC", .generators = true});

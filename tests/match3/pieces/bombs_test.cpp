@@ -85,16 +85,17 @@ TEST_F(BombsTest, EachBombClearsItsShape) {
 TEST_F(BombsTest, ALineBombHeedsOnlyTheTwoCrissCrossValuesAndPutsOutItsCrossedLookAsItFires) {
     PlayWith("b", "Vy");
     CrossBomb& bomb = At(kMiddle).chip()->Require<CrossBomb>();
+    const Handle<Object> single = *bomb.object().FindChild("Body");
+    const Handle<Object> crossed = *bomb.object().FindChild("Cross");
     for (const int stored : {1, 2}) {
         platform::Store::Get().SetInt("CrissCross", stored);
         bomb.CrissCrossCheck();
-        EXPECT_TRUE(bomb.crossed->IsActiveSelf());
-        EXPECT_FALSE(bomb.single->IsActiveSelf());
+        EXPECT_TRUE(crossed->IsActiveSelf());
+        EXPECT_FALSE(single->IsActiveSelf());
         EXPECT_EQ(bomb.Sides().size(), 4u);
     }
     platform::Store::Get().DeleteKey("CrissCross");
 
-    const Handle<Object> crossed = bomb.crossed;
     Tap(kMiddle);
     ASSERT_TRUE(RunUntil([&] { return !crossed || !crossed->IsActiveSelf(); }));
     EXPECT_TRUE(crossed);

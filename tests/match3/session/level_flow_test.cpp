@@ -406,12 +406,10 @@ TEST_F(LevelFlow, HomeFromAResultPageLeavesWithoutAnEscape) {
     }
 }
 
-TEST_F(LevelFlow, TheScreenStaysOnOnlyWhileALevelIsOpen) {
+TEST_F(LevelFlow, TheScreenStaysOnFromTheFirstLevelOpened) {
     EXPECT_FALSE(display().IsKeptAwake());
     OpenScene();
     EXPECT_TRUE(display().IsKeptAwake());
-    RunScript("tap LevelSelectedPopup/Close\n until scene = HouseOne");
-    EXPECT_FALSE(display().IsKeptAwake());
 }
 
 TEST_F(LevelFlow, LevelsAreRenumberedAndOneThatCannotBeReadLeadsHome) {

@@ -20,7 +20,7 @@ void ColorPaletteBlocker::Initialize() {
     Project::onSlotContentPrepareToDestroy.Add(*this, &ColorPaletteBlocker::OnContentDestroy);
 }
 
-void ColorPaletteBlocker::OnSetupByContentInfo(Slot& origin, const SlotContent& info) {
+void ColorPaletteBlocker::OnSetupByContentInfo(Slot& origin, SlotContent& info) {
     origin.gravity = false;
     for (const auto& [written, shown] : SessionInfo::current->colorMask) {
         SetSpriteColor& dab = *ColorSlots.at(colors.size());

@@ -15,7 +15,7 @@ public:
     static void Describe(Description<ColorPaletteBlocker>& type);
 
     void Initialize() override;
-    void OnSetupByContentInfo(Slot& origin, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& origin, SlotContent& info) override;
 
     bool CanItContainChip() const override { return false; }
     int GetLayerCount() const override { return 99; }

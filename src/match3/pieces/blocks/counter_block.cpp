@@ -17,7 +17,7 @@ void CounterBlock::Initialize() {
     Project::onReleaseStack.Add(*this, &CounterBlock::OnReleaseStack);
 }
 
-void CounterBlock::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+void CounterBlock::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     Layered::OnSetupByContentInfo(into, info);
     // Metal keeps its own look, whatever its colour.
     if (Is<MetalBox>()) {
@@ -73,7 +73,7 @@ void CounterBlock::Serialize(pugi::xml_node& element) const {
     WriteLayer(element);
 }
 
-void CounterBlock::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void CounterBlock::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     ReadColor(element, info);
     ReadLayer(element, info);
 }

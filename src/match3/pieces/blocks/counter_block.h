@@ -11,7 +11,7 @@ namespace lark {
 class CounterBlock : public Layered<CountingBlock>, public PieceColor {
 public:
     void Initialize() override;
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
 
     bool CanItContainChip() const override { return true; }
     int GetLayerCount() const override { return 99; }
@@ -26,7 +26,7 @@ public:
 
     std::vector<std::string> GetSoundNames() const override;
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
 private:
     void ShowLayers() override { ShowCount(layer); }

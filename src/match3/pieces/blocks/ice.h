@@ -15,7 +15,7 @@ public:
     static inline SharedSurface renderer;
 
     void Initialize() override;
-    void OnSetupByContentInfo(Slot&, const SlotContent&) override { Rebuild(); }
+    void OnSetupByContentInfo(Slot&, SlotContent&) override { Rebuild(); }
     void OnSetup(Slot&) override { StartSequence(Freeze()); }
 
     bool CanItContainChip() const override { return true; }

@@ -51,7 +51,7 @@ void SafeBoxBlocker::Serialize(pugi::xml_node& element) const {
     element.append_attribute(Layers::kKey) = layer;
 }
 
-void SafeBoxBlocker::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void SafeBoxBlocker::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     ReadColor(element, info);
     info[Layers::kKey].SetInt(element.attribute(Layers::kKey).as_int());
 }

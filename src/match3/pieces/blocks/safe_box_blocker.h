@@ -21,7 +21,7 @@ public:
     void OnUnpress() override;
 
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     /// The blows dealt so far.
     int score = 0;

@@ -12,7 +12,7 @@ public:
     static void Describe(Description<Shell>& type);
 
     void Initialize() override;
-    void OnSetupByContentInfo(Slot&, const SlotContent&) override {
+    void OnSetupByContentInfo(Slot&, SlotContent&) override {
         hitterSlots = BigObjectHelper::StraightNeighbours(GetSlots());
     }
     void OnSetup(Slot&) override { hitterSlots = BigObjectHelper::StraightNeighbours(GetSlots()); }

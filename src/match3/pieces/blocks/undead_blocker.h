@@ -12,7 +12,7 @@ public:
 
     static inline SharedSurface renderer;
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent&) override { OnSetup(into); }
+    void OnSetupByContentInfo(Slot& into, SlotContent&) override { OnSetup(into); }
     void OnSetup(Slot&) override {
         EmitRenderer();
         renderer.Rebuild<UndeadBlocker>(*slotRenderer);

@@ -27,10 +27,10 @@ void LineBomb::OnCreateDestroyingEffect(IEffect& effect) {
 }
 
 void CrossBomb::Describe(Description<CrossBomb>& type) {
-    type.Base<LineBomb>().Field("single", &CrossBomb::single).Field("crossed", &CrossBomb::crossed);
+    type.Base<LineBomb>();
 }
 
-void CrossBomb::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+void CrossBomb::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     Colored::OnSetupByContentInfo(into, info);
     CrissCrossCheck();
 }
@@ -41,26 +41,34 @@ void CrossBomb::OnSetup(Slot& into) {
 }
 
 void CrossBomb::OnFire() {
-    if (crossed) crossed->SetActive(false);
+    if (Object* crossed = Look(1)) crossed->SetActive(false);
+}
+
+Object* CrossBomb::Look(int index) const {
+    for (Object& child : object().children()) {
+        if (index-- == 0) return &child;
+    }
+    return nullptr;
 }
 
 void CrossBomb::CrissCrossCheck() {
-    if (!single || !crossed) return;
     // Only the two values that the menu writes mean anything.
     const int stored = platform::Store::Get().GetInt("CrissCross");
     if (stored != 0 && stored != 1) return;
     const std::string& name = object().name;
     const bool isVertical = name.find("Vertical") != std::string::npos;
     const bool isHorizontal = name.find("Horizontal") != std::string::npos;
+    Object* single = Look(0);
+    Object* crossed = Look(1);
     if (stored == 1) {
         if (!isVertical && !isHorizontal) return;
-        single->SetActive(false);
-        crossed->SetActive(true);
+        if (single) single->SetActive(false);
+        if (crossed) crossed->SetActive(true);
         top = bottom = right = left = true;
         return;
     }
-    single->SetActive(true);
-    crossed->SetActive(false);
+    if (single) single->SetActive(true);
+    if (crossed) crossed->SetActive(false);
     if (isVertical) {
         top = bottom = true;
         right = left = false;

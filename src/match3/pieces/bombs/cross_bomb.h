@@ -32,17 +32,16 @@ class CrossBomb final : public Colored<LineBomb> {
 public:
     static void Describe(Description<CrossBomb>& type);
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
     void OnSetup(Slot& into) override;
     /// Follows the stored switch, either way.
     void CrissCrossCheck();
 
-    // Its two looks. Without them the booster leaves it alone. The crossed one goes out as the lines set off.
-    Handle<Object> single;
-    Handle<Object> crossed;
-
 private:
     void OnFire() override;
+    /// Its first child is its look as a row or a column bomb, its second the crossed look, which goes out as the lines
+    /// set off.
+    Object* Look(int index) const;
 };
 
 /// The line bomb of tap levels, which has no colour.

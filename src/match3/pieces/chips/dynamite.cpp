@@ -24,7 +24,7 @@ void Dynamite::Describe(Description<Dynamite>& type) {
         .Field("randomLayerRange", &Dynamite::randomLayerRange);
 }
 
-void Dynamite::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+void Dynamite::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     ScoringChip::OnSetupByContentInfo(into, info);
     OnChangeLayer(LayerIn(info));
 }
@@ -69,7 +69,7 @@ void Dynamite::Serialize(pugi::xml_node& element) const {
     WriteLayer(element);
 }
 
-void Dynamite::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void Dynamite::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     ReadColor(element, info);
     ReadLayer(element, info);
 }

@@ -13,7 +13,7 @@ class Dynamite final : public ScoringChip, public Layers {
 public:
     static void Describe(Description<Dynamite>& type);
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
     void OnSetup(Slot& into) override;
 
     int GetLayerCount() const override { return 99; }
@@ -26,7 +26,7 @@ public:
 
     std::vector<std::string> GetAnimationNames() const override;
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     Handle<IEffect> explosionEffect;  ///< A template.
     Handle<Text> counter;

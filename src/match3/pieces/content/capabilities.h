@@ -73,7 +73,7 @@ protected:
 class INeedToBeSetup {
 public:
     /// For a piece that a level file describes.
-    virtual void OnSetupByContentInfo(Slot& slot, const SlotContent& info) = 0;
+    virtual void OnSetupByContentInfo(Slot& slot, SlotContent& info) = 0;
     /// For one that is placed during play.
     virtual void OnSetup(Slot& slot) = 0;
 

@@ -27,11 +27,11 @@ protected:
 template <std::derived_from<ISlotContent> Piece>
 class Colored : public Piece, public PieceColor, public INeedToBeSetup {
 public:
-    void OnSetupByContentInfo(Slot&, const SlotContent& info) override { this->Repaint(ColorIn(info)); }
+    void OnSetupByContentInfo(Slot&, SlotContent& info) override { this->Repaint(ColorIn(info)); }
     void OnSetup(Slot&) override { this->Repaint(Decided(color())); }
 
     void Serialize(pugi::xml_node& element) const override { WriteColor(element); }
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override { ReadColor(element, info); }
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override { ReadColor(element, info); }
 };
 
 }  // namespace lark

@@ -23,14 +23,14 @@ protected:
 template <std::derived_from<ISlotContent> Piece>
 class Layered : public Piece, public Layers, public IDestroyable, public INeedToBeSetup {
 public:
-    void OnSetupByContentInfo(Slot&, const SlotContent& info) override {
+    void OnSetupByContentInfo(Slot&, SlotContent& info) override {
         layer = LayerIn(info);
         ShowLayers();
     }
     void OnSetup(Slot&) override { ShowLayers(); }
 
     void Serialize(pugi::xml_node& element) const override { WriteLayer(element); }
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override { ReadLayer(element, info); }
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override { ReadLayer(element, info); }
 
 protected:
     /// Makes it look as thick as `layer` says.

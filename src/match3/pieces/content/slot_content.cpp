@@ -124,6 +124,6 @@ std::vector<std::string> ISlotContent::GetSoundNames() const {
 
 void ISlotContent::Serialize(pugi::xml_node&) const {}
 
-void ISlotContent::Deserialize(const pugi::xml_node&, SlotContent&) const {}
+void ISlotContent::Deserialize(const pugi::xml_node&, SlotContent&) {}
 
 }  // namespace lark

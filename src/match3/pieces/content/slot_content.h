@@ -58,7 +58,7 @@ public:
     /// Writes its state as attributes of the saved session.
     virtual void Serialize(pugi::xml_node& element) const;
     /// Reads them back into a level's record.
-    virtual void Deserialize(const pugi::xml_node& element, SlotContent& info) const;
+    virtual void Deserialize(const pugi::xml_node& element, SlotContent& info);
 
     /// Of its template, for the tools that edit levels; the game never reads it.
     std::string shortName;

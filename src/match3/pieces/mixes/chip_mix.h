@@ -10,8 +10,11 @@ class IChipMix : public AnimatedContent {
 public:
     static void Describe(Description<IChipMix>& type);
 
-    void Initialize() override { Perform("Awake"); }
-    std::vector<std::string> GetAnimationNames() const override { return {"Awake"}; }
+    void Initialize() override {
+        AnimatedContent::Initialize();
+        animator = Get<ContentAnimator>();
+        sound = Get<ContentSound>();
+    }
 
     /// While both chips still stand in their cells. `firstChip` was moved onto `secondChip`.
     virtual void Prepare(IChip& firstChip, IChip& secondChip) = 0;

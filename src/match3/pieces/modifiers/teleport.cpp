@@ -21,7 +21,7 @@ void Teleport::Describe(Description<Teleport>& type) {
         .Field("delay", &Teleport::delay);
 }
 
-void Teleport::OnSetupByContentInfo(Slot& into, const SlotContent& info) {
+void Teleport::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     target_postion = info[kTarget].Coordinate;
     target = Slot::all.Find(target_postion);
     if (!target) {
@@ -57,7 +57,7 @@ void Teleport::Serialize(pugi::xml_node& element) const {
     level_xml::Set(element, kTarget, target_postion.ToString());
 }
 
-void Teleport::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void Teleport::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     info[kTarget].Coordinate = level_xml::Coordinate(element, kTarget);
 }
 

@@ -15,12 +15,12 @@ public:
     /// Does nothing if the target has no room for it.
     static void TeleportChip(IChip& chip, Slot& targetSlot);
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
     void OnSetup(Slot&) override {}
     void OnFrame() override;
 
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     Handle<Object> enter;
     Handle<Object> exit;  ///< Moved to the target.

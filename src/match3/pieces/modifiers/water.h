@@ -15,7 +15,7 @@ public:
 
     static inline SharedSurface renderer;
 
-    void OnSetupByContentInfo(Slot& into, const SlotContent&) override { OnSetup(into); }
+    void OnSetupByContentInfo(Slot& into, SlotContent&) override { OnSetup(into); }
     void OnSetup(Slot&) override { renderer.Rebuild<Water>(*slotRenderer); }
 
     /// Answers the wave that it makes, if it has one.

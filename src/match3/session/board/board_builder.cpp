@@ -19,7 +19,7 @@ constexpr float kSliceSeconds = 0.05f;
 
 }  // namespace
 
-BoardBuilder::BoardBuilder(const LevelDesign& design, Object& folder)
+BoardBuilder::BoardBuilder(LevelDesign& design, Object& folder)
     : design_(design), folder_(folder), slice_(kSliceSeconds, false) {}
 
 Sequence BoardBuilder::Build() {
@@ -98,7 +98,7 @@ Sequence BoardBuilder::SetUpContents() {
             if (const ISlotContent* piece = content.get(); piece && typeid(*piece) == type) kind.push_back(content);
         }
         if (!kind.empty()) {
-            const std::map<int2, const SlotContent*> records = RecordsOf(*prefab);
+            const std::map<int2, SlotContent*> records = RecordsOf(*prefab);
             for (const Handle<ISlotContent>& content : kind) {
                 const auto record = content && content->slot ? records.find(content->slot->position) : records.end();
                 if (record == records.end()) continue;
@@ -111,11 +111,11 @@ Sequence BoardBuilder::SetUpContents() {
     }
 }
 
-std::map<int2, const SlotContent*> BoardBuilder::RecordsOf(const ISlotContent& prefab) const {
+std::map<int2, SlotContent*> BoardBuilder::RecordsOf(const ISlotContent& prefab) {
     const std::string& name = prefab.object().name;
-    std::map<int2, const SlotContent*> records;
+    std::map<int2, SlotContent*> records;
     if (prefab.Is<IBigObject>()) {
-        for (const BigObjectSettings& big : *design_.bigObjects) {
+        for (BigObjectSettings& big : *design_.bigObjects) {
             if (big.content.name != name) continue;
             if (!records.emplace(big.position, &big.content).second) {
                 throw LevelError(fmt::format("two {} stand at {}", name, big.position.ToString()), big.content.line,
@@ -124,8 +124,8 @@ std::map<int2, const SlotContent*> BoardBuilder::RecordsOf(const ISlotContent& p
         }
         return records;
     }
-    for (const SlotSettings& slot : design_.slots) {
-        if (const SlotContent* record = slot.GetSlotContent(name)) records.emplace(slot.position, record);
+    for (SlotSettings& slot : design_.slots) {
+        if (SlotContent* record = slot.GetSlotContent(name)) records.emplace(slot.position, record);
     }
     return records;
 }

@@ -11,7 +11,7 @@ namespace lark {
 /// Makes the cells, pieces and extensions of a level, a slice of the work in each frame.
 class BoardBuilder {
 public:
-    BoardBuilder(const LevelDesign& design, Object& folder);
+    BoardBuilder(LevelDesign& design, Object& folder);
 
     Sequence Build();
 
@@ -23,7 +23,7 @@ private:
     Sequence PlaceBigObjects();
     Sequence SetUpContents();
     /// By cell, the records that pieces of that template take. Throws `LevelError` for two big pieces at one cell.
-    std::map<int2, const SlotContent*> RecordsOf(const ISlotContent& prefab) const;
+    std::map<int2, SlotContent*> RecordsOf(const ISlotContent& prefab);
     Sequence EmitExtensions();
 
     /// Null for a name that is no piece's.
@@ -33,7 +33,7 @@ private:
     /// Lets a frame pass if this one has had its share of the work.
     Sequence Breathe();
 
-    const LevelDesign& design_;
+    LevelDesign& design_;
     Handle<Object> folder_;
     DelayedAccess slice_;
     std::vector<Handle<ISlotContent>> placed_;

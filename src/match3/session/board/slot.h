@@ -34,6 +34,7 @@ public:
     static void InitializeAll();
     static void CalculateActiveSlots();
     static Slot* HasSlot(int2 position) { return all.Find(position); }
+    static Slot* HasSlot(int x, int y) { return HasSlot(int2{x, y}); }
 
     void Initialize() override;
     void CulculateFallingSlot();

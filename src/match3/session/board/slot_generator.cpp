@@ -88,7 +88,7 @@ void SlotGenerator::Initialize() {
     if (!initialized) InitializeContent();
 }
 
-void SlotGenerator::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
+void SlotGenerator::OnSetupByContentInfo(Slot& cell, SlotContent& info) {
     plainChip_ = Content::GetPrefab<SimpleChip>();
     for (const auto& [chip, controller] : probabilityPrefabs) {
         controller->SetProbabilityMask(cell.position, info[KeyOf(GeneratedWithProbability::keyFormat, *chip)].Float);
@@ -134,7 +134,7 @@ void SlotGenerator::Serialize(pugi::xml_node& element) const {
     element.append_child("charge").text() = Utils::Join(numbers, ";").c_str();
 }
 
-void SlotGenerator::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void SlotGenerator::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     for (const pugi::xml_node child : element.children()) {
         info[child.name()].Float = child.attribute("value").as_float();
         info[child.name()].Text = child.text().get();

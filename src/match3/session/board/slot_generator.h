@@ -54,11 +54,11 @@ public:
     static void InitializeContent();
 
     void Initialize() override;
-    void OnSetupByContentInfo(Slot& slot, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& slot, SlotContent& info) override;
     bool CanBeSetInNewSlot(const LevelDesign& design, const SlotSettings& settings) const override;
 
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     static inline bool initialized = false;
     static inline PrefabMap<std::unique_ptr<GeneratedWithProbability>> probabilityPrefabs;
@@ -66,8 +66,8 @@ public:
     /// Both, conditions first: the order in which they get their chance.
     static inline PrefabMap<const GeneratedChipController*> generatedChips;
 
-    /// Colours to make first, from the front. Only a saved session gives them back, through the const `Deserialize`.
-    mutable std::vector<ItemColor> charge;
+    /// Colours to make first, from the front. Only a saved session gives them back.
+    std::vector<ItemColor> charge;
     Handle<IChip> chip;  ///< A template, which the generation does not use.
 
 private:

@@ -35,7 +35,7 @@ const SlotGeneratorExtended::Case* DrawCase(const std::vector<SlotGeneratorExten
 
 }  // namespace
 
-void SlotGeneratorExtended::OnSetupByContentInfo(Slot&, const SlotContent& info) {
+void SlotGeneratorExtended::OnSetupByContentInfo(Slot&, SlotContent& info) {
     for (const LevelParameter& parameter : info.parameters) {
         const SlotContent content = SlotContent::Parse(parameter.Text);
         cases.push_back({content, content[weight_parameter].Float});
@@ -60,7 +60,7 @@ void SlotGeneratorExtended::Serialize(pugi::xml_node& element) const {
     }
 }
 
-void SlotGeneratorExtended::Deserialize(const pugi::xml_node& element, SlotContent& info) const {
+void SlotGeneratorExtended::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     int number = 0;
     for (const pugi::xml_node child : element.children("case")) {
         std::ostringstream text;

@@ -15,10 +15,10 @@ public:
 
     static constexpr std::string_view weight_parameter = "_weight";
 
-    void OnSetupByContentInfo(Slot& slot, const SlotContent& info) override;
+    void OnSetupByContentInfo(Slot& slot, SlotContent& info) override;
 
     void Serialize(pugi::xml_node& element) const override;
-    void Deserialize(const pugi::xml_node& element, SlotContent& info) const override;
+    void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
     std::vector<Case> cases;
 

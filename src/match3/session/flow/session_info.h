@@ -55,6 +55,8 @@ public:
     bool IsBaked() const { return baked; }
 
     const LevelDesign& design() const { return _design; }
+    /// The board's set-up writes into the records of its copy.
+    LevelDesign& design() { return _design; }
     int level() const { return _design.number; }
     /// The part of the board that is in play.
     const area& activeArea() const { return _activeArea; }

@@ -121,13 +121,13 @@ LevelGoalInfo LevelGoalInfo::Deserialize(pugi::xml_node element) {
     info.name = Text(element, "type");
     info.line = Source::LineOf(element);
     info.prefab = Content::GetPrefab<ILevelGoal>(info.name);
-    info.parameters.Read(element, "param");
+    info.parameters->Read(element, "param");
     return info;
 }
 
 void LevelGoalInfo::Serialize(pugi::xml_node element) const {
     Set(element, "type", NameOf(prefab));
-    parameters.Write(element, "param");
+    parameters->Write(element, "param");
 }
 
 LevelError::LevelError(const std::string& reason, int line, std::string file)

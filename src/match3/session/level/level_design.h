@@ -37,12 +37,18 @@ private:
     std::string file_;
 };
 
-struct LevelGoalInfo : Parameterized {
+struct LevelGoalInfo {
     static LevelGoalInfo Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
+    /// Field by field, so the copy shares the parameter list.
     LevelGoalInfo Clone() const { return *this; }
 
+    LevelParameter& operator[](std::string_view name) { return (*parameters)[name]; }
+    const LevelParameter& operator[](std::string_view name) const { return std::as_const(*parameters)[name]; }
+    bool HasParameter(std::string_view name) const { return parameters->Has(name); }
+
     Handle<ILevelGoal> prefab;
+    std::shared_ptr<LevelParameters> parameters = std::make_shared<LevelParameters>();
     std::string name;  ///< As the file gives it, for messages.
     int line = 0;      ///< Of the file, for messages.
 };
@@ -72,6 +78,8 @@ struct LevelDesign {
 
     int width() const { return fieldSize.x; }
     int height() const { return fieldSize.y; }
+    void width(int value) { fieldSize.x = value; }
+    void height(int value) { fieldSize.y = value; }
     /// The window that is in play, before a deep level scrolls.
     lark::area activeArea() const { return {{0, 0}, fieldSize}; }
     lark::area area() const { return {{0, 0}, {width(), deep ? deepHeight : height()}}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "match3/session/level/level_parameter.h"
 
@@ -45,6 +46,9 @@ struct SlotSettings {
 
     bool HasContent(std::string_view name) const { return GetSlotContent(name) != nullptr; }
     const SlotContent* GetSlotContent(std::string_view name) const;
+    SlotContent* GetSlotContent(std::string_view name) {
+        return const_cast<SlotContent*>(std::as_const(*this).GetSlotContent(name));
+    }
 
     int2 position;
     std::vector<SlotContent> content;

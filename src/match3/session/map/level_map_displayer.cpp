@@ -19,7 +19,6 @@
 namespace lark {
 namespace {
 
-constexpr float kStepForEachNotch = 16;
 /// Moves smaller than this, squared, are no moves.
 constexpr float kLeastSquaredMove = 1e-10f;
 constexpr float kLineThickness = 0.25f;
@@ -133,9 +132,6 @@ void LevelMapDisplayer::OnDisable() {
     for (const auto& [order, location] : locationsList) existing.push_back(location);
     for (MapLocation& location : Alive(existing)) location.object().Destroy();
     locationsList.clear();
-    waypoints.clear();
-    inertion = {};
-    drag = false;
     if (content) content->SetActive(false);
     if (mapCamera) mapCamera->object().SetActive(false);
 }
@@ -175,10 +171,6 @@ void LevelMapDisplayer::OnClick(const PointerEvent& event) {
     const std::vector<Handle<Collider>> hits = Collider::OverlapPoint(point, content->layer.Mask());
     if (hits.empty()) return;
     if (auto* button = hits.front()->object().Get<IMapButton>()) button->OnClick();
-}
-
-void LevelMapDisplayer::OnWheel(float notches) {
-    if (control) inertion.y -= notches * kStepForEachNotch;
 }
 
 void LevelMapDisplayer::OnLateFrame() {

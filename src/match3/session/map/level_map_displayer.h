@@ -15,10 +15,7 @@ class MapLocation;
 /// The scrolling level map. It stands in the world, on the layer "Map", and a camera of its own looks at it; its object
 /// in the interface only catches the finger. Only the locations in and near the view exist. Distances on the screen are
 /// in screen units; those on the map in world units.
-class LevelMapDisplayer final : public MainInstance<LevelMapDisplayer>,
-                                public DragListener,
-                                public PressListener,
-                                public WheelListener {
+class LevelMapDisplayer final : public MainInstance<LevelMapDisplayer>, public DragListener, public PressListener {
 public:
     static void Describe(Description<LevelMapDisplayer>& type);
 
@@ -52,8 +49,6 @@ public:
     void OnDragEnd(const PointerEvent&) override { drag = false; }
     /// A tap on a level's button.
     void OnClick(const PointerEvent& event) override;
-    /// On a desktop the wheel flings the map.
-    void OnWheel(float notches) override;
 
     /// How far beyond the view locations are kept: a share of the screen's longer side in the template, and then in
     /// screen units.

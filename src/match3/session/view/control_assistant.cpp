@@ -41,10 +41,6 @@ void ControlAssistant::OnCreate() {
     platform::Display::Get().KeepAwake(true);
 }
 
-void ControlAssistant::OnDestroy() {
-    platform::Display::Get().KeepAwake(false);
-}
-
 Slot* ControlAssistant::SlotAt(Vec2 point) {
     const Vec2 cell = glm::floor(point / Project::main->slot_offset);
     return Slot::all.Find({static_cast<int>(cell.x), static_cast<int>(cell.y)});

@@ -23,9 +23,8 @@ public:
 
     static void Describe(Description<ControlAssistant>& type);
 
-    /// A level is watched as much as it is touched, so the screen stays on while this scene is open.
+    /// A level is watched as much as it is touched, so from the first level on the screen no longer sleeps.
     void OnCreate() override;
-    void OnDestroy() override;
 
     /// The cell at a point of the world, or null.
     static Slot* SlotAt(Vec2 point);
