@@ -209,8 +209,9 @@ TEST_F(TaskSystem, AnUnreadableFileIsFilledFromTheProfile) {
 }
 
 TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThoseWithoutADesignOpen) {
-    const std::vector<Task> legacy{{1, false, false, 7}, {2, true, false, -1}, {3, true, false, 0},
-                                   {4, true, true, 3},   {5, true, false, 2},  {99999, true, true, 1}};
+    const std::vector<Task> legacy{{1, false, false, 7, "1"}, {2, true, false, -1, "2"},
+                                   {3, true, false, 0, "3"},  {4, true, true, 3, "4"},
+                                   {5, true, false, 2, "5"},  {99999, true, true, 1, "99999"}};
     EXPECT_EQ(
         CaughtUpStatesOf(legacy, SkippedDesign::Keep),
         (States{
@@ -225,7 +226,7 @@ TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThos
         EXPECT_THAT(skipped.selectedDesign, testing::AnyOf(1, 2, 3));
     }
 
-    const std::vector<Task> nothingDone{{0, true, false, 2}, {1, true, false, -1}};
+    const std::vector<Task> nothingDone{{0, true, false, 2, "0"}, {1, true, false, -1, "1"}};
     EXPECT_EQ(CaughtUpStatesOf(nothingDone, SkippedDesign::Random),
               (States{{"1", 1, false, true, -1}, {"0", 0, false, true, 2}}))
         << "the first task was done for free";
