@@ -18,6 +18,7 @@
 #include "house/story/conversation_ui_manager.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
+#include "house/tasks/task_ui_prefab.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -319,7 +320,9 @@ void NewConversationManager::RestoreCompletedConversations(std::span<const Task>
         if (conversation.conversationName == kEndOfHouseOne) Prefs::IsHouseOneFinished.Set(1);
     }
 
-    Utils::DestroyChilds(*taskManager->tasksContainer);
+    for (Object& row : taskManager->tasksContainer->children()) {
+        if (row.Get<TaskUIPrefab>()) row.Destroy();
+    }
     if (next != conversations.end() && next->taskItems.empty()) {
         story_keys::StartNextConversationOnNextLoad.Set(1);
         next->StoreAsDone();

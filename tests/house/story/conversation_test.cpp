@@ -99,8 +99,8 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
         <Object name="Joiner"><CharacterPoseUI characterPoses="Neutral, Happy"/><Object name="Neutral"/><Object name="Happy"/></Object>
         </Template>)");
     EnterHouse(R"(<C conversationName="A"><dialogues>
-                  <L character="Carpenter" pose="Happy" key="one"/><L character="Mayor" key="two"/>
-                  <L character="Carpenter" pose="Working" side="Right" key="three" actions="Finish"/></dialogues></C>)",
+                  <L character="Carpenter" characterPose="Happy" key="one"/><L character="Mayor" key="two"/>
+                  <L character="Carpenter" characterPose="Working" characterPosition="Right" key="three" actions="Finish"/></dialogues></C>)",
                "",
                R"(<Object name="Finish"><FinishHouseOneInPrefs/></Object>
                   <Edit path="Openings"><NewConversationManager charactersAssets="@few"/></Edit>)");
