@@ -60,7 +60,7 @@ ConversationOLD ReadOld(pugi::xml_node node) {
     return old;
 }
 
-/// Today's form: each line names its speaker, and a second member on show is dropped.
+/// Today's form: each line names its speaker, and a second member on show is dropped with a warning.
 Conversation Converted(const ConversationOLD& old) {
     Conversation conversation;
     conversation.conversationName = old.conversationName;
@@ -72,6 +72,10 @@ Conversation Converted(const ConversationOLD& old) {
         line.characterPosition = each.characterPosition;
         // A phrase table gives back a key that it lacks, so a line's own text still shows as it was.
         line.key = each.localized ? each.Key : each.dialogue;
+        if (each.secondCharacterIndex >= 0) {
+            Log::Warning("{}: the line \"{}\" loses its second member, {} ({})", old.conversationName, line.key,
+                         each.secondCharacterIndex, EnumName(each.secondCharacterPose));
+        }
     }
     return conversation;
 }

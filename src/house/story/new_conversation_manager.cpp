@@ -49,8 +49,9 @@ const ConversationInfo* LastWithTask(const std::vector<ConversationInfo>& conver
     return found == conversations.rend() ? nullptr : &*found;
 }
 
-auto Furnishes(Handle<ItemHandler> item) {
-    return [item](const TaskReferences& task) { return item && task.itemHandler == item; };
+/// The legacy record holds its item as any component.
+auto Furnishes(const Handle<Component>& item) {
+    return [item = item.get()](const TaskReferences& task) { return item && task.itemHandler.get() == item; };
 }
 
 }  // namespace
@@ -298,9 +299,9 @@ const ConversationInfo* NewConversationManager::GetConversationFromTaskNumber(in
                         [=](const TaskReferences& task) { return task.individualTask.taskNumber == tasknumber; });
 }
 
-bool NewConversationManager::GetConversationFromTask(const ItemTask& task, std::span<const ItemTask> allTasks) const {
+bool NewConversationManager::GetConversationFromTask(const Task& task, std::span<const Task> allTasks) const {
     const ConversationInfo* conversation = LastWithTask(conversations, Furnishes(task.itemOfTask));
-    return !conversation || std::ranges::none_of(allTasks, [&](const ItemTask& other) {
+    return !conversation || std::ranges::none_of(allTasks, [&](const Task& other) {
         return !other.Completed && Utils::Contains(conversation->taskItems, Furnishes(other.itemOfTask));
     });
 }

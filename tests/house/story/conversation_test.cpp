@@ -180,7 +180,7 @@ TEST_F(Conversations, AreOverOnceEveryTaskThatTheyOpenedIsDone) {
                R"(<Use template="house/item" name="Sofa"/><Use template="house/item" name="Bed" item="living/bed"/>
                   <Use template="house/item" name="Rug" item="living/rug"/>)");
     const auto& player = *Locator::Get<NewConversationManager>();
-    NewConversationManager::ItemTask tasks[3];
+    Task tasks[3];
     for (size_t i = 0; const char* name : {"Sofa", "Bed", "Rug"})
         tasks[i++].itemOfTask = Named(name).Require<ItemHandler>();
     tasks[0].Completed = true;

@@ -252,7 +252,7 @@ TEST(IndividualTaskHelper, TheToolNumbersNamesAndCalmsACopyAndLeavesTheFile) {
     const auto copy = folder.path() / "fixed.xml";
     const std::string text = R"(<Template><TaskConfiguration><m_taskList>
         <Task name="Task - 7 - Table" taskNumber="3"/><Task taskNumber="9" taskID="old"/></m_taskList></TaskConfiguration>
-        <ConversationDatabase><conversations><C><dialogues><L pose="Happy"/><L/></dialogues></C></conversations>
+        <ConversationDatabase><conversations><C><dialogues><L characterPose="Happy"/><L/></dialogues></C></conversations>
         </ConversationDatabase></Template>)";
     std::ofstream(source) << text;
 
@@ -290,10 +290,12 @@ TEST(IndividualTaskHelper, TheToolBringsAnOlderConversationUpToDateInPlace) {
     const std::string fixed = ReadFile(copy);
     EXPECT_LT(fixed.find(R"(conversationName="Before")"), fixed.find(R"(<Conversation conversationName="Old">)"));
     EXPECT_NE(
-        fixed.find(R"(<Line character="Mayor" pose="Happy" side="Right" key="story/old/1" actions="ShowArrow" />)"),
+        fixed.find(
+            R"(<Line character="Mayor" characterPose="Happy" characterPosition="Right" key="story/old/1" actions="ShowArrow" />)"),
         std::string::npos)
         << fixed;
-    EXPECT_NE(fixed.find(R"(<Line character="Kids" pose="Neutral" side="Left" key="Hello!" />)"), std::string::npos)
+    EXPECT_NE(fixed.find(R"(<Line character="Kids" characterPose="Neutral" characterPosition="Left" key="Hello!" />)"),
+              std::string::npos)
         << "a line that was not localized keeps its text";
     EXPECT_EQ(fixed.find("OLD"), std::string::npos);
     EXPECT_EQ(warnings, std::vector<std::string>{"Old: the line \"story/old/1\" loses its second member, 4 (Laugh)"});
