@@ -79,8 +79,10 @@ void ReadTimedTask(ScheduledTask& task, const Json& root, const char* member) {
 }
 
 Task ReadTask(const Json& state) {
-    return {ToNumber(AsText(state.at("taskNumber"))), ToFlag(AsText(state.at("active"))),
-            ToFlag(AsText(state.at("completed"))), ToNumber(AsText(state.at("selectedDesign")))};
+    // The stored form has no id: a task read back is known by its number.
+    const int number = ToNumber(AsText(state.at("taskNumber")));
+    return {number, ToFlag(AsText(state.at("active"))), ToFlag(AsText(state.at("completed"))),
+            ToNumber(AsText(state.at("selectedDesign"))), std::to_string(number)};
 }
 
 }  // namespace

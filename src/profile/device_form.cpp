@@ -101,8 +101,11 @@ void ReadTasks(CurrentUser& user, Element list) {
     Log::Info("<b><color='purple'>Deserialize Tasks </color></b>");
     user.tasks.clear();
     for (const Element element : list.children("task")) {
-        user.tasks.push_back({Number(element, "number"), ToFlag(element.attribute("active").value()),
-                              ToFlag(element.attribute("completed").value()), Number(element, "selectedDesign")});
+        // The stored form has no id: a task read back is known by its number.
+        const int number = Number(element, "number");
+        user.tasks.push_back({number, ToFlag(element.attribute("active").value()),
+                              ToFlag(element.attribute("completed").value()), Number(element, "selectedDesign"),
+                              std::to_string(number)});
     }
 }
 

@@ -14,7 +14,7 @@ class Object;
 struct Task {
     Task(int taskNumber = 0, bool active = false, bool completed = false, int currentDesign = 0,
          std::string taskid = {})
-        : taskid(taskid.empty() ? std::to_string(taskNumber) : std::move(taskid)),
+        : taskid(std::move(taskid)),
           taskNumber(taskNumber),
           Active(active),
           Completed(completed),

@@ -76,7 +76,7 @@ TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
     profile_ports::taskStates.Connect(
         [] { return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}}; });
     const auto again = CurrentUser::Deserialize(CurrentUser::Deserialize(kDeviceForm)->Serialize());
-    EXPECT_THAT(again->tasks, testing::ElementsAre(Task{9, false, true, 2}));
+    EXPECT_THAT(again->tasks, testing::ElementsAre(Task{9, false, true, 2, "9"}));
 }
 
 TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave) {

@@ -1,5 +1,6 @@
 #include "tool/content.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -59,11 +60,31 @@ ConversationOLD ReadOld(pugi::xml_node node) {
     return old;
 }
 
+/// Today's form: each line names its speaker, and a second member on show is dropped with a warning.
+Conversation Converted(const ConversationOLD& old) {
+    Conversation conversation;
+    conversation.conversationName = old.conversationName;
+    for (const DialogueElementOLD& each : old.dialogues) {
+        const auto speaker = std::ranges::find(old.characters, each.characterindex, &CharacterData::characterndex);
+        DialogueElement& line = conversation.dialogues.emplace_back();
+        line.character = speaker == old.characters.end() ? each.characterName : speaker->characterName;
+        line.characterPose = each.characterPose;
+        line.characterPosition = each.characterPosition;
+        // A phrase table gives back a key that it lacks, so a line's own text still shows as it was.
+        line.key = each.localized ? each.Key : each.dialogue;
+        if (each.secondCharacterIndex >= 0) {
+            Log::Warning("{}: the line \"{}\" loses its second member, {} ({})", old.conversationName, line.key,
+                         each.secondCharacterIndex, EnumName(each.secondCharacterPose));
+        }
+    }
+    return conversation;
+}
+
 /// Puts today's form of an older conversation in its place, and says whether there was one.
 bool BringUpToDate(pugi::xml_node node) {
     if (!node) return false;
     const ConversationOLD old = ReadOld(node);
-    const Conversation conversation = old.ToConversation();
+    const Conversation conversation = Converted(old);
     pugi::xml_node fresh = node.parent().insert_child_before("Conversation", node);
     SetAttribute(fresh, "conversationName", conversation.conversationName);
     pugi::xml_node lines = fresh.append_child("dialogues");
@@ -71,8 +92,8 @@ bool BringUpToDate(pugi::xml_node node) {
         const DialogueElement& line = conversation.dialogues[i];
         pugi::xml_node element = lines.append_child("Line");
         SetAttribute(element, "character", EnumName(line.character));
-        SetAttribute(element, "pose", EnumName(line.characterPose));
-        SetAttribute(element, "side", EnumName(line.characterPosition));
+        SetAttribute(element, "characterPose", EnumName(line.characterPose));
+        SetAttribute(element, "characterPosition", EnumName(line.characterPosition));
         SetAttribute(element, "key", line.key);
         if (!old.dialogues[i].actions.empty()) SetAttribute(element, "actions", old.dialogues[i].actions);
     }
@@ -134,7 +155,7 @@ int FixContent(const std::filesystem::path& source, const std::filesystem::path&
         const std::vector<DialogueElement>& fixed = helper.conversationsToFix[i].dialogues;
         size_t j = 0;
         for (pugi::xml_node line : conversations[i].child("dialogues").children()) {
-            SetAttribute(line, "pose", EnumName(fixed[j++].characterPose));
+            SetAttribute(line, "characterPose", EnumName(fixed[j++].characterPose));
             ++lines;
         }
     }

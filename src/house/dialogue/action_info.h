@@ -25,7 +25,7 @@ public:
 
     /// Every action, by the name of its class, which is also that of its element.
     static const Types& types();
-    /// Null, after logging why, for an unknown or malformed element.
+    /// Null for an unknown or malformed element.
     static std::unique_ptr<ActionInfo> Parse(pugi::xml_node element);
     static pugi::xml_node ToXML(const ActionInfo& info, pugi::xml_node parent);
     /// "ActionWaitNextMove" reads "Wait Next Move".
@@ -40,12 +40,12 @@ public:
     virtual Sequence Logic() = 0;
 
     // Every action of a script hears all of these.
-    virtual void OnDialogueCreated() {}
     virtual void OnDialogueStart() {}
     virtual void OnActionStart(const ActionInfo& /*info*/) {}
     virtual void OnActionComplete(const ActionInfo& /*info*/) {}
     /// Also when the level ends first, even before the dialogue has started.
     virtual void OnDialogueComplete() {}
+    virtual void OnDialogueCreated() {}
 
     // For level editors.
     /// What the step leaves on the screen.

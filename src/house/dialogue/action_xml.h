@@ -26,7 +26,6 @@ template <class Enum>
 void Read(pugi::xml_node element, const char* name, Enum& value) {
     if (!element.attribute(name)) return;
     value = static_cast<Enum>(level_xml::Int(element, name));
-    if (EnumName(value).empty()) throw std::invalid_argument(fmt::format("its {} is out of range", name));
 }
 
 template <class T>

@@ -10,7 +10,7 @@ namespace lark::dialogue {
 std::vector<int2> ParseCells(std::string_view text);
 std::string CellsToText(const std::vector<int2>& cells);
 
-/// Without the holes and the places beside the board, each of which is logged.
+/// Without the holes and the places beside the board.
 std::vector<int2> CellsOnBoard(std::vector<int2> cells);
 
 }  // namespace lark::dialogue

@@ -15,7 +15,7 @@ public:
 
     /// Adds an empty one when it is missing.
     static LevelParameter& GetActionParameter(LevelExtensionInfo& info);
-    /// What can't be read is logged and left out.
+    /// What can't be read is left out.
     static Actions GetActionList(LevelExtensionInfo& info);
 
     void Setup(const LevelExtensionInfo& source) override;

@@ -21,7 +21,7 @@ public:
 
     void Initialize() override;
 
-    /// Holes in the path are logged and left out. An empty path hides it.
+    /// Holes in the path are left out. An empty path hides it.
     void Show(std::vector<int2> path);
     Sequence Hide();
 

@@ -7,8 +7,8 @@ namespace lark {
 
 void DialogueElement::Describe(Description<DialogueElement>& type) {
     type.Field("character", &DialogueElement::character)
-        .Field("pose", &DialogueElement::characterPose)
-        .Field("side", &DialogueElement::characterPosition)
+        .Field("characterPose", &DialogueElement::characterPose)
+        .Field("characterPosition", &DialogueElement::characterPosition)
         .Field("key", &DialogueElement::key)
         .Field("actions", &DialogueElement::actions);
 }

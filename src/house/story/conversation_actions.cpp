@@ -3,7 +3,6 @@
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
-#include "house/rooms/change_house_scene.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/story/conversation_manager.h"
 #include "house/story/conversation_ui_manager.h"
@@ -79,8 +78,6 @@ void EnableTutorialPart::Execute() {
 
 void FinishHouseOneInPrefs::Execute() {
     Prefs::IsHouseOneFinished.Set(1);
-    // The finale points at the way to the second house, so it opens now rather than at the next visit.
-    if (auto* way = Scenes::Find<ChangeHouseScene>()) way->Refresh();
 }
 
 }  // namespace lark

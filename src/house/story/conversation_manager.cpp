@@ -32,8 +32,7 @@ void ConversationManager::Describe(Description<ConversationManager>& type) {
         .Field("conUIManager", &ConversationManager::conUIManager)
         .Action("NextDialogue", &ConversationManager::NextDialogue)
         .Action("CloseConversation", &ConversationManager::CloseConversation)
-        .Action("HideConversationCanvas", &ConversationManager::HideConversationCanvas)
-        .Action("SkipDialogue", [](ConversationManager& self) { self.skipDialogue = true; });
+        .Action("HideConversationCanvas", &ConversationManager::HideConversationCanvas);
 }
 
 void ConversationManager::OnCreate() {

@@ -31,6 +31,9 @@ public:
     Handle<ConversationDatabase> houseConversations;
     Handle<ConversationUIManager> conUIManager;
     /// While it is set, no message starts anything.
+    bool SkipDialogue() const { return skipDialogue; }
+    void SkipDialogue(bool value) { skipDialogue = value; }
+
     bool skipDialogue = false;
 
 private:

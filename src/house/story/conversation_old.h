@@ -33,9 +33,6 @@ struct DialogueElementOLD {
 
 /// A conversation as the game wrote them before each line named its own speaker.
 struct ConversationOLD {
-    /// Today's form. A line that showed a second member logs that it now shows the speaker alone.
-    Conversation ToConversation() const;
-
     std::string conversationName;
     std::vector<CharacterData> characters;
     std::vector<DialogueElementOLD> dialogues;

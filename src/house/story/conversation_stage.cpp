@@ -37,9 +37,7 @@ void SetUpCharacters(std::vector<InstantiatedCharacters>& portraits, std::span<c
 
 void ClearCharacters(std::vector<InstantiatedCharacters>& portraits) {
     for (const auto& [character, index, portrait] : std::exchange(portraits, {})) {
-        if (!portrait) continue;
-        Log::Info("Destroying character {}", EnumName(character));
-        portrait->Destroy();
+        if (portrait) portrait->Destroy();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "house/story/conversation_ui_manager.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
+#include "house/tasks/task_ui_prefab.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -48,8 +49,9 @@ const ConversationInfo* LastWithTask(const std::vector<ConversationInfo>& conver
     return found == conversations.rend() ? nullptr : &*found;
 }
 
-auto Furnishes(Handle<ItemHandler> item) {
-    return [item](const TaskReferences& task) { return item && task.itemHandler == item; };
+/// The legacy record holds its item as any component.
+auto Furnishes(const Handle<Component>& item) {
+    return [item = item.get()](const TaskReferences& task) { return item && task.itemHandler.get() == item; };
 }
 
 }  // namespace
@@ -297,9 +299,9 @@ const ConversationInfo* NewConversationManager::GetConversationFromTaskNumber(in
                         [=](const TaskReferences& task) { return task.individualTask.taskNumber == tasknumber; });
 }
 
-bool NewConversationManager::GetConversationFromTask(const ItemTask& task, std::span<const ItemTask> allTasks) const {
+bool NewConversationManager::GetConversationFromTask(const Task& task, std::span<const Task> allTasks) const {
     const ConversationInfo* conversation = LastWithTask(conversations, Furnishes(task.itemOfTask));
-    return !conversation || std::ranges::none_of(allTasks, [&](const ItemTask& other) {
+    return !conversation || std::ranges::none_of(allTasks, [&](const Task& other) {
         return !other.Completed && Utils::Contains(conversation->taskItems, Furnishes(other.itemOfTask));
     });
 }
@@ -319,7 +321,9 @@ void NewConversationManager::RestoreCompletedConversations(std::span<const Task>
         if (conversation.conversationName == kEndOfHouseOne) Prefs::IsHouseOneFinished.Set(1);
     }
 
-    Utils::DestroyChilds(*taskManager->tasksContainer);
+    for (Object& row : taskManager->tasksContainer->children()) {
+        if (row.Get<TaskUIPrefab>()) row.Destroy();
+    }
     if (next != conversations.end() && next->taskItems.empty()) {
         story_keys::StartNextConversationOnNextLoad.Set(1);
         next->StoreAsDone();

@@ -16,11 +16,6 @@ class UIManager;
 /// whichever starts a conversation takes it, and the other's portraits go.
 class NewConversationManager final : public Component {
 public:
-    struct ItemTask {
-        Handle<ItemHandler> itemOfTask;
-        bool Completed = false;
-    };
-
     static void Describe(Description<NewConversationManager>& type);
 
     void StartConversation(ConversationInfo& conversation);
@@ -38,7 +33,7 @@ public:
     /// The last that lists the task, or null.
     const ConversationInfo* GetConversationFromTaskNumber(int tasknumber) const;
     /// Whether all the tasks of the conversation that lists `task` are completed; also true when none lists it.
-    bool GetConversationFromTask(const ItemTask& task, std::span<const ItemTask> allTasks) const;
+    bool GetConversationFromTask(const Task& task, std::span<const Task> allTasks) const;
     /// Brings the story up to where a profile's legacy task list stands.
     void RestoreCompletedConversations(std::span<const Task> tasks);
     static Handle<ItemHandler> FindCurrentTaskItem(const Item& taskInformation,

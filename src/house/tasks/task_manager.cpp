@@ -348,7 +348,7 @@ void TaskManager::PlayButton() {
     HidePlayUI();
     if (!conversationManager) conversationManager = Locator::Get<ConversationManager>();
     if (conversationManager) {
-        conversationManager->skipDialogue = true;
+        conversationManager->SkipDialogue(true);
         conversationManager->HideConversationCanvas();
     }
     HideTaskWindow();

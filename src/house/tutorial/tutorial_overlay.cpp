@@ -36,7 +36,6 @@ float PanelHeightFor(const std::optional<Rect>& target, float panelHeight) {
 void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
     type.Field("speechPanel", &TutorialOverlay::speechPanel)
         .Field("messageText", &TutorialOverlay::messageText)
-        .Field("continueSign", &TutorialOverlay::continueSign)
         .Field("noTarget", &TutorialOverlay::noTarget);
 }
 
@@ -94,7 +93,6 @@ void TutorialOverlay::OnLateFrame() {
 void TutorialOverlay::Follow() {
     const std::optional<Rect> target = TargetRect();
     if (mask_) mask_->target = target ? step_.target : noTarget;
-    HudElement::SetShown(continueSign, !WaitsForTarget());
 
     Transform& panel = speechPanel->transform();
     PluginExtension::SetLocalY(panel, PanelHeightFor(target, panel.size.y));

@@ -35,8 +35,6 @@ public:
 
     Handle<Object> speechPanel;
     Handle<QuorvLabel> messageText;
-    /// Tells the player that any tap goes on.
-    Handle<Object> continueSign;
     /// Where the cut-out shrinks to nothing when there is no target.
     Handle<Object> noTarget;
 

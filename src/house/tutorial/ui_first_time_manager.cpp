@@ -117,7 +117,6 @@ UITutorial* UIFirstTimeManager::Find(std::string_view name) {
 }
 
 void UIFirstTimeManager::Begin(UITutorial& tutorial) {
-    Unlock();
     m_currentTutorial = &tutorial;
     m_index = 0;
     ShowCurrentStep();
@@ -130,9 +129,10 @@ void UIFirstTimeManager::WatchTaps() {
 
 void UIFirstTimeManager::NextStep() {
     ++m_index;
-    if (m_currentTutorial->m_name == kTaskButton && m_index == kLockingStep) LockTaskWindow();
-    if (m_index == kUnlockingStep || !IsRunning()) Unlock();
     ShowCurrentStep();
+    // The step on show gives the row that the lock starts from.
+    if (m_currentTutorial->m_name == kTaskButton && m_index == kLockingStep) LockTaskWindow();
+    if (m_currentTutorial->m_name == kTaskButton && m_index == kUnlockingStep) Unlock();
 }
 
 void UIFirstTimeManager::ShowCurrentStep() {

@@ -55,12 +55,7 @@ void UITutorial::SetStep(int position, Handle<Object> hand) {
 void UITutorial::SetStepOverride(int position, const TutorialStep& step) {
     TutorialStep* own = FindStep(position);
     if (!own) return;
-    if (step.messageString.empty()) {
-        own->target = step.target;
-        own->useOverrideSystem = step.useOverrideSystem;
-    } else {
-        *own = step;
-    }
+    *own = step;
     own->implemented = true;
 }
 

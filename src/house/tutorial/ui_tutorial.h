@@ -52,7 +52,8 @@ struct UITutorial {
     /// Shows the step at `index` on the overlay that holds the cut-out, with `hand` pointing; past the last step it
     /// closes the overlay and stores the tutorial as done.
     void SetStep(int position, Handle<Object> hand);
-    /// A step without a message lends only its target. A position that the tutorial lacks is logged.
+    /// The step takes the place of the one at `position`, message and all. A position that the tutorial lacks is
+    /// logged.
     void SetStepOverride(int position, const TutorialStep& step);
     void RemoveStepOverride(int position, const TutorialStep& step);
 

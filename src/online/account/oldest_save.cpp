@@ -40,7 +40,9 @@ std::vector<Task> TasksAheadOfTheDevice(const Save& save) {
     const auto progress = [](const Task& task) { return std::pair(task.Completed, task.Active); };
     std::vector<Task> ahead;
     for (int number = 0; const TasksSave& entry : save.savedAllTasks) {
-        const Task task{number++, entry.Active, entry.Completed, entry.currentSelectedDesign};
+        // Like every legacy record, known by its number.
+        const Task task{number, entry.Active, entry.Completed, entry.currentSelectedDesign, std::to_string(number)};
+        ++number;
         const auto own = std::ranges::find(present, task.taskNumber, &Task::taskNumber);
         if (own == present.end() || (!own->Completed && progress(task) > progress(*own))) ahead.push_back(task);
     }

@@ -122,8 +122,7 @@ TEST_F(DialogueTest, TheHandTravelsAsItsLoopingModeSays) {
 }
 
 TEST_F(DialogueTest, WhatCannotBeDoneIsSkippedAndTheRestRuns) {
-    Play(
-        Scripted(R"x(<ActionDance/><ActionHelper slots="here"/><ActionCharacter prefab="Nobody"/><ActionSay corner="7"/>
+    Play(Scripted(R"x(<ActionDance/><ActionHelper slots="here"/><ActionCharacter prefab="Nobody"/>
                       <ActionSettings hints="0" rollback="0"/><ActionAddBomb prefab="SimpleBomb" slots="(0, 0);(7, 7);(0, 1)"/>)x"));
     ASSERT_TRUE(RunToEnd());
     EXPECT_THAT(Picture(), testing::EndsWith("Bb p y g o\nBy y b p g"));

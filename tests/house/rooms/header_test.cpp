@@ -125,7 +125,7 @@ TEST_F(HouseHeader, TheWayToTheSecondHouseFollowsTheFinishedFlagAlone) {
     RunScript("wait 0.5\n expect hidden ToSecondHouse");
 
     FinishHouseOneInPrefs{}.Execute();
-    RunScript("wait 0.5\n expect visible ToSecondHouse");
+    RunScript("wait 0.5\n expect hidden ToSecondHouse\n scene HouseOne\n wait 0.5\n expect visible ToSecondHouse");
 }
 
 TEST_F(HouseHeader, BadgesAddUpAndTheNewsComeBackEachDay) {

@@ -99,8 +99,8 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
         <Object name="Joiner"><CharacterPoseUI characterPoses="Neutral, Happy"/><Object name="Neutral"/><Object name="Happy"/></Object>
         </Template>)");
     EnterHouse(R"(<C conversationName="A"><dialogues>
-                  <L character="Carpenter" pose="Happy" key="one"/><L character="Mayor" key="two"/>
-                  <L character="Carpenter" pose="Working" side="Right" key="three" actions="Finish"/></dialogues></C>)",
+                  <L character="Carpenter" characterPose="Happy" key="one"/><L character="Mayor" key="two"/>
+                  <L character="Carpenter" characterPose="Working" characterPosition="Right" key="three" actions="Finish"/></dialogues></C>)",
                "",
                R"(<Object name="Finish"><FinishHouseOneInPrefs/></Object>
                   <Edit path="Openings"><NewConversationManager charactersAssets="@few"/></Edit>)");
@@ -180,7 +180,7 @@ TEST_F(Conversations, AreOverOnceEveryTaskThatTheyOpenedIsDone) {
                R"(<Use template="house/item" name="Sofa"/><Use template="house/item" name="Bed" item="living/bed"/>
                   <Use template="house/item" name="Rug" item="living/rug"/>)");
     const auto& player = *Locator::Get<NewConversationManager>();
-    NewConversationManager::ItemTask tasks[3];
+    Task tasks[3];
     for (size_t i = 0; const char* name : {"Sofa", "Bed", "Rug"})
         tasks[i++].itemOfTask = Named(name).Require<ItemHandler>();
     tasks[0].Completed = true;

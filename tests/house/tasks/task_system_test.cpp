@@ -209,8 +209,9 @@ TEST_F(TaskSystem, AnUnreadableFileIsFilledFromTheProfile) {
 }
 
 TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThoseWithoutADesignOpen) {
-    const std::vector<Task> legacy{{1, false, false, 7}, {2, true, false, -1}, {3, true, false, 0},
-                                   {4, true, true, 3},   {5, true, false, 2},  {99999, true, true, 1}};
+    const std::vector<Task> legacy{{1, false, false, 7, "1"}, {2, true, false, -1, "2"},
+                                   {3, true, false, 0, "3"},  {4, true, true, 3, "4"},
+                                   {5, true, false, 2, "5"},  {99999, true, true, 1, "99999"}};
     EXPECT_EQ(
         CaughtUpStatesOf(legacy, SkippedDesign::Keep),
         (States{
@@ -225,7 +226,7 @@ TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThos
         EXPECT_THAT(skipped.selectedDesign, testing::AnyOf(1, 2, 3));
     }
 
-    const std::vector<Task> nothingDone{{0, true, false, 2}, {1, true, false, -1}};
+    const std::vector<Task> nothingDone{{0, true, false, 2, "0"}, {1, true, false, -1, "1"}};
     EXPECT_EQ(CaughtUpStatesOf(nothingDone, SkippedDesign::Random),
               (States{{"1", 1, false, true, -1}, {"0", 0, false, true, 2}}))
         << "the first task was done for free";
@@ -251,7 +252,7 @@ TEST(IndividualTaskHelper, TheToolNumbersNamesAndCalmsACopyAndLeavesTheFile) {
     const auto copy = folder.path() / "fixed.xml";
     const std::string text = R"(<Template><TaskConfiguration><m_taskList>
         <Task name="Task - 7 - Table" taskNumber="3"/><Task taskNumber="9" taskID="old"/></m_taskList></TaskConfiguration>
-        <ConversationDatabase><conversations><C><dialogues><L pose="Happy"/><L/></dialogues></C></conversations>
+        <ConversationDatabase><conversations><C><dialogues><L characterPose="Happy"/><L/></dialogues></C></conversations>
         </ConversationDatabase></Template>)";
     std::ofstream(source) << text;
 
@@ -289,10 +290,12 @@ TEST(IndividualTaskHelper, TheToolBringsAnOlderConversationUpToDateInPlace) {
     const std::string fixed = ReadFile(copy);
     EXPECT_LT(fixed.find(R"(conversationName="Before")"), fixed.find(R"(<Conversation conversationName="Old">)"));
     EXPECT_NE(
-        fixed.find(R"(<Line character="Mayor" pose="Happy" side="Right" key="story/old/1" actions="ShowArrow" />)"),
+        fixed.find(
+            R"(<Line character="Mayor" characterPose="Happy" characterPosition="Right" key="story/old/1" actions="ShowArrow" />)"),
         std::string::npos)
         << fixed;
-    EXPECT_NE(fixed.find(R"(<Line character="Kids" pose="Neutral" side="Left" key="Hello!" />)"), std::string::npos)
+    EXPECT_NE(fixed.find(R"(<Line character="Kids" characterPose="Neutral" characterPosition="Left" key="Hello!" />)"),
+              std::string::npos)
         << "a line that was not localized keeps its text";
     EXPECT_EQ(fixed.find("OLD"), std::string::npos);
     EXPECT_EQ(warnings, std::vector<std::string>{"Old: the line \"story/old/1\" loses its second member, 4 (Laugh)"});

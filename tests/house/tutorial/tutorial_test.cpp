@@ -15,7 +15,7 @@ using UIScripts::FTUE::UIFirstTimeManager;
 
 class Tutorials : public GameFixture {
 protected:
-    void Begin(std::string_view name, std::string_view steps) {
+    void Begin(std::string_view name, std::string_view steps, std::string_view more = {}) {
         AddResource("scenes/Taught.xml", fmt::format(R"xml(<Scene><Use template="shell/services"/>
             <Object name="Interface"><Canvas/>
               <UIAssistant><pages><Page name="Main" default_page="true"/>
@@ -23,14 +23,15 @@ protected:
               <StartCalls onStart="UIAssistant.ShowPage(Main)"/>
               <Use template="ui/green-button" name="A" y="-600"/>
               <Use template="ui/green-button" name="Late" y="600" active="false">
-                <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"/>
+                <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"><m_step messageString="late"/></ButtonToFTStep>
               </Use>
+              {2}
               <Use template="tutorial/overlay"><UIFirstTimeManager><m_UiTutorials>
                 <Tutorial m_name="{0}"><m_TargetSteps>{1}</m_TargetSteps></Tutorial>
               </m_UiTutorials></UIFirstTimeManager></Use>
               <Use template="shell/dialogs"/>
             </Object></Scene>)xml",
-                                                     name, steps));
+                                                     name, steps, more));
         StartGame("Taught");
         UIFirstTimeManager::BeginTutorial(name);
         RunSeconds(0.5f);
@@ -48,13 +49,35 @@ TEST_F(Tutorials, WaitForATapOnEachTargetWhichAloneGetsThrough) {
                  tap A
                  expect text AdviceText two)");
     Named("Late").SetActive(true);
-    RunScript(R"(tap A anyway
-                 expect text AdviceText two
+    RunScript(R"(expect text AdviceText late
+                 tap A anyway
+                 expect text AdviceText late
                  tap Late)");
     EXPECT_TRUE(UIFirstTimeManager::NeedToShowFTUE("T"));
     RunScript("tap A anyway\n until hidden Tutorial within 1");
     EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("T"));
     EXPECT_EQ(*clicks, 1);
+}
+
+TEST_F(Tutorials, TheTaskWindowStaysOpenFromTheSecondStepToTheFourth) {
+    Begin(
+        "TaskButton",
+        R"(<S messageString="one" target="A"/><S messageString="two" target="Window/List/First" m_clickAnyware="true"/>
+             <S messageString="three" m_clickAnyware="true"/><S messageString="four" m_clickAnyware="true"/>
+             <S messageString="five" m_clickAnyware="true"/>)",
+        R"(<Object name="Window" y="200"><Ref Close_btn="./Close"/>
+               <Use template="ui/green-button" name="Close" y="300"/>
+               <Object name="List"><Use template="ui/green-button" name="First"/>
+                 <Object name="Second" y="-200"><Use template="ui/green-button" name="Play"/></Object></Object>
+             </Object>)");
+    const auto locked = [] {
+        return std::pair(!Named("Close").Require<Button>().interactable, !Named("Play").Require<Button>().interactable);
+    };
+    EXPECT_EQ(locked(), std::pair(false, false));
+    for (const auto& [tap, expected] : {std::pair("tap A", true), {"tap 0,0", true}, {"tap 0,0", false}}) {
+        RunScript(tap);
+        EXPECT_EQ(locked(), std::pair(expected, expected)) << tap;
+    }
 }
 
 TEST_F(Tutorials, NeverTrapThePlayer) {

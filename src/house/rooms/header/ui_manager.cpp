@@ -50,7 +50,6 @@ void UIManager::Describe(Description<UIManager>& type) {
         .Field("gameplayCanvas", &UIManager::gameplayCanvas)
         .Field("spinTheWheelCanvas", &UIManager::spinTheWheelCanvas)
         .Field("tasksButton", &UIManager::tasksButton)
-        .Field("socialButtons", &UIManager::socialButtons)
         .Field("playButton", &UIManager::playButton)
         .Field("notEnoughCoins", &UIManager::notEnoughCoins)
         .Field("starsText", &UIManager::starsText)
@@ -136,13 +135,11 @@ void UIManager::UpdateAllHeaderCurrencies() {
 void UIManager::ActivatePlayUI() {
     HudElement::SetShownAtOnce(tasksButton, true);
     HudElement::SetShownAtOnce(playButton, true);
-    HudElement::SetShownAtOnce(socialButtons, true);
 }
 
 void UIManager::DeactivatePlayUI() {
     HudElement::SetShownAtOnce(tasksButton, false);
     HudElement::SetShownAtOnce(playButton, false);
-    HudElement::SetShownAtOnce(socialButtons, false);
 }
 
 void UIManager::DeactivateTaskButton() {

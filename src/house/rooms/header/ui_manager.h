@@ -50,14 +50,15 @@ public:
     void ActivateSpinTheWheelCanvas();
     void DeactivateSpinTheWheelCanvas();
     void SetDialogueOpen(bool state) { dialogueOpen = state; }
+    /// A question answered over a page leaves `dialogueOpen` set on the page's account, and pages know nothing of it:
+    /// it is cleared as the last one closes, or the house would stay frozen.
+    void SetCoveredByPage(bool covered) { dialogueOpen = isCoveredByPage_ = covered; }
     void PlayButtonSound() {}
 
     // What the buttons of the offers' pages do to put an offer off, counted from the level it was due at.
     void ExtendRateUsLevel();
     void ExtendFacebookLevel();
     void RateUsNever();
-    /// Pages know nothing of `dialogueOpen`, so when it is set on their account it is cleared as the last one closes.
-    void SetCoveredByPage(bool covered) { dialogueOpen = isCoveredByPage_ = covered; }
 
     void EnableProfilePic(std::string_view name, Sprite picture);
     void DisableProfilePic();
@@ -89,7 +90,6 @@ public:
     Handle<Object> tasksButton;
     Handle<Object> playButton;
     /// Friends and the camera, at the foot of the screen; they make way with the play buttons.
-    Handle<Object> socialButtons;
     Handle<Object> notEnoughCoins;
     Handle<Text> starsText;
     Handle<Text> lifesText;

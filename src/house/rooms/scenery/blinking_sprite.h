@@ -22,7 +22,8 @@ public:
 
     bool on = true;
     float fadeDuration = 0.65f;
-    Color transparent = Color::Clear();
+    /// White to the eye once clamped, as the designers set it: components 255, not 1.
+    Color transparent = {255, 255, 255, 0};
 
 protected:
     /// `opposite` is the colour for a light that shines while the first is dark.
