@@ -322,6 +322,22 @@ TEST_F(Account, AConnectionUploadsItsProfileAlsoWhileAnOlderUploadIsUnderWay) {
     EXPECT_EQ((*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin], 640);
 }
 
+TEST_F(Account, TheNetworkIsToldTheGameIsOpenAtEachConnectionAndEachHouse) {
+    const auto activations = [] {
+        return Json::parse(Fetch(platform::HttpRequest::Get(platform::ServiceAddress("social") + "/activations")).body)
+            .at("data");
+    };
+    const size_t atTitle = activations().size();
+    EXPECT_GE(atTitle, 1u);
+    SignIn();
+    EXPECT_EQ(activations().size(), atTitle + 1);
+    // The house tells it once it is made, and its connection once more.
+    RunScript("scene HouseOne\n wait 1");
+    const Json after = activations();
+    ASSERT_EQ(after.size(), atTitle + 3);
+    EXPECT_EQ(after.back(), ada_.id);
+}
+
 TEST_F(Account, QuittingALevelUploadsThroughTheHouseItWasEnteredFrom) {
     SignIn();
     const auto cloudCoins = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin]; };
