@@ -31,14 +31,25 @@ Fields SocialNetwork::Reply::Values() const {
 
 // The callbacks may hold `this`: the host drops them, unanswered, along with this service.
 
-void HttpSocialNetwork::Initialize() {
-    if (state_ != State::Cold) return;
+void HttpSocialNetwork::Initialize(std::function<void()> done) {
+    if (state_ == State::Ready) return done();
+    starting_.push_back(std::move(done));
+    if (state_ == State::Starting) return;
     state_ = Store::Get().HasKey(kHasTokenKey) ? State::Starting : State::Ready;
-    if (state_ == State::Ready) return;
+    if (state_ == State::Ready) return Started();
     Credentials::Get().Load(kTokenKey, [this](const Credentials::Secret& secret) {
         if (secret) TakeToken(*secret);
         state_ = State::Ready;
+        Started();
     });
+}
+
+void HttpSocialNetwork::Started() {
+    for (const auto& done : std::exchange(starting_, {})) done();
+}
+
+void HttpSocialNetwork::ActivateApp() {
+    Call("/activate", "{}", [](const Reply&) {});
 }
 
 void HttpSocialNetwork::TakeToken(std::string_view json) {

@@ -47,9 +47,12 @@ public:
 
     using Callback = std::function<void(const Reply&)>;
 
-    /// Brings back the sign-in of an earlier run, if there was one.
-    virtual void Initialize() = 0;
+    /// Brings back the sign-in of an earlier run, if there was one. `done` is called once the start has ended, ready
+    /// or not: at once when there is nothing to wait for.
+    virtual void Initialize(std::function<void()> done) = 0;
     virtual bool IsInitialized() const = 0;
+    /// Tells the network that the game is open, for its count of the game's use. Nothing answers.
+    virtual void ActivateApp() = 0;
     virtual const std::optional<AccessToken>& token() const = 0;
     bool IsLoggedIn() const { return token().has_value(); }
 
@@ -70,8 +73,9 @@ public:
 /// Talks to `ServiceAddress("social")`, and keeps the token with `Credentials`.
 class HttpSocialNetwork final : public SocialNetwork {
 public:
-    void Initialize() override;
+    void Initialize(std::function<void()> done) override;
     bool IsInitialized() const override { return state_ == State::Ready; }
+    void ActivateApp() override;
     const std::optional<AccessToken>& token() const override { return token_; }
     void ListAccounts(std::function<void(std::vector<std::string>)> done) override;
     void LogIn(const std::string& account, const std::vector<std::string>& permissions, Callback done) override;
@@ -87,7 +91,9 @@ private:
     /// A GET when there is no body.
     void Call(const std::string& path, std::string body, Callback done) const;
     void TakeToken(std::string_view json);
+    void Started();
 
+    std::vector<std::function<void()>> starting_;
     State state_ = State::Cold;
     std::optional<AccessToken> token_;
 };

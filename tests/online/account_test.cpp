@@ -309,6 +309,35 @@ TEST_F(Account, TheMenuCountsAsSignedInOnlyOnceTheConnectionsUploadHasItsAnswer)
     EXPECT_FALSE(user().lastSave);
 }
 
+TEST_F(Account, AConnectionUploadsItsProfileAlsoWhileAnOlderUploadIsUnderWay) {
+    SignIn();
+    AddSandboxFault(R"({"path": "/backend/events/SaveUser", "mode": "stall", "count": 1})");
+    RunScript("set items.coin 630");
+    AccountLayer::current->Save();
+    RunScript("wait 1\n set items.coin 640");
+    AccountLayer::current->Login();
+    // The device keeps its game.
+    RunScript("until Answer1 within 15\n tap Answer1\n until SignOut within 15\n wait 1");
+    EXPECT_EQ(mode(), FacebookMode::Online);
+    EXPECT_EQ((*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin], 640);
+}
+
+TEST_F(Account, TheNetworkIsToldTheGameIsOpenAtEachConnectionAndEachHouse) {
+    const auto activations = [] {
+        return Json::parse(Fetch(platform::HttpRequest::Get(platform::ServiceAddress("social") + "/activations")).body)
+            .at("data");
+    };
+    const size_t atTitle = activations().size();
+    EXPECT_GE(atTitle, 1u);
+    SignIn();
+    EXPECT_EQ(activations().size(), atTitle + 1);
+    // The house tells it once it is made, and its connection once more.
+    RunScript("scene HouseOne\n wait 1");
+    const Json after = activations();
+    ASSERT_EQ(after.size(), atTitle + 3);
+    EXPECT_EQ(after.back(), ada_.id);
+}
+
 TEST_F(Account, QuittingALevelUploadsThroughTheHouseItWasEnteredFrom) {
     SignIn();
     const auto cloudCoins = [&] { return (*CurrentUser::DeserializeJSON(ada_.Download().dump()))[ItemID::coin]; };
@@ -431,6 +460,14 @@ TEST_F(Account, TheOldestSaveIsDeletedOnlyOnceItIsStoredAndLowersNoProfileFurthe
     EXPECT_EQ(user().GetScore(2), 500);
 }
 
+TEST_F(Account, ADamagedLevelInTheOldestSaveIsHeldBelowAGameTheHouseCanBuild) {
+    Store::Get().SetInt("current_level", 50'000);
+    PlaceOldestSave();
+    RunScript("scene HouseOne\n wait 1");
+    EXPECT_FALSE(Files::Get().Exists(Save::kFileName));
+    EXPECT_EQ(user().level(), 10'000);
+}
+
 /// A game whose trusted time does not come until the test lets it.
 class LateTime : public GameFixture {
 protected:
@@ -448,6 +485,12 @@ TEST_F(LateTime, ASignInAskedWhileTheSilentConnectionWaitsOffersTheSheet) {
     platform::Settings::Get().Set("time.trusted_servers", "pool.ntp.org");
     RunScript("wait 25\n tap AccountRow\n until SignOut within 3");
     EXPECT_EQ(AccountLayer::current->mode, FacebookMode::Online);
+}
+
+TEST_F(LateTime, TheHouseConnectsWithoutWaitingForTrustedTime) {
+    RunScript("scene HouseOne\n wait 1\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n wait 2");
+    EXPECT_EQ(AccountLayer::current->mode, FacebookMode::Online);
+    EXPECT_FALSE(CurrentUser::main().lastSave);
 }
 
 class NewDevice : public Account {

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
@@ -14,6 +16,7 @@
 #include "online/social/share_buttons.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "support/account_fixture.h"
 #include "support/fetch.h"
 #include "support/lives.h"
@@ -24,6 +27,9 @@ namespace {
 using Json = nlohmann::json;
 using platform::HttpRequest;
 using platform::ServiceAddress;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
 
 class Social : public AccountFixture {
 protected:
@@ -119,6 +125,29 @@ TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     EXPECT_EQ(LifeRows(), 0);
     EXPECT_EQ(Inbox(ada_), 0u);
     EXPECT_EQ(user()[ItemID::life], 2);
+}
+
+TEST_F(Social, OnlyAListingThatFailsIsLoggedAsGoneWrong) {
+    bo_.Send(ada_, "Can you send an extra life to Your Can?");
+    SignIn();
+    constexpr std::string_view kWrong = "Something went wrong. ";
+    std::vector<std::string> errors;
+    const Log::Subscription log([&](Log::Level, std::string_view line) {
+        if (line.starts_with(kWrong)) errors.emplace_back(line.substr(kWrong.size()));
+    });
+    // A reply that does not read has no error text to tell.
+    AddSandboxFault(R"({"path": "/social/graph/me/apprequests", "mode": "garble", "count": -1})");
+    OpenFriends();
+    RunScript("wait 2");
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(LifeRows(), 0);
+
+    Fetch({.method = "DELETE", .url = ServiceAddress("control") + "/faults"});
+    AddSandboxFault(R"({"path": "/social/graph/me/apprequests", "mode": "fail", "count": -1})");
+    OpenFriends();
+    RunScript("wait 2");
+    ASSERT_THAT(errors, Not(IsEmpty()));
+    EXPECT_THAT(errors, Each(Not(IsEmpty())));
 }
 
 TEST_F(Social, TheFourthLifeOfADayWaitsWithItsRequestUntilTheNext) {

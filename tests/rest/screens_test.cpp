@@ -191,8 +191,12 @@ TEST_F(RestScreens, TheCardsShowTheListThatHasJustArrived) {
     The<blogtest>().PopulateNews();
     // A card is shown at its own size, whatever the size of its template.
     The<blogtest>().newsItem->transform().SetScale(2);
+    int reads = 0;
+    const Log::Subscription log([&](Log::Level, std::string_view line) { reads += line == "READ_BLOG"; });
     The<Blog>().GET_POSTS();
     Settle();
+    // The menu's reading is the screen's own, and the log tells of the reply's once.
+    EXPECT_EQ(reads, 1);
     EXPECT_THAT(Shown(), ElementsAre(HasSubstr("Lights in the old cottage"), HasSubstr("Spring fair on Saturday"),
                                      HasSubstr("The larks are back")));
     for (const newsItem& card : Alive(Scenes::FindAll<newsItem>())) EXPECT_EQ(card.transform().scale, Vec2(1));

@@ -79,6 +79,21 @@ Response ListPublishAsks(const Request& request, Database& database) {
     return Response::Of({{"data", std::move(asks)}});
 }
 
+/// Each opening of the game is kept, with the account signed in at the time (0 for none).
+Response Activate(const Request& request, Database& database) {
+    const int64_t account = request.Header("authorization").empty() ? 0 : Caller(request, database);
+    database.Run("INSERT INTO social_activations VALUES (?)", {account});
+    return Response::Of({{"success", true}});
+}
+
+Response ListActivations(const Request&, Database& database) {
+    Json accounts = Json::array();
+    for (const auto& row : database.Run("SELECT account FROM social_activations ORDER BY rowid")) {
+        accounts.push_back(std::to_string(std::get<int64_t>(row[0])));
+    }
+    return Response::Of({{"data", std::move(accounts)}});
+}
+
 Response LogOut(const Request& request, Database& database) {
     RevokeToken(request, database);
     return Response::Of({{"success", true}});
@@ -165,11 +180,14 @@ void AddSocialNetwork(Backend& backend) {
         "CREATE TABLE IF NOT EXISTS social_requests "
         "(id TEXT UNIQUE, sender INTEGER, recipient INTEGER, message TEXT, data TEXT)");
     backend.Schema("CREATE TABLE IF NOT EXISTS social_feed (account INTEGER, post TEXT)");
+    backend.Schema("CREATE TABLE IF NOT EXISTS social_activations (account INTEGER)");
 
     backend.Route("GET", "/social/accounts", ListAccounts);
     backend.Route("POST", "/social/login", LogIn);
     backend.Route("POST", "/social/login/publish", LogInToPublish);
     backend.Route("POST", "/social/logout", LogOut);
+    backend.Route("POST", "/social/activate", Activate);
+    backend.Route("GET", "/social/activations", ListActivations);
     backend.Route("POST", "/social/apprequests", SendRequest);
     backend.Route("POST", "/social/feed", Post);
     backend.Route("GET", "/social/graph/me", Me);

@@ -95,8 +95,9 @@ void AccountLayer::StartConnecting() {
 }
 
 Sequence AccountLayer::InitializeNetwork() {
-    Network().Initialize();
-    co_await Until([] { return Network().IsInitialized(); });
+    const auto ended = std::make_shared<bool>(false);
+    Network().Initialize([ended] { *ended = true; });
+    co_await Until([ended] { return *ended; });
 }
 
 Sequence AccountLayer::Connect(bool force) {
@@ -111,11 +112,16 @@ Sequence AccountLayer::Connecting(bool force) {
     co_await WaitForLevels();
     friends_.clear();
     GatherPlayers();
-    co_await Until(TrueTime::IsKnown);
-    if (!Network().IsInitialized()) {
+    co_await WaitForTrustedTime();
+    if (Network().IsInitialized()) {
+        Network().ActivateApp();
+    } else {
         co_await InitializeNetwork();
         // The network's start tells what it found, while the rest of the connection is still to come.
-        if (Network().IsInitialized()) SetMode(Network().IsLoggedIn() ? FacebookMode::Online : FacebookMode::Offline);
+        if (Network().IsInitialized()) {
+            Network().ActivateApp();
+            SetMode(Network().IsLoggedIn() ? FacebookMode::Online : FacebookMode::Offline);
+        }
     }
     if (!Network().IsInitialized()) co_return OnConnectionFailed("Failed to Initialize the Facebook SDK");
     OnConnecting();

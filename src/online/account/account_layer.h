@@ -80,6 +80,8 @@ protected:
     virtual SequenceOf<Choice> Confirm(Choice choice) { co_return choice; }
     /// What must be ready before the players are gathered.
     virtual Sequence WaitForLevels() { co_return; }
+    /// The house connects without it.
+    virtual Sequence WaitForTrustedTime() { co_return; }
     /// The network has started, and the rest of the connection is to come.
     virtual void OnConnecting() {}
     /// The chosen copy is installed and stored on the device; the layer is not yet online.

@@ -45,7 +45,8 @@ void CloudSave::StampWhenAccepted(const Result<>& result) {
 }
 
 void CloudSave::WhenUploaded(std::function<void(bool accepted)> told) {
-    (uploading_ ? toldNow_ : toldNext_).push_back(std::move(told));
+    // One that waits its turn carries the newer copy.
+    (uploading_ && !wanted_ ? toldNow_ : toldNext_).push_back(std::move(told));
 }
 
 bool CloudSave::HasUnsentProgress() {

@@ -25,8 +25,8 @@ public:
     static void Request();
     static void WithdrawRequest() { wanted_ = false; }
     static bool IsUploading() { return uploading_; }
-    /// Tells whether the back end took the upload under way, or else the next one. Nothing is told if none goes
-    /// before the player signs out.
+    /// Tells whether the back end took the latest upload asked for: the one under way, or else the next one.
+    /// Nothing is told if none goes before the player signs out.
     static void WhenUploaded(std::function<void(bool accepted)> told);
 
     /// Whether the device has changed since the cloud was last known to have its copy, in this run or an earlier.

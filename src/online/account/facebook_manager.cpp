@@ -14,13 +14,13 @@ void FacebookManager::Describe(Description<FacebookManager>& type) {
 }
 
 void FacebookManager::OnCreate() {
-    if (!SocialNetwork::Get().IsInitialized()) StartSequence(InitCallback());
+    if (SocialNetwork::Get().IsInitialized()) return SocialNetwork::Get().ActivateApp();
+    SocialNetwork::Get().Initialize(InitCallback);
 }
 
-Sequence FacebookManager::InitCallback() {
-    SocialNetwork::Get().Initialize();
-    co_await Until([] { return SocialNetwork::Get().IsInitialized(); });
-    if (!SocialNetwork::Get().IsInitialized()) Log::Error("Failed to Initialize the Facebook SDK");
+void FacebookManager::InitCallback() {
+    if (SocialNetwork::Get().IsInitialized()) return SocialNetwork::Get().ActivateApp();
+    Log::Error("Failed to Initialize the Facebook SDK");
 }
 
 void FacebookManager::CallFBLogin() {

@@ -15,7 +15,7 @@ public:
 
 private:
     /// The network has started, or failed to.
-    static Sequence InitCallback();
+    static void InitCallback();
     static Sequence LogIn();
 
     Running login_;

@@ -19,8 +19,12 @@ using platform::Store;
 constexpr std::string_view kOldestSavePath = "/gamesave.save";
 static_assert(kOldestSavePath.substr(1) == Save::kFileName);
 
+/// Far beyond the last level. It bounds the statistics that a damaged key could ask for: a million of them took the
+/// house minutes and most of a gigabyte to build.
+constexpr int kHighestLevel = 10'000;
+
 void RaiseLevelAndStars(CurrentUser& user) {
-    const int level = Store::Get().GetInt("current_level", 1);
+    const int level = std::min(Store::Get().GetInt("current_level", 1), kHighestLevel);
     for (int number = 0; number < level; ++number) {
         user.UpdateLevelStatistic(number, [](User::LevelStatistic& statistic) {
             if (statistic.complete()) return;

@@ -13,6 +13,7 @@
 #include "online/account/service_calls.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
+#include "profile/time/true_time.h"
 
 namespace lark {
 namespace {
@@ -68,9 +69,13 @@ Sequence Online::WaitForLevels() {
     co_await While([] { return LevelAssistant::main && LevelAssistant::main->designs.empty(); });
 }
 
+Sequence Online::WaitForTrustedTime() {
+    co_await Until(TrueTime::IsKnown);
+}
+
 /// The connection is online only once its upload has been answered, accepted or not.
 Sequence Online::FinishConnecting() {
-    if (!CloudSave::IsUploading()) Save();
+    Save();
     const auto answered = std::make_shared<bool>(false);
     CloudSave::WhenUploaded([answered](bool accepted) {
         Log::Info("User Loaded: {}", accepted ? "True" : "False");

@@ -64,6 +64,7 @@ private:
 
     int LevelToShow(const CurrentUser& user) const override;
     Sequence WaitForLevels() override;
+    Sequence WaitForTrustedTime() override;
     Sequence FinishConnecting() override;
     void OnConnected(bool progressChanged) override;
     Sequence LoggingOut() override;

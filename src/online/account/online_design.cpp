@@ -72,6 +72,7 @@ void OnlineDesign::InitCallback() {
         Log::Info("Failed to Initialize the Facebook SDK");
         return;
     }
+    SocialNetwork::Get().ActivateApp();
     if (!SocialNetwork::Get().IsLoggedIn()) return;
     FacebookLoggedInBTN();
     StartConnecting();

@@ -63,8 +63,11 @@ void Send(const std::string& friendId, std::string message) {
 
 SequenceOf<std::vector<Request>> List() {
     const SocialNetwork::Reply reply = co_await AskGraph("/me/apprequests");
+    if (!reply.error.empty()) {
+        Log::Warning("Something went wrong. {}", reply.error);
+        co_return {};
+    }
     nlohmann::json listing = platform::ParseReply(reply.raw);
-    if (listing.is_null()) Log::Warning("Something went wrong. {}", reply.error);
 
     const std::vector<std::string> settled = SettledIds();
     std::vector<Request> requests;

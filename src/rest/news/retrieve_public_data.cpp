@@ -6,12 +6,17 @@
 namespace lark::Pelmo {
 
 void RetrievePublicData::Blog() {
+    if (ReadStored()) Log::Info("READ_BLOG");
+}
+
+bool RetrievePublicData::ReadStored() {
     const JsonUtilities::Stored json = JsonUtilities::ReadBlog();
-    if (!json) return;
+    if (!json) return false;
     try {
         blogData = Read<JsonResponse_BlogArray>(JsonTree::Parse(*json));
     } catch (const JsonError& failure) {
-        return Log::Error("*** Exception at SyncVendors :: {}", failure.what());
+        Log::Error("*** Exception at SyncVendors :: {}", failure.what());
+        return false;
     }
 
     const auto column = [&](std::string JsonResponse_Blog::* member) {
@@ -28,7 +33,7 @@ void RetrievePublicData::Blog() {
     BannerImage = column(&JsonResponse_Blog::banner_image);
     CreatedAt = column(&JsonResponse_Blog::created_at);
     TrimmedDescription = column(&JsonResponse_Blog::trimed_description);
-    Log::Info("READ_BLOG");
+    return true;
 }
 
 }  // namespace lark::Pelmo

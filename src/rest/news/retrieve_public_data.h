@@ -8,8 +8,10 @@ namespace lark::Pelmo {
 /// The stored news, as one list for each member of a post.
 class RetrievePublicData final : public Component {
 public:
-    /// Reads them again. Without a readable file the lists stay as they are.
+    /// Reads them again and says so in the log. Without a readable file the lists stay as they are.
     void Blog();
+    /// The same, for a screen that shows them: it tells the log nothing.
+    bool ReadStored();
 
     JsonResponse_BlogArray blogData;
     std::vector<std::string> PostID, Slug, CategoryName, Title, Description, ThumbImage, BannerImage, CreatedAt,

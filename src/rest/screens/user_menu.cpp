@@ -80,7 +80,7 @@ void UserMenu::ShowNotice() {
 }
 
 void UserMenu::ShowStoredNews() {
-    Require<RetrievePublicData>().Blog();
+    Require<RetrievePublicData>().ReadStored();
     Require<blogtest>().PopulateNews();
 }
 
