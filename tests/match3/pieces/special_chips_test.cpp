@@ -129,6 +129,14 @@ TEST_F(SpecialChips, OnlyTheExpiredDynamiteGoesOffAndABurntFuseTakesNoBoughtMove
     }
 }
 
+TEST_F(SpecialChips, TheMovesABurntFuseTakesBringTheBoardNoTurnsOfItsOwn) {
+    PlayPinned({.rows = Under("b y g b y \n y g b y g \n g b y g b \n PB g b y DYr1"), .moves = 9});
+    SpendMove();
+    EXPECT_EQ(session().GetMovesCount(), 0);
+    // One turn for the move that was made, none for the eight that burnt.
+    EXPECT_EQ(Count<PaintBucket>(), 2);
+}
+
 TEST_F(SpecialChips, NoFuseBurnsWhileTheBonusSpendsTheMovesOfAWonLevel) {
     PlayPinned({.rows = Under("DYr1 y g b y"), .moves = 5});
     rule().targetIsReached = true;

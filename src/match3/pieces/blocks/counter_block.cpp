@@ -11,12 +11,6 @@
 #include "match3/session/rules/chain_holder.h"
 
 namespace lark {
-void CounterBlock::Initialize() {
-    IBlock::Initialize();
-    Project::onStackCountChanged.Add(*this, &CounterBlock::OnStackCountChanged);
-    Project::onReleaseStack.Add(*this, &CounterBlock::OnReleaseStack);
-}
-
 void CounterBlock::OnSetupByContentInfo(Slot& into, SlotContent& info) {
     Layered::OnSetupByContentInfo(into, info);
     // Metal keeps its own look, whatever its colour.
@@ -31,11 +25,16 @@ void CounterBlock::OnSetupByContentInfo(Slot& into, SlotContent& info) {
 void CounterBlock::OnPress() {
     IBlock::OnPress();
     pressed = true;
+    // The chain that holds it is all it listens to.
+    Project::onStackCountChanged.Add(*this, &CounterBlock::OnStackCountChanged);
+    Project::onReleaseStack.Add(*this, &CounterBlock::OnReleaseStack);
 }
 
 void CounterBlock::OnUnpress() {
     IBlock::OnUnpress();
     pressed = false;
+    Project::onStackCountChanged.Remove(*this);
+    Project::onReleaseStack.Remove(*this);
     ShowLayers();
 }
 

@@ -10,7 +10,6 @@ namespace lark {
 /// a layer for each of its plain chips.
 class CounterBlock : public Layered<CountingBlock>, public PieceColor {
 public:
-    void Initialize() override;
     void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
 
     bool CanItContainChip() const override { return true; }

@@ -16,28 +16,26 @@ void SafeBoxBlocker::Describe(Description<SafeBoxBlocker>& type) {
 void SafeBoxBlocker::Initialize() {
     IBlock::Initialize();
     ShowCount(damage);
-    Project::onStackCountChanged.Add(*this, &SafeBoxBlocker::OnStackCountChanged);
 }
 
 int SafeBoxBlocker::Hit(const OptionalHitContext& hit) {
     if (hit || destroying()) return 0;
     ++score;
     ShowCount(--damage);
-    if (damage != 0) {
-        Perform("LayerDown");
-        return score;
-    }
+    if (damage != 0) return score;
     return IBlock::Hit(hit);
 }
 
 void SafeBoxBlocker::OnPress() {
     IBlock::OnPress();
     pressed = true;
+    Project::onStackCountChanged.Add(*this, &SafeBoxBlocker::OnStackCountChanged);
 }
 
 void SafeBoxBlocker::OnUnpress() {
     IBlock::OnUnpress();
     pressed = false;
+    Project::onStackCountChanged.Remove(*this);
     ShowCount(damage);
 }
 

@@ -5,7 +5,8 @@
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/payload.h"
-#include "match3/pieces/effects/collection_effect.h"
+#include "match3/pieces/effects/effect.h"
+#include "match3/pieces/effects/node_effect.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
@@ -129,7 +130,6 @@ Sequence RocketChip::Mixing(Handle<IChip> second) {
     IChip::Explode(origin, kPushRadius, kLaunchForce);
     for (Slot& target : Alive(ClaimBest(candidates, splits ? kSplitCount : 1))) {
         NodeEffect& strike = EmitEffect(*mixingNodeEffect, origin, color());
-        if (auto* carrier = strike.As<CollectionEffect>(); carrier && !splits) carrier->SetItem(*second, color());
         strike.SetTarget(target.object());
         strike.onReachCoroutine = StrikeOfMix(payload, target, slot);
         strike.Play();

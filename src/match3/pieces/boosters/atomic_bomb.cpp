@@ -35,6 +35,7 @@ Sequence AtomicBomb::Logic() {
     for (Slot& target : Alive(targets)) booster_board::AimAt(target, *strikeEffect, ground).Play();
     booster_board::RaiseMatchDate();
     for (Slot& target : Alive(targets)) target.HitAndScore();
+    slot = nullptr;
     BoosterAssistant::main->boosterMode.reset();
 }
 

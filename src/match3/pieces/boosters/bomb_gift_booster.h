@@ -11,6 +11,8 @@ public:
     static void Describe(Description<BombGiftBooster>& type);
 
     bool ChargesItself() const override { return true; }
+    /// Stores a tapped cell; nothing hands it one, since it acts without a target.
+    void OnClick(Slot* tapped) { slot = tapped; }
 
     /// A template, shown on each of those cells for a second.
     Handle<Object> InstanceEffect;

@@ -5,7 +5,6 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
-#include "match3/pieces/content/gravity_lock.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_pages.h"
@@ -24,10 +23,6 @@ bool IsLevelOpen() {
     const SessionInfo& session = *SessionInfo::current;
     const PlayingMode mode = session.rule->GetMode();
     return !session.rule->targetIsReached && mode != PlayingMode::YouLose && mode != PlayingMode::YouWin;
-}
-
-bool IsBoardAtRestIn(PlayingMode mode) {
-    return RunningLevel::Mode() == mode && !GravityLock::IsHeld() && !IChip::IsAnyFalling();
 }
 
 IBooster& EmitOnBoard(const IBooster& prefab) {
@@ -65,8 +60,6 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     ControlAssistant::main->ChangeMode(ControlMode::Autopilot);
 
     co_await BoosterUI::main->Show();
-    // The button that picked it has handed it to the rule, which takes it once the board waits for the player.
-    co_await Until([&] { return IsCalledOff() || IsBoardAtRestIn(PlayingMode::Booster); });
     if (!IsCalledOff()) co_await Perform();
 
     boosterMode.reset();

@@ -18,8 +18,8 @@ public:
     /// From the pick until its panel has gone.
     bool IsRunning() const { return isRunning_; }
     /// One booster in play, under the overlay. Whoever starts it also hands its template to the session's
-    /// `mBooster`; it acts once the rule has taken it and the board is at rest, and the player can't move meanwhile.
-    /// With none left it opens the store.
+    /// `mBooster`, which the rule takes when it waits for the player; the booster acts once the overlay is up, and the
+    /// player can't move meanwhile. With none left it opens the store.
     Sequence Run(Handle<IBooster> prefab);
     void Cancel();
 

@@ -18,6 +18,8 @@ public:
         BoosterAssistant::main->boosterMode.reset();
     }
 
+    /// Stores a tapped cell; nothing hands it one, since it acts without a target.
+    void OnClick(Slot* tapped) { slot = tapped; }
     /// It is never aimed: none.
     Handle<Slot> slot;
 

@@ -91,6 +91,8 @@ Sequence DynamiteReaction::React() {
 
     for (Dynamite& dynamite : Alive(burning)) dynamite.OnChangeLayer(0);
     SessionInfo::current->BurnAllMoves();
+    // Nobody made the moves that burnt, so the board takes no turn for them.
+    RunningLevel::Rule().eachMoveReaction = SessionInfo::current->GetMovesCount();
     for (Dynamite& dynamite : Alive(expired)) {
         dynamite.Explosion();
         dynamite.Hit();

@@ -3,7 +3,7 @@
 #include "app/project.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_rule.h"
-#include "match3/session/rules/chain_holder.h"
+#include "match3/session/rules/match_chain_rule.h"
 
 namespace lark {
 
@@ -19,7 +19,7 @@ void Pearl::OnUnpress() {
 }
 
 void Pearl::UpdateColor() {
-    if (const auto* rule = RunningLevel::Rule().As<IChainHolder>()) Repaint(rule->GetStackColor());
+    if (const auto* rule = RunningLevel::Rule().As<MatchChainRule>()) Repaint(rule->GetStackColor());
 }
 
 Sequence Pearl::Destroying() {

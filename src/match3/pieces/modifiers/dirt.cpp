@@ -39,12 +39,11 @@ int Dirt::Hit(const OptionalHitContext& hit) {
     return score;
 }
 
-void Dirt::ShowLayers() {
+void Dirt::EmitRenderer() {
     for (int below = 0; below < kThickest; ++below) {
         SharedSurface& surface = renderers[below];
-        const bool isNew = !surface.renderer();
-        surface.Rebuild<Dirt>(*slotRenderer, [below](const Dirt& dirt) { return std::max(dirt.layer, 1) > below; });
-        if (!isNew) continue;
+        if (surface.renderer()) continue;
+        surface.EmitRenderer(*slotRenderer);
         const int thickness = below + 1;
         SlotRenderer& sheet = *surface.renderer();
         sheet.transform().position = Vec3{0, kSheetStep * static_cast<float>(thickness), 0};
@@ -52,15 +51,23 @@ void Dirt::ShowLayers() {
     }
 }
 
+void Dirt::Rebuild() {
+    EmitRenderer();
+    for (int below = 0; below < kThickest; ++below) {
+        renderers[below].Rebuild<Dirt>(*slotRenderer,
+                                       [below](const Dirt& dirt) { return std::max(dirt.layer, 1) > below; });
+    }
+}
+
 void Dirt::OnChangeLayer(int) {
     Perform("LayerDown");
     if (destroyingEffect) EmitEffect(*destroyingEffect, transform().WorldPosition()).Play();
-    ShowLayers();
+    Rebuild();
 }
 
 Sequence Dirt::Destroying() {
     Perform("Destroying");
-    ShowLayers();
+    Rebuild();
     co_await ClipEnd("Destroying");
 }
 

@@ -27,6 +27,11 @@ public:
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
 
+    /// Makes the sheets of this board that are missing.
+    void EmitRenderer();
+    /// Lays every sheet anew over the dirt that is thick enough for it.
+    void Rebuild();
+
     /// A template of a translucent sheet: each of `renderers` is a copy of it, one step higher and drawn later than
     /// the one below, so that the thicker the dirt, the more sheets cover it.
     Handle<SlotRenderer> slotRenderer;
@@ -34,7 +39,7 @@ public:
     int clean = 0;
 
 private:
-    void ShowLayers() override;
+    void ShowLayers() override { Rebuild(); }
     void Wash(const HitContext& hit);
 };
 

@@ -31,7 +31,8 @@ Sequence WaterReaction::React() {
     Handle<IEffect> wave;
     for (const auto ocean = ILiveContent::GetAll<Water>(HasChipToSwallow); Water & water : Alive(ocean)) {
         chips.emplace_back(water.slot->chip());
-        wave = water.Splash();
+        IEffect* splash = water.Splash();
+        if (!wave) wave = splash;
     }
     if (chips.empty()) co_return;
 

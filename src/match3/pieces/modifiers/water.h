@@ -15,8 +15,9 @@ public:
 
     static inline SharedSurface renderer;
 
-    void OnSetupByContentInfo(Slot& into, SlotContent&) override { OnSetup(into); }
-    void OnSetup(Slot&) override { renderer.Rebuild<Water>(*slotRenderer); }
+    /// The surface covers the water of the level's own cells, laid once for the board.
+    void OnSetupByContentInfo(Slot&, SlotContent&) override { renderer.Rebuild<Water>(*slotRenderer); }
+    void OnSetup(Slot&) override {}
 
     /// Answers the wave that it makes, if it has one.
     IEffect* Splash();

@@ -92,6 +92,7 @@ public:
     bool analyticsManager = false;
     /// Raised by every pass of matches or hits. A piece born at the present date ignores hits.
     int matchDate = 0;
+    int eachMoveReaction = -1;  ///< The moves left when the reactions to a move were last queued.
     bool targetIsReached = false;
 
 private:
@@ -154,7 +155,6 @@ private:
     Reaction::List reactions;
     std::deque<Reactor> reactors;
     int queuedMovePasses_ = 0;
-    int eachMoveReaction = -1;  ///< The moves left when the reactions to a move were last queued.
     std::optional<Hurry> hurry_;
 
     Handle<CompleteBonus> bonus;

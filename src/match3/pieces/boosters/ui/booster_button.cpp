@@ -172,7 +172,7 @@ void BoosterButton::OnFixedStep() {
     place.SetWorldPosition(MoveTowards(place.WorldPosition(), Referece->transform().WorldPosition(),
                                        rewardSeconds_ / kRewardPull * screenPerWorld));
     place.SetScale(kRewardScale * (1 - std::min(1.f, rewardSeconds_ / kRewardSeconds)));
-    rewardSeconds_ += Time::kFixedStep;
+    rewardSeconds_ += Time::Delta();
 }
 
 void BoosterButton::OpenStore() {

@@ -14,14 +14,13 @@ public:
 
     Sequence Show();
     Sequence Hide();
+    /// Steps `clip` on real time, so that it plays at full speed while the game is slowed or paused.
+    Sequence Play(std::string_view clip);
     void Cancel();
 
     Handle<Button> cancel;
     /// On real time, with the clips "ScoreBonusShow" and "ScoreBonusHide".
     Handle<ClipPlayer> anim;
-
-private:
-    Sequence Play(std::string_view clip);
 };
 
 }  // namespace lark
