@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/session/flow/session_assistant.h"
-#include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
 
 namespace lark {
