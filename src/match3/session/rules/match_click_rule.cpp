@@ -120,8 +120,8 @@ void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point
 }
 
 bool MatchClickRule::IsThereAnyMoves() {
-    return AreaRule::IsThereAnyMoves() ||
-           ILiveContent::Count<ISlotContent>([](const ISlotContent& content) { return content.Is<IBomb>(); }) > 0;
+    // Only a bomb that a tap reaches: one in a row not yet in play would leave the board waiting for ever.
+    return AreaRule::IsThereAnyMoves() || !FindBombs().empty();
 }
 
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
