@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,8 +77,33 @@ void DestroyChilds(Object& parent, bool immediate = false);
 /// The object's rectangle on an interface; null when it stands in the world.
 Transform* rect(const Component& component);
 
+/// Set for a plain class whose inheritors the type list registers: such a class has no `TypeInfo`.
+template <class T>
+inline constexpr bool isPlainHierarchy = false;
+
+/// A plain class registered as deriving from `T`, and how to make one.
+template <class T>
+struct PlainType {
+    std::string_view name;
+    std::unique_ptr<T> (*create)();
+};
+
+template <class T>
+std::vector<PlainType<T>>& PlainInheritors() {
+    static std::vector<PlainType<T>> types;
+    return types;
+}
+
+template <class T, class Derived>
+    requires isPlainHierarchy<T> && std::derived_from<Derived, T>
+void RegisterInheritor(std::string_view name) {
+    if (std::ranges::count(PlainInheritors<T>(), name, &PlainType<T>::name) > 0) return;
+    PlainInheritors<T>().push_back({name, []() -> std::unique_ptr<T> { return std::make_unique<Derived>(); }});
+}
+
 /// The registered component types that derive from `T`, in the order of their names.
 template <class T>
+    requires(!isPlainHierarchy<T>)
 std::vector<const TypeInfo*> FindInheritorTypes() {
     std::vector<const TypeInfo*> types = TypeInfo::Registered();
     std::erase_if(types, [](const TypeInfo* type) {
@@ -84,6 +111,15 @@ std::vector<const TypeInfo*> FindInheritorTypes() {
         const Component& component = *sample;
         return !component.Is<T>() || typeid(component) == typeid(T);
     });
+    return types;
+}
+
+/// The plain classes registered as deriving from `T`, in the order of their names.
+template <class T>
+    requires isPlainHierarchy<T>
+std::vector<PlainType<T>> FindInheritorTypes() {
+    std::vector<PlainType<T>> types = PlainInheritors<T>();
+    std::ranges::sort(types, {}, &PlainType<T>::name);
     return types;
 }
 

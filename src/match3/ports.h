@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "engine/scene/handle.h"
 #include "engine/scene/port.h"
 
 namespace lark {
+class AnalyticsManager;
 class Object;
-}
+}  // namespace lark
 
 /// What a level needs of the floors above it.
 namespace lark::match3_ports {
 
+/// The analytics reporter registered in `Locator`, or none.
+inline Port<Handle<AnalyticsManager>()> analyticsManager{"match3_ports::analyticsManager"};
 /// True while a dialogue forbids setting off a bomb with a tap.
 inline Port<bool()> isBombTapLimited{"match3_ports::isBombTapLimited"};
 /// True while the level has a dialogue, which teaches without boosters.

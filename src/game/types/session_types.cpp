@@ -23,6 +23,8 @@
 #include "match3/session/map/level_map_displayer.h"
 #include "match3/session/map/map_location.h"
 #include "match3/session/map/score_star_from_memory.h"
+#include "match3/session/players/match_click_ai_player.h"
+#include "match3/session/players/match_three_swap_ai_player.h"
 #include "match3/session/view/control_assistant.h"
 #include "match3/session/view/field_area.h"
 #include "match3/session/view/game_camera.h"
@@ -31,6 +33,8 @@
 namespace lark {
 
 void RegisterSessionTypes() {
+    Utils::RegisterInheritor<AIPlayer, MatchClickAIPlayer>("MatchClickAIPlayer");
+    Utils::RegisterInheritor<AIPlayer, MatchThreeSwapAIPlayer>("MatchThreeSwapAIPlayer");
     RegisterTypes<LevelAssistant, SessionAssistant, StartLevelButton, StartLevelEnable, Feedback>();
     RegisterTypes<ControlAssistant, FieldArea, GameCamera, SlotHighlight>();
     RegisterTypes<CollectionGoal, ColorCollectionGoal, StarsGoal, TimerGoal>();

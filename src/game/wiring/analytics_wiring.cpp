@@ -2,6 +2,7 @@
 #include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "game/wiring/wiring.h"
+#include "match3/ports.h"
 #include "online/analytics/analytics_manager.h"
 #include "online/analytics/tamber_analytics.h"
 
@@ -29,6 +30,7 @@ void WireAnalytics() {
         return reporter ? &reporter->object() : nullptr;
     });
     app_ports::analyticsReporterRegistered.Connect([] { return Locator::Get<AnalyticsManager>() != nullptr; });
+    match3_ports::analyticsManager.Connect([] { return Handle<AnalyticsManager>(Locator::Get<AnalyticsManager>()); });
     app_ports::analyticsReporter.Connect([]() -> Handle<Component> {
         AnalyticsManager* reporter = Locator::Get<AnalyticsManager>();
         return reporter ? Handle<Component>(*reporter) : Handle<Component>();

@@ -131,9 +131,12 @@ TEST_F(SwapRuleTest, MovesAreListedWithTheirWorthAndTheBoardIsLeftAlone) {
     const std::string rows = Rows("Hb Vy g p \n o p r b \n r r g r \n p o b y");
     Play({.rows = rows});
 
-    std::vector<std::tuple<int2, int2, int>> listed;
-    for (const auto& move : swapRule().FindMoves()) listed.emplace_back(move.from, move.to, move.potencial);
-    const decltype(listed) expected{{{2, 1}, {3, 1}, 3}, {{0, 3}, {1, 3}, 1000}, {{2, 1}, {2, 2}, 4}};
+    // A mix is worth the most, though its two chips make no group to count.
+    std::vector<std::tuple<int2, int2, int, int>> listed;
+    for (const auto& move : swapRule().FindMoves()) {
+        listed.emplace_back(move.from, move.to, move.potencial, move.solution.count);
+    }
+    const decltype(listed) expected{{{2, 1}, {3, 1}, 3, 3}, {{0, 3}, {1, 3}, 1000, 0}, {{2, 1}, {2, 2}, 4, 4}};
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(Picture(), rows);
 
@@ -162,7 +165,7 @@ TEST_F(SwapRuleTest, AUniversalChipTakesTheColourThatMakesTheGreatestGroup) {
     const std::optional<Solution> group = swapRule().MatchAnaliz(At({2, 2}));
     ASSERT_TRUE(group);
     EXPECT_EQ(group->color, ItemColor::Red);
-    EXPECT_EQ(group->count(), 4);
+    EXPECT_EQ(group->count, 4);
     EXPECT_EQ(At({2, 2}).color(), ItemColor::Universal);
 }
 

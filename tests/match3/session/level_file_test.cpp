@@ -87,6 +87,15 @@ TEST_F(LevelFile, IsPreloadedByItsOpeningTagAlone) {
     EXPECT_TRUE(LevelDesign::Preload("<?xml version=\"1.0\"?>" + std::string(kWrittenOut)).IsLoaded());
 }
 
+TEST_F(LevelFile, ASessionReadsAPreloadedLevelWhole) {
+    OpenScene();
+    LevelDesign preloaded = LevelDesign::Preload(std::string(kWrittenOut));
+    ASSERT_FALSE(preloaded.IsLoaded());
+    SessionInfo::current = std::make_unique<SessionInfo>(preloaded);
+    EXPECT_EQ(session().design().slots.size(), preloaded.Load().slots.size());
+    EXPECT_EQ(session().goals.size(), 1u);
+}
+
 TEST_F(LevelFile, ADrawnBoardIsGivenToTheGameCellByCell) {
     const Level drawn{
         .rows =

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "match3/pieces/blocks/ice.h"
 #include "match3/session/board/slot.h"
+#include "match3/session/bonuses/bombs_bonus.h"
 #include "match3/session/flow/feedback.h"
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/flow/session_assistant.h"
@@ -112,6 +113,21 @@ TEST_F(LevelFlow, LeavingOrRestartingOnceTheGoalsAreMetTakesTheWin) {
         EXPECT_EQ(user().sessions[1].successedCount, wins + 1);
         EXPECT_EQ(LivesLost(), 0);
     }
+}
+
+TEST_F(LevelFlow, ASkipWhileTheBonusBombsFlySetsNoneOff) {
+    Play({.rows = kRows, .moves = 11, .goals = Collect({3}), .generators = true, .bonus = "BombsBonus"});
+    Drag({3, 3}, {2, 3});
+    // The last of eight bombs has just left the moves counter.
+    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() == 2; }));
+    SessionAssistant::main->SkipRewards();
+
+    bool wentOff = false;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const ISlotContent& bomb : Alive(BombsBonus::FindPowerups())) wentOff |= bomb.destroying();
+        return UIAssistant::main->IsCurrentPage("YouWin");
+    }));
+    EXPECT_FALSE(wentOff);
 }
 
 TEST_F(LevelFlow, ABonusThatRunsTooLongIsCutShort) {

@@ -24,9 +24,6 @@ public:
         auto player = std::make_unique<Self>();
         return player->IsSuitableFor(session) ? std::move(player) : nullptr;
     }
-
-private:
-    std::unique_ptr<AIPlayer> New() const override { return std::make_unique<Self>(); }
 };
 
 /// Swaps, as the game's own player does.

@@ -15,11 +15,6 @@
 namespace lark {
 namespace {
 
-std::vector<Handle<ISlotContent>> FindPowerups() {
-    return ILiveContent::GetAll<ISlotContent>(
-        [](ISlotContent& content) { return content.Is<IBomb>() && content.isActiveContent(); });
-}
-
 std::vector<Handle<Slot>> ChoosePlainChips(int count) {
     std::vector<Handle<Slot>> slots;
     for (Slot& slot : Slot::allActive) {
@@ -31,6 +26,11 @@ std::vector<Handle<Slot>> ChoosePlainChips(int count) {
 }
 
 }  // namespace
+
+std::vector<Handle<ISlotContent>> BombsBonus::FindPowerups() {
+    return ILiveContent::GetAll<ISlotContent>(
+        [](ISlotContent& content) { return content.Is<IBomb>() && content.isActiveContent(); });
+}
 
 void BombsBonus::Describe(Description<BombsBonus>& type) {
     type.Field("bombsCount", &BombsBonus::bombsCount)
@@ -54,6 +54,7 @@ Sequence BombsBonus::Logic() {
         co_await Seconds(0.05f);
     }
     co_await Until([&] { return inFlight_ == 0 || IsSkipped(); });
+    if (IsSkipped()) co_return;
 
     ++session.rule->matchDate;
     co_await Seconds(0.1f);

@@ -6,6 +6,7 @@ namespace lark {
 
 class CollectionEffect;
 class IChip;
+class ISlotContent;
 
 /// Each move turns a plain chip into a bomb; then the bombs go off one by one.
 class BombsBonus final : public CompleteBonus {
@@ -14,6 +15,9 @@ public:
 
     Sequence Logic() override;
     bool IsComplete() const override;
+
+    /// The bombs in play on the board.
+    static std::vector<Handle<ISlotContent>> FindPowerups();
 
     int bombsCount = 8;  ///< The most in one round.
     std::vector<Handle<IChip>> bombTypes;

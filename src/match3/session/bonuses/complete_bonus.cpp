@@ -38,7 +38,6 @@ bool CompleteBonus::IsSkipped() {
 
 void CompleteBonus::ShowCoinBonus() const {
     FieldAssistant::main->CoinBonus->SetActive(true);
-    CoinText().text = fmt::format("x {}", TotalCoinsInt);
 }
 
 void CompleteBonus::StartRewarding(Slot& from) {

@@ -6,7 +6,6 @@
 
 #include "app/debug/debug_panel.h"
 #include "app/pages/ui_assistant.h"
-#include "app/ports.h"
 #include "app/project.h"
 #include "app/sound/content_sound.h"
 #include "core/analytics_ports.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/chips/chip.h"
+#include "match3/ports.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/board/slot_renderer.h"
@@ -55,7 +55,8 @@ void ScoreBonus::Describe(Description<ScoreBonus>& type) {
     type.Field("name", &ScoreBonus::name)
         .Field("score", &ScoreBonus::score)
         .Field("clip", &ScoreBonus::clip)
-        .Field("text", &ScoreBonus::text);
+        .Field("text", &ScoreBonus::text)
+        .Field("id", &ScoreBonus::id);
 }
 
 void LevelRule::Describe(Description<LevelRule>& type) {
@@ -94,7 +95,7 @@ Sequence LevelRule::SessionRoutine() {
     eachMoveReaction = session.GetMovesCount();
 
     co_await CPanel::Settled();
-    analyticsManager = app_ports::analyticsReporterRegistered();
+    analyticsManager = match3_ports::analyticsManager();
     co_await FieldAssistant::main->CreateField();
     if (!IsThereAnyMoves()) {
         Log::Info("There is no any moves");

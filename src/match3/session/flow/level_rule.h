@@ -18,6 +18,7 @@ class xml_node;
 
 namespace lark {
 
+class AnalyticsManager;
 class CompleteBonus;
 class ContentSound;
 class SlotRenderer;
@@ -30,6 +31,7 @@ struct ScoreBonus {
     int score = 1;
     std::string clip;  ///< A sound.
     std::string text;  ///< As the banner shows it.
+    int id = 0;
 };
 
 /// Runs a level from building the board to the result page, by taking it through the playing modes. Each mode has
@@ -88,8 +90,8 @@ public:
     std::string soundTrack = "None";
 
     Handle<ContentSound> sound;
-    /// Whether a reporter was registered when the level began.
-    bool analyticsManager = false;
+    /// The reporter registered when the level began, if any.
+    Handle<AnalyticsManager> analyticsManager;
     /// Raised by every pass of matches or hits. A piece born at the present date ignores hits.
     int matchDate = 0;
     int eachMoveReaction = -1;  ///< The moves left when the reactions to a move were last queued.

@@ -54,9 +54,7 @@ Sequence VisitStore() {
 }  // namespace
 
 std::vector<std::string> LevelRule::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys{kTitle, kDescription, kContinue, kBreak};
-    for (const ScoreBonus& bonus : scoreBonus) keys.push_back(bonus.text);
-    return keys;
+    return {kTitle, kDescription, kContinue, kBreak};
 }
 
 Sequence LevelRule::NoMoreMoves() {

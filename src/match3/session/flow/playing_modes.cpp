@@ -283,10 +283,9 @@ void LevelRule::Pace(PlayingMode next) {
 
 Sequence LevelRule::BeforeBooster() {
     Session().mBooster = nullptr;
-    // The booster acts in this mode, so that what the runner reports for it holds: the tornado's Gravity.
+    // The booster acts in this mode: the board that went on at once would take the booster from it before it struck.
     co_await While([] { return BoosterAssistant::main->IsActing(); });
-    // What it hit or placed lets the board fall first, as a waiting board would.
-    co_yield matchDateMemory != matchDate ? PlayingMode::Gravity : PlayingMode::Matching;
+    co_yield PlayingMode::Matching;
 }
 
 Sequence LevelRule::BeforeShuffle() {

@@ -1,5 +1,7 @@
 #include "match3/session/flow/session_info.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "app/project.h"
@@ -73,9 +75,12 @@ const RunReset kForgetSession{[] { SessionInfo::current.reset(); }};
 SessionInfo::SessionInfo() = default;
 
 SessionInfo::SessionInfo(LevelDesign& levelDesign) {
-    SetDesign(levelDesign.Clone());
+    std::optional<LevelDesign> read;
+    if (!levelDesign.IsLoaded()) read = levelDesign.Load();
+    LevelDesign& loaded = read ? *read : levelDesign;
+    SetDesign(loaded.Clone());
     // Of the loaded level, which keeps the colours that its mask left open, so that its previews show them too.
-    SetMask(GetMask(levelDesign));
+    SetMask(GetMask(loaded));
     Bake(/*colorGeneration=*/true);
 }
 

@@ -34,9 +34,12 @@ std::vector<ColorCollectionGoal::Task> ColorCollectionGoal::ReadTasks(const Leve
 }
 
 void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
-    colorTarget = ReadTasks(info, session.colorMask);
+    colorTarget.clear();
     totalChipsToCollect = 0;
-    for (const Task& task : colorTarget) totalChipsToCollect += task.left;
+    for (const Task& task : ReadTasks(info, session.colorMask)) {
+        colorTarget[task.color] = task.left;
+        totalChipsToCollect += task.left;
+    }
     Project::onSlotContentPrepareToDestroy.Add(*this, &ColorCollectionGoal::OnContentDestroy);
 }
 
@@ -71,21 +74,21 @@ void ColorCollectionGoal::OnContentDestroy(ISlotContent& content) {
 }
 
 void ColorCollectionGoal::Count(ItemColor color) {
-    --std::ranges::find(colorTarget, color, &Task::color)->left;
+    --colorTarget.at(color);
 }
 
 int ColorCollectionGoal::CountLeft(ItemColor color) const {
-    const auto task = std::ranges::find(colorTarget, color, &Task::color);
-    return task != colorTarget.end() ? task->left : 0;
+    const auto found = colorTarget.find(color);
+    return found != colorTarget.end() ? found->second : 0;
 }
 
 bool ColorCollectionGoal::IsComplete() {
-    return std::ranges::none_of(colorTarget, [](const Task& task) { return task.left > 0; });
+    return std::ranges::none_of(colorTarget, [](const auto& entry) { return entry.second > 0; });
 }
 
 float ColorCollectionGoal::GoalProgress() const {
     int left = 0;
-    for (const Task& task : colorTarget) left += std::max(task.left, 0);
+    for (const auto& [color, chips] : colorTarget) left += std::max(chips, 0);
     return Fraction(totalChipsToCollect - left, totalChipsToCollect);
 }
 
@@ -101,7 +104,9 @@ int ColorCollectionGoal::ChangeDeepIndex() const {
 }
 
 ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters(SessionInfo& /*session*/) {
-    Counters made = MakeCounters(colorTarget);
+    std::vector<Task> tasks;
+    for (const auto& [color, left] : colorTarget) tasks.push_back({color, left});
+    Counters made = MakeCounters(tasks);
     colorCounters.clear();
     for (TargetCounter& shown : Alive(made)) colorCounters[ColorShownBy(shown)] = shown.Require<TargetCounterColor>();
     if (!made.empty()) _counter = made.back();
@@ -135,7 +140,7 @@ void ColorCollectionGoal::ShowValue(TargetCounter& shown) {
 
 void ColorCollectionGoal::Serialize(pugi::xml_node xml) const {
     std::vector<int> left;
-    for (const Task& task : colorTarget) left.push_back(task.left);
+    for (const auto& [color, chips] : colorTarget) left.push_back(chips);
     level_xml::Set(xml, kCount, Utils::Join(left, ","));
 }
 

@@ -44,8 +44,8 @@ private:
     Counters MakeCounters(std::span<const Task> tasks);
     int CountLeft(ItemColor color) const;
 
-    /// In the order of the level's colours.
-    std::vector<Task> colorTarget;
+    /// The chips left, by colour as it is shown.
+    std::map<ItemColor, int> colorTarget;
     /// Colours whose counter has been completed: each lets a deep level climb a stretch.
     int completedTasks = 0;
     int totalChipsToCollect = 0;

@@ -7,7 +7,6 @@
 #include "match3/session/flow/session_info.h"
 #include "match3/session/hud/target_counter.h"
 #include "match3/session/level/level_xml.h"
-#include "match3/session/view/curtain.h"
 #include "match3/session/view/game_camera.h"
 
 namespace lark {
@@ -36,7 +35,6 @@ void FloodGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& session) {
 
     sodaLevel->SetActive(false);
     Project::onLevelStart.Add(*this, [](FloodGoal& goal) { goal.StartSequence(goal.Logic()); });
-    Project::onLevelEnd.Add(*this, [](FloodGoal& goal) { goal.StartSequence(FadeAway(goal.sodaLevel)); });
 }
 
 void FloodGoal::OnContentDestroy(ISlotContent& content) {
@@ -44,7 +42,7 @@ void FloodGoal::OnContentDestroy(ISlotContent& content) {
 }
 
 void FloodGoal::Count(ItemColor) {
-    count = std::min(count + 1, rows_);
+    ++count;
     UpdateSodaLevel();
 }
 

@@ -22,8 +22,8 @@ int CountBears(const LevelDesign& design) {
 }  // namespace
 
 void GummyBearGoal::SetInfo(const LevelGoalInfo&, SessionInfo& session) {
-    totalGummyBears_ = CountBears(session.design());
-    Log::Info("<color=orange><b>totalGummyBears:{}</b></color>", totalGummyBears_);
+    totalGummyBears = CountBears(session.design());
+    Log::Info("<color=orange><b>totalGummyBears:{}</b></color>", totalGummyBears);
 }
 
 int GummyBearGoal::CountLeft() {

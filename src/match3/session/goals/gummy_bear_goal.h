@@ -9,7 +9,7 @@ class GummyBearGoal final : public CollectingGoal {
 public:
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override { return CountLeft() < 1; }
-    float GoalProgress() const override { return Fraction(totalGummyBears_ - CountLeft(), totalGummyBears_); }
+    float GoalProgress() const override { return Fraction(totalGummyBears - CountLeft(), totalGummyBears); }
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     void ShowValue(TargetCounter& shown) override;
@@ -24,7 +24,7 @@ private:
     /// What counts is the bears that the board still has.
     void Count(ItemColor) override {}
 
-    int totalGummyBears_ = 0;
+    int totalGummyBears = 0;
 };
 
 }  // namespace lark

@@ -34,20 +34,11 @@ public:
     static const TypeInfo* GetModeByName(std::string_view name);
 
     void Initialize() override;
-    virtual void SetInfo(const LevelGoalInfo& /*info*/, SessionInfo& /*session*/) {}
 
     virtual bool IsComplete() = 0;
     virtual bool IsFailed() { return false; }
-    /// Whether something that it counts is still flying to its counter.
-    virtual bool IsCounting() const { return false; }
     /// From 0 to 1.
     virtual float GoalProgress() const = 0;
-    /// What hitting a cell is worth to this goal, for the computer players.
-    virtual int GetAssess(Slot& slot) const = 0;
-
-    /// Why a level can't have this goal with these parameters, to follow its name; empty when it can.
-    virtual std::string FindProblem(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const { return {}; }
-
     /// The level event that refreshes the counters, if any does.
     virtual Event<>* GetControlEvent() const { return nullptr; }
     /// New counters for the running level.
@@ -56,13 +47,20 @@ public:
     /// asked of a template.
     virtual Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
                                         PreviewType type);
+    virtual void SetInfo(const LevelGoalInfo& /*info*/, SessionInfo& /*session*/) {}
     virtual void ShowValue(TargetCounter& shown) = 0;
+    /// What hitting a cell is worth to this goal, for the computer players.
+    virtual int GetAssess(Slot& slot) const = 0;
+    virtual void Serialize(pugi::xml_node xml) const;
+    virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const;
+
+    /// Whether something that it counts is still flying to its counter.
+    virtual bool IsCounting() const { return false; }
+    /// Why a level can't have this goal with these parameters, to follow its name; empty when it can.
+    virtual std::string FindProblem(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const { return {}; }
 
     void SubsribeToUpdate(TargetCounter& shown);
     void ForceUpdateCounters() { Control(); }
-
-    virtual void Serialize(pugi::xml_node xml) const;
-    virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const;
 
     Handle<TargetCounter> counter;  ///< A template.
 

@@ -8,6 +8,7 @@
 #include "engine/scene/description.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
 
 namespace lark {
@@ -49,8 +50,7 @@ void ScoreBar::OnCreate() {
 }
 
 void ScoreBar::OnEnable() {
-    current = static_cast<float>(Session().GetStarCount());
-    image->fillAmount = ShareOfBar(Session().score);
+    if (SessionAssistant::main) current = static_cast<float>(Session().GetStarCount());
 }
 
 void ScoreBar::OnFrame() {

@@ -85,8 +85,8 @@ public:
     /// Called once by the board's builder, after `info` is set.
     virtual void Setup(const LevelExtensionInfo& info) = 0;
 
-    virtual void Serialize(pugi::xml_node element) const;
     virtual void Deserialize(pugi::xml_node element, LevelExtensionInfo& into) const;
+    virtual void Serialize(pugi::xml_node element) const;
 
     LevelExtensionInfo info;
 };

@@ -4,28 +4,16 @@
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/goals/level_goal.h"
-#include "match3/session/players/match_click_ai_player.h"
-#include "match3/session/players/match_three_swap_ai_player.h"
 
 namespace lark {
 
-namespace {
-
-// The kinds of player are written out here: a plain class has no registry of the types that derive from it.
-std::vector<std::unique_ptr<AIPlayer>> EveryKind() {
-    std::vector<std::unique_ptr<AIPlayer>> kinds;
-    kinds.push_back(std::make_unique<MatchThreeSwapAIPlayer>());
-    kinds.push_back(std::make_unique<MatchClickAIPlayer>());
-    return kinds;
-}
-
-}  // namespace
-
-const std::vector<std::unique_ptr<AIPlayer>> AIPlayer::players = EveryKind();
-
 std::unique_ptr<AIPlayer> AIPlayer::Create(const SessionInfo& session) {
-    for (const std::unique_ptr<AIPlayer>& player : players) {
-        if (player->IsSuitableFor(session)) return player->New();
+    const std::vector<Utils::PlainType<AIPlayer>> types = Utils::FindInheritorTypes<AIPlayer>();
+    if (players.empty()) {
+        for (const Utils::PlainType<AIPlayer>& type : types) players.push_back(type.create());
+    }
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (players[i]->IsSuitableFor(session)) return types.at(i).create();
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/utils.h"
 #include "engine/scene/handle.h"
 #include "engine/sequence/sequence.h"
 
@@ -17,8 +18,8 @@ class AIPlayer {
 public:
     enum class Selector { Best, Random };
 
-    /// One of each kind of player, asked in this order.
-    static const std::vector<std::unique_ptr<AIPlayer>> players;
+    /// One of each kind of player that the type list registers, made when a player is first asked for.
+    static inline std::vector<std::unique_ptr<AIPlayer>> players;
 
     /// A new player of the first kind that suits the session's rule, or null when none does.
     static std::unique_ptr<AIPlayer> Create(const SessionInfo& session);
@@ -37,16 +38,9 @@ protected:
     /// What hitting a cell is worth to the goals that are still open.
     static int Assess(Slot& slot);
     static int Assess(const std::vector<Handle<Slot>>& slots);
-
-private:
-    virtual std::unique_ptr<AIPlayer> New() const = 0;
 };
 
-/// Makes new players of its own kind.
-template <class Self>
-class AIPlayerOf : public AIPlayer {
-private:
-    std::unique_ptr<AIPlayer> New() const override { return std::make_unique<Self>(); }
-};
+template <>
+inline constexpr bool Utils::isPlainHierarchy<AIPlayer> = true;
 
 }  // namespace lark

@@ -5,7 +5,7 @@
 namespace lark {
 
 /// Clears areas; it never taps a bomb, and with no area left it starts nothing.
-class MatchClickAIPlayer final : public AIPlayerOf<MatchClickAIPlayer> {
+class MatchClickAIPlayer final : public AIPlayer {
 public:
     bool IsSuitableFor(const SessionInfo& session) const override;
     Sequence Work(SessionInfo& session) const override;

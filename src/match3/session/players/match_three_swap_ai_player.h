@@ -4,7 +4,7 @@
 
 namespace lark {
 
-class MatchThreeSwapAIPlayer final : public AIPlayerOf<MatchThreeSwapAIPlayer> {
+class MatchThreeSwapAIPlayer final : public AIPlayer {
 public:
     bool IsSuitableFor(const SessionInfo& session) const override;
     Sequence Work(SessionInfo& session) const override;

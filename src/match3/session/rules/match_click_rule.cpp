@@ -10,7 +10,6 @@
 #include "match3/pieces/visuals/sprite_helper.h"
 #include "match3/session/flow/feedback.h"
 #include "match3/session/flow/session_info.h"
-#include "match3/session/rules/chip_swap.h"
 #include "match3/session/rules/mix_chips.h"
 #include "match3/session/view/control_assistant.h"
 #include "platform/random.h"
@@ -70,6 +69,15 @@ void HitArea(const Slots& area, const Slot& tapped) {
     ScoreEffect::ShowScore(tapped.Center(), score, color);
 }
 
+/// The chip of `from` slides onto the cell `to`.
+Sequence SlideOnto(Slot& from, const Slot& to) {
+    const Handle<IChip> chip = from.chip();
+    const Vec2 way = to.Center() - from.Center();
+    co_await Tween({kMergeSeconds, EasingFunctions::easeInOutQuad}, [&](float t) {
+        if (chip) chip->transform().position = way * t;
+    });
+}
+
 /// Draws the chips together onto the cell.
 Sequence Collapse(const std::vector<Handle<IChip>>& chips, Vec2 center) {
     IChip::Explode(center, kPullRadius, kPullForEachChip * static_cast<float>(chips.size()));
@@ -111,9 +119,13 @@ void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point
     if (Slot* slot = hit ? hit->Get<Slot>() : nullptr) StartSequence(Match(slot));
 }
 
+bool MatchClickRule::IsThereAnyMoves() {
+    // Only a bomb that a tap reaches: one in a row not yet in play would leave the board waiting for ever.
+    return AreaRule::IsThereAnyMoves() || !FindBombs().empty();
+}
+
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
-    if (GetMode() != PlayingMode::Wait) co_return;
-    if (!slot || !slot->isActiveSlot || !slot->IsInteractive()) co_return;
+    if (GetMode() != PlayingMode::Wait || !slot->IsInteractive()) co_return;
 
     IChip* chip = slot->FreeChip();
     if (chip && chip->bomb()) {
@@ -152,8 +164,7 @@ Sequence MatchClickRule::SetOffBomb(Handle<Slot> tapped) {
         SetMode(PlayingMode::Matching);
         session.BurnMove();
         mixTrick = true;
-        ChipSwap merging(*partner->slot, *tapped, kMergeSeconds);
-        co_await merging.Merge();
+        co_await SlideOnto(*partner->slot, *tapped);
         co_await MixChips(*partner->mix, *partner->slot, *tapped);
     } else {
         session.BurnMove();

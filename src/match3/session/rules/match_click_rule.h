@@ -26,7 +26,8 @@ public:
 
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
-    bool IsThereAnyMoves() override { return AreaRule::IsThereAnyMoves() || !FindBombs().empty(); }
+    /// Any bomb that a tap reaches is a move.
+    bool IsThereAnyMoves() override;
 
     /// A tap. Where it would clear nothing, it costs nothing.
     Sequence Match(Handle<Slot> slot);

@@ -66,7 +66,8 @@ std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor 
         if (!hasSquare(side)) continue;
         for (const int turn : {0, 1, 2}) take(*origin[Utils::RotateSide(side, turn)]);
     }
-    group.potential = group.count();
+    group.count = static_cast<int>(group.contents.size());
+    group.potential = group.count;
     return group;
 }
 

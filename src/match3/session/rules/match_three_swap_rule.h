@@ -93,6 +93,7 @@ private:
     bool hittingBomb = false;
     /// Bombs are left where the player moved a chip, if they can be.
     static inline std::vector<Handle<Slot>> lastSwaped;
+    friend Solution;
 
     // Since the board last waited for the player.
     int matchTrick = 0;

@@ -133,9 +133,9 @@ Sequence MatchThreeSwapRule::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, It
 }
 
 void MatchThreeSwapRule::ChooseBomb(Solution& group) {
-    group.bombSlot = group.GetCenteredSlot(lastSwaped, IsOrdinaryChip);
+    group.bombSlot = group.GetCenteredSlot(IsOrdinaryChip);
     if (!group.bombSlot) {
-        group.bombSlot = group.GetCenteredSlot(lastSwaped);
+        group.bombSlot = group.GetCenteredSlot();
         return;
     }
     const auto row = std::ranges::find_if(combinations, [&](const Combination& each) { return each.Fits(group); });

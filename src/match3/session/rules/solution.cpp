@@ -2,6 +2,7 @@
 
 #include "core/collections.h"
 #include "engine/scene/description.h"
+#include "match3/session/rules/match_three_swap_rule.h"
 #include "platform/random.h"
 
 namespace lark {
@@ -15,7 +16,8 @@ bool IsInLineWithAll(const Slot& slot, const std::vector<Handle<ISlotContent>>& 
 
 }  // namespace
 
-Slot* Solution::GetCenteredSlot(std::span<const Handle<Slot>> lastSwaped, Condition condition) const {
+Slot* Solution::GetCenteredSlot(Condition condition) const {
+    const std::vector<Handle<Slot>>& lastSwaped = MatchThreeSwapRule::lastSwaped;
     const auto passes = [condition](Handle<ISlotContent> piece) { return !condition || condition(*piece); };
     std::vector<Handle<ISlotContent>> passing;
     std::ranges::copy_if(contents, std::back_inserter(passing), passes);
@@ -29,7 +31,7 @@ Slot* Solution::GetCenteredSlot(std::span<const Handle<Slot>> lastSwaped, Condit
             if (IsInLineWithAll(*piece.slot, contents)) return piece.slot.get();
         }
     }
-    const Handle<ISlotContent> heart = square ? contents.front() : contents[contents.size() / 2];
+    const Handle<ISlotContent> heart = square ? contents.front() : contents[count / 2];
     return (passes(heart) ? heart : Utils::GetRandom(passing))->slot.get();
 }
 
@@ -38,7 +40,7 @@ void Combination::Describe(Description<Combination>& type) {
 }
 
 bool Combination::Fits(const Solution& group) const {
-    if (group.count() < minCount) return false;
+    if (group.count < minCount) return false;
     switch (type) {
         case Type::Horizontal: return group.horizontal && !group.vertical;
         case Type::Vertical: return group.vertical && !group.horizontal;

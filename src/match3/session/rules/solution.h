@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "match3/session/board/slot.h"
 
 namespace lark {
@@ -10,17 +8,16 @@ namespace lark {
 struct Solution {
     using Condition = bool (*)(const ISlotContent&);
 
-    int count() const { return static_cast<int>(contents.size()); }
-
     /// Where the group gathers: at a piece that the player moved, or else at its heart. Only pieces that pass the
     /// condition are considered; null when none does.
-    Slot* GetCenteredSlot(std::span<const Handle<Slot>> lastSwaped, Condition condition = nullptr) const;
+    Slot* GetCenteredSlot(Condition condition = nullptr) const;
 
     /// The piece that it was found from comes first.
     std::vector<Handle<ISlotContent>> contents;
     /// The cell it was found from.
     int x = 0;
     int y = 0;
+    int count = 0;  ///< The pieces in `contents`; none for a bomb mix.
     ItemColor color = ItemColor::Unknown;
     int potential = 0;
     bool horizontal = false;

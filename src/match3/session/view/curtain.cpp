@@ -1,16 +1,13 @@
 #include "match3/session/view/curtain.h"
 
-#include "engine/animation/tween.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/description.h"
-#include "engine/ui/canvas_group.h"
 
 namespace lark {
 namespace {
 
 /// Past the screen's edge on the widest board, in world units.
 constexpr float kReach = 14;
-constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -26,14 +23,6 @@ void Curtain::Draw(DrawList& list, const DrawState& state) {
     const float side = std::ceil(kReach / hemSize.x) * hemSize.x;
     shapes.Tiled(hem, {{-side, -hemSize.y}, {side, 0}}, hemSize);
     if (hasBody) shapes.Stretched({}, {{-side, -2 * kReach}, {side, -hemSize.y}});
-}
-
-Sequence FadeAway(Handle<Object> object) {
-    CanvasGroup& group = *object->Get<CanvasGroup>();
-    const float start = group.alpha;
-    co_await Tween({.seconds = kFadeSeconds, .timebase = Timebase::Real},
-                   [&](float t) { group.alpha = start * (1 - t); });
-    object->SetActive(false);
 }
 
 }  // namespace lark

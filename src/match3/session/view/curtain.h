@@ -2,7 +2,6 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
-#include "engine/sequence/sequence.h"
 
 namespace lark {
 
@@ -18,8 +17,5 @@ public:
     /// Whether anything is drawn under the hem.
     bool hasBody = true;
 };
-
-/// Fades out an object that has a `CanvasGroup`, and deactivates it.
-Sequence FadeAway(Handle<Object> object);
 
 }  // namespace lark
