@@ -70,7 +70,8 @@ void RemoveLives::RemoveAllLives() {
     for (int left = CurrentUser::main()[ItemID::life]; left > 0; --left)
         profile_ports::consumeLife(profile_ports::findLives());
     CurrentUser::main().Set(ItemID::life, 0);
-    SaveAndShow();
+    CurrentUser::main().Save();
+    app_ports::refreshHouseHeader();
 }
 
 void RemoveLives::RemoveOneLive() {

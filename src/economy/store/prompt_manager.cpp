@@ -42,11 +42,12 @@ void PromptManager::AcceptTransaction() {
 }
 
 void PromptManager::OpenPanel(int panel) {
-    for (int index = 0; index < std::ssize(panels); ++index) panels[index]->SetVisible(index == panel);
+    for (int index = 0; index < std::ssize(panels); ++index)
+        panels[index]->SetVisible(index == panel, /*immediate=*/true);
 }
 
 void PromptManager::CloseAllPanels() {
-    for (CPanel& panel : Alive(panels)) panel.SetVisible(false);
+    for (CPanel& panel : Alive(panels)) panel.SetVisible(false, /*immediate=*/true);
 }
 
 }  // namespace lark

@@ -62,8 +62,8 @@ bool SoftPurchaseItem::ProcessPurchase(int price) {
     // Coins are never paid for nothing, such as a slot that the player already has.
     if (!soft_goods::WouldGiveAnything(item, quantity)) return false;
 
-    user.Add(ItemID::coin, -price);
     soft_goods::Give(item, quantity);
+    user.Add(ItemID::coin, -price);
     user.Save();
     profile_ports::saveOnlineFromHouse();
     Log::Info("Purchase MADE SAVING prompt {0}", prompt->object().name);

@@ -18,7 +18,7 @@ public:
     /// Disables a button of the key when the lives forbid it.
     static void UpdateLifeButtons(Button& button, std::string_view key);
 
-    void OnCreate() override { FillItems(); }
+    void OnStart() override { FillItems(); }
 
     // One element for each entry.
     /// Keys of soft_goods.h.
