@@ -130,6 +130,17 @@ TEST_F(LevelFlow, ASkipWhileTheBonusBombsFlySetsNoneOff) {
     EXPECT_FALSE(wentOff);
 }
 
+TEST_F(LevelFlow, BonusBombsEndWhenNoPlainChipIsLeftToTurn) {
+    // No generators: once the reds have gone, the last plain chip becomes the only bomb, and moves are left.
+    Play({.rows = "r r r g\n# # # #\n# # # #\n# # # #",
+          .moves = 11,
+          .goals = Collect({3}),
+          .rule = "MatchClickRule",
+          .bonus = "BombsBonus"});
+    Tap({0, 3});
+    EXPECT_TRUE(RunUntil([] { return UIAssistant::main->IsCurrentPage("YouWin"); }));
+}
+
 TEST_F(LevelFlow, ABonusThatRunsTooLongIsCutShort) {
     Play({.rows = kRows, .moves = 500, .goals = Collect({3}), .generators = true, .bonus = "AirstrikeBonus"});
     rule().maxLevelBonus = 3;

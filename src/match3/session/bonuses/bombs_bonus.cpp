@@ -39,7 +39,12 @@ void BombsBonus::Describe(Description<BombsBonus>& type) {
 }
 
 bool BombsBonus::IsComplete() const {
-    return bombTypes.empty() || (SessionInfo::current->OutOfLimit() && FindPowerups().empty());
+    // With moves left but no plain chip to turn into a bomb, another round would send nothing, for ever.
+    bool canSend = false;
+    if (!SessionInfo::current->OutOfLimit()) {
+        for (const Slot& slot : Slot::allActive) canSend = canSend || slot.PlainChip();
+    }
+    return bombTypes.empty() || (!canSend && FindPowerups().empty());
 }
 
 Sequence BombsBonus::Logic() {
