@@ -4,6 +4,7 @@
 
 #include "core/plugin_extension.h"
 #include "engine/scene/names.h"
+#include "platform/log.h"
 
 namespace lark {
 
@@ -14,6 +15,9 @@ void ConversationCharacterManager::SetUpCharacters(std::span<const DialogueEleme
 }
 
 void ConversationCharacterManager::ClearCharacters() {
+    for (const InstantiatedCharacters& entry : instantiatedCharacters) {
+        Log::Info("Destroying character {0}", EnumName(entry.characterName));
+    }
     stage::ClearCharacters(instantiatedCharacters);
 }
 

@@ -1,5 +1,7 @@
 #include "house/rooms/items/item_pop_up.h"
 
+#include "engine/ui/button.h"
+
 #include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/analytics_ports.h"
@@ -27,6 +29,8 @@ void Close() {
 
 void ItemPopUp::Describe(Description<ItemPopUp>& type) {
     type.Field("titleText", &ItemPopUp::titleText)
+        .Field("pay", &ItemPopUp::pay)
+        .Field("cancel", &ItemPopUp::cancel)
         .Field("elements", &ItemPopUp::elements)
         .Field("defaultBackground", &ItemPopUp::defaultBackground)
         .Field("activeBackground", &ItemPopUp::activeBackground)

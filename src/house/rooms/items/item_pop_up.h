@@ -5,6 +5,7 @@
 
 namespace lark {
 
+class Button;
 class ITaskWindow;
 class ItemHandler;
 class QuorvLabel;
@@ -31,6 +32,8 @@ public:
 
     Handle<ItemHandler> currentSelectedObject;
     Handle<QuorvLabel> titleText;
+    Handle<Button> pay;     ///< The popup's two buttons.
+    Handle<Button> cancel;
     std::vector<Handle<SelectItem>> elements;
     Sprite defaultBackground;
     Sprite activeBackground;
