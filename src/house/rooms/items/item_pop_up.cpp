@@ -1,13 +1,12 @@
 #include "house/rooms/items/item_pop_up.h"
 
-#include "engine/ui/button.h"
-
 #include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"

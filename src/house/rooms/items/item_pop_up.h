@@ -32,7 +32,7 @@ public:
 
     Handle<ItemHandler> currentSelectedObject;
     Handle<QuorvLabel> titleText;
-    Handle<Button> pay;     ///< The popup's two buttons.
+    Handle<Button> pay;  ///< The popup's two buttons.
     Handle<Button> cancel;
     std::vector<Handle<SelectItem>> elements;
     Sprite defaultBackground;
