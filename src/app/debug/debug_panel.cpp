@@ -112,7 +112,9 @@ void DebugPanel::OnCreate() {
     if (ignoreDefLogOnStart && kInEditor) ignoreDefLog = true;
     subscription_.emplace([self = Handle(*this)](lark::Log::Level level, std::string_view line) {
         if (!self || self->ignoreDefLog) return;
-        if (self->waiting_.emplace(level, line).second) self->heard_.emplace_back(level, line);
+        if (self->waiting_.emplace(level, line).second) {
+            self->heard_.push_back({level, std::string(line), std::string(lark::Log::StackTrace())});
+        }
     });
 }
 
@@ -176,13 +178,11 @@ void DebugPanel::ShowDefaultLogButton() {
     deflogButton->Require<Image>().color = ignoreDefLog ? Color{0, 1, 0} : Color::White();
 }
 
-// Named by the hash of where it was logged, followed by the line, so that a line which repeats takes one place. The
-// game's log carries no stack trace, so that part is the same for every line.
+// Named by the hash of where it was logged, followed by the line, so that a line which repeats takes one place.
 void DebugPanel::MirrorLog() {
-    const std::string stackTrace;
-    const auto hash = static_cast<uint32_t>(std::hash<std::string>{}(stackTrace));
     waiting_.clear();
-    for (const auto& [level, line] : std::exchange(heard_, {})) {
+    for (const auto& [level, line, stackTrace] : std::exchange(heard_, {})) {
+        const auto hash = static_cast<uint32_t>(std::hash<std::string>{}(stackTrace));
         const std::string name = fmt::format("{}{}", hash, line);
         const std::string_view category = CategoryOf(level);
         SetLine(name, category, category == "Log" ? line : fmt::format("{}\n{}", line, stackTrace));

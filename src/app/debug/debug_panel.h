@@ -111,7 +111,12 @@ private:
     static inline ByName<Handle<Button>> buttons;
     /// A line may be logged in the middle of anything, so its object is only made in the panel's own turn.
     /// A closed panel keeps them for when it opens, each line once.
-    std::vector<std::pair<lark::Log::Level, std::string>> heard_;
+    struct Heard {
+        lark::Log::Level level;
+        std::string line;
+        std::string stackTrace;  ///< Where it was logged, taken as it is heard.
+    };
+    std::vector<Heard> heard_;
     std::set<std::pair<lark::Log::Level, std::string>> waiting_;
     std::optional<lark::Log::Subscription> subscription_;
 };

@@ -9,13 +9,13 @@ void RetrievePublicData::Blog() {
     if (ReadStored()) Log::Info("READ_BLOG");
 }
 
-bool RetrievePublicData::ReadStored() {
+bool RetrievePublicData::ReadStored(bool quiet) {
     const JsonUtilities::Stored json = JsonUtilities::ReadBlog();
     if (!json) return false;
     try {
         blogData = Read<JsonResponse_BlogArray>(JsonTree::Parse(*json));
     } catch (const JsonError& failure) {
-        Log::Error("*** Exception at SyncVendors :: {}", failure.what());
+        if (!quiet) Log::Error("*** Exception at SyncVendors :: {}", failure.what());
         return false;
     }
 

@@ -10,8 +10,9 @@ class RetrievePublicData final : public Component {
 public:
     /// Reads them again and says so in the log. Without a readable file the lists stay as they are.
     void Blog();
-    /// The same, for a screen that shows them: it tells the log nothing.
-    bool ReadStored();
+    /// The same without the line. A damaged file is logged unless `quiet`: a screen that shows the lists reads them
+    /// after `Blog` has, and leaves the log to it.
+    bool ReadStored(bool quiet = false);
 
     JsonResponse_BlogArray blogData;
     std::vector<std::string> PostID, Slug, CategoryName, Title, Description, ThumbImage, BannerImage, CreatedAt,

@@ -80,7 +80,7 @@ void UserMenu::ShowNotice() {
 }
 
 void UserMenu::ShowStoredNews() {
-    Require<RetrievePublicData>().ReadStored();
+    Require<RetrievePublicData>().ReadStored(/*quiet=*/true);
     Require<blogtest>().PopulateNews();
 }
 
