@@ -1,5 +1,6 @@
 #include "match3/session/level/level_check.h"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/format.h>
@@ -35,6 +36,9 @@ public:
         CheckFigures();
         for (const SlotSettings& slot : level_.slots) CheckCell(slot);
         for (const BigObjectSettings& big : *level_.bigObjects) CheckBigObject(big);
+        // The falls are followed from cell to cell of the board, which a cell off it would leave for good.
+        const auto onBoard = [&](const SlotSettings& slot) { return level_.area().IsItInclude(slot.position); };
+        if (!std::ranges::all_of(level_.slots, onBoard)) return std::move(problems_);
         if (const auto cell = FindEndlessFall(level_)) {
             Refuse(LineOfCell(*cell), "chips fall in a circle through {}", cell->ToString());
         }
