@@ -3,6 +3,7 @@
 #include "core/collections.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
+#include "match3/session/players/match_three_swap_ai_player.h"
 #include "match3/session/rules/match_click_rule.h"
 #include "match3/session/rules/match_three_swap_rule.h"
 
@@ -13,24 +14,7 @@ bool SwapPlayer::IsSuitableFor(const SessionInfo& session) const {
 }
 
 Sequence SwapPlayer::Play(Selector selector) const {
-    using Move = MatchThreeSwapRule::Move;
-    const auto worth = [](const Move& move) {
-        int value = move.solution.potential;
-        for (const ISlotContent& piece : Alive(move.solution.contents)) value += Assess(*piece.slot);
-        return value;
-    };
-
-    const Handle rule(RunningLevel::Rule().As<MatchThreeSwapRule>());
-    while (rule) {
-        const std::vector<Move> moves = rule->GetMode() == PlayingMode::Wait ? rule->FindMoves() : std::vector<Move>{};
-        if (moves.empty()) {
-            co_await NextFrame();
-            continue;
-        }
-        const Move move = selector == Selector::Best ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
-        rule->StartSequence(rule->SwapByPlayerRoutine(Slot::all.Find(move.from), Slot::all.Find(move.to)));
-        co_await Seconds(kSecondsAfterMove);
-    }
+    return PlaySwaps(selector, +[](Slot& slot) { return Assess(slot); }, kSecondsAfterMove);
 }
 
 bool TapPlayer::IsSuitableFor(const SessionInfo& session) const {

@@ -14,10 +14,14 @@ bool MatchThreeSwapAIPlayer::IsSuitableFor(const SessionInfo& session) const {
 Sequence MatchThreeSwapAIPlayer::Work(SessionInfo& /*session*/) const {
     const std::optional<Selector> selector = co_await ChooseSelector();
     if (!selector) co_return;
+    co_await PlaySwaps(*selector, +[](Slot& slot) { return Assess(slot); }, kSecondsAfterMove);
+}
+
+Sequence PlaySwaps(AIPlayer::Selector selector, int (*assess)(Slot&), float secondsAfterMove) {
     using Move = MatchThreeSwapRule::Move;
-    const auto worth = [](const Move& move) {
+    const auto worth = [assess](const Move& move) {
         int value = move.solution.potential;
-        for (const ISlotContent& piece : Alive(move.solution.contents)) value += Assess(*piece.slot);
+        for (const ISlotContent& piece : Alive(move.solution.contents)) value += assess(*piece.slot);
         return value;
     };
 
@@ -28,9 +32,9 @@ Sequence MatchThreeSwapAIPlayer::Work(SessionInfo& /*session*/) const {
             co_await NextFrame();
             continue;
         }
-        const Move move = *selector == Selector::Best ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
+        const Move move = selector == AIPlayer::Selector::Best ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
         rule->StartSequence(rule->SwapByPlayerRoutine(Slot::all.Find(move.from), Slot::all.Find(move.to)));
-        co_await Seconds(kSecondsAfterMove);
+        co_await Seconds(secondsAfterMove);
     }
 }
 

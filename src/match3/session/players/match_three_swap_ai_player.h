@@ -10,4 +10,8 @@ public:
     Sequence Work(SessionInfo& session) const override;
 };
 
+/// What the swap player plays once it knows how to choose, each piece a move takes worth `assess` of its cell: swaps
+/// for as long as the rule lasts, waiting `secondsAfterMove` after each.
+Sequence PlaySwaps(AIPlayer::Selector selector, int (*assess)(Slot&), float secondsAfterMove);
+
 }  // namespace lark
