@@ -29,6 +29,9 @@ void BombMix::Describe(Description<BombMix>& type) {
 
 const IChipMix* BombMix::Find(std::span<const BombMix> table, const IChip& a, const IChip& b) {
     if (!a.original() || !b.original()) return nullptr;
+    // No row pairs two plain chips (a row is a pair of special chips, or one with a plain chip), so most of the
+    // pairs that the move search asks about end here.
+    if (a.IsPlain() && b.IsPlain()) return nullptr;
     // A chip on the board bears the name of its template. The move search asks this of every pair of
     // neighbours, so the names are compared where they stand rather than copied into pairs.
     const Pair<std::string_view> names{a.original()->name, b.original()->name};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/int2.h"
@@ -35,9 +36,18 @@ public:
 private:
     static Slot& Get(Handle<Slot> slot);
     size_t PlaceOf(int2 position) const;
+    /// Where a position falls in `grid_`, or npos outside the rectangle that the cells span.
+    size_t CellOf(int2 position) const;
+    void IndexGrid();
 
     std::vector<int2> positions_;
     std::vector<Handle<Slot>> slots_;
+    // The rules look cells up by position many times a frame, so each position of the rectangle that the cells
+    // span holds its cell's place in `slots_`, or kNone.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    int2 gridOrigin_{};
+    int2 gridSize_{};
+    std::vector<uint32_t> grid_;
 };
 
 }  // namespace lark
