@@ -113,7 +113,8 @@ void SessionInfo::Bake(bool colorGeneration) {
     EmitGoals();
     if (_design.deep) {
         const IDeepLevelGoal* goal = FirstDeepGoal(/*mustBeOpen=*/false);
-        SetDepth(goal && goal->GetDirection() == 1 ? 0 : DeepestIndex());
+        deepIndex = goal && goal->GetDirection() == 1 ? 0 : DeepestIndex();
+        _activeArea.position.y = deepIndex;
         if (const auto* edges = Content::GetPrefab<DeepLevelEdges>()) Content::Emit(*edges);
     }
     chipPhysic = &IChipPhysic::Named(_design.chipPhysic);
