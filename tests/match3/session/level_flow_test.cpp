@@ -206,6 +206,13 @@ TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {
     EXPECT_FALSE(session().IsCompleteTarget());
 }
 
+// Every chip of the pass that takes a colour's last ones is counted, and goes towards the whole.
+TEST_F(LevelFlow, AColourTakenPastItsCountAddsToTheProgress) {
+    Play({.rows = "r r g r b\n b y p o g\n y g b y o\n p p o y g", .goals = Collect({2, 5})});
+    TakeThreeRed();
+    EXPECT_FLOAT_EQ(session().goals[0]->GoalProgress(), 3.0f / 7);
+}
+
 // Ice that spreads is more to break: a goal of breaking all of it counts it again when the board next waits.
 TEST_F(LevelFlow, AGoalOfBreakingAllTheIceCountsTheIceThatSpread) {
     Play({.rows = "r r g r b\n b y p o g\n y g b y o\n p p o IC g", .goals = Goal("IceGoal")});

@@ -88,7 +88,7 @@ bool ColorCollectionGoal::IsComplete() {
 
 float ColorCollectionGoal::GoalProgress() const {
     int left = 0;
-    for (const auto& [color, chips] : colorTarget) left += std::max(chips, 0);
+    for (const auto& [color, chips] : colorTarget) left += chips;
     return Fraction(totalChipsToCollect - left, totalChipsToCollect);
 }
 

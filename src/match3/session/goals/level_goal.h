@@ -36,11 +36,11 @@ public:
     void Initialize() override;
 
     virtual bool IsComplete() = 0;
-    virtual bool IsFailed() { return false; }
+    virtual bool IsFailed() = 0;
     /// From 0 to 1.
     virtual float GoalProgress() const = 0;
     /// The level event that refreshes the counters, if any does.
-    virtual Event<>* GetControlEvent() const { return nullptr; }
+    virtual Event<>* GetControlEvent() const = 0;
     /// New counters for the running level.
     virtual Counters GetCurrentCounters(SessionInfo& session);
     /// New counters that are filled once. Only `PreviewType::Current` reads `goal`, a running goal; the others may be
@@ -54,8 +54,6 @@ public:
     virtual void Serialize(pugi::xml_node xml) const;
     virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const;
 
-    /// Whether something that it counts is still flying to its counter.
-    virtual bool IsCounting() const { return false; }
     /// Why a level can't have this goal with these parameters, to follow its name; empty when it can.
     virtual std::string FindProblem(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const { return {}; }
 

@@ -8,6 +8,7 @@ namespace lark {
 class StarsGoal final : public ILevelGoal {
 public:
     bool IsComplete() override;
+    bool IsFailed() override { return false; }
     float GoalProgress() const override;
     int GetAssess(Slot& slot) const override;
     Event<>* GetControlEvent() const override;

@@ -11,6 +11,7 @@ public:
     bool IsComplete() override;
     bool IsFailed() override { return !IsComplete() && time < 1; }
     float GoalProgress() const override { return 1; }
+    Event<>* GetControlEvent() const override { return nullptr; }
     int GetAssess(Slot&) const override { return 0; }
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     void ShowValue(TargetCounter& shown) override;
