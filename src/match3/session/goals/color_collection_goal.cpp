@@ -113,7 +113,7 @@ ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters(SessionInfo& /*sess
     return made;
 }
 
-ILevelGoal::Counters ColorCollectionGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
+ILevelGoal::Counters ColorCollectionGoal::TargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
     return MakeCounters(ReadTasks(info, SessionInfo::GetMask(design)));
 }
 
