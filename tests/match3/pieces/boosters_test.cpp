@@ -241,42 +241,65 @@ TEST_F(BoostersTest, TheHandTakesNoChipThatHasNoneToBeSwappedWith) {
     EXPECT_EQ(At({3, 1}).color(), ItemColor::Blue);
 }
 
-TEST_F(BoostersTest, TheTornadoHoldsTheBoardInGravityWhileTheShuffledChipsTravelAndThenLetsItGo) {
+TEST_F(BoostersTest, TheRuleLeavesItsBoosterModeForMatchingAtOnceAndTheTornadoShufflesTheWaitingBoard) {
     Play({.rows = kRows, .generators = true});
+    static std::vector<std::pair<PlayingMode, PlayingMode>> modes;  // Entered, and as the rule then reports it.
+    modes.clear();
+    Project::onPlayingModeChanged.Add(
+        rule(), [](LevelRule& rule, PlayingMode mode) { modes.emplace_back(mode, rule.GetMode()); });
+    runner().boosterMode = PlayingMode::Gravity;
     PickUp("Tornado");
-    EXPECT_EQ(rule().GetMode(), PlayingMode::Booster);
+    ASSERT_GE(modes.size(), 2);
+    EXPECT_EQ(modes[0], std::pair(PlayingMode::Booster, PlayingMode::Gravity));
+    EXPECT_EQ(modes[1].first, PlayingMode::Matching);
+    EXPECT_FALSE(session().mBooster);
+    ASSERT_TRUE(RunUntil([] { return rule().GetMode() == PlayingMode::Wait; }));
+    ASSERT_TRUE(runner().currentLogic->Require<AimedBooster>().IsAiming());
+
+    const std::string before = Picture();
     Tap({2, 2});
-    bool heldInGravity = false;
-    bool travelledOtherwise = false;
+    bool travelled = false;
     ASSERT_TRUE(RunUntil([&] {
-        if (IChip::IsAnyFalling())
-            (rule().GetMode() == PlayingMode::Gravity ? heldInGravity : travelledOtherwise) = true;
+        travelled = travelled || IChip::IsAnyFalling();
         return !runner().IsActing();
     }));
-    EXPECT_TRUE(heldInGravity);
-    EXPECT_FALSE(travelledOtherwise);
+    EXPECT_TRUE(travelled);
     EXPECT_FALSE(runner().boosterMode);
     Finish();
+    EXPECT_NE(Picture(), before);
+    EXPECT_EQ(CountGaps(), 0);
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
     EXPECT_EQ(Prefab("Tornado").Count(), 1);
 }
 
-TEST_F(BoostersTest, ABoosterTakesItsAimOnlyOnceTheBoardHasSettledForIt) {
+TEST_F(BoostersTest, ABoosterUsedWhileTheBoardSettlesIsTakenOnceTheRuleWaitsForThePlayer) {
     Play({.rows = kRows, .generators = true});
+    static std::vector<PlayingMode> modes;
+    static bool fellIntoBooster;
+    modes.clear();
+    fellIntoBooster = false;
+    Project::onPlayingModeChanged.Add(rule(), [](LevelRule&, PlayingMode mode) {
+        if (mode == PlayingMode::Booster) fellIntoBooster = IChip::IsAnyFalling();
+        modes.push_back(mode);
+    });
     Drag({2, 1}, {3, 1});
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(modes, PlayingMode::Gravity) > 0; }));
     user().Set(ItemID::discoball, 2);
     Use("Discoball");
-    bool wasSettling = false;
-    ASSERT_TRUE(RunUntil([&] {
-        wasSettling = wasSettling || IChip::IsAnyFalling();
-        return runner().currentLogic->Require<AimedBooster>().IsAiming();
-    }));
-    EXPECT_TRUE(wasSettling);
-    EXPECT_FALSE(IChip::IsAnyFalling());
-    EXPECT_EQ(rule().GetMode(), PlayingMode::Booster);
+    ASSERT_TRUE(RunUntil(
+        [] { return std::ranges::count(modes, PlayingMode::Booster) > 0 && modes.back() != PlayingMode::Booster; }));
+    const auto booster = std::ranges::find(modes, PlayingMode::Booster);
+    ASSERT_NE(booster, modes.end());
+    ASSERT_NE(booster, modes.begin());
+    EXPECT_EQ(booster[-1], PlayingMode::Wait);
+    EXPECT_FALSE(fellIntoBooster);
+    ASSERT_NE(booster + 1, modes.end());
+    EXPECT_EQ(booster[1], PlayingMode::Matching);
+    ASSERT_TRUE(RunUntil([] { return runner().currentLogic->Require<AimedBooster>().IsAiming(); }));
     Tap({2, 2});
     Finish();
     EXPECT_EQ(Prefab("Discoball").Count(), 1);
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
 }
 
 TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDecided) {

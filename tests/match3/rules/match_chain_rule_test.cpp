@@ -81,7 +81,7 @@ TEST_F(ChainRuleTest, APathGoesFromItsEndAndEarnsTheBombOfItsShape) {
 
     Settle();
     EXPECT_EQ(CountGaps(), 5);
-    const AreaRule::Slots bombs = AreaRule::FindBombs();
+    const AreaRules::Slots bombs = AreaRules::FindBombs();
     ASSERT_EQ(bombs.size(), 1);
     EXPECT_EQ(bombs[0]->chip()->object().name, "HorizontalBomb");
     EXPECT_EQ(bombs[0]->color(), ItemColor::Red);

@@ -183,6 +183,32 @@ TEST_F(SwapRuleTest, TheChipThatMakesWayForANewBombIsCollectedOnce) {
     EXPECT_FLOAT_EQ(session().goals[0]->GoalProgress(), 0.4f);
 }
 
+TEST_F(SwapRuleTest, AGroupOfBombsGathersOnlyAsASquareAndLeavesNoBomb) {
+    PlayPinned({.rows = "b g o p \n Hr Hr o y \n y Hr b p \n Hr o y g"});
+    const auto plain = [](const ISlotContent& piece) { return !piece.bomb(); };
+    Solution group;
+    for (const int2 cell : {int2{0, 2}, {1, 2}, {1, 1}, {0, 0}}) group.contents.emplace_back(At(cell).chip());
+    group.count = 4;
+    group.x = 1;
+    group.y = 2;
+    group.horizontal = true;
+    EXPECT_EQ(group.GetCenteredSlot(plain), nullptr);
+    EXPECT_EQ(group.GetCenteredSlot(), &At({1, 1}));
+    group.horizontal = false;
+    group.square = true;
+    EXPECT_EQ(group.GetCenteredSlot(), &At({1, 2}));
+    const Slot* gathering = group.GetCenteredSlot(plain);
+    ASSERT_NE(gathering, nullptr);
+    EXPECT_EQ(std::ranges::count_if(group.contents,
+                                    [&](Handle<ISlotContent> piece) { return piece->slot.get() == gathering; }),
+              1);
+
+    // The fourth bomb closes a square of them.
+    Swap({0, 0}, {0, 1});
+    EXPECT_EQ(ILiveContent::Count<IChip>([](IChip& chip) { return chip.object().name == "RocketChip"; }), 0);
+    EXPECT_GT(CountGaps(), 4);
+}
+
 TEST_F(SwapRuleTest, ATapSetsOffOneBombAndThenRests) {
     PlayPinned({.rows = "Hb y g p o \n g g b o y \n y p r b p \n r r o y Hb"});
     Tap({1, 1});

@@ -206,6 +206,13 @@ TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {
     EXPECT_FALSE(session().IsCompleteTarget());
 }
 
+// Every chip of the pass that takes a colour's last ones is counted, and goes towards the whole.
+TEST_F(LevelFlow, AColourTakenPastItsCountAddsToTheProgress) {
+    Play({.rows = "r r g r b\n b y p o g\n y g b y o\n p p o y g", .goals = Collect({2, 5})});
+    TakeThreeRed();
+    EXPECT_FLOAT_EQ(session().goals[0]->GoalProgress(), 3.0f / 7);
+}
+
 // Ice that spreads is more to break: a goal of breaking all of it counts it again when the board next waits.
 TEST_F(LevelFlow, AGoalOfBreakingAllTheIceCountsTheIceThatSpread) {
     Play({.rows = "r r g r b\n b y p o g\n y g b y o\n p p o IC g", .goals = Goal("IceGoal")});
@@ -302,6 +309,23 @@ TEST_F(LevelFlow, ColoursAreMaskedAlikeOnTheBoardAndInTheGoal) {
     EXPECT_TRUE(Picture().starts_with("b b"));
     TakeThreeRed();
     RunScript("expect YouWin");
+}
+
+TEST_F(LevelFlow, ADeepLevelIsBakedWithItsWholeAreaFromTheRowOfItsStartingDepth) {
+    const std::string glass =
+        "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g";
+    const std::string colours = std::string("g b y p o\n b y p o b\n y p o b y\n o b y p g\n") + kRows;
+    for (const auto& [rows, goals, row] : std::initializer_list<std::tuple<std::string, std::string, int>>{
+             {colours, Collect({3, 50}), 0}, {glass, Goal("GlassGoal"), 4}}) {
+        SCOPED_TRACE(goals);
+        Start({.rows = rows, .goals = goals, .height = 4});
+        ASSERT_TRUE(SessionInfo::current);
+        const int width = session().design().area().size.x;
+        EXPECT_EQ(session().deepIndex, row);
+        EXPECT_EQ(session().activeArea(), (area{{0, row}, {width, 8}}));
+        Settle();
+        EXPECT_EQ(session().activeArea(), (area{{0, row}, {width, 4}}));
+    }
 }
 
 TEST_F(LevelFlow, ADeepLevelClimbsOnceForEachColourCompleted) {

@@ -22,17 +22,17 @@ bool TapPlayer::IsSuitableFor(const SessionInfo& session) const {
 }
 
 Sequence TapPlayer::Play(Selector selector) const {
-    const auto worth = [](const AreaRule::Slots& area) { return Assess(area); };
+    const auto worth = [](const AreaRules::Slots& area) { return Assess(area); };
     const Handle rule(RunningLevel::Rule().As<MatchClickRule>());
     const auto isWaiting = [rule] { return rule && rule->GetMode() == PlayingMode::Wait; };
     while (rule) {
         co_await Until(isWaiting);
-        const std::vector<AreaRule::Slots> areas = MatchClickRule::FindMoves();
+        const std::vector<AreaRules::Slots> areas = MatchClickRule::FindMoves();
         if (areas.empty()) {
             co_await NextFrame();
             continue;
         }
-        const AreaRule::Slots& area =
+        const AreaRules::Slots& area =
             selector == Selector::Best ? Utils::GetMax(areas, worth) : Utils::GetRandom(areas);
         rule->StartSequence(rule->Match(Utils::GetRandom(area)));
         co_await While(isWaiting);

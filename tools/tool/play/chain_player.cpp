@@ -8,7 +8,7 @@
 namespace lark::tool {
 namespace {
 
-using Path = AreaRule::Slots;
+using Path = AreaRules::Slots;
 
 /// Adds every way on from `path` that ends only where it must: at a dead end, or as a long line.
 void FindPaths(Path& path, int longest, std::vector<Path>& found) {

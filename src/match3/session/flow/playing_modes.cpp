@@ -283,8 +283,6 @@ void LevelRule::Pace(PlayingMode next) {
 
 Sequence LevelRule::BeforeBooster() {
     Session().mBooster = nullptr;
-    // The booster acts in this mode: the board that went on at once would take the booster from it before it struck.
-    co_await While([] { return BoosterAssistant::main->IsActing(); });
     co_yield PlayingMode::Matching;
 }
 
@@ -334,10 +332,11 @@ void LevelRule::PayForMovesLeft() const {
 Sequence LevelRule::BeforeResourceChecking() {
     // The last move may have been made since the board came to rest. It could still win.
     if (Session().OutOfLimit() && matchDateMemory != matchDate) co_yield PlayingMode::Gravity;
-    // A booster tapped while the last move settled is taken before the level is decided: extra moves may save it.
-    co_await While([] { return BoosterAssistant::main->IsActing() && !Session().mBooster; });
-    if (Session().mBooster) co_yield PlayingMode::Booster;
-
+    if (Session().OutOfLimit()) {
+        // A booster tapped while the last move settled is taken before the level is decided: extra moves may save it.
+        co_await While([] { return BoosterAssistant::main->IsActing() && !Session().mBooster; });
+        if (Session().mBooster) co_yield PlayingMode::Booster;
+    }
     if (Session().OutOfLimit() && movesOfferCount > 0) co_await NoMoreMoves();
     co_yield Session().OutOfLimit() ? PlayingMode::YouLose : PlayingMode::Wait;
 }

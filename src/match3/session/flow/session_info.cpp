@@ -15,7 +15,7 @@
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/board_colors.h"
 #include "match3/session/flow/level_rule.h"
-#include "match3/session/goals/level_goal.h"
+#include "match3/session/goals/collecting_goal.h"
 #include "match3/session/view/deep_level_edges.h"
 #include "match3/session/view/game_camera.h"
 #include "platform/log.h"
@@ -113,7 +113,8 @@ void SessionInfo::Bake(bool colorGeneration) {
     EmitGoals();
     if (_design.deep) {
         const IDeepLevelGoal* goal = FirstDeepGoal(/*mustBeOpen=*/false);
-        SetDepth(goal && goal->GetDirection() == 1 ? 0 : DeepestIndex());
+        deepIndex = goal && goal->GetDirection() == 1 ? 0 : DeepestIndex();
+        _activeArea.position.y = deepIndex;
         if (const auto* edges = Content::GetPrefab<DeepLevelEdges>()) Content::Emit(*edges);
     }
     chipPhysic = &IChipPhysic::Named(_design.chipPhysic);
@@ -158,7 +159,10 @@ bool SessionInfo::IsFaildedTarget() const {
 }
 
 bool SessionInfo::IsAnyGoalCounting() const {
-    return Utils::Contains(goals, &ILevelGoal::IsCounting);
+    return std::ranges::any_of(goals, [](Handle<ILevelGoal> goal) {
+        const auto* collecting = goal ? goal->As<CollectingGoal>() : nullptr;
+        return collecting && collecting->IsCounting();
+    });
 }
 
 float SessionInfo::GetGoalCompletition() const {

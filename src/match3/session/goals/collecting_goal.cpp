@@ -32,8 +32,8 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     effect.Play();
 }
 
-ILevelGoal::Counters CollectingGoal::GetCurrentCounters(SessionInfo& session) {
-    Counters made = ILevelGoal::GetCurrentCounters(session);
+ILevelGoal::Counters CollectingGoal::GetCurrentCounters(SessionInfo& /*session*/) {
+    Counters made{NewCounter()};
     _counter = made.back();
     return made;
 }

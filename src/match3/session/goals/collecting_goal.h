@@ -12,9 +12,12 @@ class CollectingGoal : public ILevelGoal {
 public:
     static void Describe(Description<CollectingGoal>& type);
 
-    bool IsCounting() const final { return inFlight_ > 0; }
+    bool IsFailed() override { return false; }
+    Event<>* GetControlEvent() const override { return nullptr; }
     Counters GetCurrentCounters(SessionInfo& session) override;
 
+    /// Whether something that it counts is still flying to its counter.
+    bool IsCounting() const { return inFlight_ > 0; }
     /// A template. Without one, pieces count at once.
     Handle<CollectionEffect> collectionEffect;
     /// The last counter made for the running level, to which the pieces fly.

@@ -70,7 +70,7 @@ int CollectionGoal::ChangeDeepIndex() const {
     return highest < 0 ? 0 : highest - kRowsBelowTarget - SessionInfo::current->deepIndex;
 }
 
-ILevelGoal::Counters CollectionGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
+ILevelGoal::Counters CollectionGoal::TargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
     return {NewCounter(std::to_string(CountAsked(design, info)))};
 }
 

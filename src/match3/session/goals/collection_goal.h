@@ -10,6 +10,10 @@ namespace lark {
 class CollectionGoal final : public CollectingGoal, public IDeepLevelGoal {
 public:
     static void Describe(Description<CollectionGoal>& type);
+    Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                PreviewType type) override {
+        return Preview(goal, type, [&] { return TargetCounters(design, info); });
+    }
 
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override { return CountLeft() < 1; }
@@ -33,7 +37,7 @@ public:
     int count = 0;
 
 private:
-    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    Counters TargetCounters(LevelDesign& design, const LevelGoalInfo& info);
     void Count(ItemColor) override { --count; }
 
     void OnContentDestroy(ISlotContent& content);

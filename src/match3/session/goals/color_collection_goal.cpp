@@ -88,7 +88,7 @@ bool ColorCollectionGoal::IsComplete() {
 
 float ColorCollectionGoal::GoalProgress() const {
     int left = 0;
-    for (const auto& [color, chips] : colorTarget) left += std::max(chips, 0);
+    for (const auto& [color, chips] : colorTarget) left += chips;
     return Fraction(totalChipsToCollect - left, totalChipsToCollect);
 }
 
@@ -113,7 +113,7 @@ ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters(SessionInfo& /*sess
     return made;
 }
 
-ILevelGoal::Counters ColorCollectionGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
+ILevelGoal::Counters ColorCollectionGoal::TargetCounters(LevelDesign& design, const LevelGoalInfo& info) {
     return MakeCounters(ReadTasks(info, SessionInfo::GetMask(design)));
 }
 

@@ -12,6 +12,10 @@ namespace lark {
 /// Collect pieces of the level's first "count" colours: "count_0" of the first, "count_1" of the second, and so on.
 class ColorCollectionGoal final : public CollectingGoal, public IDeepLevelGoal {
 public:
+    Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                PreviewType type) override {
+        return Preview(goal, type, [&] { return TargetCounters(design, info); });
+    }
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override;
     float GoalProgress() const override;
@@ -36,7 +40,7 @@ private:
 
     static std::vector<Task> ReadTasks(const LevelGoalInfo& info, const ColorMask& mask);
 
-    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    Counters TargetCounters(LevelDesign& design, const LevelGoalInfo& info);
     void Count(ItemColor color) override;
     TargetCounter* CounterFor(ItemColor color) const override;
 

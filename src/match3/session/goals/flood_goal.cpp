@@ -101,7 +101,7 @@ int FloodGoal::ChangeDeepIndex() const {
     return count - session.deepIndex - session.design().height() / 2;
 }
 
-ILevelGoal::Counters FloodGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo&) {
+ILevelGoal::Counters FloodGoal::TargetCounters(LevelDesign& design, const LevelGoalInfo&) {
     return {NewCounter(std::to_string(design.area().size.y))};
 }
 

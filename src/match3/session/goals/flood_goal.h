@@ -9,6 +9,10 @@ namespace lark {
 class FloodGoal final : public CollectingGoal, public IDeepLevelGoal {
 public:
     static void Describe(Description<FloodGoal>& type);
+    Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                PreviewType type) override {
+        return Preview(goal, type, [&] { return TargetCounters(design, info); });
+    }
 
     /// Which way chips move in a row: `Null` in the two at the surface.
     static Side FallOfRow(int row, int floodedRows);
@@ -34,7 +38,7 @@ public:
     int count = 0;                  ///< The rows under water.
 
 private:
-    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    Counters TargetCounters(LevelDesign& design, const LevelGoalInfo& info);
     void Count(ItemColor color) override;
 
     void OnContentDestroy(ISlotContent& content);

@@ -1,5 +1,7 @@
 #include "match3/session/goals/gummy_bear_goal.h"
 
+#include <pugixml.hpp>
+
 #include "core/collections.h"
 #include "core/content.h"
 #include "match3/pieces/modifiers/dirt.h"
@@ -38,12 +40,16 @@ std::string GummyBearGoal::FindProblem(const LevelDesign& design, const LevelGoa
     return CountBears(design) < 1 ? "has no bear to find" : "";
 }
 
-ILevelGoal::Counters GummyBearGoal::GetTargetCounters(LevelDesign& design, const LevelGoalInfo&) {
+ILevelGoal::Counters GummyBearGoal::TargetCounters(LevelDesign& design, const LevelGoalInfo&) {
     return {NewCounter(std::to_string(CountBears(design)))};
 }
 
 void GummyBearGoal::ShowValue(TargetCounter& shown) {
     shown.ShowLeft(CountLeft());
 }
+
+void GummyBearGoal::Serialize(pugi::xml_node) const {}
+
+void GummyBearGoal::Deserialize(pugi::xml_node, LevelGoalInfo&) const {}
 
 }  // namespace lark

@@ -7,12 +7,19 @@ namespace lark {
 /// Dig out every gummy bear of the level.
 class GummyBearGoal final : public CollectingGoal {
 public:
+    Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                PreviewType type) override {
+        return Preview(goal, type, [&] { return TargetCounters(design, info); });
+    }
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override { return CountLeft() < 1; }
     float GoalProgress() const override { return Fraction(totalGummyBears - CountLeft(), totalGummyBears); }
     int GetAssess(Slot& slot) const override;
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     void ShowValue(TargetCounter& shown) override;
+    /// It keeps nothing of its own.
+    void Serialize(pugi::xml_node xml) const override;
+    void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const override;
 
     /// Flies a bear that is about to leave the board to the counter.
     void CollectionEffect(ISlotContent& bear) { Collect(bear); }
@@ -20,7 +27,7 @@ public:
 private:
     static int CountLeft();
 
-    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    Counters TargetCounters(LevelDesign& design, const LevelGoalInfo& info);
     /// What counts is the bears that the board still has.
     void Count(ItemColor) override {}
 

@@ -54,7 +54,7 @@ std::string DeliveryGoal::FindProblem(const LevelDesign& design, const LevelGoal
                : "asks for more ingredients than the level supplies";
 }
 
-ILevelGoal::Counters DeliveryGoal::GetTargetCounters(LevelDesign&, const LevelGoalInfo& info) {
+ILevelGoal::Counters DeliveryGoal::TargetCounters(LevelDesign&, const LevelGoalInfo& info) {
     return {NewCounter(std::to_string(info[kTarget].Int()))};
 }
 

@@ -7,6 +7,10 @@ namespace lark {
 /// Bring as many ingredients to their holders as the parameter "target" says.
 class DeliveryGoal : public CollectingGoal {
 public:
+    Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                PreviewType type) override {
+        return Preview(goal, type, [&] { return TargetCounters(design, info); });
+    }
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) final;
     bool IsComplete() final { return TargetCount() < 1; }
     /// Of the ingredients asked for, not of those that may be on the board at once: that share would start below
@@ -25,7 +29,7 @@ protected:
     virtual int& ActiveCount() const = 0;
 
 private:
-    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) final;
+    Counters TargetCounters(LevelDesign& design, const LevelGoalInfo& info);
     void Count(ItemColor) final { --TargetCount(); }
 
     void OnContentDestroyed(ISlotContent& content);

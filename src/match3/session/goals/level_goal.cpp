@@ -45,14 +45,9 @@ void ILevelGoal::SubsribeToUpdate(TargetCounter& shown) {
     counters.emplace_back(shown);
 }
 
-ILevelGoal::Counters ILevelGoal::GetCurrentCounters(SessionInfo& /*session*/) {
-    return {NewCounter()};
-}
-
-ILevelGoal::Counters ILevelGoal::GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
-                                                    PreviewType type) {
+ILevelGoal::Counters ILevelGoal::Preview(ILevelGoal& goal, PreviewType type, const std::function<Counters()>& target) {
     const bool current = type == PreviewType::Current;
-    const Counters made = current ? goal.GetCurrentCounters(*SessionInfo::current) : GetTargetCounters(design, info);
+    const Counters made = current ? goal.GetCurrentCounters(*SessionInfo::current) : target();
     for (TargetCounter& shown : Alive(made)) {
         if (current) goal.ShowValue(shown);
         if (type == PreviewType::Complete) shown.Complete();
@@ -75,9 +70,5 @@ int ILevelGoal::RewardFor(Slot& slot) {
     ISlotContent* content = slot.GetCurrentContent();
     return content && content->destroyable() ? content->destroyable()->destroyReward() : 0;
 }
-
-void ILevelGoal::Serialize(pugi::xml_node) const {}
-
-void ILevelGoal::Deserialize(pugi::xml_node, LevelGoalInfo&) const {}
 
 }  // namespace lark

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/live_content.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/event.h"
@@ -36,26 +38,24 @@ public:
     void Initialize() override;
 
     virtual bool IsComplete() = 0;
-    virtual bool IsFailed() { return false; }
+    virtual bool IsFailed() = 0;
     /// From 0 to 1.
     virtual float GoalProgress() const = 0;
     /// The level event that refreshes the counters, if any does.
-    virtual Event<>* GetControlEvent() const { return nullptr; }
+    virtual Event<>* GetControlEvent() const = 0;
     /// New counters for the running level.
-    virtual Counters GetCurrentCounters(SessionInfo& session);
+    virtual Counters GetCurrentCounters(SessionInfo& session) = 0;
     /// New counters that are filled once. Only `PreviewType::Current` reads `goal`, a running goal; the others may be
     /// asked of a template.
     virtual Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
-                                        PreviewType type);
+                                        PreviewType type) = 0;
     virtual void SetInfo(const LevelGoalInfo& /*info*/, SessionInfo& /*session*/) {}
     virtual void ShowValue(TargetCounter& shown) = 0;
     /// What hitting a cell is worth to this goal, for the computer players.
     virtual int GetAssess(Slot& slot) const = 0;
-    virtual void Serialize(pugi::xml_node xml) const;
-    virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const;
+    virtual void Serialize(pugi::xml_node xml) const = 0;
+    virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const = 0;
 
-    /// Whether something that it counts is still flying to its counter.
-    virtual bool IsCounting() const { return false; }
     /// Why a level can't have this goal with these parameters, to follow its name; empty when it can.
     virtual std::string FindProblem(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const { return {}; }
 
@@ -73,9 +73,8 @@ protected:
     static float Fraction(int done, int total);
     /// The points for destroying what the player sees in a cell.
     static int RewardFor(Slot& slot);
-
-    /// Counters that show what a level asks.
-    virtual Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) = 0;
+    /// The preview of `type`, where `target` makes the counters that show what the level asks.
+    static Counters Preview(ILevelGoal& goal, PreviewType type, const std::function<Counters()>& target);
 
     /// Those on the level's own panel.
     Counters counters;

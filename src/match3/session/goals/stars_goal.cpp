@@ -1,5 +1,7 @@
 #include "match3/session/goals/stars_goal.h"
 
+#include <pugixml.hpp>
+
 #include "app/project.h"
 #include "match3/pieces/content/slot_content.h"
 #include "match3/session/board/slot.h"
@@ -41,8 +43,16 @@ void StarsGoal::ShowValue(TargetCounter& shown) {
     shown.ShowLeft(kStars - StarsEarned());
 }
 
-ILevelGoal::Counters StarsGoal::GetTargetCounters(LevelDesign&, const LevelGoalInfo&) {
+ILevelGoal::Counters StarsGoal::TargetCounters(LevelDesign&, const LevelGoalInfo&) {
     return {NewCounter(std::to_string(kStars))};
+}
+
+void StarsGoal::Serialize(pugi::xml_node) const {}
+
+void StarsGoal::Deserialize(pugi::xml_node, LevelGoalInfo&) const {}
+
+ILevelGoal::Counters StarsGoal::GetCurrentCounters(SessionInfo& /*session*/) {
+    return {NewCounter()};
 }
 
 }  // namespace lark

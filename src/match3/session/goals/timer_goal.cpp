@@ -51,7 +51,7 @@ std::string TimerGoal::FindProblem(const LevelDesign&, const LevelGoalInfo& info
     return info[kTimer].Int() < 1 ? "grants no time" : "";
 }
 
-ILevelGoal::Counters TimerGoal::GetTargetCounters(LevelDesign&, const LevelGoalInfo& info) {
+ILevelGoal::Counters TimerGoal::TargetCounters(LevelDesign&, const LevelGoalInfo& info) {
     return {NewCounter(ClockText(info[kTimer].Int()))};
 }
 
@@ -66,6 +66,10 @@ void TimerGoal::Serialize(pugi::xml_node xml) const {
 
 void TimerGoal::Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const {
     info[kTimer].SetInt(level_xml::Int(xml, kTimer));
+}
+
+ILevelGoal::Counters TimerGoal::GetCurrentCounters(SessionInfo& /*session*/) {
+    return {NewCounter()};
 }
 
 }  // namespace lark

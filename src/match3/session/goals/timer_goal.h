@@ -7,10 +7,16 @@ namespace lark {
 /// Reach the other goals within "timer" seconds.
 class TimerGoal final : public ILevelGoal {
 public:
+    Counters GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, const LevelGoalInfo& info,
+                                PreviewType type) override {
+        return Preview(goal, type, [&] { return TargetCounters(design, info); });
+    }
     void SetInfo(const LevelGoalInfo& info, SessionInfo& session) override;
     bool IsComplete() override;
     bool IsFailed() override { return !IsComplete() && time < 1; }
     float GoalProgress() const override { return 1; }
+    Event<>* GetControlEvent() const override { return nullptr; }
+    Counters GetCurrentCounters(SessionInfo& session) override;
     int GetAssess(Slot&) const override { return 0; }
     std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     void ShowValue(TargetCounter& shown) override;
@@ -19,7 +25,7 @@ public:
     void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const override;
 
 private:
-    Counters GetTargetCounters(LevelDesign& design, const LevelGoalInfo& info) override;
+    Counters TargetCounters(LevelDesign& design, const LevelGoalInfo& info);
 
     Sequence Countdown();
 

@@ -30,10 +30,10 @@ Sequence MatchClickAIPlayer::Work(SessionInfo& /*session*/) const {
 }
 
 Slot* MatchClickAIPlayer::ChooseCell(Selector selector) {
-    const std::vector<AreaRule::Slots> areas = MatchClickRule::FindMoves();
+    const std::vector<AreaRules::Slots> areas = MatchClickRule::FindMoves();
     if (areas.empty()) return nullptr;
 
-    const auto worth = [](const AreaRule::Slots& area) { return Assess(area); };
+    const auto worth = [](const AreaRules::Slots& area) { return Assess(area); };
     return Utils::GetRandom(selector == Selector::Best ? Utils::GetMax(areas, worth) : Utils::GetRandom(areas)).get();
 }
 

@@ -15,6 +15,7 @@
 #include "match3/pieces/visuals/colored_background.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/feedback.h"
+#include "match3/session/flow/session_info.h"
 #include "match3/session/view/control_assistant.h"
 #include "match3/session/view/line.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kHighestPraise = 3;
 
-bool Includes(const AreaRule::Slots& slots, Slot& slot) {
+bool Includes(const AreaRules::Slots& slots, Slot& slot) {
     return std::ranges::count(slots, Handle(slot)) > 0;
 }
 
@@ -42,7 +43,7 @@ void MatchChainRule::Describe(Description<MatchChainRule>& type) {
 }
 
 void MatchChainRule::Initialize() {
-    AreaRule::Initialize();
+    LevelRule::Initialize();
     if (line) line_renderer = line->object().Get<MeshRenderer>();
     Project::onStackCountChanged.Add(*this, &MatchChainRule::OnStackSizeChanged);
     Project::onAllTargetsIsReached.Add(*this, [](MatchChainRule& rule) { rule.longLineTrick = 0; });
@@ -82,6 +83,10 @@ Collider* MatchChainRule::CastAt(Vec2 point) {
 // A finger that runs ahead is followed cell by cell.
 Vec2 MatchChainRule::WithinReach(Vec2 point) const {
     return slot_stack.empty() ? point : MoveTowards(slot_stack.back()->Center(), point, RunningLevel::SlotOffset());
+}
+
+bool MatchChainRule::CanIWait() const {
+    return GetMode() == PlayingMode::Wait && SessionInfo::IsPlaying();
 }
 
 void MatchChainRule::StartFillingStack() {
@@ -143,7 +148,7 @@ ItemColor MatchChainRule::ColorOf(const Slots& path) {
     return ItemColor::Universal;
 }
 
-AreaRule::Slots MatchChainRule::ClearedBy(const Slots& path) const {
+AreaRules::Slots MatchChainRule::ClearedBy(const Slots& path) const {
     if (std::ssize(path) < maxStackSize) return path;
 
     const ItemColor color = ColorOf(path);

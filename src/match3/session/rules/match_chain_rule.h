@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match3/session/rules/area_rule.h"
+#include "match3/session/rules/area_rules.h"
 #include "match3/session/rules/chain_holder.h"
 
 namespace lark {
@@ -12,8 +12,10 @@ class MeshRenderer;
 
 /// The player draws a path through touching chips of one colour, and letting go clears it. A path of `maxStackSize`
 /// is a long line, which clears that colour from the whole board.
-class MatchChainRule final : public AreaRule, public IChainHolder {
+class MatchChainRule final : public LevelRule, public IChainHolder {
 public:
+    using Slots = AreaRules::Slots;
+
     struct Combination : AreaCombination {
         static void Describe(Description<Combination>& type);
 
@@ -26,9 +28,16 @@ public:
     void Initialize() override;
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
+    bool IsThereAnyMoves() override { return AreaRules::IsThereAnyMoves(); }
+    bool IsThereAnySolutions() override { return false; }
+    Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override {
+        return AreaRules::ColorGeneration(colors, nears, type);
+    }
     void Serialize(pugi::xml_node xml) const override;
     void Deserialize(pugi::xml_node xml) override;
 
+    /// While the board waits in a level that is being played.
+    bool CanIWait() const;
     void StartFillingStack();
     /// Makes the path one cell longer, or shorter if this is the cell before its end. Any other cell is ignored.
     void AddSlotToStack(Slot& slot);

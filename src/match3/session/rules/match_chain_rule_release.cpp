@@ -38,7 +38,7 @@ Sequence MatchChainRule::ReleaseStackRoutine() {
     SessionInfo::current->BurnMove();
     SetMode(PlayingMode::Matching);
     const Slots cleared = ClearedBy(slot_stack);
-    const Combination* reward = FirstSuitable(combinations, cleared);
+    const Combination* reward = AreaRules::FirstSuitable(combinations, cleared);
 
     if (std::ssize(cleared) < maxStackSize) {
         co_await ClearLinkByLink();
@@ -84,7 +84,7 @@ Sequence MatchChainRule::SendBomb(Handle<IChip> bomb) {
     flight->SetItem(*bomb, stackColor);
     flight->SetTarget(target->object());
     flight->onReach.Add([place = target->Center()] { IChip::Explode(place, kLandingRadius, kLandingForce); });
-    flight->onReachCoroutine = PlaceBomb(bomb, target, stackColor);
+    flight->onReachCoroutine = AreaRules::PlaceBomb(bomb, target, stackColor);
     flight->Play();
     co_await Until([&] { return !flight || flight->IsComplete(); });
 }

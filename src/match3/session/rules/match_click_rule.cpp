@@ -17,7 +17,7 @@
 namespace lark {
 namespace {
 
-using Slots = AreaRule::Slots;
+using Slots = AreaRules::Slots;
 
 constexpr size_t kSmallestArea = 2;
 constexpr float kPullRadius = 3;
@@ -121,7 +121,7 @@ void MatchClickRule::Control(bool isBegan, bool, bool, bool isOverUI, Vec2 point
 
 bool MatchClickRule::IsThereAnyMoves() {
     // Only a bomb that a tap reaches: one in a row not yet in play would leave the board waiting for ever.
-    return AreaRule::IsThereAnyMoves() || !FindBombs().empty();
+    return AreaRules::IsThereAnyMoves() || !AreaRules::FindBombs().empty();
 }
 
 Sequence MatchClickRule::Match(Handle<Slot> slot) {
@@ -153,7 +153,8 @@ Sequence MatchClickRule::ClearArea(Handle<Slot> tapped, Slots area) {
     }
     const Vec2 center = target->Center();
     co_await Collapse(chips, center);
-    if (const Combination* row = FirstSuitable(combinations, area)) co_await PlaceBomb(row->bomb, target, color);
+    if (const Combination* row = AreaRules::FirstSuitable(combinations, area))
+        co_await AreaRules::PlaceBomb(row->bomb, target, color);
     PlaceBetween(chips, center, 1);
 }
 
@@ -180,7 +181,7 @@ Slots MatchClickRule::Matcher(Slots list, Slot& slot) {
 
     list.emplace_back(slot);
     for (const Side side : Utils::straightSides) {
-        const Handle<Slot> near = MatchingNeighbour(slot, side);
+        const Handle<Slot> near = AreaRules::MatchingNeighbour(slot, side);
         if (near && std::ranges::count(list, near) == 0) list = Matcher(std::move(list), *near);
     }
     return list;
@@ -201,7 +202,7 @@ std::vector<Slots> MatchClickRule::FindMoves() {
 
 void MatchClickRule::ShowHelpers() const {
     for (const Slots& area : FindMoves()) {
-        const Combination* row = FirstSuitable(combinations, area);
+        const Combination* row = AreaRules::FirstSuitable(combinations, area);
         if (!row) continue;
         for (const Slot& slot : Alive(area)) ShowHelper(*slot.GetCurrentContent(), row->helper);
     }

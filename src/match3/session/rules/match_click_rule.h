@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "match3/pieces/mixes/chip_mix.h"
-#include "match3/session/rules/area_rule.h"
+#include "match3/session/rules/area_rules.h"
 
 namespace lark {
 
@@ -11,8 +11,10 @@ class Collider;
 class SpriteHelper;
 
 /// The player taps an area of two or more chips of one colour to clear it, or a bomb to set it off.
-class MatchClickRule final : public AreaRule {
+class MatchClickRule final : public LevelRule {
 public:
+    using Slots = AreaRules::Slots;
+
     struct Combination : AreaCombination {
         static void Describe(Description<Combination>& type);
 
@@ -28,6 +30,10 @@ public:
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
     /// Any bomb that a tap reaches is a move.
     bool IsThereAnyMoves() override;
+    bool IsThereAnySolutions() override { return false; }
+    Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override {
+        return AreaRules::ColorGeneration(colors, nears, type);
+    }
 
     /// A tap. Where it would clear nothing, it costs nothing.
     Sequence Match(Handle<Slot> slot);

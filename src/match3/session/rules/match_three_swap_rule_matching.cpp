@@ -133,11 +133,14 @@ Sequence MatchThreeSwapRule::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, It
 }
 
 void MatchThreeSwapRule::ChooseBomb(Solution& group) {
-    group.bombSlot = group.GetCenteredSlot(IsOrdinaryChip);
-    if (!group.bombSlot) {
+    // Only a plain chip can make way for a bomb: a square of bombs still has a cell to fly to, but leaves none.
+    if (std::ranges::none_of(group.contents,
+                             [](Handle<ISlotContent> piece) { return piece && IsOrdinaryChip(*piece); })) {
         group.bombSlot = group.GetCenteredSlot();
         return;
     }
+    group.bombSlot = group.GetCenteredSlot(IsOrdinaryChip);
+    if (!group.bombSlot) return;
     const auto row = std::ranges::find_if(combinations, [&](const Combination& each) { return each.Fits(group); });
     if (row == combinations.end()) return;
     group.bomb = row->bomb;

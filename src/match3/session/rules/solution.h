@@ -9,7 +9,7 @@ struct Solution {
     using Condition = bool (*)(const ISlotContent&);
 
     /// Where the group gathers: at a piece that the player moved, or else at its heart. Only pieces that pass the
-    /// condition are considered; null when none does.
+    /// condition are considered; when none does, null, but a square still gathers at one of its pieces.
     Slot* GetCenteredSlot(Condition condition = nullptr) const;
 
     /// The piece that it was found from comes first.

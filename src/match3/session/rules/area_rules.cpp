@@ -1,4 +1,4 @@
-#include "match3/session/rules/area_rule.h"
+#include "match3/session/rules/area_rules.h"
 
 #include "core/collections.h"
 #include "match3/session/board/field_assistant.h"
@@ -39,23 +39,25 @@ bool AreaCombination::Fits(std::span<const Handle<Slot>> slots, int oneCell) con
     return height >= minVCount && width >= minHCount && (minVCount == minHCount || (height < width) != vert);
 }
 
-Slot* AreaRule::MatchingNeighbour(const Slot& slot, Side side) {
+Slot* AreaRules::MatchingNeighbour(const Slot& slot, Side side) {
     Slot* near = slot[side];
     return near && near->isActiveSlot && ItemColorUtils::IsMatchWith(slot.color(), near->color()) ? near : nullptr;
 }
 
-AreaRule::Slots AreaRule::FindBombs() {
+AreaRules::Slots AreaRules::FindBombs() {
     return Slot::allActive.Where([](const Slot& slot) { return slot.FreeChip() && slot.chip()->bomb(); });
 }
 
-bool AreaRule::IsThereAnyMoves() {
+bool AreaRules::IsThereAnyMoves() {
     for (const Slot& slot : Slot::allActive) {
         if (MatchingNeighbour(slot, Side::Right) || MatchingNeighbour(slot, Side::Top)) return true;
     }
     return false;
 }
 
-LevelRule::Colors AreaRule::ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) {
+LevelRule::Colors AreaRules::ColorGeneration(const LevelRule::Colors& colors, const LevelRule::NearColors& nears,
+                                             LevelRule::GenerationType type) {
+    using GenerationType = LevelRule::GenerationType;
     switch (type) {
         case GenerationType::AllUnkonwn: return WithoutStraightMatches(colors, nears);
         case GenerationType::EvenSlots:
@@ -65,11 +67,7 @@ LevelRule::Colors AreaRule::ColorGeneration(const Colors& colors, const NearColo
     return {};
 }
 
-bool AreaRule::CanIWait() const {
-    return GetMode() == PlayingMode::Wait && SessionInfo::IsPlaying();
-}
-
-Sequence AreaRule::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color) {
+Sequence AreaRules::PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color) {
     // A chip that is going has been counted by the goals, and would be counted again if it were replaced.
     co_await While([&] { return slot->chip() && slot->chip()->destroying(); });
     FieldAssistant::main->Add(*bomb, slot.get(), color)->birthDate = RunningLevel::Rule().matchDate;

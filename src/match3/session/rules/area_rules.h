@@ -30,10 +30,9 @@ protected:
     bool Fits(std::span<const Handle<Slot>> slots, int oneCell) const;
 };
 
-/// What the tap rule and the chain rule share: the player picks touching chips of one colour while the board waits,
-/// and nothing ever matches by itself.
-class AreaRule : public LevelRule {
-public:
+/// What the tap rule and the chain rule share, where the player picks touching chips of one colour while the board
+/// waits, and nothing ever matches by itself.
+struct AreaRules {
     using Slots = std::vector<Handle<Slot>>;
 
     /// The neighbour on that side if it is in play and its colour matches, or null.
@@ -41,13 +40,13 @@ public:
     /// The cells in play that show a bomb.
     static Slots FindBombs();
 
-    bool IsThereAnyMoves() override;
-    bool IsThereAnySolutions() override { return false; }
-    Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
+    /// Whether some cell in play has a straight neighbour of a matching colour.
+    static bool IsThereAnyMoves();
+    /// The colours that suit a cell of a new board: none that matches a straight neighbour for the first pass, one
+    /// at random for the passes by odd and even cells.
+    static LevelRule::Colors ColorGeneration(const LevelRule::Colors& colors, const LevelRule::NearColors& nears,
+                                             LevelRule::GenerationType type);
 
-    bool CanIWait() const;
-
-protected:
     template <class Row>
     static const Row* FirstSuitable(const std::vector<Row>& rows, const Slots& slots) {
         const auto row = std::ranges::find_if(rows, [&](const Row& each) { return each.IsSuitable(slots); });
