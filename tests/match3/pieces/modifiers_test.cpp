@@ -50,12 +50,14 @@ TEST_F(ModifiersTest, DirtIsWashedOnlyTogetherWithACleanerCell) {
     EXPECT_EQ(BottomDirt(), "1223");
     MatchBottom({0, 1, 3});
     EXPECT_EQ(BottomDirt(), "1122");
-    EXPECT_EQ(Dirt::renderers[1].renderer()->slots.size(), 2u);
-    EXPECT_TRUE(Dirt::renderers[2].renderer()->slots.empty());
+    EXPECT_EQ(Dirt::renderers.at(2)->slots.size(), 2u);
+    EXPECT_TRUE(Dirt::renderers.at(3)->slots.empty());
 }
 
 TEST_F(ModifiersTest, ABearIsCollectedByTheMatchThatWashesItsLastDirt) {
     PlayAbove("o p b y\n p o y b\n b+BEAR y+DT p o", Goal("GummyBearGoal") + Collect({999}));
+    // Only as many sheets as the thickest dirt of the board.
+    EXPECT_EQ(Dirt::renderers.size(), 1u);
     ILevelGoal& goal = *session().goals.front();
     MatchBottom({0});
     EXPECT_FALSE(goal.IsComplete());
