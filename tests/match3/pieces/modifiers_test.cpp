@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "match3/pieces/blocks/ice.h"
+#include "match3/pieces/blocks/undead_blocker.h"
 #include "match3/pieces/modifiers/dirt.h"
 #include "match3/pieces/modifiers/floor_cover.h"
+#include "match3/pieces/modifiers/water.h"
 #include "match3/session/goals/level_goal.h"
 #include "support/obstacle_fixture.h"
 
@@ -64,6 +69,19 @@ TEST_F(ModifiersTest, ABearIsCollectedByTheMatchThatWashesItsLastDirt) {
     MatchBottom({1, 2});
     EXPECT_TRUE(goal.IsComplete());
     EXPECT_EQ(goal.GoalProgress(), 1);
+}
+
+// Each kind lays one sheet a board over the cells that the level gives it; only ice comes and goes.
+TEST_F(ModifiersTest, IceMasonryAndWaterEachLayOneSheetOverTheirOwnCells) {
+    using testing::UnorderedElementsAre;
+    PlayAbove("IC X b+WT IC\n p o y+WT y");
+    EXPECT_THAT(Ice::renderer.renderer()->slots, UnorderedElementsAre(int2{0, 1}, int2{3, 1}));
+    EXPECT_THAT(UndeadBlocker::renderer.renderer()->slots, UnorderedElementsAre(int2{1, 1}));
+    EXPECT_THAT(Water::renderer.renderer()->slots, UnorderedElementsAre(int2{2, 1}, int2{2, 0}));
+
+    Hit({0, 1});
+    EXPECT_THAT(Ice::renderer.renderer()->slots, UnorderedElementsAre(int2{3, 1}));
+    EXPECT_THAT(UndeadBlocker::renderer.renderer()->slots, UnorderedElementsAre(int2{1, 1}));
 }
 
 TEST_F(ModifiersTest, WaterSwallowsFreeChipsAfterAMoveAndNoGoalCountsThem) {
