@@ -196,6 +196,15 @@ TEST_F(BlocksTest, ASafeCountsFourDirectBlowsEvenWhilePressed) {
     EXPECT_EQ(CountGaps(), 4);
 }
 
+// A blow that reaches it while it opens would be counted as a fifth.
+TEST_F(BlocksTest, AnOpeningSafeTakesNoMoreBlows) {
+    PlayAbove("_ _ p y\n SAFE _ b o");
+    for (int blow = 0; blow < 3; ++blow) Hit({0, 0});
+    EXPECT_EQ(At({1, 1}).Hit(), 1);
+    EXPECT_EQ(At({1, 1}).Hit(), 0);
+    EXPECT_EQ(At({0, 0}).block->Require<CountingBlock>().counter->text, "0");
+}
+
 // A safe that took a colour would line up with two of its own cells: a lone chip of that colour beside it would go.
 TEST_F(BlocksTest, ASafeJoinsNoMatch) {
     PlayAbove("_ _ p o\n SAFE _ y b");

@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "match3/pieces/blocks/ice.h"
+#include "match3/pieces/blocks/undead_blocker.h"
 #include "match3/pieces/modifiers/dirt.h"
 #include "match3/pieces/modifiers/floor_cover.h"
+#include "match3/pieces/modifiers/water.h"
 #include "match3/session/goals/level_goal.h"
 #include "support/obstacle_fixture.h"
 
@@ -50,18 +55,33 @@ TEST_F(ModifiersTest, DirtIsWashedOnlyTogetherWithACleanerCell) {
     EXPECT_EQ(BottomDirt(), "1223");
     MatchBottom({0, 1, 3});
     EXPECT_EQ(BottomDirt(), "1122");
-    EXPECT_EQ(Dirt::renderers[1].renderer()->slots.size(), 2u);
-    EXPECT_TRUE(Dirt::renderers[2].renderer()->slots.empty());
+    EXPECT_EQ(Dirt::renderers.at(2)->slots.size(), 2u);
+    EXPECT_TRUE(Dirt::renderers.at(3)->slots.empty());
 }
 
 TEST_F(ModifiersTest, ABearIsCollectedByTheMatchThatWashesItsLastDirt) {
     PlayAbove("o p b y\n p o y b\n b+BEAR y+DT p o", Goal("GummyBearGoal") + Collect({999}));
+    // Only as many sheets as the thickest dirt of the board.
+    EXPECT_EQ(Dirt::renderers.size(), 1u);
     ILevelGoal& goal = *session().goals.front();
     MatchBottom({0});
     EXPECT_FALSE(goal.IsComplete());
     MatchBottom({1, 2});
     EXPECT_TRUE(goal.IsComplete());
     EXPECT_EQ(goal.GoalProgress(), 1);
+}
+
+// Each kind lays one sheet a board over the cells that the level gives it; only ice comes and goes.
+TEST_F(ModifiersTest, IceMasonryAndWaterEachLayOneSheetOverTheirOwnCells) {
+    using testing::UnorderedElementsAre;
+    PlayAbove("IC X b+WT IC\n p o y+WT y");
+    EXPECT_THAT(Ice::renderer.renderer()->slots, UnorderedElementsAre(int2{0, 1}, int2{3, 1}));
+    EXPECT_THAT(UndeadBlocker::renderer.renderer()->slots, UnorderedElementsAre(int2{1, 1}));
+    EXPECT_THAT(Water::renderer.renderer()->slots, UnorderedElementsAre(int2{2, 1}, int2{2, 0}));
+
+    Hit({0, 1});
+    EXPECT_THAT(Ice::renderer.renderer()->slots, UnorderedElementsAre(int2{3, 1}));
+    EXPECT_THAT(UndeadBlocker::renderer.renderer()->slots, UnorderedElementsAre(int2{1, 1}));
 }
 
 TEST_F(ModifiersTest, WaterSwallowsFreeChipsAfterAMoveAndNoGoalCountsThem) {

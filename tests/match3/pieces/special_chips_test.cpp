@@ -6,6 +6,7 @@
 #include "match3/pieces/chips/life_buoy_chip.h"
 #include "match3/pieces/chips/paint_bucket.h"
 #include "match3/pieces/content/gravity_lock.h"
+#include "match3/pieces/effects/strike_effect.h"
 #include "match3/session/goals/flood_goal.h"
 #include "match3/session/goals/ingredients_goal.h"
 #include "profile/current_user.h"
@@ -82,6 +83,32 @@ TEST_F(SpecialChips, LavaMixedWithABombBlastsItsNeighboursAndRainsDown) {
     ASSERT_TRUE(RunUntil([] { return !GravityLock::IsHeld(); }));
     EXPECT_EQ(CountGaps(), 4);
     EXPECT_THAT(Count<LavaChip>(), testing::AllOf(testing::Ge(3), testing::Le(8)));
+}
+
+// A chip that is already going has been counted: a gob that replaced it would have it counted again.
+TEST_F(SpecialChips, ALavaGobLeavesAChipThatIsGoing) {
+    PlayPinned({.rows = Under("b y g b y \n y g b y g \n g b y g b \n LV Br b y g")});
+    std::vector<Entity::Id> announced;
+    Project::onSlotContentPrepareToDestroy.Add([&](ISlotContent& going) { announced.push_back(going.entityId()); });
+    Drag({1, 0}, {0, 0});
+    ASSERT_TRUE(RunUntil([] { return ILiveContent::Contains<StrikeEffect>(); }));
+    // Each chip that a gob is about to come down on is set going just before.
+    int broken = 0;
+    const auto breakTargets = [&] {
+        for (const StrikeEffect& gob : Alive(ILiveContent::GetAll<StrikeEffect>())) {
+            Slot* cell = gob.target ? gob.target->Get<Slot>() : nullptr;
+            if (!cell || Distance(gob.transform().WorldPosition(), cell->transform().WorldPosition()) > 0.2f) continue;
+            if (const IChip* chip = cell->chip(); chip && !chip->destroying() && !chip->Is<LavaChip>()) {
+                cell->Hit();
+                ++broken;
+            }
+        }
+        return !ILiveContent::Contains<StrikeEffect>() && !GravityLock::IsHeld();
+    };
+    ASSERT_TRUE(RunUntil(breakTargets));
+    EXPECT_GT(broken, 0);
+    Project::ClearDelegates();
+    for (const Entity::Id id : announced) EXPECT_EQ(std::ranges::count(announced, id), 1);
 }
 
 TEST_F(SpecialChips, DynamiteCountsDownWarnsAndIsPutOutByAnyHit) {

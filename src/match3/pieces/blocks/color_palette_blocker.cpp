@@ -35,16 +35,18 @@ void ColorPaletteBlocker::OnSetupByContentInfo(Slot& origin, SlotContent& info) 
 }
 
 void ColorPaletteBlocker::OnContentDestroy(ISlotContent& content) {
-    if (destroying() || !content.Is<IChip>() || !content.slot || std::ranges::count(hitterSlots, content.slot) == 0) {
+    if (!content.Is<IChip>() || !content.slot || std::ranges::count(hitterSlots, content.slot) == 0) {
         return;
     }
     const auto color = std::ranges::find(colors, content.slot->color());
     if (color == colors.end()) return;
-    if (Object& check = *ColorChecks.at(color - colors.begin()); !check.IsActiveSelf()) Tick(check);
+    if (Object& check = *ColorChecks.at(color - colors.begin()); !check.IsActiveSelf()) {
+        Tick();
+        check.SetActive(true);
+    }
 }
 
-void ColorPaletteBlocker::Tick(Object& check) {
-    check.SetActive(true);
+void ColorPaletteBlocker::Tick() {
     --layer;
     ++score;
     --damage;

@@ -40,7 +40,7 @@ public:
 private:
     void ShowLayers() override { ShowCount(damage); }
     void OnContentDestroy(ISlotContent& content);
-    void Tick(Object& check);
+    void Tick();
 };
 
 }  // namespace lark

@@ -5,6 +5,7 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/content/neighbours.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/level/slot_settings.h"
 
 namespace lark {
 namespace {
@@ -20,6 +21,10 @@ void Ice::Describe(Description<Ice>& type) {
 void Ice::Initialize() {
     IBlock::Initialize();
     Project::onSlotContentPrepareToDestroy.Add(*this, &Ice::OnContentDestroy);
+}
+
+void Ice::EmitRenderer() const {
+    renderer.EmitRenderer(*slotRenderer, [&](const SlotSettings& cell) { return HasBlockNamed(cell, object().name); });
 }
 
 Sequence Ice::Freeze() {

@@ -15,7 +15,7 @@ public:
     static inline SharedSurface renderer;
 
     void Initialize() override;
-    void OnSetupByContentInfo(Slot&, SlotContent&) override { Rebuild(); }
+    void OnSetupByContentInfo(Slot&, SlotContent&) override { EmitRenderer(); }
     void OnSetup(Slot&) override { StartSequence(Freeze()); }
 
     bool CanItContainChip() const override { return true; }
@@ -25,10 +25,11 @@ public:
     Handle<SlotRenderer> slotRenderer;  ///< A template.
 
 private:
-    void EmitRenderer() const { renderer.EmitRenderer(*slotRenderer); }
+    /// The sheet of this board starts over the cells that the level file ices.
+    void EmitRenderer() const;
     void Rebuild() const {
         EmitRenderer();
-        renderer.Rebuild<Ice>(*slotRenderer);
+        renderer.Rebuild<Ice>();
     }
     Sequence Freeze();
     void OnContentDestroy(ISlotContent& content);

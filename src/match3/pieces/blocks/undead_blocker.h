@@ -12,17 +12,15 @@ public:
 
     static inline SharedSurface renderer;
 
-    void OnSetupByContentInfo(Slot& into, SlotContent&) override { OnSetup(into); }
-    void OnSetup(Slot&) override {
-        EmitRenderer();
-        renderer.Rebuild<UndeadBlocker>(*slotRenderer);
-    }
+    void OnSetupByContentInfo(Slot&, SlotContent&) override { EmitRenderer(); }
+    void OnSetup(Slot&) override {}
     bool CanItContainChip() const override { return false; }
 
     Handle<SlotRenderer> slotRenderer;  ///< A template.
 
 private:
-    void EmitRenderer() const { renderer.EmitRenderer(*slotRenderer); }
+    /// The outline of this board, over the cells that the level file walls up.
+    void EmitRenderer() const;
 };
 
 }  // namespace lark

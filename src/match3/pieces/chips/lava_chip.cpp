@@ -18,9 +18,14 @@ constexpr float kScoreScale = 2;
 constexpr int kFewestGobs = 3;
 constexpr int kMostGobs = 8;
 
-bool CanMelt(const Slot& slot) {
+/// An eruption may aim at any chip but the lava's own kind, even one that is going.
+bool IsMeltable(const Slot& slot) {
     const IChip* chip = slot.FreeChip();
-    return chip && chip->destroyable() && !chip->destroying() && !chip->Is<LavaChip>();
+    return chip && chip->destroyable() && !chip->Is<LavaChip>();
+}
+
+bool CanMelt(const Slot& slot) {
+    return IsMeltable(slot) && !slot.chip()->destroying();
 }
 
 void PourLava(Slot& slot) {
@@ -28,8 +33,9 @@ void PourLava(Slot& slot) {
 }
 
 void LandGob(Slot& slot) {
-    // A chip that has begun to go meanwhile would be counted twice if it were replaced.
-    if (slot.IsEmpty() || CanMelt(slot)) PourLava(slot);
+    // A chip that has begun to go has been counted already: replaced, it would be counted again.
+    if (const IChip* chip = slot.chip(); chip && chip->destroying()) return;
+    PourLava(slot);
 }
 
 const RunReset kForgetCrush{[] { LavaChip::crushed = false; }};
@@ -59,7 +65,7 @@ void LavaChip::BlastNeighbours() const {
 
 void LavaChip::ThrowGobs(Handle<Slot> spared) const {
     std::vector<Handle<Slot>> targets = Utils::Unsort(Slot::allActive.Where(
-        [&](const Slot& cell) { return &cell != slot.get() && &cell != spared.get() && CanMelt(cell); }));
+        [&](const Slot& cell) { return &cell != slot.get() && &cell != spared.get() && IsMeltable(cell); }));
     targets.resize(std::min<size_t>(targets.size(), Random().Range(kFewestGobs, kMostGobs + 1)));
 
     for (Slot& target : Alive(targets)) {

@@ -4,12 +4,18 @@
 #include "core/collections.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/effect.h"
+#include "match3/pieces/visuals/shared_surface.h"
 
 namespace lark {
 namespace {
 
 /// How far each sheet stands above the one below, in world units.
 constexpr float kSheetStep = 0.02f;
+
+/// The cells of the dirt, not going, that has at least that many layers.
+std::vector<int2> AtLeast(int thickness) {
+    return SharedSurface::LiveCells<Dirt>([&](const Dirt& dirt) { return dirt.layer >= thickness; });
+}
 
 }  // namespace
 
@@ -39,23 +45,39 @@ int Dirt::Hit(const OptionalHitContext& hit) {
     return score;
 }
 
+void Dirt::OnSetupByContentInfo(Slot&, SlotContent& info) {
+    layer = LayerIn(info);
+    StartSequence(Appear(&Dirt::EmitRenderer));
+}
+
+Sequence Dirt::Appear(void (Dirt::*draw)()) {
+    co_await NextFrame();
+    co_await AnyClipEnd();
+    (this->*draw)();
+}
+
 void Dirt::EmitRenderer() {
-    for (int below = 0; below < kThickest; ++below) {
-        SharedSurface& surface = renderers[below];
-        if (surface.renderer()) continue;
-        surface.EmitRenderer(*slotRenderer);
-        const int thickness = below + 1;
-        SlotRenderer& sheet = *surface.renderer();
+    if (!renderers.empty() && std::ranges::all_of(renderers, [](const auto& sheet) { return bool(sheet.second); })) {
+        return;
+    }
+    for (auto& [thickness, sheet] : renderers) {
+        if (sheet) sheet->Kill();
+    }
+    renderers.clear();
+    for (int thickness = 1; thickness <= kThickest; ++thickness) {
+        if (!ILiveContent::Contains<Dirt>([&](const Dirt& dirt) { return dirt.layer >= thickness; })) continue;
+        SlotRenderer& sheet = SharedSurface::Emit(*slotRenderer);
         sheet.transform().position = Vec3{0, kSheetStep * static_cast<float>(thickness), 0};
         if (sheet.sorting) sheet.sorting->order += thickness;
+        sheet.Rebuild(AtLeast(thickness));
+        renderers.emplace(thickness, sheet);
     }
 }
 
 void Dirt::Rebuild() {
     EmitRenderer();
-    for (int below = 0; below < kThickest; ++below) {
-        renderers[below].Rebuild<Dirt>(*slotRenderer,
-                                       [below](const Dirt& dirt) { return std::max(dirt.layer, 1) > below; });
+    for (auto& [thickness, sheet] : renderers) {
+        if (sheet) sheet->Rebuild(AtLeast(thickness));
     }
 }
 

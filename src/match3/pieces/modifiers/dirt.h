@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "match3/pieces/content/layers.h"
 #include "match3/pieces/content/slot_modifier.h"
-#include "match3/pieces/visuals/shared_surface.h"
+#include "match3/session/board/slot.h"
+#include "match3/session/board/slot_renderer.h"
 
 namespace lark {
 
@@ -13,10 +16,15 @@ public:
 
     static void Describe(Description<Dirt>& type);
 
-    /// The first covers all dirt, the second what has two layers or more, and so on.
-    static inline std::array<SharedSurface, kThickest> renderers;
+    /// By thickness: the first covers all dirt, the second what has two layers or more, and so on. A board has a
+    /// sheet only for the thicknesses that its dirt had when it was laid.
+    static inline std::map<int, Handle<SlotRenderer>> renderers;
 
     void Initialize() override;
+    /// Laid from the level file, it waits for the rest of the board before it makes the sheets; placed during play,
+    /// it has no layer until it is given one.
+    void OnSetupByContentInfo(Slot& into, SlotContent& info) override;
+    void OnSetup(Slot&) override { StartSequence(Appear(&Dirt::Rebuild)); }
 
     int GetLayerCount() const override { return kThickest; }
     int destroyLayerReward() const override { return 0; }
@@ -27,7 +35,7 @@ public:
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
 
-    /// Makes the sheets of this board that are missing.
+    /// Makes the sheets of this board, unless it has them all.
     void EmitRenderer();
     /// Lays every sheet anew over the dirt that is thick enough for it.
     void Rebuild();
@@ -41,6 +49,7 @@ public:
 private:
     void ShowLayers() override { Rebuild(); }
     void Wash(const HitContext& hit);
+    Sequence Appear(void (Dirt::*draw)());
 };
 
 }  // namespace lark

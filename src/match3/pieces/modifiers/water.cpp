@@ -2,6 +2,7 @@
 
 #include "engine/scene/description.h"
 #include "match3/pieces/effects/effect.h"
+#include "match3/session/level/slot_settings.h"
 
 namespace lark {
 namespace {
@@ -16,6 +17,10 @@ bool HasChipToSwallow(const Water& water) {
 
 void Water::Describe(Description<Water>& type) {
     type.Base<ISlotContent>().Field("slotRenderer", &Water::slotRenderer).Field("waveEffect", &Water::waveEffect);
+}
+
+void Water::OnSetupByContentInfo(Slot&, SlotContent&) {
+    renderer.EmitRenderer(*slotRenderer, [&](const SlotSettings& cell) { return cell.HasContent(object().name); });
 }
 
 IEffect* Water::Splash() {

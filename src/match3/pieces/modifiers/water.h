@@ -16,7 +16,7 @@ public:
     static inline SharedSurface renderer;
 
     /// The surface covers the water of the level's own cells, laid once for the board.
-    void OnSetupByContentInfo(Slot&, SlotContent&) override { renderer.Rebuild<Water>(*slotRenderer); }
+    void OnSetupByContentInfo(Slot&, SlotContent&) override;
     void OnSetup(Slot&) override {}
 
     /// Answers the wave that it makes, if it has one.

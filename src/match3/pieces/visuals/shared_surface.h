@@ -8,36 +8,42 @@
 
 namespace lark {
 
+struct SlotSettings;
+
 /// One sheet over the cells of all the pieces of a kind. It goes with its board, so it may be static.
 class SharedSurface {
 public:
-    /// Covers the `Piece`s that are not going and that `condition` holds for. That happens in the next frame, and
-    /// only once however many pieces ask.
+    /// A copy of `prefab` at the origin of the board's folder.
+    static SlotRenderer& Emit(const SlotRenderer& prefab);
+    /// The cells of the running level's file that `holds` takes.
+    static std::vector<int2> DesignCells(const std::function<bool(const SlotSettings&)>& holds);
+    /// The cells of the `Piece`s that are not going and that `condition` holds for.
     template <class Piece, class Condition = std::nullptr_t>
-    void Rebuild(const SlotRenderer& prefab, Condition condition = nullptr) {
-        Schedule(prefab, [condition] {
-            std::vector<int2> cells;
-            ILiveContent::ForEach<Piece>([&](Piece& piece) {
-                if (!piece.destroying() && ILiveContent::Holds(condition, piece)) cells.push_back(piece.slot->position);
-            });
-            return cells;
+    static std::vector<int2> LiveCells(Condition condition = nullptr) {
+        std::vector<int2> cells;
+        ILiveContent::ForEach<Piece>([&](Piece& piece) {
+            if (!piece.destroying() && ILiveContent::Holds(condition, piece)) cells.push_back(piece.slot->position);
         });
+        return cells;
     }
 
-    /// Makes the sheet of this board, unless it has one.
-    void EmitRenderer(const SlotRenderer& prefab);
-    /// Null until the first `Rebuild` of a board.
+    /// Makes the sheet of this board over the level file's cells that `holds` takes, unless it has one.
+    void EmitRenderer(const SlotRenderer& prefab, const std::function<bool(const SlotSettings&)>& holds);
+    /// Lays the sheet anew over the `Piece`s that are not going.
+    template <class Piece>
+    void Rebuild() {
+        if (renderer_) renderer_->Rebuild(LiveCells<Piece>());
+    }
+
+    /// Null until the first set-up of a board.
     const SlotRenderer* renderer() const { return renderer_.get(); }
     SlotRenderer* renderer() { return renderer_.get(); }
 
 private:
-    using FindCells = std::function<std::vector<int2>()>;
-
-    void Schedule(const SlotRenderer& prefab, FindCells findCells);
-    Sequence CoverNextFrame(FindCells findCells);
-
     Handle<SlotRenderer> renderer_;
-    bool isScheduled_ = false;
 };
+
+/// Whether the cell's file gives it a block of that template.
+bool HasBlockNamed(const SlotSettings& cell, std::string_view name);
 
 }  // namespace lark
