@@ -5,6 +5,7 @@
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "house/rooms/room_manager.h"
 #include "match3/session/flow/level_assistant.h"
@@ -261,6 +262,14 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(platform::DecodeImage(*second));
     EXPECT_TRUE(first != second);
+
+    // The picture is of the whole screen, and the card shows it in its own shape whatever the card's.
+    const Image& photo = Named("Photo").Require<Image>();
+    const Vec2 picture = photo.sprite.box().Size();
+    const Vec2 shown = photo.ShownRect().Size();
+    const float screen = Screen::Size().x / Screen::Size().y;
+    EXPECT_NEAR(picture.x / picture.y, screen, 0.01f);
+    EXPECT_NEAR(shown.x / shown.y, screen, 0.01f);
 
     // A quote that was offered and not shared is gone with the panel.
     const QuorvLabel& quote = Named("Quote").Require<QuorvLabel>();

@@ -35,7 +35,7 @@ public:
     Handle<CPanel> SharePanel;
     Handle<QuorvLabel> Quote_text;
     int QuotesAmount = 1;
-    /// Disabled. Its view is that of a screen in the shape of `pictureHolder`.
+    /// Disabled. It sees the whole house.
     Handle<Camera> screenshotCam;
     /// The house's own.
     Handle<Camera> main;
