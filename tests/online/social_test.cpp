@@ -7,6 +7,7 @@
 #include "economy/lives/lives_manager.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "house/rooms/room_manager.h"
 #include "match3/session/flow/level_assistant.h"
 #include "online/account/online.h"
@@ -290,6 +291,17 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
         drawn.insert(quote.key);
     }
     EXPECT_TRUE(cameAgain);
+
+    // The quote goes to the top, the middle or the bottom, always centred across; any other option leaves it.
+    TextFormat& format = Named("Quote").Require<Text>().format;
+    using Align = TextFormat::VerticalAlign;
+    format.align = TextFormat::Align::Left;
+    for (const auto& [option, align] :
+         {std::pair{0, Align::Top}, {1, Align::Middle}, {2, Align::Bottom}, {3, Align::Bottom}, {-1, Align::Bottom}}) {
+        snapshots.Alignment(option);
+        EXPECT_EQ(format.valign, align) << option;
+        EXPECT_EQ(format.align, TextFormat::Align::Centre) << option;
+    }
     EXPECT_THAT(drawn, testing::ElementsAre("MotivationalQuotes/0", "MotivationalQuotes/1", "MotivationalQuotes/2",
                                             "MotivationalQuotes/3", "MotivationalQuotes/4"));
 }

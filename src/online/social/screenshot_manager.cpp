@@ -35,10 +35,10 @@ void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
         .Field("SnapShotFrame", &Self::SnapShotFrame)
         .Field("WhiteBG", &Self::WhiteBG)
         .Field("SharePanel", &Self::SharePanel)
-        .Field("Quote_text", &Self::Quote_text)
         .Field("QuotesAmount", &Self::QuotesAmount)
-        .Field("screenshotCam", &Self::screenshotCam)
+        .Field("Quote_text", &Self::Quote_text)
         .Field("main", &Self::main)
+        .Field("screenshotCam", &Self::screenshotCam)
         .Field("newCam", &Self::newCam)
         .Action("TakeScreenshot", &Self::TakeScreenshot)
         .Action("AddQuote", &Self::AddQuote)
@@ -112,7 +112,11 @@ void ScreenshotManager::RemoveQuote() {
 void ScreenshotManager::Alignment(int option) {
     using Align = decltype(TextFormat::valign);
     constexpr std::array kOptions{Align::Top, Align::Middle, Align::Bottom};
-    if (option >= 0 && option < std::ssize(kOptions)) Quote_text->Require<Text>().format.valign = kOptions[option];
+    if (option < 0 || option >= std::ssize(kOptions)) return;
+    // Each of them centred across.
+    TextFormat& format = Quote_text->Require<Text>().format;
+    format.valign = kOptions[option];
+    format.align = TextFormat::Align::Centre;
 }
 
 void ScreenshotManager::Cancel() {
