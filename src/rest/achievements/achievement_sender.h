@@ -42,7 +42,7 @@ protected:
     /// Reads the reply to a send of `sent`, and copies an accepted value into the mirror file.
     using ReplyHandler = bool (T::*)(std::string_view json, Achievement sent);
 
-    /// One try of one value, and the next ones when it fails.
+    /// One try of one value. One that fails starts the next, while the tries last.
     Sequence Deliver(Achievement entry, ReplyHandler handler) {
         T& self = static_cast<T&>(*this);
         // A new try is a new send of the same value.
