@@ -5,7 +5,9 @@
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "house/rooms/room_manager.h"
 #include "match3/session/flow/level_assistant.h"
 #include "online/account/online.h"
@@ -262,6 +264,14 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
     EXPECT_TRUE(platform::DecodeImage(*second));
     EXPECT_TRUE(first != second);
 
+    // The picture is of the whole screen, and the card shows it in its own shape whatever the card's.
+    const Image& photo = Named("Photo").Require<Image>();
+    const Vec2 picture = photo.sprite.box().Size();
+    const Vec2 shown = photo.ShownRect().Size();
+    const float screen = Screen::Size().x / Screen::Size().y;
+    EXPECT_NEAR(picture.x / picture.y, screen, 0.01f);
+    EXPECT_NEAR(shown.x / shown.y, screen, 0.01f);
+
     // A quote that was offered and not shared is gone with the panel.
     const QuorvLabel& quote = Named("Quote").Require<QuorvLabel>();
     RunScript("tap PhotoButton\n wait 0.5\n tap NewQuote");
@@ -281,6 +291,17 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
         drawn.insert(quote.key);
     }
     EXPECT_TRUE(cameAgain);
+
+    // The quote goes to the top, the middle or the bottom, always centred across; any other option leaves it.
+    TextFormat& format = Named("Quote").Require<Text>().format;
+    using Align = TextFormat::VerticalAlign;
+    format.align = TextFormat::Align::Left;
+    for (const auto& [option, align] :
+         {std::pair{0, Align::Top}, {1, Align::Middle}, {2, Align::Bottom}, {3, Align::Bottom}, {-1, Align::Bottom}}) {
+        snapshots.Alignment(option);
+        EXPECT_EQ(format.valign, align) << option;
+        EXPECT_EQ(format.align, TextFormat::Align::Centre) << option;
+    }
     EXPECT_THAT(drawn, testing::ElementsAre("MotivationalQuotes/0", "MotivationalQuotes/1", "MotivationalQuotes/2",
                                             "MotivationalQuotes/3", "MotivationalQuotes/4"));
 }

@@ -1,6 +1,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/scene/type_info.h"
 #include "platform/credentials.h"
 #include "rest/account/create_user.h"
 #include "rest/account/login_user.h"
@@ -304,6 +305,29 @@ TEST_F(RestEndpoints, TriesFiveTimesAndOnlySomeStartersCountAfresh) {
         EXPECT_THAT(server_.TakeCalls(), SizeIs(5));
         EXPECT_EQ(std::exchange(tries, 0), 5);
     }
+}
+
+TEST_F(RestEndpoints, EachTryIsBuiltWithTheTokenHolderThereIsThen) {
+    const auto callsTo = [&](std::string_view path) {
+        std::vector<std::string> calls = server_.TakeCalls();
+        std::erase_if(calls, [&](const std::string& call) { return call.find(path) == std::string::npos; });
+        return calls;
+    };
+    server_.Reply("", 503);
+    The<RetrieveUser>().RetrieveUserData();
+    // The scene's holder gives way to another while the first try is on its way.
+    The<LoginUser>().RemoveFromObject();
+    static_cast<LoginUser&>(Object::Create("Token").Add(*TypeInfo::Find("LoginUser"))).AccesToken = "U";
+    EXPECT_EQ(SettledEvents(), "-");
+    const std::string byNewHolder = "GET /api/user [form] [Bearer U] [json]";
+    EXPECT_THAT(callsTo("/api/user"), ElementsAre("GET /api/user [form] [Bearer T] [json]", byNewHolder, byNewHolder,
+                                                  byNewHolder, byNewHolder));
+
+    // Once there is none, the next try is not built and nothing is reported.
+    The<Blog>().GET_POSTS();
+    The<LoginUser>().RemoveFromObject();
+    EXPECT_EQ(SettledEvents(), "");
+    EXPECT_THAT(callsTo("/api/blog-list"), SizeIs(1));
 }
 
 TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneIsStored) {

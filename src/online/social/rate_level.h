@@ -15,14 +15,14 @@ public:
     void RateLevelAnalytics(bool like);
     void OnCreate() override;
 
+    Handle<AnalyticsManager> analyticsManager;
+    SceneEvent<> OnRateLevel;
+    bool levelRated = false;
     Handle<Object> likeButton;
     Handle<Object> dislikeButton;
     Handle<Object> thankYouText;
     /// From the answer to `OnRateLevel`.
     float seconds = 1;
-    SceneEvent<> OnRateLevel;
-    Handle<AnalyticsManager> analyticsManager;
-    bool levelRated = false;
 };
 
 }  // namespace lark

@@ -27,22 +27,6 @@ std::string QuoteKey(int number) {
     return fmt::format("MotivationalQuotes/{}", number);
 }
 
-/// Draws the scene as it is now. `area` is in screen units.
-platform::Bitmap Capture(const Rect& area) {
-    const platform::Bitmap screen = SceneRenderer::Capture();
-    const auto pixelAt = [&](Vec2 point) {
-        const Vec2 share = Vec2(point.x, -point.y) / Screen::Size() + 0.5f;
-        return glm::clamp(glm::ivec2(glm::round(share * Vec2(screen.size))), glm::ivec2(0), screen.size);
-    };
-    const glm::ivec2 from = pixelAt({area.min.x, area.max.y});
-    const glm::ivec2 to = pixelAt({area.max.x, area.min.y});
-    platform::Bitmap part(to - from);
-    for (int y = 0; y < part.size.y; ++y) {
-        std::copy(screen.At(from.x, from.y + y), screen.At(to.x, from.y + y), part.At(0, y));
-    }
-    return part;
-}
-
 }  // namespace
 
 void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
@@ -51,10 +35,10 @@ void ScreenshotManager::Describe(Description<ScreenshotManager>& type) {
         .Field("SnapShotFrame", &Self::SnapShotFrame)
         .Field("WhiteBG", &Self::WhiteBG)
         .Field("SharePanel", &Self::SharePanel)
-        .Field("Quote_text", &Self::Quote_text)
         .Field("QuotesAmount", &Self::QuotesAmount)
-        .Field("screenshotCam", &Self::screenshotCam)
+        .Field("Quote_text", &Self::Quote_text)
         .Field("main", &Self::main)
+        .Field("screenshotCam", &Self::screenshotCam)
         .Field("newCam", &Self::newCam)
         .Action("TakeScreenshot", &Self::TakeScreenshot)
         .Action("AddQuote", &Self::AddQuote)
@@ -99,9 +83,6 @@ Sequence ScreenshotManager::Delay() {
 /// The rooms are opened and locked again within this one call, so that no frame, save or change of scene ever finds
 /// them open.
 OwnedSprite ScreenshotManager::CaptureHouse() {
-    const Vec2 shape = pictureHolder->transform().WorldRect().Size();
-    const Vec2 area{Screen::Size().x, Screen::Size().x * shape.y / shape.x};
-
     Rooms_List.clear();
     for (const Rooms& room : RM->rooms) {
         if (room.isRoomLocked) Rooms_List.push_back(room);
@@ -109,7 +90,7 @@ OwnedSprite ScreenshotManager::CaptureHouse() {
     for (const Rooms& room : Rooms_List) RM->UnlockRoom(room.roomIndex);
     main->SetEnabled(false);
     screenshotCam->SetEnabled(true);
-    const OwnedSprite picture(Capture(Rect::Around({}, area)));
+    const OwnedSprite picture(SceneRenderer::Capture());
     for (const Rooms& room : Rooms_List) RM->lockRoom(room.roomIndex);
     screenshotCam->SetEnabled(false);
     main->SetEnabled(true);
@@ -131,7 +112,11 @@ void ScreenshotManager::RemoveQuote() {
 void ScreenshotManager::Alignment(int option) {
     using Align = decltype(TextFormat::valign);
     constexpr std::array kOptions{Align::Top, Align::Middle, Align::Bottom};
-    if (option >= 0 && option < std::ssize(kOptions)) Quote_text->Require<Text>().format.valign = kOptions[option];
+    if (option < 0 || option >= std::ssize(kOptions)) return;
+    // Each of them centred across.
+    TextFormat& format = Quote_text->Require<Text>().format;
+    format.valign = kOptions[option];
+    format.align = TextFormat::Align::Centre;
 }
 
 void ScreenshotManager::Cancel() {
@@ -153,7 +138,7 @@ Sequence ScreenshotManager::Test() {
     // The canvas keeps its art units in the world, so this shows it where the screen did.
     newCam->orthographicSize = Screen::Size().y / 2;
     newCam->SetEnabled(true);
-    sharedPng_ = platform::EncodePng(Capture(Rect::Around({}, Screen::Size())));
+    sharedPng_ = platform::EncodePng(SceneRenderer::Capture());
     co_await RealSeconds(0.2f);
     canvas.inWorld = false;
     newCam->SetEnabled(false);

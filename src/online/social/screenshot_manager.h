@@ -33,17 +33,17 @@ public:
     Handle<Object> SnapShotFrame;
     Handle<Object> WhiteBG;
     Handle<CPanel> SharePanel;
-    Handle<QuorvLabel> Quote_text;
-    int QuotesAmount = 1;
-    /// Disabled. Its view is that of a screen in the shape of `pictureHolder`.
-    Handle<Camera> screenshotCam;
-    /// The house's own.
-    Handle<Camera> main;
-    /// Disabled. It sees the panel's canvas, once that stands in the world, as the screen shows it.
-    Handle<Camera> newCam;
     Handle<RoomManager> RM;
     /// Those opened for the picture.
     std::vector<Rooms> Rooms_List;
+    int QuotesAmount = 1;
+    Handle<QuorvLabel> Quote_text;
+    /// The house's own.
+    Handle<Camera> main;
+    /// Disabled. It sees the whole house.
+    Handle<Camera> screenshotCam;
+    /// Disabled. It sees the panel's canvas, once that stands in the world, as the screen shows it.
+    Handle<Camera> newCam;
 
 private:
     /// Takes the picture, flashes, and offers it.

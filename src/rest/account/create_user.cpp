@@ -24,17 +24,20 @@ const RunReset kForgetForm{[] {
 }  // namespace
 
 Sequence CreateUser::IERegisterNewUser() {
-    const Reply reply = co_await Exchange({
-        .success = "*** Nuevo registro correcto , LOG : {0} ",
-        .failure = "*** Nuevo registro incorrecto , LOG : {0} ",
-        .url = address_,
-        .form = {{{"name", userName},
-                  {"email", userEmail},
-                  {"password", userPassword},
-                  {"completeName", completeName},
-                  {"sector", sector}}},
-        .headers = Request::Headers::Public,
-    });
+    const Reply reply = co_await Exchange(
+        {
+            .success = "*** Nuevo registro correcto , LOG : {0} ",
+            .failure = "*** Nuevo registro incorrecto , LOG : {0} ",
+            .url = address_,
+            .form = {{{"name", userName},
+                      {"email", userEmail},
+                      {"password", userPassword},
+                      {"completeName", completeName},
+                      {"sector", sector}}},
+            .headers = Request::Headers::Public,
+        },
+        TriesOf(*this, &CreateUser::IERegisterNewUser));
+    if (reply.withdrawn) co_return;
     LoginManager* screen = Scenes::Find<LoginManager>();
     if (!reply.text) {
         if (screen) screen->ValidarUsuario(false);

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 
 namespace lark::Pelmo {
 
 using OnRegisterSuccesfull = Event<>;
 
 /// Registers a new player, and tells the `LoginManager` how that went.
-class CreateUser final : public Endpoint {
+class CreateUser final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+
     void RegisterNewUser() { StartSequence(IERegisterNewUser()); }
     /// Hands the new player's credentials to the `LoginUser` beside it, and logs in.
     void RegisterSuccessful();

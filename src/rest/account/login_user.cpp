@@ -38,18 +38,21 @@ SequenceOf<std::string> LoginUser::AwaitToken(Handle<LoginUser> holder) {
 }
 
 Sequence LoginUser::IELoginUser() {
-    const Reply reply = co_await Exchange({
-        .success = "*** Login correcto , LOG : {0} ",
-        .failure = "*** Login incorrecto , LOG : {0} ",
-        .url = address_,
-        .form = {{{"grant_type", grant_type},
-                  {"client_id", client_id},
-                  {"client_secret", client_secret},
-                  {"username", serverCredentials::ServiceUser()},
-                  {"password", serverCredentials::ServicePassword()}}},
-        .headers = Request::Headers::Public,
-        .replyIsSecret = true,
-    });
+    const Reply reply = co_await Exchange(
+        {
+            .success = "*** Login correcto , LOG : {0} ",
+            .failure = "*** Login incorrecto , LOG : {0} ",
+            .url = address_,
+            .form = {{{"grant_type", grant_type},
+                      {"client_id", client_id},
+                      {"client_secret", client_secret},
+                      {"username", serverCredentials::ServiceUser()},
+                      {"password", serverCredentials::ServicePassword()}}},
+            .headers = Request::Headers::Public,
+            .replyIsSecret = true,
+        },
+        TriesOf(*this, &LoginUser::IELoginUser));
+    if (reply.withdrawn) co_return;
     if (!reply.text) {
         if (LoginManager::isReturining) {
             if (auto* screen = Scenes::Find<LoginManager>()) screen->validarLogin(false);

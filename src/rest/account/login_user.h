@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 #include "rest/frame/server_credentials.h"
 
 namespace lark::Pelmo {
@@ -8,8 +8,11 @@ namespace lark::Pelmo {
 using OnLoginSuccesfull = Event<>;
 
 /// Holds the scene's access token, which it gets by a password grant (RFC 6749, section 4.3).
-class LoginUser final : public Endpoint {
+class LoginUser final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+
     static void Describe(Description<LoginUser>& type);
 
     /// Asks for a token for the game's service account.

@@ -7,10 +7,11 @@
 namespace lark::Pelmo {
 
 Sequence RetrieveUser::IESRetrieveUser() {
-    return Sync({.success = "*** Retrieve user correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** Retrieve user correcto , LOG : {0} ",
                  .failure = "*** Retrieve user incorrecto , LOG : {0} ",
                  .url = address_},
-                &RetrieveUser::GetUserData);
+                TriesOf(*this, &RetrieveUser::IESRetrieveUser), &RetrieveUser::GetUserData);
 }
 
 bool RetrieveUser::GetUserData(std::string_view json) {

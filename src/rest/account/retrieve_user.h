@@ -1,12 +1,17 @@
 #pragma once
 
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 
 namespace lark::Pelmo {
 
 /// Fetches the record of the account that the token belongs to, for `UserPersonalInfo` to read.
-class RetrieveUser final : public SyncEndpoint<RetrieveUser> {
+class RetrieveUser final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     void RetrieveUserData() { StartSequence(IESRetrieveUser()); }
     bool GetUserData(std::string_view json);
 

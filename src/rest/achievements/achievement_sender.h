@@ -2,7 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/log.h"
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 #include "rest/json/record.h"
 
 namespace lark::Pelmo {
@@ -18,7 +18,7 @@ struct Achievement {
 /// Sends achievements of one kind. One whose every try has failed is kept in the kind's queue file, for
 /// `StartDelayedSync` to send again.
 template <class T>
-class AchievementSender : public SyncEndpoint<T> {
+class AchievementSender : public Component {
 public:
     /// Sends everything in the queue, each entry made the current value as it goes. The queue stays as it is: what is
     /// sent now is sent again the next time.
@@ -37,22 +37,27 @@ public:
     void OnDisable() override { T::SyncError.Remove(*this); }
 
 protected:
-    void Send(Achievement entry) { this->StartSequence(SendOne(entry)); }
+    void Send(Achievement entry) { StartSequence(SendOne(entry)); }
 
     /// Reads the reply to a send of `sent`, and copies an accepted value into the mirror file.
     using ReplyHandler = bool (T::*)(std::string_view json, Achievement sent);
 
-    /// One try of one value, and the next ones when it fails.
+    /// One try of one value. One that fails starts the next, while the tries last.
     Sequence Deliver(Achievement entry, ReplyHandler handler) {
-        const auto reply = co_await this->Exchange(RequestFor(entry));
+        T& self = static_cast<T&>(*this);
+        // A new try is a new send of the same value.
+        const auto again = [owner = Handle<AchievementSender>(*this), entry] {
+            if (owner) owner->Send(entry);
+        };
+        const auto reply = co_await Exchange(RequestFor(entry), {self.errorCount, T::MAX_ERROR_COUNT, again});
         if (reply.withdrawn) co_return;
         if (reply.text) {
-            (static_cast<T*>(this)->*handler)(*reply.text, entry);
+            (self.*handler)(*reply.text, entry);
         } else {
             // The event carries nothing: every sender of the kind that hears it reads the value here.
             failed_ = entry;
         }
-        this->Report(reply.text.has_value());
+        (reply.text ? T::SyncSuccessfull : T::SyncError).Invoke();
     }
 
 private:

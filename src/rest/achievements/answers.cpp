@@ -67,9 +67,11 @@ void AnswerQuestion::Enqueue(Achievement entry) {
 }
 
 Sequence AnsweredQuestions::IESyncAnsweredQuestions() {
-    return Sync({.success = "*** recuperacion de respuestas correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** recuperacion de respuestas correcto , LOG : {0} ",
                  .failure = "*** recuperacion de respuestas incorrecto , LOG : {0} ",
                  .url = _URI_ANSWERED_QUESTIONS},
+                TriesOf(*this, &AnsweredQuestions::IESyncAnsweredQuestions),
                 &AnsweredQuestions::GetAnsweredQuestionData);
 }
 

@@ -6,6 +6,11 @@ namespace lark::Pelmo {
 
 class AnswerQuestion final : public AchievementSender<AnswerQuestion> {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     /// Sends `idQuestion` and `answer` as they are now.
     void SyncNewAnswer() { Send({idQuestion, answer}); }
     /// Copies an accepted answer into the mirror file; `sent` is the answer that the reply answers.
@@ -31,8 +36,13 @@ private:
 };
 
 /// Merges the answers that the back end has recorded into the mirror file.
-class AnsweredQuestions final : public SyncEndpoint<AnsweredQuestions> {
+class AnsweredQuestions final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     AnsweredQuestions();
     void SyncAnswersFromDB() { StartSequence(IESyncAnsweredQuestions()); }
     bool GetAnsweredQuestionData(std::string_view json);

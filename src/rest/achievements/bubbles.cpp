@@ -32,10 +32,11 @@ BurstBubble::BurstBubble()
 BurstedBubbles::BurstedBubbles() : _URI_ANSWER_BUBBLES(ApiAddress(kPath)) {}
 
 Sequence BurstedBubbles::IESyncBurstedBubbles() {
-    return Sync({.success = "*** Sync de burbujas correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** Sync de burbujas correcto , LOG : {0} ",
                  .failure = "*** Sync de burbujas incorrecto , LOG : {0} ",
                  .url = _URI_ANSWER_BUBBLES},
-                &BurstedBubbles::GetBubbleData);
+                TriesOf(*this, &BurstedBubbles::IESyncBurstedBubbles), &BurstedBubbles::GetBubbleData);
 }
 
 bool BurstedBubbles::GetBubbleData(std::string_view json) {

@@ -6,6 +6,11 @@ namespace lark::Pelmo {
 
 class BurstBubble final : public IdSender<BurstBubble, JsonFormat_Bubble> {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     BurstBubble();
 
     /// Sends `idBubble` as it is now.
@@ -23,8 +28,13 @@ private:
 };
 
 /// Merges the burst bubbles that the back end has recorded into the mirror file.
-class BurstedBubbles final : public SyncEndpoint<BurstedBubbles> {
+class BurstedBubbles final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     void SyncBurstedBubblesFromDB() { StartSequence(IESyncBurstedBubbles()); }
     BurstedBubbles();
     bool GetBubbleData(std::string_view json);

@@ -33,10 +33,11 @@ WinMinigame::WinMinigame()
 WonMinigames::WonMinigames() : _URI_WON_GAMES(ApiAddress(kPath)) {}
 
 Sequence WonMinigames::IESyncWonMinigames() {
-    return Sync({.success = "*** Sync de minigames correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** Sync de minigames correcto , LOG : {0} ",
                  .failure = "*** Sync de minigames incorrecto , LOG : {0} ",
                  .url = _URI_WON_GAMES},
-                &WonMinigames::GetMinigameData);
+                TriesOf(*this, &WonMinigames::IESyncWonMinigames), &WonMinigames::GetMinigameData);
 }
 
 bool WonMinigames::GetMinigameData(std::string_view json) {

@@ -6,6 +6,11 @@ namespace lark::Pelmo {
 
 class WinMinigame final : public IdSender<WinMinigame, JsonFormat_Minigame> {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     WinMinigame();
 
     /// Sends `idMinigame` as it is now.
@@ -23,8 +28,13 @@ private:
 };
 
 /// Merges the won mini-games that the back end has recorded into the mirror file.
-class WonMinigames final : public SyncEndpoint<WonMinigames> {
+class WonMinigames final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     WonMinigames();
     void SyncWonMinigamesFromDB() { StartSequence(IESyncWonMinigames()); }
     bool GetMinigameData(std::string_view json);

@@ -17,11 +17,12 @@ void Notifications::OnStart() {
 }
 
 Sequence Notifications::IENotification() {
-    return Sync({.success = "*** IENotification correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** IENotification correcto , LOG : {0} ",
                  .failure = "*** IENotification incorrecto , LOG : {0} ",
                  .url = address_,
                  .waitsForToken = true},
-                &Notifications::ReadReply);
+                TriesOf(*this, &Notifications::IENotification), &Notifications::ReadReply);
 }
 
 bool Notifications::ReadReply(std::string_view json) {

@@ -17,10 +17,11 @@ void RetrieveTopTen::Describe(Description<RetrieveTopTen>& type) {
 }
 
 Sequence RetrieveTopTen::IESyncTopTen() {
-    return Sync({.success = "*** Sync de top ten correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** Sync de top ten correcto , LOG : {0} ",
                  .failure = "*** Sync de top ten , LOG : {0} ",
                  .url = address_},
-                &RetrieveTopTen::ReadAndShow);
+                TriesOf(*this, &RetrieveTopTen::IESyncTopTen), &RetrieveTopTen::ReadAndShow);
 }
 
 bool RetrieveTopTen::ReadAndShow(std::string_view json) {

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "engine/ui/text.h"
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 #include "rest/records/account_records.h"
 
 namespace lark::Pelmo {
 
 /// Fetches the ten best players into a table, in the order in which they come.
-class RetrieveTopTen final : public SyncEndpoint<RetrieveTopTen> {
+class RetrieveTopTen final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     static void Describe(Description<RetrieveTopTen>& type);
 
     void SyncTopTenFromDB() { StartSequence(IESyncTopTen()); }

@@ -71,19 +71,24 @@ Sequence SendFeedback::SendTyped() {
 }
 
 Sequence SendFeedback::IESyncNewFeedback(std::string message) {
-    const Reply reply = co_await Exchange({
-        .success = "*** Sync de feedback correcto , LOG : {0} ",
-        .failure = "*** Sync de feedbacks incorrecto , LOG : {0} ",
-        .url = address_,
-        .form = platform::Fields{{"feedback", std::move(message)}},
-        .headers = Request::Headers::Token,
-    });
+    const Reply reply = co_await Exchange(
+        {
+            .success = "*** Sync de feedback correcto , LOG : {0} ",
+            .failure = "*** Sync de feedbacks incorrecto , LOG : {0} ",
+            .url = address_,
+            .form = platform::Fields{{"feedback", message}},
+            .headers = Request::Headers::Token,
+        },
+        {errorCount, MAX_ERROR_COUNT, [self = Handle<SendFeedback>(*this), message] {
+             // A new try is a send as much as the first.
+             if (self) self->sending_ = self->StartSequence(self->IESyncNewFeedback(message));
+         }});
     if (reply.withdrawn) co_return;
 
     // The back end's answer to a message is not read: that it came is all that counts.
     const bool arrived = reply.text.has_value();
     StartSequence(ShowBanner(arrived ? sccs : error));
-    Report(arrived);
+    (arrived ? SyncSuccessfull : SyncError).Invoke();
 }
 
 Sequence SendFeedback::ShowBanner(Handle<Object> banner) {

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "engine/ui/input_field.h"
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 
 namespace lark::Pelmo {
 
 /// Sends the makers a message, and shows a banner that says whether it arrived.
-class SendFeedback final : public SyncEndpoint<SendFeedback> {
+class SendFeedback final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     static void Describe(Description<SendFeedback>& type);
 
     /// Sends what the player wrote, and empties the field a while later.

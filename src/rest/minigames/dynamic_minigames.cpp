@@ -32,43 +32,53 @@ DynamicMinigames::DynamicMinigames()
       _URI_TargetDynamicMinigame(ApiAddress("/api/targets")) {}
 
 Sequence DynamicMinigames::IERetrieveMinigamesCatalogue() {
-    return Sync({.success = "*** IERetrieveMinigamesCatalogue correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** IERetrieveMinigamesCatalogue correcto , LOG : {0} ",
                  .failure = "*** IERetrieveMinigamesCatalogue incorrecto , LOG : {0} ",
                  .url = _URI_DynamicMinigames_Catalogue,
                  .headers = Request::Headers::Public},
+                TriesOf(*this, &DynamicMinigames::IERetrieveMinigamesCatalogue),
                 &DynamicMinigames::GetMinigamesCatalogue);
 }
 
-Sequence DynamicMinigames::IERetrieveMinigameCatalogueByID(std::string_view minigameID) {
-    return Sync({.success = "*** IERetrieveMinigameCatalogueByID correcto , LOG : {0} ",
+Sequence DynamicMinigames::IERetrieveMinigameCatalogueByID(std::string minigameID) {
+    return Sync(*this,
+                {.success = "*** IERetrieveMinigameCatalogueByID correcto , LOG : {0} ",
                  .failure = "*** IERetrieveMinigameCatalogueByID incorrecto , LOG : {0} ",
                  .url = EntryAddress(_URI_DynamicMinigames_Catalogue, minigameID),
                  .headers = Request::Headers::Public},
+                TriesOf(*this, &DynamicMinigames::IERetrieveMinigameCatalogueByID, minigameID),
                 &DynamicMinigames::GetMinigameCatalogueByID);
 }
 
 Sequence DynamicMinigames::IERetrieveUserDynamicMinigames() {
-    return Sync({.success = "*** IERetrieveUserDynamicMinigames correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** IERetrieveUserDynamicMinigames correcto , LOG : {0} ",
                  .failure = "*** IERetrieveUserDynamicMinigames incorrecto , LOG : {0} ",
                  .url = _URI_UserDynamicMinigames},
+                TriesOf(*this, &DynamicMinigames::IERetrieveUserDynamicMinigames),
                 &DynamicMinigames::GetUserDynamicMinigames);
 }
 
-Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string_view minigameID) {
-    return Sync({.success = "*** IERetrieveUserDynamicMinigameByID correcto , LOG : {0} ",
+Sequence DynamicMinigames::IERetrieveUserDynamicMinigameByID(std::string minigameID) {
+    return Sync(*this,
+                {.success = "*** IERetrieveUserDynamicMinigameByID correcto , LOG : {0} ",
                  .failure = "*** IERetrieveUserDynamicMinigameByID incorrecto , LOG : {0} ",
                  .url = EntryAddress(_URI_UserDynamicMinigames, minigameID),
                  .waitsForToken = true},
+                TriesOf(*this, &DynamicMinigames::IERetrieveUserDynamicMinigameByID, minigameID),
                 &DynamicMinigames::GetUserDynamicMinigameByID);
 }
 
-Sequence DynamicMinigames::IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
+Sequence DynamicMinigames::IETargetDynamicMinigame(std::string targetID, GAME_TYPE gameType) {
     const platform::Fields form{{"gameType", FieldOf(gameType)}, {"targetId", targetID}};
-    return Sync({.success = "*** IETargetDynamicMinigame correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** IETargetDynamicMinigame correcto , LOG : {0} ",
                  .failure = "*** IETargetDynamicMinigame incorrecto , LOG : {0} ",
                  .url = _URI_TargetDynamicMinigame,
                  .form = form,
                  .waitsForToken = true},
+                TriesOf(*this, &DynamicMinigames::IETargetDynamicMinigame, targetID, gameType),
                 &DynamicMinigames::GetTargetDynamicMinigame);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 #include "rest/records/minigame_records.h"
 
 namespace lark::Pelmo {
@@ -8,20 +8,34 @@ namespace lark::Pelmo {
 enum class GAME_TYPE { ANSWER_LIFE };
 
 /// The catalogue of mini-games, the player's own ones, and the targets reached in them.
-class DynamicMinigames final : public SyncEndpoint<DynamicMinigames> {
+class DynamicMinigames final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     DynamicMinigames();
 
-    void GET_RetrieveMinigamesCatalogue() { StartAfresh(IERetrieveMinigamesCatalogue()); }
-    void GET_RetrieveMinigameCatalogueByID(std::string_view minigameID) {
-        StartAfresh(IERetrieveMinigameCatalogueByID(minigameID));
+    void GET_RetrieveMinigamesCatalogue() {
+        errorCount = 0;
+        StartSequence(IERetrieveMinigamesCatalogue());
     }
-    void GET_RetrieveUserDynamicMinigames() { StartAfresh(IERetrieveUserDynamicMinigames()); }
+    void GET_RetrieveMinigameCatalogueByID(std::string_view minigameID) {
+        errorCount = 0;
+        StartSequence(IERetrieveMinigameCatalogueByID(std::string(minigameID)));
+    }
+    void GET_RetrieveUserDynamicMinigames() {
+        errorCount = 0;
+        StartSequence(IERetrieveUserDynamicMinigames());
+    }
     void GET_RetrieveUserDynamicMinigameByID(std::string_view minigameID) {
-        StartAfresh(IERetrieveUserDynamicMinigameByID(minigameID));
+        errorCount = 0;
+        StartSequence(IERetrieveUserDynamicMinigameByID(std::string(minigameID)));
     }
     void POST_TargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType) {
-        StartAfresh(IETargetDynamicMinigame(targetID, gameType));
+        errorCount = 0;
+        StartSequence(IETargetDynamicMinigame(targetID, gameType));
     }
 
     bool GetMinigamesCatalogue(std::string_view json);
@@ -47,10 +61,10 @@ public:
 
 private:
     Sequence IERetrieveMinigamesCatalogue();
-    Sequence IERetrieveMinigameCatalogueByID(std::string_view minigameID);
+    Sequence IERetrieveMinigameCatalogueByID(std::string minigameID);
     Sequence IERetrieveUserDynamicMinigames();
-    Sequence IERetrieveUserDynamicMinigameByID(std::string_view minigameID);
-    Sequence IETargetDynamicMinigame(const std::string& targetID, GAME_TYPE gameType);
+    Sequence IERetrieveUserDynamicMinigameByID(std::string minigameID);
+    Sequence IETargetDynamicMinigame(std::string targetID, GAME_TYPE gameType);
 };
 
 }  // namespace lark::Pelmo

@@ -13,17 +13,19 @@ void Blog::Describe(Description<Blog>& type) {
 
 void Blog::GET_POSTS() {
     Log::Info("Conecntando con DB");
-    StartAfresh(IERetrieveBlog());
+    errorCount = 0;
+    StartSequence(IERetrieveBlog());
 }
 
 Sequence Blog::IERetrieveBlog() {
     const Reply reply = co_await Exchange({.success = "*** IERetrieveBlog correcto , LOG : {0} ",
                                            .failure = "*** IERetrieveBlog incorrecto , LOG : {0} ",
                                            .url = address_,
-                                           .eachTry = "Descargando posts"});
+                                           .eachTry = "Descargando posts"},
+                                          TriesOf(*this, &Blog::IERetrieveBlog));
     if (reply.withdrawn) co_return;
     if (reply.text) GetPosts(*reply.text);
-    Report(reply.text.has_value());
+    (reply.text ? SyncSuccessfull : SyncError).Invoke();
     // After every reply, so that one that says no still leaves the stored news read.
     if (auto* posts = Get<RetrievePublicData>(); reply.text && posts) posts->Blog();
 }

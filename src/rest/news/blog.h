@@ -1,13 +1,18 @@
 #pragma once
 
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 #include "rest/records/news_records.h"
 
 namespace lark::Pelmo {
 
 /// Fetches the news, and has the `RetrievePublicData` beside it read them.
-class Blog final : public SyncEndpoint<Blog> {
+class Blog final : public Component {
 public:
+    static constexpr int MAX_ERROR_COUNT = 5;
+    int errorCount = 0;
+    static inline OnSyncSuccesfull SyncSuccessfull;
+    static inline OnSyncSuccesfull SyncError;
+
     static void Describe(Description<Blog>& type);
 
     void GET_POSTS();

@@ -12,26 +12,29 @@ void Videos::Describe(Description<Videos>& type) {
 
 void Videos::POST_Video(int idVideo, CATALOG_TYPE tipoCatalogo) {
     Log::Info("*** POST VIDEO");
-    StartAfresh(IEVideo(idVideo, tipoCatalogo));
+    errorCount = 0;
+    StartSequence(IEVideo(idVideo, tipoCatalogo));
 }
 
 Sequence Videos::IERetrieveVideos() {
-    return Sync({.success = "*** IERetrieveVideos correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** IERetrieveVideos correcto , LOG : {0} ",
                  .failure = "*** IERetrieveVideos incorrecto , LOG : {0} ",
                  .url = address_,
                  .waitsForToken = true},
-                &Videos::GetVideos);
+                TriesOf(*this, &Videos::IERetrieveVideos), &Videos::GetVideos);
 }
 
 Sequence Videos::IEVideo(int idVideo, CATALOG_TYPE tipoCatalogo) {
     const platform::Fields form{{"catalogType", FieldOf(tipoCatalogo)}, {"idVideo", std::to_string(idVideo)}};
-    return Sync({.success = "*** IEVideo correcto , LOG : {0} ",
+    return Sync(*this,
+                {.success = "*** IEVideo correcto , LOG : {0} ",
                  .failure = "*** IEVideo incorrecto , LOG : {0} ",
                  .url = address_,
                  .form = form,
                  .eachTry = idVideo < 0 ? "*** la variable idVIdeo no puede ser menor a 0 " : "",
                  .waitsForToken = true},
-                &Videos::GetVideo);
+                TriesOf(*this, &Videos::IEVideo, idVideo, tipoCatalogo), &Videos::GetVideo);
 }
 
 bool Videos::GetVideos(std::string_view json) {

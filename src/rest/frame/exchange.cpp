@@ -1,4 +1,4 @@
-#include "rest/frame/endpoint.h"
+#include "rest/frame/exchange.h"
 
 #include "engine/scene/scenes.h"
 #include "engine/sequence/pending.h"
@@ -41,24 +41,31 @@ std::string ApiAddress(std::string_view path) {
     return serverCredentials::URI().append(path);
 }
 
-SequenceOf<Endpoint::Reply> Endpoint::Exchange(Request request) {
+SequenceOf<Reply> Exchange(Request request, Tries tries) {
+    if (!request.eachTry.empty()) Log::Info("{}", request.eachTry);
     const bool sendsToken = request.headers != Request::Headers::Public;
+    if (request.waitsForToken) co_await LoginUser::AwaitToken(Scenes::Find<LoginUser>());
+    // The token is the one there is as the request is built.
     const Handle<LoginUser> holder = sendsToken ? Scenes::Find<LoginUser>() : nullptr;
     if (sendsToken && !holder) co_return Reply{.withdrawn = true};
 
-    HttpResponse response;
-    do {
-        if (!request.eachTry.empty()) Log::Info("{}", request.eachTry);
-        // Each try takes the token that is there by then.
-        if (request.waitsForToken) co_await LoginUser::AwaitToken(holder);
-        if (sendsToken && !holder) co_return Reply{.withdrawn = true};
-        Pending<HttpResponse> answer;
-        platform::Http::Get().Send(Build(request, sendsToken ? holder->AccesToken : ""), answer.Callback());
-        response = co_await answer;
-    } while (Failed(response) && ++errorCount < MAX_ERROR_COUNT);
-
+    Pending<HttpResponse> answer;
+    platform::Http::Get().Send(Build(request, sendsToken ? holder->AccesToken : ""), answer.Callback());
+    const HttpResponse response = co_await answer;
+    if (Failed(response) && ++tries.errorCount < tries.limit) {
+        tries.again();
+        co_return Reply{.withdrawn = true};
+    }
     LogOutcome(request, response);
     co_return Failed(response) ? Reply{} : Reply{std::move(response.body)};
+}
+
+Sequence Sync(Request request, Tries tries, std::function<void(std::string_view)> read, OnSyncSuccesfull& success,
+              OnSyncSuccesfull& error) {
+    const Reply reply = co_await Exchange(std::move(request), std::move(tries));
+    if (reply.withdrawn) co_return;
+    if (reply.text) read(*reply.text);
+    (reply.text ? success : error).Invoke();
 }
 
 }  // namespace lark::Pelmo
