@@ -29,7 +29,6 @@ public:
     Handle<Canvas> canvas;
     /// None once the dialogue is complete.
     Actions actions;
-    bool isWaitingForMove = false;
 
 private:
     /// A scene that ends destroys its content without killing it.
