@@ -112,8 +112,8 @@ void ConversationUIManager::HideArrowCanvas() {
     if (arrowCanvas) arrowCanvas->SetActive(false);
 }
 
-void ConversationUIManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {
-    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, degrees);
+void ConversationUIManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation) {
+    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, rotation);
 }
 
 void ConversationUIManager::ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax) {

@@ -35,7 +35,7 @@ public:
 
     void ShowArrowCanvas();
     void HideArrowCanvas();
-    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees);
+    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation);
     /// Sets the rect's anchors and puts it at them.
     static void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax);
     /// The other player takes the stage: its buttons no longer answer this screen's player, and the portraits go.

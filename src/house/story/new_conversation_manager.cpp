@@ -253,8 +253,8 @@ void NewConversationManager::HideArrowCanvas() {
     if (arrowCanvas) arrowCanvas->SetActive(false);
 }
 
-void NewConversationManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {
-    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, degrees);
+void NewConversationManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation) {
+    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, rotation);
 }
 
 Handle<ItemHandler> NewConversationManager::FindCurrentTaskItem(const Item& taskInformation,

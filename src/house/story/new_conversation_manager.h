@@ -53,7 +53,7 @@ public:
     void HideDialogueCanvas();
     void ShowArrowCanvas();
     void HideArrowCanvas();
-    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees);
+    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation);
     /// The chain's player takes the stage: the buttons no longer answer this one, and its portraits go.
     void LeaveStage();
 
