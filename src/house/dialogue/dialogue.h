@@ -19,7 +19,10 @@ public:
     static Actions GetActionList(LevelExtensionInfo& info);
 
     void Setup(const LevelExtensionInfo& source) override;
-    void OnKill() override { Abandon(); }
+    void OnKill() override {
+        ILevelExtension::OnKill();
+        Abandon();
+    }
     std::vector<std::string> GetAnimationNames() const override { return {"Show", "Hide"}; }
 
     void Show();
