@@ -119,7 +119,7 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
                  expect hidden Joiner/Happy
                  expect hidden NextLine)");
     EXPECT_LT(Named("Joiner").transform().scale.x, 0);
-    EXPECT_GT(Named("NameTag").transform().WorldPosition().x, 0);
+    EXPECT_GT(Named("OpeningScreen").FindDescendant("NameTag")->transform().WorldPosition().x, 0);
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     RunScript("wait 1\n back\n wait 1\n expect hidden Conversation\n expect page = House");
     EXPECT_NE(Scenes::FindObject("Joiner"), nullptr) << "the portraits stay until the next conversation starts";
@@ -154,17 +154,18 @@ TEST_F(Conversations, EachPlayOnAScreenOfTheirOwnAndAnswerOnlyTheirOwnButtons) {
     EXPECT_EQ(arrow.EulerAngles(), Vec3(0, 0, -45));
     EXPECT_NEAR(arrow.WorldRotation(), -45, 0.01);
 
-    RunScript(R"(tap ConversationScreen/NextLine
-                 expect text ConversationScreen/Line a2
-                 expect text OpeningScreen/Line o1
-                 tap ConversationScreen/LastLine
-                 wait 0.3
-                 expect hidden ConversationScreen/Conversation
-                 tap OpeningScreen/NextLine
+    // The opening is on top, and is read first.
+    RunScript(R"(tap OpeningScreen/NextLine
                  expect text OpeningScreen/Line o2
+                 expect text ConversationScreen/Line a1
                  tap OpeningScreen/LastLine
                  wait 0.3
-                 expect hidden OpeningScreen/Conversation)");
+                 expect hidden OpeningScreen/Conversation
+                 tap ConversationScreen/NextLine
+                 expect text ConversationScreen/Line a2
+                 tap ConversationScreen/LastLine
+                 wait 0.3
+                 expect hidden ConversationScreen/Conversation)");
     EXPECT_FALSE(UIManager::dialogueOpen);
 
     Send({5, 1}, "until text ConversationScreen/Line a1 within 3");
