@@ -131,6 +131,25 @@ TEST_F(SceneFile, AnchorsFollowTheScreenAndAWideWindowGetsBars) {
     }
 }
 
+TEST_F(SceneFile, ObjectsTiltOutOfThePlaneAsSeenFromTheFrontAndKeepItInACopy) {
+    LoadScene(R"(<Object name="Card" tilt="60 0"/>)");
+    Transform& card = Named("Card").transform();
+    EXPECT_LT(Distance(card.ToWorld().y, {0, 0.5f}), 1e-5f) << "read from the scene";
+
+    // Euler angles: where the two axes are seen.
+    const std::tuple<Vec3, Vec2, Vec2> cases[]{{{0, 0, -45}, {0.7071f, -0.7071f}, {0.7071f, 0.7071f}},
+                                               {{60, 0, 0}, {1, 0}, {0, 0.5f}},
+                                               {{0, 180, 0}, {-1, 0}, {0, 1}},
+                                               {{0, 60, 90}, {0, 1}, {-0.5f, 0}}};
+    for (const auto& [angles, x, y] : cases) {
+        card.SetEulerAngles(angles);
+        EXPECT_EQ(card.EulerAngles(), angles);
+        EXPECT_LT(Distance(card.ToWorld().x, x), 1e-4f) << angles.x << ' ' << angles.y << ' ' << angles.z;
+        EXPECT_LT(Distance(card.ToWorld().y, y), 1e-4f) << angles.x << ' ' << angles.y << ' ' << angles.z;
+    }
+    EXPECT_EQ(Named("Card").Instantiate().transform().tilt, Vec2(0, 60));
+}
+
 TEST_F(SceneFile, AClickWithinOneFrameIsSeenAndFindsCollidersByShape) {
     LoadScene(R"(<Object position="10 0"><Camera orthographicSize="4"/></Object>
         <Object name="Box" position="10 2" rotation="90"><BoxCollider size="4 1"/></Object>

@@ -37,6 +37,11 @@ void MarkAsSeen(const Markup& element) {
 /// Where the conversation or the tutorial on show wants its next tap.
 Vec2 NextTap(Driver& driver) {
     if (const auto target = TutorialTarget()) return *target;
+    // Both conversation players may be talking, the one on top covering the buttons of the other.
+    for (const std::string button : {"NextLine", "LastLine"}) {
+        if (std::ranges::any_of(FindVisible(button), [](const Object* each) { return Obstacle(*each).empty(); }))
+            return Reach(driver, button);
+    }
     return Reach(driver, FindVisible("NextLine").empty() ? "LastLine" : "NextLine");
 }
 

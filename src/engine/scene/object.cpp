@@ -59,6 +59,7 @@ void Object::Describe(Description<Object>& type) {
         .Field("y", [](Object& self) -> auto& { return self.transform_.position.y; })
         .Field("z", [](Object& self) -> auto& { return self.transform_.z; })
         .Field("rotation", [](Object& self) -> auto& { return self.transform_.rotation; })
+        .Field("tilt", [](Object& self) -> auto& { return self.transform_.tilt; })
         .Field("scale", [](Object& self) -> auto& { return self.transform_.scale; })
         .Field("scaleZ", [](Object& self) -> auto& { return self.transform_.scaleZ; })
         .Field("anchorMin", [](Object& self) -> auto& { return self.transform_.anchorMin; })

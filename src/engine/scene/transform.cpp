@@ -9,6 +9,15 @@ Placement Transform::ParentPlacement() const {
     return parent ? parent->transform().GetPlacement() : Placement{};
 }
 
+Affine Transform::Tilted(Affine local) const {
+    if (tilt == Vec2{0, 0}) return local;
+    const Vec3 degrees{tilt.x, tilt.y, 0};
+    const Vec3 right = RotateByEuler({local.x, 0}, degrees);
+    const Vec3 up = RotateByEuler({local.y, 0}, degrees);
+    // Seen from the front, depth falls away.
+    return {{right.x, right.y}, {up.x, up.y}, local.origin};
+}
+
 Rect Transform::WorldRect() const {
     const Placement placement = GetPlacement();
     return placement.toWorld.Bounds(placement.rect);

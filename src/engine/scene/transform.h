@@ -13,9 +13,10 @@ struct Placement {
 };
 
 /// Where an object is. In the world only position, rotation and scale matter. In an interface an object also has
-/// a rectangle, hung on its parent's by anchors; "world" there means the screen. Objects turn about the depth axis
-/// alone, so the depth of a place (`z`) and its stretch in depth (`scaleZ`) stay apart from the plane: drawing
-/// ignores them, and cameras place their view with them.
+/// a rectangle, hung on its parent's by anchors; "world" there means the screen. Objects turn about the depth axis,
+/// and may be tilted out of the plane as well, which draws them as seen from the front. The depth of a place (`z`)
+/// and its stretch in depth (`scaleZ`) stay apart from the plane: drawing ignores them, and cameras place their view
+/// with them.
 class Transform {
 public:
     explicit Transform(const Object& object) : object_(object) {}
@@ -23,7 +24,7 @@ public:
     Placement PlaceIn(const Placement& parent) const {
         const Rect anchors{parent.rect.At(anchorMin), parent.rect.At(anchorMax)};
         const Vec2 extent = anchors.Size() + size;
-        return {parent.toWorld * Affine::From(anchors.At(pivot) + position, rotation, scale),
+        return {parent.toWorld * Tilted(Affine::From(anchors.At(pivot) + position, rotation, scale)),
                 {-extent * pivot, extent * (1.f - pivot)}};
     }
 
@@ -43,12 +44,19 @@ public:
     float WorldScaleZ() const;
 
     void SetScale(float factor) { scale = Vec2(factor); }
+    /// Euler angles in degrees, as `RotateByEuler` takes them: `tilt` gets x and y, `rotation` z.
+    void SetEulerAngles(Vec3 degrees) {
+        tilt = {degrees.x, degrees.y};
+        rotation = degrees.z;
+    }
+    Vec3 EulerAngles() const { return {tilt.x, tilt.y, rotation}; }
     void SetAnchor(Vec2 anchor) { anchorMin = anchorMax = anchor; }
     /// Sets `size` so that the rectangle has this extent, whatever the anchors span.
     void SetExtent(Vec2 extent) { size += extent - LocalRect().Size(); }
 
     Vec2 position{0, 0};  ///< Of the pivot, from the anchors.
     float rotation = 0;
+    Vec2 tilt{0, 0};  ///< Degrees about the x axis and then the y axis, after `rotation`.
     Vec2 scale{1, 1};
     float z = 0;  ///< The depth of `position`.
     float scaleZ = 1;
@@ -60,6 +68,8 @@ public:
 
 private:
     Placement ParentPlacement() const;
+    /// Turns the axes of `local` out of the plane by `tilt`, about its origin.
+    Affine Tilted(Affine local) const;
 
     const Object& object_;
 };

@@ -29,6 +29,13 @@ bool ParseValue(std::string_view text, Vec2& value) {
     return true;
 }
 
+bool ParseValue(std::string_view text, Vec3& value) {
+    std::array<float, 3> numbers{};
+    if (!ParseNumbers(text, numbers)) return false;
+    value = {numbers[0], numbers[1], numbers[2]};
+    return true;
+}
+
 bool ParseValue(std::string_view text, Color& value) {
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return false;
     uint32_t bits = 0;

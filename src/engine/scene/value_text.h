@@ -22,6 +22,8 @@ bool ParseValue(std::string_view text, bool& value);
 bool ParseValue(std::string_view text, float& value);
 /// "x y", or one number for both.
 bool ParseValue(std::string_view text, Vec2& value);
+/// "x y z", or one number for all three.
+bool ParseValue(std::string_view text, Vec3& value);
 /// "#RRGGBB" or "#RRGGBBAA".
 bool ParseValue(std::string_view text, Color& value);
 /// "atlas/id", or nothing for no sprite.

@@ -19,7 +19,10 @@ public:
     static Actions GetActionList(LevelExtensionInfo& info);
 
     void Setup(const LevelExtensionInfo& source) override;
-    void OnKill() override { Abandon(); }
+    void OnKill() override {
+        ILevelExtension::OnKill();
+        Abandon();
+    }
     std::vector<std::string> GetAnimationNames() const override { return {"Show", "Hide"}; }
 
     void Show();
@@ -29,7 +32,6 @@ public:
     Handle<Canvas> canvas;
     /// None once the dialogue is complete.
     Actions actions;
-    bool isWaitingForMove = false;
 
 private:
     /// A scene that ends destroys its content without killing it.

@@ -46,7 +46,7 @@ public:
 
     Vec2 arrowAnchorMin{0.7436004f, 0.1361111f};
     Vec2 arrowAnchorMax{0.8216774f, 0.275f};
-    float arrowRotation = -45;  ///< Degrees from pointing down.
+    Vec3 arrowRotation{0, 0, -45};  ///< Euler angles in degrees, from pointing down.
     bool showArrow = true;
     bool hideTasksButton = false;
 };

@@ -73,7 +73,7 @@ void ConversationManager::StartConversation(ConversationInfo& conversation) {
     const std::vector<DialogueElement>& lines = conversation.conversationReference.dialogues;
     if (lines.empty()) return;
 
-    conUIManager->SetUpCharacters(*this, lines);
+    conUIManager->SetUpCharacters(lines);
     currentDialogue = 0;
     conUIManager->SetUIDialogueOpen(true);
     lines.size() == 1 ? conUIManager->EnableCloseButton() : conUIManager->EnableNextButton();
@@ -99,6 +99,7 @@ void ConversationManager::NextDialogue() {
     const Conversation& shown = currentConversation->conversationReference;
     if (currentDialogue + 1 < shown.dialogues.size()) {
         ++currentDialogue;
+        conUIManager->CharMan().TurnOffAllCharacters();
         if (currentDialogue + 1 == shown.dialogues.size()) conUIManager->EnableCloseButton();
         SetDialogue(currentDialogue, shown);
     } else {

@@ -90,11 +90,11 @@ void PointTriangle(Object& characterNameBackground, const Object& place, bool is
     triangle.rotation = isRight ? -kTriangleDegrees : kTriangleDegrees;
 }
 
-void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, float degrees) {
+void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation) {
     Transform& rect = arrow.transform();
     ChangeElementRectPosition(rect, anchorMin, anchorMax);
     rect.size = {0, 0};
-    rect.rotation = degrees;
+    rect.SetEulerAngles(rotation);
 }
 
 void SetLabel(QuorvLabel& label, std::string_view text, bool localized) {

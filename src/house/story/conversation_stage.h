@@ -37,7 +37,8 @@ void SetCharacterPosition(Object* portrait, Object& parent, float facing);
 void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax);
 /// Moves the header's triangle (its first child) to `place` and turns it at the speaker on that side.
 void PointTriangle(Object& characterNameBackground, const Object& place, bool isRight);
-void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, float degrees);
+/// `rotation` holds Euler angles in degrees.
+void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation);
 /// Shows the phrase of `key`, or the text itself, at once, even where the game is paused.
 void SetLabel(QuorvLabel& label, std::string_view text, bool localized);
 

@@ -1,15 +1,10 @@
 #include "house/story/conversation_ui_manager.h"
 
-#include <utility>
-
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "engine/scene/description.h"
-#include "engine/ui/button.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
-#include "house/story/conversation_manager.h"
-#include "house/story/new_conversation_manager.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -41,15 +36,9 @@ void ConversationUIManager::OnCreate() {
     Locator::Add(*this);
     if (UIManager* header = Locator::Get<UIManager>()) uiMan = *header;
     charMan.Config(charactersAssets);
-    nextButton->Require<Button>().onClick.Add(*this,
-                                              [](auto& self) { self.OnTap(&ConversationManager::NextDialogue); });
-    closeButton->Require<Button>().onClick.Add(*this,
-                                               [](auto& self) { self.OnTap(&ConversationManager::CloseConversation); });
 }
 
-void ConversationUIManager::SetUpCharacters(ConversationManager& player, std::span<const DialogueElement> lines) {
-    if (auto* openings = Locator::Get<NewConversationManager>()) openings->LeaveStage();
-    player_ = player;
+void ConversationUIManager::SetUpCharacters(std::span<const DialogueElement> lines) {
     charMan.SetUpCharacters(lines, *leftCharacterPosition);
 }
 
@@ -59,7 +48,6 @@ void ConversationUIManager::SetQuorvLabelKey(std::string_view key) {
 
 void ConversationUIManager::SetDialogueUI(CharacterPosition charPos, int characterIndex) {
     const bool isRight = charPos == CharacterPosition::Right;
-    charMan.TurnOffAllCharacters();
     charMan.SetCharacterPosition(characterIndex, isRight ? *rightCharacterPosition : *leftCharacterPosition, 1);
     if (isRight) charMan.FlipCharacter(characterIndex);
     charMan.ActivateCharacter(characterIndex);
@@ -91,10 +79,6 @@ void ConversationUIManager::ShowButton(bool isLastLine) {
     closeButton->SetActive(isLastLine);
 }
 
-void ConversationUIManager::OnTap(void (ConversationManager::*command)()) {
-    if (player_) std::invoke(command, *player_);
-}
-
 void ConversationUIManager::SetDialogueCanvas(bool status) {
     dialogueCanvas->SetActive(status);
 }
@@ -112,17 +96,12 @@ void ConversationUIManager::HideArrowCanvas() {
     if (arrowCanvas) arrowCanvas->SetActive(false);
 }
 
-void ConversationUIManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {
-    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, degrees);
+void ConversationUIManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation) {
+    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, rotation);
 }
 
 void ConversationUIManager::ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax) {
     stage::ChangeElementRectPosition(rect, anchorMin, anchorMax);
-}
-
-void ConversationUIManager::LeaveStage() {
-    player_ = nullptr;
-    charMan.ClearCharacters();
 }
 
 }  // namespace lark

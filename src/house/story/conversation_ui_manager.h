@@ -4,19 +4,17 @@
 
 namespace lark {
 
-class ConversationManager;
 class QuorvLabel;
 class UIManager;
 
-/// The screen on which the chain's conversations show their lines, and the arrow that points into the house. The
-/// openings' player shows its own on the same objects.
+/// The screen on which the chain's conversations show their lines, and the arrow that points into the house.
 class ConversationUIManager final : public Component {
 public:
     static void Describe(Description<ConversationUIManager>& type);
 
-    /// Builds the portraits. From now on the buttons belong to that player.
-    void SetUpCharacters(ConversationManager& player, std::span<const DialogueElement> lines);
-    /// Puts the portrait of that index on its side, with the name header, and shows it alone.
+    /// Builds the portraits, hidden, in place of any others.
+    void SetUpCharacters(std::span<const DialogueElement> lines);
+    /// Puts the portrait of that index on its side, with the name header, and shows it.
     void SetDialogueUI(CharacterPosition charPos, int characterIndex);
     /// Names the speaker in the header: a member of `Characters`.
     void SetCharacterName(std::string_view memberName);
@@ -35,11 +33,9 @@ public:
 
     void ShowArrowCanvas();
     void HideArrowCanvas();
-    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees);
+    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation);
     /// Sets the rect's anchors and puts it at them.
     static void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax);
-    /// The other player takes the stage: its buttons no longer answer this screen's player, and the portraits go.
-    void LeaveStage();
 
     void OnCreate() override;
 
@@ -67,13 +63,10 @@ public:
     Handle<Object> arrow;
 
 private:
-    /// Hands a tap on the next or close button to the conversation on show.
-    void OnTap(void (ConversationManager::*command)());
     void ShowButton(bool isLastLine);
     void PlaceHeader(bool isRight);
 
     ConversationCharacterManager charMan;
-    Handle<ConversationManager> player_;
 };
 
 }  // namespace lark

@@ -9,13 +9,11 @@
 #include "engine/scene/description.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequence/waits.h"
-#include "engine/ui/button.h"
 #include "house/ports.h"
 #include "house/rooms/header/house_offers.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/story/conversation_actions.h"
-#include "house/story/conversation_ui_manager.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
 #include "house/tasks/task_ui_prefab.h"
@@ -89,10 +87,6 @@ void NewConversationManager::Describe(Description<NewConversationManager>& type)
 void NewConversationManager::OnCreate() {
     Locator::Add(*this);
     if (!uiManager) uiManager = Scenes::Find<UIManager>();
-    nextButton->Require<Button>().onClick.Add(*this,
-                                              [](auto& self) { self.OnTap(&NewConversationManager::NextDialogue); });
-    closeButton->Require<Button>().onClick.Add(
-        *this, [](auto& self) { self.OnTap(&NewConversationManager::CloseConversation); });
 
     const auto handlers = Scenes::FindAll<ItemHandler>();
     for (const Conversation& record : HouseConversations()) {
@@ -183,23 +177,12 @@ void NewConversationManager::ShowButtons(bool isLastLine) {
     closeButton->SetActive(isLastLine);
 }
 
-void NewConversationManager::OnTap(void (NewConversationManager::*command)()) {
-    if (onStage) std::invoke(command, *this);
-}
-
 void NewConversationManager::SetUpCharacters(std::span<const DialogueElement> lines) {
-    if (auto* chain = Locator::Get<ConversationUIManager>()) chain->LeaveStage();
-    onStage = true;
     stage::SetUpCharacters(instantiatedCharacters, lines, charactersAssets.get(), *leftCharacterPosition);
 }
 
 void NewConversationManager::ClearCharacters() {
     stage::ClearCharacters(instantiatedCharacters);
-}
-
-void NewConversationManager::LeaveStage() {
-    onStage = false;
-    ClearCharacters();
 }
 
 void NewConversationManager::SetDialogue(size_t index, const Conversation& conversation) {
@@ -253,8 +236,8 @@ void NewConversationManager::HideArrowCanvas() {
     if (arrowCanvas) arrowCanvas->SetActive(false);
 }
 
-void NewConversationManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees) {
-    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, degrees);
+void NewConversationManager::SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation) {
+    stage::SetArrowPosition(*arrow, anchorMin, anchorMax, rotation);
 }
 
 Handle<ItemHandler> NewConversationManager::FindCurrentTaskItem(const Item& taskInformation,

@@ -12,8 +12,8 @@ class TaskManager;
 class UIManager;
 
 /// Plays the conversations that stand outside the task chain: the first when the house is first seen, the others
-/// when the scene asks. Each counts as done from the moment it starts. It shares the stage with the chain's player:
-/// whichever starts a conversation takes it, and the other's portraits go.
+/// when the scene asks. Each counts as done from the moment it starts. It has a screen of its own, beside that of
+/// the chain's player.
 class NewConversationManager final : public Component {
 public:
     static void Describe(Description<NewConversationManager>& type);
@@ -53,9 +53,7 @@ public:
     void HideDialogueCanvas();
     void ShowArrowCanvas();
     void HideArrowCanvas();
-    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, float degrees);
-    /// The chain's player takes the stage: the buttons no longer answer this one, and its portraits go.
-    void LeaveStage();
+    void SetArrowPosition(Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation);
 
     const std::vector<Conversation>& HouseConversations() const { return houseConversations->conversations; }
     std::vector<ConversationInfo>& Conversations() { return conversations; }
@@ -100,14 +98,11 @@ private:
     void SetUIDialogueOpen(bool status);
     /// Next shown and close hidden, or the other way round at the last line.
     void ShowButtons(bool isLastLine);
-    /// A tap on the shared buttons counts only while this player holds the stage.
-    void OnTap(void (NewConversationManager::*command)());
 
     std::vector<ConversationInfo> conversations;
     ConversationInfo* currentConversation = nullptr;
     size_t currentDialogue = 0;
     size_t conversationLength = 0;
-    bool onStage = false;
 };
 
 }  // namespace lark

@@ -119,13 +119,13 @@ TEST_F(Conversations, ShowEachSpeakerOnTheirSideEvenWithoutAPortraitOrAPose) {
                  expect hidden Joiner/Happy
                  expect hidden NextLine)");
     EXPECT_LT(Named("Joiner").transform().scale.x, 0);
-    EXPECT_GT(Named("NameTag").transform().WorldPosition().x, 0);
+    EXPECT_GT(Named("OpeningScreen").FindDescendant("NameTag")->transform().WorldPosition().x, 0);
     EXPECT_EQ(Prefs::IsHouseOneFinished.Get(), 1);
     RunScript("wait 1\n back\n wait 1\n expect hidden Conversation\n expect page = House");
     EXPECT_NE(Scenes::FindObject("Joiner"), nullptr) << "the portraits stay until the next conversation starts";
 }
 
-TEST_F(Conversations, TakeTheSharedStageFromEachOtherAndAnswerOnlyTheirOwnTaps) {
+TEST_F(Conversations, EachPlayOnAScreenOfTheirOwnAndAnswerOnlyTheirOwnButtons) {
     Store::Get().SetInt("Tutorial - Part 2", 0);
     AddResource("templates/few.xml", R"(<Template>
         <CharacterAssetsList><charactersList><C characterName="Carpenter" characterPrefab="Joiner"/>
@@ -137,22 +137,41 @@ TEST_F(Conversations, TakeTheSharedStageFromEachOtherAndAnswerOnlyTheirOwnTaps) 
                                     </dialogues>)";
     EnterHouse(fmt::format(R"(<C conversationName="Hello">{}</C><C conversationName="Tutorial - Part 2">{}</C>)",
                            fmt::format(fmt::runtime(twoLines), "o"), fmt::format(fmt::runtime(twoLines), "t")),
-               R"(<C conversationName="A" userProgression="5"><dialogues><L character="Mayor" key="a1"/>
+               R"(<C conversationName="A" userProgression="5"><dialogues><L character="Mayor" key="a1" actions="Point"/>
                   <L character="Mayor" key="a2"/></dialogues></C>)",
-               R"(<Edit path="Openings"><NewConversationManager charactersAssets="@few"/></Edit>
+               R"(<Object name="Point"><SetArrowPosition/></Object>
+                  <Edit path="Openings"><NewConversationManager charactersAssets="@few"/></Edit>
                   <Edit path="ConversationScreen"><ConversationUIManager charactersAssets="@few"/></Edit>)");
-    RunScript("until text Line o1 within 3\n expect visible LeftSpeaker/Joiner");
-    Send({5, 1}, "until text Line a1 within 3\n expect visible LeftSpeaker/Chief");
-    EXPECT_EQ(Scenes::FindObject("Joiner"), nullptr) << "the opening's portraits leave with it";
-    RunScript("tap NextLine\n expect text Line a2\n tap LastLine\n wait 0.3\n expect hidden Conversation");
+    RunScript("until text Line o1 within 3\n expect visible OpeningScreen/LeftSpeaker/Joiner");
+    Send({5, 1},
+         "until text ConversationScreen/Line a1 within 3\n expect visible ConversationScreen/LeftSpeaker/Chief");
+    ASSERT_NE(Scenes::FindObject("Joiner"), nullptr) << "the opening keeps its portraits while the chain talks";
+
+    // The action's defaults point over the lower right of the screen, turned down and to the right.
+    const Transform& arrow = Named("ConversationScreen").FindDescendant("Arrow")->transform();
+    EXPECT_EQ(arrow.anchorMin, Vec2(0.7436004f, 0.1361111f));
+    EXPECT_EQ(arrow.anchorMax, Vec2(0.8216774f, 0.275f));
+    EXPECT_EQ(arrow.EulerAngles(), Vec3(0, 0, -45));
+    EXPECT_NEAR(arrow.WorldRotation(), -45, 0.01);
+
+    // The opening is on top, and is read first.
+    RunScript(R"(tap OpeningScreen/NextLine
+                 expect text OpeningScreen/Line o2
+                 expect text ConversationScreen/Line a1
+                 tap OpeningScreen/LastLine
+                 wait 0.3
+                 expect hidden OpeningScreen/Conversation
+                 tap ConversationScreen/NextLine
+                 expect text ConversationScreen/Line a2
+                 tap ConversationScreen/LastLine
+                 wait 0.3
+                 expect hidden ConversationScreen/Conversation)");
     EXPECT_FALSE(UIManager::dialogueOpen);
 
-    Send({5, 1}, "until text Line a1 within 3");
+    Send({5, 1}, "until text ConversationScreen/Line a1 within 3");
     Locator::Get<NewConversationManager>()->TutorialPart2();
-    RunScript("until text Line t1 within 3\n expect visible LeftSpeaker/Joiner");
-    EXPECT_EQ(Scenes::FindObject("Chief"), nullptr);
-    RunScript("tap NextLine\n expect text Line t2\n tap LastLine\n wait 0.3\n expect hidden Conversation");
-    EXPECT_FALSE(UIManager::dialogueOpen);
+    RunScript("until text OpeningScreen/Line t1 within 3\n expect visible OpeningScreen/LeftSpeaker/Joiner");
+    EXPECT_NE(Scenes::FindObject("Chief"), nullptr) << "and the chain keeps its own while an opening talks";
 }
 
 TEST_F(Conversations, CanStepAsideForThePlayerAndKeepTheirSuccessorForTheNextVisit) {

@@ -68,6 +68,12 @@ std::vector<int2> AskedMove() {
     return hand && !hand->slots.empty() ? hand->slots : AllowedMove();
 }
 
+/// Whether the dialogue has begun its steps: it hands each action the dialogue as it begins them, and drops them all
+/// once it has ended.
+bool IsStepping(const Dialogue& dialogue) {
+    return !dialogue.actions.empty() && dialogue.actions.front()->dialogue;
+}
+
 Sequence MakeOneMove(const Autoplayer* player, AIPlayer::Selector selector) {
     const int moves = SessionInfo::current->GetMovesCount();
     Running play = RunningLevel::Rule().StartSequence(player->Play(selector));
@@ -82,13 +88,25 @@ bool IsDialogueRunning() {
 }
 
 Sequence FollowDialogue(std::shared_ptr<const Autoplayer> player, AIPlayer::Selector selector) {
+    // The moves left when the pupil last made the move that the board's limits ask for: it makes that move once, and
+    // waits for the dialogue to close the board before it takes the next limits as a new request.
+    std::optional<int> askedAt;
     for (const Handle<Dialogue> dialogue = ILiveContent::Find<Dialogue>(); dialogue;
          co_await Seconds(kSecondsPerLook)) {
+        const int moves = SessionInfo::current->GetMovesCount();
+        const auto& limits = Slot::interactive;
         if (const Handle<SpeechBubble> bubble = ActionSay::bubble; bubble && bubble->object().IsActive()) {
             const area& board = SessionInfo::current->activeArea();
             if (!bubble->clicked) co_await Trace({board.position});
-        } else if (dialogue->isWaitingForMove && RunningLevel::Mode() == PlayingMode::Wait) {
-            co_await (Slot::interactive ? Trace(AskedMove()) : MakeOneMove(player.get(), selector));
+        } else if (limits && limits->empty()) {
+            askedAt.reset();
+        } else if (IsStepping(*dialogue) && RunningLevel::Mode() == PlayingMode::Wait) {
+            if (!limits) {
+                co_await MakeOneMove(player.get(), selector);
+            } else if (askedAt.value_or(moves) == moves) {
+                askedAt = moves;
+                co_await Trace(AskedMove());
+            }
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "house/dialogue/actions/action_wait_next_move.h"
 
 #include "house/dialogue/action_xml.h"
-#include "house/dialogue/dialogue.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/session_info.h"
 
@@ -21,10 +20,8 @@ void ActionWaitNextMove::Deserialize(pugi::xml_node element) {
 }
 
 Sequence ActionWaitNextMove::Logic() {
-    dialogue->isWaitingForMove = true;
     const int moves = SessionInfo::current->GetMovesCount();
     co_await Until([&] { return SessionInfo::current->GetMovesCount() != moves; });
-    dialogue->isWaitingForMove = false;
     if (!skipMatching) {
         co_await Until([] { return RunningLevel::Mode() == PlayingMode::Gravity; });
         co_await Until([] { return RunningLevel::Mode() == PlayingMode::Wait; });
