@@ -127,12 +127,7 @@ std::string CurrentUser::Serialize() const {
     return std::string(Trim(text.view()));
 }
 
-std::shared_ptr<CurrentUser> CurrentUser::Deserialize(std::string_view text) try {
-    pugi::xml_document document;
-    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) throw std::runtime_error(parsed.description());
-    const Element root = document.document_element();
-
+std::shared_ptr<CurrentUser> CurrentUser::Deserialize(Element root) try {
     auto user = std::make_shared<CurrentUser>();
     ReadAttributes(*user, root);
     ReadInventory(*user, RequireChild(root, "inventory"));

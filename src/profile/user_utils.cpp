@@ -1,5 +1,8 @@
 #include "profile/user_utils.h"
 
+#include <pugixml.hpp>
+
+#include "platform/log.h"
 #include "platform/store.h"
 #include "profile/check_sum.h"
 #include "profile/current_user.h"
@@ -22,13 +25,18 @@ std::shared_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
     if (!store.HasKey(userSaveKey)) return std::make_shared<CurrentUser>();
 
     const std::string text = store.GetString(userSaveKey);
-    if (store.GetString(userCheckSumKey) == Utils::CheckSumText(text)) {
-        if (auto profile = CurrentUser::Deserialize(text)) {
-            profile->MarkSaved();
-            return profile;
-        }
+    if (store.GetString(userCheckSumKey) != Utils::CheckSumText(text)) return std::make_shared<CurrentUser>();
+
+    pugi::xml_document document;
+    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        // Told, but the game starts all the same: left to end the read, it would end every start of the game.
+        Log::Error("The profile cannot be read: {}", parsed.description());
+        return std::make_shared<CurrentUser>();
     }
-    return std::make_shared<CurrentUser>();
+    auto profile = CurrentUser::Deserialize(document.document_element());
+    profile->MarkSaved();
+    return profile;
 }
 
 void UserUtils::RemoveProfileFromDevice() {

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <pugixml.hpp>
+
 #include "engine/text/text_layout.h"
 #include "match3/session/level/level_check.h"
 #include "online/account/friend_user.h"
@@ -65,6 +67,13 @@ Seeds ProfileSeeds() {
     user.dailySpin.Deserialize({{"time", someTime}, {"zone", someTime}});
     user.rewardedSpin.Deserialize({{"time", someTime}});
     return {(user.*kWrite)(), (CurrentUser().*kWrite)()};
+}
+
+/// The device form's text as the settings store holds it.
+std::shared_ptr<CurrentUser> ReadDeviceForm(std::string_view text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return nullptr;
+    return CurrentUser::Deserialize(document.document_element());
 }
 
 template <auto kRead, auto kWrite>
@@ -185,8 +194,7 @@ bool ReadReplies(std::string_view bytes) {
 
 constexpr FuzzTarget kTargets[] = {
     {"save", SaveSeeds, ReadSave},
-    {"device_profile", ProfileSeeds<&CurrentUser::Serialize>,
-     ReadProfile<&CurrentUser::Deserialize, &CurrentUser::Serialize>},
+    {"device_profile", ProfileSeeds<&CurrentUser::Serialize>, ReadProfile<&ReadDeviceForm, &CurrentUser::Serialize>},
     {"cloud_profile", ProfileSeeds<&CurrentUser::SerializeJSON>,
      ReadProfile<&CurrentUser::DeserializeJSON, &CurrentUser::SerializeJSON>},
     {"level", LevelSeeds, ReadLevel},
