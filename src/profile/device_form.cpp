@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include <pugixml.hpp>
 
 #include "platform/log.h"
@@ -111,7 +109,7 @@ void ReadTasks(CurrentUser& user, Element list) {
 
 }  // namespace
 
-std::string CurrentUser::Serialize() const {
+pugi::xml_document CurrentUser::Serialize() const {
     pugi::xml_document document;
     Element root = document.append_child("user");
     WriteAttributes(*this, root);
@@ -121,10 +119,7 @@ std::string CurrentUser::Serialize() const {
     WriteInventory(*this, root.append_child("inventory"));
     WriteSessions(*this, root.append_child("sessions"));
     WriteTasks(TasksToStore(), root.append_child("tasks"));
-
-    std::ostringstream text;
-    root.print(text, "  ", pugi::format_indent);
-    return std::string(Trim(text.view()));
+    return document;
 }
 
 std::shared_ptr<CurrentUser> CurrentUser::Deserialize(Element root) try {

@@ -1,19 +1,28 @@
 #include "profile/user_utils.h"
 
+#include <sstream>
+
 #include <pugixml.hpp>
 
 #include "platform/log.h"
 #include "platform/store.h"
 #include "profile/check_sum.h"
 #include "profile/current_user.h"
+#include "profile/stored_text.h"
 
 namespace lark {
 
 using platform::Store;
 
+std::string UserUtils::TextOf(const CurrentUser& profile) {
+    std::ostringstream text;
+    profile.Serialize().document_element().print(text, "  ", pugi::format_indent);
+    return std::string(Trim(text.view()));
+}
+
 void UserUtils::WriteProfileOnDevice(CurrentUser& profile) {
     Store& store = Store::Get();
-    std::string text = profile.Serialize();
+    std::string text = TextOf(profile);
     store.SetString(userCheckSumKey, Utils::CheckSumText(text));
     store.SetString(userSaveKey, std::move(text));
     store.Flush();

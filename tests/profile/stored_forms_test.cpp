@@ -60,7 +60,7 @@ TEST(CheckSum, CountsUtf16UnitsAndWrapsEachTerm) {
 TEST_F(StoredForms, BothFormsRoundTripToTheLetter) {
     const auto fromDevice = FromDevice(kDeviceForm);
     ASSERT_TRUE(fromDevice);
-    EXPECT_EQ(fromDevice->Serialize(), kDeviceForm);
+    EXPECT_EQ(UserUtils::TextOf(*fromDevice), kDeviceForm);
     EXPECT_EQ(fromDevice->SerializeJSON(), kCloudForm);
     EXPECT_EQ(fromDevice->sessions[1], (User::LevelStatistic{900, 6, 1, 2, 3}));
     EXPECT_EQ(fromDevice->sessionCount, 7);
@@ -79,7 +79,7 @@ TEST_F(StoredForms, AStoredProfileReadsBackAsItWasWritten) {
     Store::Get().SetString("currentUser@", "615322963");
     ASSERT_EQ(Utils::CheckSumText(kDeviceForm), "615322963");
     const auto read = UserUtils::ReadProfileFromDevice();
-    EXPECT_EQ(read->Serialize(), kDeviceForm);
+    EXPECT_EQ(UserUtils::TextOf(*read), kDeviceForm);
     EXPECT_FALSE(read->HasUnsavedProgress());
     EXPECT_EQ(read->inventory.at(ItemID::glove), 4);
 }
@@ -94,7 +94,7 @@ TEST_F(StoredForms, ReadTasksTakeThePlaceOfTheBeginningList) {
 TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
     profile_ports::taskStates.Connect(
         [] { return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}}; });
-    const auto again = FromDevice(FromDevice(kDeviceForm)->Serialize());
+    const auto again = FromDevice(UserUtils::TextOf(*FromDevice(kDeviceForm)));
     EXPECT_THAT(again->tasks, testing::ElementsAre(Task{9, false, true, 2, "9"}));
 }
 
@@ -126,7 +126,7 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
         EXPECT_EQ(Store::Get().GetString("currentUser@"), stored.second);
 
         read->Save();
-        EXPECT_EQ(UserUtils::ReadProfileFromDevice()->Serialize(), read->Serialize());
+        EXPECT_EQ(UserUtils::TextOf(*UserUtils::ReadProfileFromDevice()), UserUtils::TextOf(*read));
     }
 }
 
