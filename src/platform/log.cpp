@@ -51,7 +51,7 @@ void Log::Write(Level level, std::string_view line) {
 
     if (notifying || Listeners().empty()) return;
     notifying = true;
-    if (level >= Level::Error) stackTrace = TraceOfCaller();
+    if (level >= Level::Warning) stackTrace = TraceOfCaller();
     for (size_t i = 0; i < Listeners().size(); ++i) (*Listeners()[i])(level, line);
     stackTrace.clear();
     notifying = false;

@@ -35,8 +35,8 @@ public:
         Write(Level::Fault, fmt::format(format, std::forward<Args>(args)...));
     }
     static void Write(Level level, std::string_view line);
-    /// While an error or a fault is handed to the listeners, the calls that led to it, innermost first, one a line.
-    /// Empty at any other time.
+    /// While a warning, an error or a fault is handed to the listeners, the calls that led to it, innermost first, one
+    /// a line. Empty at any other time.
     static std::string_view StackTrace();
 
     /// Lines below this level still reach the listeners, but are not printed.

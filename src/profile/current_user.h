@@ -11,6 +11,10 @@
 #include "profile/timed_tasks/rewarded_spin_task.h"
 #include "profile/user.h"
 
+namespace pugi {
+class xml_document;
+}  // namespace pugi
+
 namespace lark {
 
 /// The player's progress. Change it, then call `Save`:
@@ -54,9 +58,10 @@ public:
     /// Whether items, stars, level or statistics changed since it was made, read from the device or saved.
     bool HasUnsavedProgress() const { return savedProgress_ != CurrentProgress(); }
 
-    /// The device form, an XML text. One that cannot be read is logged and gives a new profile.
-    std::string Serialize() const;
-    static std::shared_ptr<CurrentUser> Deserialize(std::string_view text);
+    /// The device form: the `user` element, in a document of its own.
+    pugi::xml_document Serialize() const;
+    /// From the `user` element of the device form. One that cannot be read is logged and gives a new profile.
+    static std::shared_ptr<CurrentUser> Deserialize(pugi::xml_node element);
     /// The cloud form, which has no account, no time of saving, and of each level only the best score.
     std::string SerializeJSON() const;
     static std::shared_ptr<CurrentUser> DeserializeJSON(std::string_view text);

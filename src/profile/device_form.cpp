@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include <pugixml.hpp>
 
 #include "platform/log.h"
@@ -111,7 +109,7 @@ void ReadTasks(CurrentUser& user, Element list) {
 
 }  // namespace
 
-std::string CurrentUser::Serialize() const {
+pugi::xml_document CurrentUser::Serialize() const {
     pugi::xml_document document;
     Element root = document.append_child("user");
     WriteAttributes(*this, root);
@@ -121,18 +119,10 @@ std::string CurrentUser::Serialize() const {
     WriteInventory(*this, root.append_child("inventory"));
     WriteSessions(*this, root.append_child("sessions"));
     WriteTasks(TasksToStore(), root.append_child("tasks"));
-
-    std::ostringstream text;
-    root.print(text, "  ", pugi::format_indent);
-    return std::string(Trim(text.view()));
+    return document;
 }
 
-std::shared_ptr<CurrentUser> CurrentUser::Deserialize(std::string_view text) try {
-    pugi::xml_document document;
-    const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) throw std::runtime_error(parsed.description());
-    const Element root = document.document_element();
-
+std::shared_ptr<CurrentUser> CurrentUser::Deserialize(Element root) try {
     auto user = std::make_shared<CurrentUser>();
     ReadAttributes(*user, root);
     ReadInventory(*user, RequireChild(root, "inventory"));

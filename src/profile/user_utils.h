@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace lark {
@@ -20,6 +21,8 @@ public:
     static std::shared_ptr<CurrentUser> ReadProfileFromDevice();
     /// Does not flush.
     static void RemoveProfileFromDevice();
+    /// The text that is stored: the profile's element without a declaration, two blanks to a level.
+    static std::string TextOf(const CurrentUser& profile);
 };
 
 }  // namespace lark

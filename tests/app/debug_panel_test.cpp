@@ -79,5 +79,29 @@ TEST_F(DebugConsole, MirrorsTheLogWhileItIsClosed) {
     RunScript("tap UnlockConsole\ntap Warning\nexpect text floorboard");
 }
 
+[[gnu::noinline]] void CreakInTheHall() {
+    Log::Warning("A loose floorboard");
+}
+
+// A line is known by where it was logged: logged again from there it takes its place, from elsewhere it has its own.
+TEST_F(DebugConsole, MirrorsALineOncePerPlaceThatLogsIt) {
+    platform::Settings::Get().Set("debug", "true");
+    LoadInterface();
+    for (int again = 0; again < 2; ++again) CreakInTheHall();
+    Log::Warning("A loose floorboard");
+    RunFrames(1);
+    const auto lines = Scenes::FindAll<Text>();
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](Handle<Text> line) { return line->text.find("floorboard") != std::string::npos; }),
+              2);
+    // A warning shows where it was logged under it.
+    for (Handle<Text> line : lines) {
+        if (line->text.find("floorboard") == std::string::npos) continue;
+        const size_t traced = line->text.find("floorboard\n");
+        ASSERT_NE(traced, std::string::npos) << line->text;
+        EXPECT_GT(line->text.size(), traced + std::string_view("floorboard\n").size()) << line->text;
+    }
+}
+
 }  // namespace
 }  // namespace lark

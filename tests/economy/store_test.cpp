@@ -29,6 +29,13 @@ protected:
     void Enter() { StartGame("HouseOne"); }
 
     static int Coins() { return CurrentUser::main()[ItemID::coin]; }
+    /// The coin store's entry of a purchase key.
+    static SoftPurchaseItem& Entry(std::string_view key) {
+        for (SoftPurchaseItem& entry : Alive(Scenes::FindAll<SoftPurchaseItem>())) {
+            if (entry.item == key && entry.object().IsActive()) return entry;
+        }
+        throw std::runtime_error(fmt::format("no entry {}", key));
+    }
     static void PayElsewhere(const std::string& product) {
         Fetch(platform::HttpRequest::PostForm(PurchasesAddress(),
                                               {{"sku", "org.larkhollow." + product}, {"card", "good"}}));
@@ -189,29 +196,29 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
     lives.SetLives(3, 5);
     RunScript(R"(set items.coin 5000
                  tap Header/Lives
-                 tap life7/Buy
+                 tap Supplies/Buy[5]
                  tap Confirmation/Close
                  expect items.coin = 5000
-                 tap life7/Buy
+                 tap Supplies/Buy[5]
                  expect text 1,100
                  tap Confirmation/Okay
                  tap Success/Okay
                  expect items.life = 7
                  expect items.lifeslot = 7)");
     for (const char* key : {"refuel", "life6", "life7"}) {
-        auto& entry = Named(key).Require<SoftPurchaseItem>();
+        auto& entry = Entry(key);
         EXPECT_FALSE(entry.button->interactable) << key;
         if (key != std::string_view("life7")) EXPECT_FALSE(entry.ProcessPurchase(entry.pricecoins)) << key;
     }
 
     // The last life comes back while the player is making up their mind.
     lives.ConsumeLife();
-    RunScript("tap Close\n tap Header/Lives\n tap refuel/Buy\n clock +31m\n tap Confirmation/Okay");
+    RunScript("tap Close\n tap Header/Lives\n tap Supplies/Buy[1]\n clock +31m\n tap Confirmation/Okay");
     RunScript("wait 1\n expect hidden Success\n tap Confirmation/Close");
     EXPECT_EQ(Coins(), 3900);
 
     // A second tap on Okay, while the confirmation hides, buys nothing more.
-    RunScript("tap lifehour/Buy");
+    RunScript("tap Supplies/Buy[2]");
     Scenes::Find<PromptManager>()->AcceptTransaction();
     Scenes::Find<PromptManager>()->AcceptTransaction();
     RunScript("scene HouseTwo\n expect items.coin = 3750");
@@ -229,12 +236,21 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
     EXPECT_THAT(log, Not(HasSubstr("& 8")));
 }
 
+// Opened from a level, where the page stands still, the coin store's entries show their names and descriptions.
+TEST_F(Shop, TheCoinStoreOfALevelNamesItsEntries) {
+    Enter();
+    Locator::Get<LivesManager>()->SetLives(0, 5);
+    RunScript("scene Level\n tap NotEnoughLifes/ToStore\n until Supplies/Buy[1]");
+    EXPECT_EQ(Entry("refuel").title->text, Phrase("item/refuel/name"));
+    EXPECT_EQ(Entry("life8").description->text, Phrase("item/life8/description"));
+}
+
 TEST_F(Shop, ASlotsEntryUpToItsOwnMaximumFillsTheLivesAndBeyondItTakesNothing) {
     Enter();
     LivesManager& lives = *Locator::Get<LivesManager>();
     CurrentUser::main().Add(ItemID::coin, 10000 - Coins());
     RunScript("tap Header/Lives");
-    auto& life7 = Named("life7").Require<SoftPurchaseItem>();
+    auto& life7 = Entry("life7");
     lives.SetLifeSlots(7, false);
     lives.SetLives(2, 7);
     EXPECT_TRUE(life7.ProcessPurchase(life7.pricecoins));

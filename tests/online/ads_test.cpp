@@ -1,4 +1,8 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
 #include "app/pages/ui_assistant.h"
+#include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/ports.h"
@@ -159,16 +163,27 @@ TEST_F(Adverts, ACardAPackAndTheWheelPayOnlyWhenTheirVideoEndsAndTheSurpriseShow
         EXPECT_EQ(CurrentUser::main()[item], before + count);
     };
 
+    // A card's reward is reported under its id, even an empty one; a pack record's is not reported.
+    std::vector<std::string> reported;
+    analytics::hubEvent.Connect([&](std::string_view name, std::optional<float>, const analytics::Keys& keys) {
+        reported.push_back(fmt::format("{} {}", name, fmt::join(keys, " ")));
+    });
     auto& card = Named("Item magichand").Require<TamberStoreItem>();
     card.item.purchaseType = StoreItem::PurchaseType::RewardedVideo;
+    card.item.id.clear();
     card.Purchase();
     expectToPay(ItemID::magichand, 2);
+    EXPECT_THAT(reported, testing::IsSupersetOf({"Rewarded Ad Request ", "Rewarded Ad Reward PurchaseID:"}));
 
     auto& pack = Named("StoreServices").Add<NewItemScriptable>();
     pack.purchaseType = NewItemScriptable::PurchaseType::RewardedVideo;
     pack.pack = {{ItemID::coin, 30}};
+    reported.clear();
     pack.Purchase();
     expectToPay(ItemID::coin, 30);
+    EXPECT_THAT(reported, testing::Contains("Rewarded Ad Request "));
+    EXPECT_THAT(reported, testing::Not(testing::Contains(testing::StartsWith("Rewarded Ad Reward"))));
+    analytics::hubEvent.Connect(nullptr);
 
     RunScript("tap Store/Close\n tap WheelButton");
     Scenes::Find<SpinWheel>()->RewardedRefresh();

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 #include "platform/store.h"
 #include "profile/check_sum.h"
@@ -40,6 +41,13 @@ std::string Replaced(std::string_view text, std::string_view from, std::string_v
     return std::string(text).replace(text.find(from), from.size(), to);
 }
 
+/// The profile of a device form's text, read from its element.
+std::shared_ptr<CurrentUser> FromDevice(std::string_view text) {
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_buffer(text.data(), text.size()));
+    return CurrentUser::Deserialize(document.document_element());
+}
+
 using StoredForms = ProfileFixture;
 
 TEST(CheckSum, CountsUtf16UnitsAndWrapsEachTerm) {
@@ -50,9 +58,9 @@ TEST(CheckSum, CountsUtf16UnitsAndWrapsEachTerm) {
 }
 
 TEST_F(StoredForms, BothFormsRoundTripToTheLetter) {
-    const auto fromDevice = CurrentUser::Deserialize(kDeviceForm);
+    const auto fromDevice = FromDevice(kDeviceForm);
     ASSERT_TRUE(fromDevice);
-    EXPECT_EQ(fromDevice->Serialize(), kDeviceForm);
+    EXPECT_EQ(UserUtils::TextOf(*fromDevice), kDeviceForm);
     EXPECT_EQ(fromDevice->SerializeJSON(), kCloudForm);
     EXPECT_EQ(fromDevice->sessions[1], (User::LevelStatistic{900, 6, 1, 2, 3}));
     EXPECT_EQ(fromDevice->sessionCount, 7);
@@ -65,17 +73,28 @@ TEST_F(StoredForms, BothFormsRoundTripToTheLetter) {
     EXPECT_THAT(fromCloud->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
 }
 
+// A profile that a player's game stored before reads back from the settings store to the letter.
+TEST_F(StoredForms, AStoredProfileReadsBackAsItWasWritten) {
+    Store::Get().SetString("currentUser", std::string(kDeviceForm));
+    Store::Get().SetString("currentUser@", "615322963");
+    ASSERT_EQ(Utils::CheckSumText(kDeviceForm), "615322963");
+    const auto read = UserUtils::ReadProfileFromDevice();
+    EXPECT_EQ(UserUtils::TextOf(*read), kDeviceForm);
+    EXPECT_FALSE(read->HasUnsavedProgress());
+    EXPECT_EQ(read->inventory.at(ItemID::glove), 4);
+}
+
 TEST_F(StoredForms, ReadTasksTakeThePlaceOfTheBeginningList) {
     profile_ports::beginningTasks.Connect([] { return std::vector{Task{1, true, false, -1, "1"}}; });
     ASSERT_THAT(CurrentUser().tasks, testing::SizeIs(1));
-    EXPECT_THAT(CurrentUser::Deserialize(kDeviceForm)->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
+    EXPECT_THAT(FromDevice(kDeviceForm)->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
     EXPECT_THAT(CurrentUser::DeserializeJSON(kCloudForm)->tasks, testing::ElementsAre(Task{7, true, false, -1, "7"}));
 }
 
 TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
     profile_ports::taskStates.Connect(
         [] { return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}}; });
-    const auto again = CurrentUser::Deserialize(CurrentUser::Deserialize(kDeviceForm)->Serialize());
+    const auto again = FromDevice(UserUtils::TextOf(*FromDevice(kDeviceForm)));
     EXPECT_THAT(again->tasks, testing::ElementsAre(Task{9, false, true, 2, "9"}));
 }
 
@@ -107,7 +126,7 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
         EXPECT_EQ(Store::Get().GetString("currentUser@"), stored.second);
 
         read->Save();
-        EXPECT_EQ(UserUtils::ReadProfileFromDevice()->Serialize(), read->Serialize());
+        EXPECT_EQ(UserUtils::TextOf(*UserUtils::ReadProfileFromDevice()), UserUtils::TextOf(*read));
     }
 }
 
@@ -115,9 +134,9 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
 // then starts afresh.
 TEST_F(StoredForms, TicksThatMakeNoSenseRefuseTheProfile) {
     for (const char* ticks : {"-5", "3155378976000000000", "9223372036854775807", "99999999999999999999"}) {
-        EXPECT_EQ(CurrentUser::Deserialize(Replaced(kDeviceForm, "639000000000000002", ticks))->stars, 2) << ticks;
+        EXPECT_EQ(FromDevice(Replaced(kDeviceForm, "639000000000000002", ticks))->stars, 2) << ticks;
     }
-    EXPECT_EQ(CurrentUser::Deserialize(Replaced(kDeviceForm, "-36000000000", "99999999999999999999"))->stars, 2);
+    EXPECT_EQ(FromDevice(Replaced(kDeviceForm, "-36000000000", "99999999999999999999"))->stars, 2);
     const auto cloud = [](const char* ticks) {
         return CurrentUser::DeserializeJSON(Replaced(kCloudForm, "639000000000000002", ticks));
     };

@@ -202,6 +202,35 @@ TEST_F(RestScreens, TheCardsShowTheListThatHasJustArrived) {
     for (const newsItem& card : Alive(Scenes::FindAll<newsItem>())) EXPECT_EQ(card.transform().scale, Vec2(1));
 }
 
+// Reading the stored news tells of a file that is missing or damaged, once a reading, and keeps the lists; a reply
+// that fails is answered by one such reading.
+TEST_F(RestScreens, StoredNewsThatCannotBeReadAreToldOfOnceAReading) {
+    OpenMenu();
+    The<Blog>().GET_POSTS();
+    Settle();
+    const std::vector<std::string> posts = The<RetrievePublicData>().PostID;
+    ASSERT_THAT(posts, testing::SizeIs(3));
+    int told = 0;
+    const Log::Subscription log(
+        [&](Log::Level, std::string_view line) { told += line.starts_with("*** Exception at SyncVendors :: "); });
+    for (const std::optional<std::string>& stored : {std::optional<std::string>(), std::optional<std::string>("[1")}) {
+        if (stored) {
+            platform::Files::Get().Replace(JsonUtilities::BlogFile, *stored);
+        } else {
+            platform::Files::Get().Remove(JsonUtilities::BlogFile);
+        }
+        told = 0;
+        The<RetrievePublicData>().Blog();
+        EXPECT_EQ(told, 1) << stored.value_or("missing");
+        Break("/rest/api/blog-list", "garble");
+        The<Blog>().GET_POSTS();
+        Settle();
+        Heal();
+        EXPECT_EQ(told, 2) << stored.value_or("missing");
+        EXPECT_EQ(The<RetrievePublicData>().PostID, posts);
+    }
+}
+
 TEST_F(RestScreens, EachCardHasItsOwnExcerptAndTranslation) {
     OpenMenu();
     The<Blog>().GetPosts(R"({"data": [{"title": "The larks are back", "description": "<p>ñandú</p>"},

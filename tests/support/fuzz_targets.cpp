@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <pugixml.hpp>
+
 #include "engine/text/text_layout.h"
 #include "match3/session/level/level_check.h"
 #include "online/account/friend_user.h"
@@ -18,6 +20,7 @@
 #include "profile/nrbf/writer.h"
 #include "profile/task_list.h"
 #include "profile/time_formats.h"
+#include "profile/user_utils.h"
 #include "rest/records/minigame_records.h"
 #include "support/source_files.h"
 #include "support/stub_server.h"
@@ -53,6 +56,14 @@ bool ReadSave(std::string_view bytes) {
     return tasks || ReadRecord<Save>(bytes);
 }
 
+std::string DeviceText(const CurrentUser& user) {
+    return UserUtils::TextOf(user);
+}
+
+std::string CloudText(const CurrentUser& user) {
+    return user.SerializeJSON();
+}
+
 template <auto kWrite>
 Seeds ProfileSeeds() {
     CurrentUser user;
@@ -64,14 +75,21 @@ Seeds ProfileSeeds() {
     user.lifeSystem.Deserialize({{"time", someTime}, {"unlimited", someTime}});
     user.dailySpin.Deserialize({{"time", someTime}, {"zone", someTime}});
     user.rewardedSpin.Deserialize({{"time", someTime}});
-    return {(user.*kWrite)(), (CurrentUser().*kWrite)()};
+    return {kWrite(user), kWrite(CurrentUser())};
+}
+
+/// The device form's text as the settings store holds it.
+std::shared_ptr<CurrentUser> ReadDeviceForm(std::string_view text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return nullptr;
+    return CurrentUser::Deserialize(document.document_element());
 }
 
 template <auto kRead, auto kWrite>
 bool ReadProfile(std::string_view text) {
     const std::shared_ptr<CurrentUser> user = kRead(text);
     if (!user) return false;
-    Require(kRead((*user.*kWrite)()) != nullptr, "a profile reads back");
+    Require(kRead(kWrite(*user)) != nullptr, "a profile reads back");
     // The stored times are first reckoned with here.
     CurrentUser::SetMain(user);
     std::ignore = std::tuple(user->level(), user->IsEmpty(), user->lifeSystem.GetTimer());
@@ -185,10 +203,8 @@ bool ReadReplies(std::string_view bytes) {
 
 constexpr FuzzTarget kTargets[] = {
     {"save", SaveSeeds, ReadSave},
-    {"device_profile", ProfileSeeds<&CurrentUser::Serialize>,
-     ReadProfile<&CurrentUser::Deserialize, &CurrentUser::Serialize>},
-    {"cloud_profile", ProfileSeeds<&CurrentUser::SerializeJSON>,
-     ReadProfile<&CurrentUser::DeserializeJSON, &CurrentUser::SerializeJSON>},
+    {"device_profile", ProfileSeeds<&DeviceText>, ReadProfile<&ReadDeviceForm, &DeviceText>},
+    {"cloud_profile", ProfileSeeds<&CloudText>, ReadProfile<&CurrentUser::DeserializeJSON, &CloudText>},
     {"level", LevelSeeds, ReadLevel},
     {"text", TextSeeds, ReadText},
     {"records", RecordSeeds, ReadRecords},

@@ -99,6 +99,8 @@ void DebugPanel::OnPlace() {
 
 void DebugPanel::OnCreate() {
     fpsTime = Time::RealNow();
+    group->object().SetActive(true);
+    unlockPanel->SetActive(true);
     lockButton->onClick.Add(*this, [](DebugPanel& self) { self.SetLocked(true); });
     unlockButton->onClick.Add(*this, [](DebugPanel& self) { self.SetLocked(false); });
     clearButton->onClick.Add(*this, [](DebugPanel&) { Clear(); });
@@ -107,13 +109,14 @@ void DebugPanel::OnCreate() {
     hideAllButton->onClick.Add(*this, [](DebugPanel& self) { self.ShowAllCategories(false); });
     closeButton->onClick.Add(*this, [](DebugPanel& self) { self.object().SetActive(false); });
     ShowDefaultLogButton();
-    SetLocked(lockOnStart);
+    if (lockOnStart) SetLocked(true);
     constexpr bool kInEditor = false;
     if (ignoreDefLogOnStart && kInEditor) ignoreDefLog = true;
     subscription_.emplace([self = Handle(*this)](lark::Log::Level level, std::string_view line) {
         if (!self || self->ignoreDefLog) return;
-        if (self->waiting_.emplace(level, line).second) {
-            self->heard_.push_back({level, std::string(line), std::string(lark::Log::StackTrace())});
+        const std::string_view stackTrace = lark::Log::StackTrace();
+        if (self->waiting_.emplace(level, line, stackTrace).second) {
+            self->heard_.push_back({level, std::string(line), std::string(stackTrace)});
         }
     });
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/main_instance.h"
@@ -110,14 +111,15 @@ private:
     static inline ByName<Category> categories;
     static inline ByName<Handle<Button>> buttons;
     /// A line may be logged in the middle of anything, so its object is only made in the panel's own turn.
-    /// A closed panel keeps them for when it opens, each line once.
+    /// A closed panel keeps them for when it opens, each line once: one heard again from the same place would only
+    /// write its line again.
     struct Heard {
         lark::Log::Level level;
         std::string line;
         std::string stackTrace;  ///< Where it was logged, taken as it is heard.
     };
     std::vector<Heard> heard_;
-    std::set<std::pair<lark::Log::Level, std::string>> waiting_;
+    std::set<std::tuple<lark::Log::Level, std::string, std::string>, std::less<>> waiting_;
     std::optional<lark::Log::Subscription> subscription_;
 };
 

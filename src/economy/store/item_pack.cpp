@@ -34,10 +34,11 @@ bool ItemPack::Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase
     return true;
 }
 
-void ItemPack::PurchaseForVideo(std::vector<ItemPack> packs, SceneEvent<> onPurchase, std::string reportedId) {
+void ItemPack::PurchaseForVideo(std::vector<ItemPack> packs, SceneEvent<> onPurchase,
+                                std::optional<std::string> reportedId) {
     analytics::Event("Rewarded Ad Request");
     profile_ports::showRewardedAd([packs, onPurchase, reportedId] {
-        if (!reportedId.empty()) analytics::Event("Rewarded Ad Reward", {"PurchaseID:" + reportedId});
+        if (reportedId) analytics::Event("Rewarded Ad Reward", {"PurchaseID:" + *reportedId});
         Purchase(packs, onPurchase);
     });
 }

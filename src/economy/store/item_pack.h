@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/scene/binding.h"
 #include "profile/item_id.h"
@@ -13,8 +16,10 @@ struct ItemPack {
     static void Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase = {});
     /// The same for coins. False when the player has too few, and then nothing happens.
     static bool Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase, int cost);
-    /// The same once a rewarded video of `Advertising` has been watched. `reportedId` may be empty.
-    static void PurchaseForVideo(std::vector<ItemPack> packs, SceneEvent<> onPurchase, std::string reportedId);
+    /// The same once a rewarded video of `Advertising` has been watched, which is reported under `reportedId` when
+    /// there is one: a store card has one, if only an empty one, and a pack record none.
+    static void PurchaseForVideo(std::vector<ItemPack> packs, SceneEvent<> onPurchase,
+                                 std::optional<std::string> reportedId);
 
     ItemID itemID = ItemID::coin;
     int itemCount = 0;

@@ -16,7 +16,7 @@ void NewItemScriptable::Describe(Description<NewItemScriptable>& type) {
 }
 
 void NewItemScriptable::Purchase() const {
-    if (purchaseType == PurchaseType::RewardedVideo) return ItemPack::PurchaseForVideo(pack, {}, {});
+    if (purchaseType == PurchaseType::RewardedVideo) return ItemPack::PurchaseForVideo(pack, {}, std::nullopt);
     if (analyticsManager) analytics::PurchaseItemClicked(iap);
     TamberStore::main->PurchaseIAP(iap, pack);
 }

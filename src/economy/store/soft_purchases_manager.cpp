@@ -44,7 +44,6 @@ void SoftPurchasesManager::FillItems() {
         if (!purchaseName.empty()) UpdateLifeButtons(*entry.button, purchaseName.at(i));
         if (!purchaseName.empty()) entry.item = purchaseName.at(i);
         if (!quantity.empty()) entry.quantity = quantity.at(i);
-        entry.object().name = entry.item;
     }
 }
 

@@ -1,22 +1,24 @@
 #include "rest/news/retrieve_public_data.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "rest/files/json_utilities.h"
 #include "rest/frame/reply_reader.h"
 
 namespace lark::Pelmo {
 
 void RetrievePublicData::Blog() {
-    if (ReadStored()) Log::Info("READ_BLOG");
-}
-
-bool RetrievePublicData::ReadStored(bool quiet) {
     const JsonUtilities::Stored json = JsonUtilities::ReadBlog();
-    if (!json) return false;
+    if (!json) {
+        Log::Error("*** Exception at SyncVendors :: {}: {}", JsonUtilities::BlogFile, std::strerror(ENOENT));
+        return;
+    }
     try {
         blogData = Read<JsonResponse_BlogArray>(JsonTree::Parse(*json));
     } catch (const JsonError& failure) {
-        if (!quiet) Log::Error("*** Exception at SyncVendors :: {}", failure.what());
-        return false;
+        Log::Error("*** Exception at SyncVendors :: {}", failure.what());
+        return;
     }
 
     const auto column = [&](std::string JsonResponse_Blog::* member) {
@@ -33,7 +35,7 @@ bool RetrievePublicData::ReadStored(bool quiet) {
     BannerImage = column(&JsonResponse_Blog::banner_image);
     CreatedAt = column(&JsonResponse_Blog::created_at);
     TrimmedDescription = column(&JsonResponse_Blog::trimed_description);
-    return true;
+    Log::Info("READ_BLOG");
 }
 
 }  // namespace lark::Pelmo

@@ -28,8 +28,7 @@ void UserMenu::Describe(Description<UserMenu>& type) {
 }
 
 void UserMenu::OnStart() {
-    // The news are read from their file once the reply is in it.
-    Blog::SyncSuccessfull.Add(*this, &UserMenu::ShowStoredNews);
+    Blog::SyncSuccessfull.Add(*this, &UserMenu::ShowArrivedNews);
     Blog::SyncError.Add(*this, &UserMenu::ShowStoredNews);
     Videos::SyncSuccessfull.Add(*this, &UserMenu::ShowVideos);
     Notifications::SyncSuccessfull.Add(*this, &UserMenu::ShowNotice);
@@ -47,6 +46,10 @@ void UserMenu::OnFrame() {
     const bool hasWords = feedback.texto->text.find_first_not_of(" \n") != std::string::npos;
     sendButton->interactable = hasWords && !feedback.IsSending();
     finishedButton->interactable = !feedback.IsSending();
+}
+
+void UserMenu::OnLateFrame() {
+    if (std::exchange(newsArrived_, false)) Require<blogtest>().PopulateNews();
 }
 
 void UserMenu::Retry() {
@@ -80,7 +83,7 @@ void UserMenu::ShowNotice() {
 }
 
 void UserMenu::ShowStoredNews() {
-    Require<RetrievePublicData>().ReadStored(/*quiet=*/true);
+    Require<RetrievePublicData>().Blog();
     Require<blogtest>().PopulateNews();
 }
 

@@ -15,6 +15,7 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     Handle<VideoCard> videoCard;
     Handle<Object> videoHolder;
@@ -26,12 +27,17 @@ public:
 private:
     void ShowVideos();
     void ShowNotice();
+    /// The news of a reply are read from their file just after the reply is told of, so they are shown once the
+    /// frame's work is done.
+    void ShowArrivedNews() { newsArrived_ = true; }
+    /// Without a reply, those of the last one.
     void ShowStoredNews();
     void ShowOffline();
     /// A failure that came before the token is tried again.
     void OnToken();
 
     bool offline_ = false;
+    bool newsArrived_ = false;
     std::string shownVideos_;  ///< As JSON. Reporting one video must not rebuild the list under the finger.
 };
 
