@@ -8,7 +8,7 @@
 namespace lark {
 
 void Room::Describe(Description<Room>& type) {
-    type.Field("roomToUnlock", &Room::roomToUnlock).Field("onCompleted", &Room::onCompleted);
+    type.Field("roomToUnlock", &Room::roomToUnlock);
 }
 
 void Room::GetAllRoomElements() {
@@ -29,7 +29,6 @@ bool Room::CheckRoomStatus(bool save) {
     if (!std::ranges::all_of(elementsOfRoom, &RoomElement::elementChanged)) return false;
     if (allRoomChanged) return true;
     if (auto* manager = Locator::Get<RoomManager>()) manager->RoomCompleted(*this, save);
-    onCompleted.Invoke();
     return true;
 }
 

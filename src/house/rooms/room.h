@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/binding.h"
+#include "engine/scene/component.h"
 
 namespace lark {
 
@@ -34,8 +34,6 @@ public:
     Handle<Room> roomToUnlock;
     bool allRoomChanged = false;
     std::vector<RoomElement> elementsOfRoom;
-    /// Raised once in every visit that finds or makes the room complete.
-    SceneEvent<> onCompleted;
 
 private:
     void MarkChanged(int index, bool save);
