@@ -11,6 +11,7 @@
 #include "house/rooms/items/item_companions.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
+#include "house/rooms/room.h"
 #include "house/rooms/room_manager.h"
 #include "house/rooms/task_window.h"
 #include "platform/store.h"
@@ -37,7 +38,13 @@ constexpr const char* kHouse = R"(
     <Use template="shell/services"/>
     <Use template="house/view" boundsY="0 10"/>
     <Object name="Rooms">
-      <RoomManager openRooms="First" lockedColor="#808080"/>
+      <RoomManager lockedColor="#808080">
+        <rooms>
+          <Rooms roomName="First" roomIndex="0" room="First" roomToUnlock="1" isRoomLocked="false"/>
+          <Rooms roomName="Second" roomIndex="1" room="Second" roomToUnlock="2"/>
+          <Rooms roomName="Third" roomIndex="2" room="Third"/>
+        </rooms>
+      </RoomManager>
       <Use template="house/room" name="Second" room="office" position="-4.82 6.92">
         <Room roomToUnlock="Third"/>
         <Use template="house/item" name="Lamp" item="living/lamp">
@@ -186,6 +193,24 @@ TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
     RunScript("tap Twin anyway\n expect hidden DesignPopup");
     EXPECT_EQ(notice.transform().position.x, x);
     EXPECT_TRUE(RunUntil([&] { return notice.canShow; }, 2));
+}
+
+// The scene writes its table out; what the rooms say of themselves must agree with it, or a room would open another.
+TEST_F(GameFixture, EachHousesTableOfRoomsIsTheOneItsRoomsMakeAndOpensOneRoom) {
+    const auto entries = [](const RoomManager& rooms) {
+        std::vector<std::tuple<std::string, int, const Room*, int>> all;
+        for (const Rooms& entry : rooms.rooms)
+            all.emplace_back(entry.roomName, entry.roomIndex, entry.room.get(), entry.roomToUnlock);
+        return all;
+    };
+    for (const char* scene : {"HouseOne", "HouseTwo"}) {
+        Scenes::LoadNow(scene);
+        RoomManager& rooms = *Locator::Get<RoomManager>();
+        EXPECT_EQ(std::ranges::count(rooms.rooms, false, &Rooms::isRoomLocked), 1) << scene;
+        const auto written = entries(rooms);
+        rooms.GetAllRooms();
+        EXPECT_EQ(written, entries(rooms)) << scene;
+    }
 }
 
 TEST_F(GameFixture, NoViewOfEitherHouseGoesBeyondThePaintedLand) {
