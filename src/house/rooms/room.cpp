@@ -7,8 +7,17 @@
 
 namespace lark {
 
+void RoomElement::Describe(Description<RoomElement>& type) {
+    type.Field("elementName", &RoomElement::elementName)
+        .Field("roomElement", &RoomElement::roomElement)
+        .Field("elementChanged", &RoomElement::elementChanged)
+        .Field("gameObject", &RoomElement::gameObject);
+}
+
 void Room::Describe(Description<Room>& type) {
-    type.Field("roomToUnlock", &Room::roomToUnlock);
+    type.Field("roomName", &Room::roomName)
+        .Field("roomToUnlock", &Room::roomToUnlock)
+        .Field("elementsOfRoom", &Room::elementsOfRoom);
 }
 
 void Room::GetAllRoomElements() {

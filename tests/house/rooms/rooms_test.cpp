@@ -46,18 +46,22 @@ constexpr const char* kHouse = R"(
         </rooms>
       </RoomManager>
       <Use template="house/room" name="Second" room="office" position="-4.82 6.92">
-        <Room roomToUnlock="Third"/>
+        <Room roomName="Second" roomToUnlock="Third"><elementsOfRoom>
+          <RoomElement elementName="Shell" elementChanged="true" gameObject="./Shell"/><RoomElement elementName="LeftGift" elementChanged="true" gameObject="./LeftGift"/><RoomElement elementName="RightGift" elementChanged="true" gameObject="./RightGift"/><RoomElement elementName="Lamp" roomElement="./Lamp" gameObject="./Lamp"/><RoomElement elementName="Twin" roomElement="./Twin" gameObject="./Twin"/>
+        </elementsOfRoom></Room>
         <Use template="house/item" name="Lamp" item="living/lamp">
           <ChangeMultipleImages additionalElementImages="Twin"/>
         </Use>
         <Use template="house/item" name="Twin" item="living/lamp" x="2"/>
       </Use>
       <Use template="house/room" name="First" position="-4.82 0">
-        <Room roomToUnlock="Second"/>
+        <Room roomName="First" roomToUnlock="Second"><elementsOfRoom>
+          <RoomElement elementName="Shell" elementChanged="true" gameObject="./Shell"/><RoomElement elementName="LeftGift" elementChanged="true" gameObject="./LeftGift"/><RoomElement elementName="RightGift" elementChanged="true" gameObject="./RightGift"/><RoomElement elementName="Sofa" roomElement="./Sofa" gameObject="./Sofa"/><RoomElement elementName="Rug" roomElement="./Rug" gameObject="./Rug"/>
+        </elementsOfRoom></Room>
         <Use template="house/item" name="Sofa" item="living/sofa" position="0 1.2"/>
         <Use template="house/item" name="Rug" item="living/rug" position="0 0.4" order="20"/>
       </Use>
-      <Use template="house/room" name="Third" room="kids" position="4.82 0"/>
+      <Use template="house/room" name="Third" room="kids" position="4.82 0"><Room roomName="Third"/></Use>
     </Object>
     <Object name="Interface">
       <Canvas/>
@@ -195,8 +199,15 @@ TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
     EXPECT_TRUE(RunUntil([&] { return notice.canShow; }, 2));
 }
 
-// The scene writes its table out; what the rooms say of themselves must agree with it, or a room would open another.
-TEST_F(GameFixture, EachHousesTableOfRoomsIsTheOneItsRoomsMakeAndOpensOneRoom) {
+// The scene writes its tables out; they must be those that the rooms make of themselves, or a room would open another
+// or never be complete.
+TEST_F(GameFixture, EachHousesTablesOfRoomsAndElementsAreThoseItsRoomsMakeAndOpenOneRoom) {
+    const auto elements = [](const Room& room) {
+        std::vector<std::tuple<std::string, const ItemHandler*, bool, const Object*>> all;
+        for (const RoomElement& each : room.elementsOfRoom)
+            all.emplace_back(each.elementName, each.roomElement.get(), each.elementChanged, each.gameObject.get());
+        return std::pair(room.roomName, all);
+    };
     const auto entries = [](const RoomManager& rooms) {
         std::vector<std::tuple<std::string, int, const Room*, int>> all;
         for (const Rooms& entry : rooms.rooms)
@@ -210,6 +221,11 @@ TEST_F(GameFixture, EachHousesTableOfRoomsIsTheOneItsRoomsMakeAndOpensOneRoom) {
         const auto written = entries(rooms);
         rooms.GetAllRooms();
         EXPECT_EQ(written, entries(rooms)) << scene;
+        for (Room& room : Alive(Scenes::FindAll<Room>())) {
+            const auto given = elements(room);
+            room.GetAllRoomElements();
+            EXPECT_EQ(given, elements(room)) << scene << " " << room.object().name;
+        }
     }
 }
 
