@@ -8,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
+#include "house/rooms/items/item_pop_up.h"
 #include "house/tasks/experience.h"
 #include "house/tasks/task_reward_elements.h"
 #include "match3/pieces/boosters/booster.h"
@@ -265,6 +266,7 @@ TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {
     auto& presents = *Scenes::Find<TaskRewardElements>();
     auto& lives = *Locator::Get<LivesManager>();
     lives.SetLives(3, 8);
+    Scenes::Find<ItemPopUp>()->tryingToPurchase = true;  // A present is for a purchase.
     for (int i = 0; i < 100; ++i) presents.RandomTaskPrice();
     EXPECT_EQ(lives.Lives(), 5);
 }

@@ -109,7 +109,9 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
     Season().GiveGift();
     Season().GiveGift();
     RunScript(
-        "until text GiftsLeft \"1 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Lives_Text 5");
+        "until text GiftsLeft \"1 / 25 Gifts Left\" within 1\n expect items.coin = 1000\n expect text Coins_Text "
+        "1000\n "
+        "expect text Lives_Text ∞");
     EXPECT_NEAR(Locator::Get<LivesManager>()->RemainingTimeSpan().count(), 24 * 3600, 5);
     RunScript("clock +1d\n until text Lives_Text 5 within 2");
 }

@@ -26,6 +26,7 @@ struct Speaker : Component {
         type.Field("word", &Speaker::word)
             .Field("lines", &Speaker::lines)
             .Field("onSpeak", &Speaker::onSpeak)
+            .Field("onAnswer", &Speaker::onAnswer)
             .Action("Add", &Speaker::Add);
     }
     void Add(int amount) { total += amount; }
@@ -33,6 +34,7 @@ struct Speaker : Component {
     std::string word;
     std::vector<Line> lines;
     SceneEvent<int> onSpeak;
+    SceneEvent<int, std::string_view> onAnswer;
     int total = 0;
 };
 
@@ -68,6 +70,15 @@ TEST_F(SceneFile, TemplatesTakeParametersAndChanges) {
     EXPECT_EQ(Named("Mute").Get<Speaker>(), nullptr);
 }
 
+// An event of two values hands neither on: the scene writes what the action takes.
+TEST_F(SceneFile, AnEventOfTwoValuesCallsWithTheArgumentsTheSceneWrites) {
+    LoadScene(R"~(<Object name="Other"><Speaker/></Object>
+        <Object name="Asker"><Speaker onAnswer="Other:Speaker.Add(3); Other:Object.SetActive(false)"/></Object>)~");
+    Named("Asker").Require<Speaker>().onAnswer.Invoke(40, "forty");
+    EXPECT_EQ(Named("Other").Require<Speaker>().total, 3);
+    EXPECT_FALSE(Named("Other").IsActiveSelf());
+}
+
 TEST_F(SceneFile, FaultsNameTheirFileLineAndCause) {
     AddResource("templates/ring.xml", R"(<Template><Use template="ring"/></Template>)");
     AddResource("clips/far.xml", R"(<Clip><Track target="Tail" field="x" keys="0: 0; 1: 1"/></Clip>)");
@@ -81,6 +92,7 @@ TEST_F(SceneFile, FaultsNameTheirFileLineAndCause) {
         {"<Speaker><lines><L to='Nobody'/></lines></Speaker>", "scenes/Test.xml:2: 'Nobody' leads to no Object"},
         {"<Use template='card' onSpeak='Speaker.Shout'/>", "scenes/Test.xml:2: Speaker has no action 'Shout'"},
         {"<Speaker onSpeak='Speaker.Add(x)'/>", "scenes/Test.xml:2: Speaker.Add does not take 'x'"},
+        {"<Speaker onAnswer='Speaker.Add'/>", "scenes/Test.xml:2: 'Speaker.Add' needs an argument"},
         {"<Use template='card' wrod='x'/>", "scenes/Test.xml:2: Object has no field 'wrod'"},
         {"<Use template='absent'/>", "scenes/Test.xml:2: no template 'absent'"},
         {"<Use template='card'><Edit path='Face' remove='Speaker'/></Use>",

@@ -9,6 +9,8 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
+#include "house/tasks/task_master.h"
+#include "house/tasks/task_ui_prefab.h"
 #include "tool/script.h"
 
 namespace lark::tool {
@@ -25,6 +27,16 @@ void ForEachActive(const OwnedRange<Object>& objects, const Visit& visit) {
     }
 }
 
+/// A row of the task window is named in a path as "Task" and its task's number: "Task0/DoIt".
+bool IsTaskRow(const Object& object, std::string_view name) {
+    const auto* row = object.Get<TaskUIPrefab>();
+    if (!row || !name.starts_with("Task") || !TaskMaster::Instance()) return false;
+    for (const ITask* task : TaskMaster::Instance()->GetAllTaskSaveHandler()) {
+        if (task->GetID() == row->taskID) return name == fmt::format("Task{}", task->GetNumber());
+    }
+    return false;
+}
+
 /// One step of a path. With no `holders` it looks everywhere.
 std::vector<Object*> Narrow(const std::vector<Object*>& holders, std::string_view name) {
     size_t ordinal = 0;
@@ -34,7 +46,7 @@ std::vector<Object*> Narrow(const std::vector<Object*>& holders, std::string_vie
     }
     std::vector<Object*> found;
     ForEachActive(Scenes::Roots(), [&](Object& object) {
-        if (object.name != name || !IsVisible(object)) return;
+        if ((object.name != name && !IsTaskRow(object, name)) || !IsVisible(object)) return;
         const auto holds = [&](const Object* holder) { return holder != &object && object.IsWithin(*holder); };
         if (holders.empty() || std::ranges::any_of(holders, holds)) found.push_back(&object);
     });

@@ -13,7 +13,8 @@ namespace lark::tool {
 bool IsVisible(const Object& object);
 
 /// The visible objects that a path names, in the order of the tree. In "Settings/Close" each name may lie at any
-/// depth under the one before it, and "Card[2]" is the second visible object of that name.
+/// depth under the one before it, and "Card[2]" is the second visible object of that name. "Task12" is the row of
+/// task 12 in the task window.
 std::vector<Object*> FindVisible(std::string_view path);
 
 /// Where on the screen a player would tap it.

@@ -30,14 +30,16 @@ struct Binding {
 /// Reads bindings separated by semicolons.
 std::vector<Binding> ReadBindings(std::string_view text, Where where, Loading& loading, bool eventHasValue);
 
-/// An event that can be a field: scene files bind actions to it, which run before the listeners added in code.
+/// An event that can be a field: scene files bind actions to it, which run before the listeners added in code. An
+/// event of one value hands it to an action that takes one; with several, the scene writes the action's argument.
 template <class... Args>
 class SceneEvent : public Event<Args...> {
-    static_assert(sizeof...(Args) <= 1);
-
 public:
+    static constexpr bool kHandsValue = sizeof...(Args) == 1;
+
     void Invoke(Args... args) {
-        const std::string value = (std::string() + ... + fmt::format("{}", args));
+        std::string value;
+        if constexpr (kHandsValue) value = (fmt::format("{}", args), ...);
         for (const Binding& binding : bindings) binding.Invoke(value);
         Event<Args...>::Invoke(args...);
     }
@@ -50,7 +52,7 @@ public:
 template <class... Args>
 struct Codec<SceneEvent<Args...>> {
     static void ReadText(SceneEvent<Args...>& event, std::string_view text, Where where, Loading& loading) {
-        event.bindings = ReadBindings(text, where, loading, sizeof...(Args) > 0);
+        event.bindings = ReadBindings(text, where, loading, SceneEvent<Args...>::kHandsValue);
     }
     static void Copy(SceneEvent<Args...>& to, const SceneEvent<Args...>& from, const Remap& remap) {
         to.bindings = from.bindings;

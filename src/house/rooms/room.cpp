@@ -7,8 +7,17 @@
 
 namespace lark {
 
+void RoomElement::Describe(Description<RoomElement>& type) {
+    type.Field("elementName", &RoomElement::elementName)
+        .Field("roomElement", &RoomElement::roomElement)
+        .Field("elementChanged", &RoomElement::elementChanged)
+        .Field("gameObject", &RoomElement::gameObject);
+}
+
 void Room::Describe(Description<Room>& type) {
-    type.Field("roomToUnlock", &Room::roomToUnlock).Field("onCompleted", &Room::onCompleted);
+    type.Field("roomName", &Room::roomName)
+        .Field("roomToUnlock", &Room::roomToUnlock)
+        .Field("elementsOfRoom", &Room::elementsOfRoom);
 }
 
 void Room::GetAllRoomElements() {
@@ -29,7 +38,6 @@ bool Room::CheckRoomStatus(bool save) {
     if (!std::ranges::all_of(elementsOfRoom, &RoomElement::elementChanged)) return false;
     if (allRoomChanged) return true;
     if (auto* manager = Locator::Get<RoomManager>()) manager->RoomCompleted(*this, save);
-    onCompleted.Invoke();
     return true;
 }
 

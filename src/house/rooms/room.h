@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/binding.h"
+#include "engine/scene/component.h"
 
 namespace lark {
 
@@ -8,6 +8,8 @@ class ItemHandler;
 
 /// A direct child of a room: a piece of furniture, or a decoration.
 struct RoomElement {
+    static void Describe(Description<RoomElement>& type);
+
     std::string elementName;
     Handle<ItemHandler> roomElement;
     bool elementChanged = false;  ///< A decoration has nothing to wait for, and starts changed.
@@ -15,11 +17,12 @@ struct RoomElement {
 };
 
 /// Is complete when every piece of its furniture has a design. None of this is stored: the saved designs are applied
-/// again at every visit.
+/// again at every visit. The scene gives its name and its list of elements.
 class Room : public Component {
 public:
     static void Describe(Description<Room>& type);
 
+    /// Builds the list from the room's children.
     void GetAllRoomElements();
     /// -1 when there is none.
     int GetIndexOfElement(std::string_view name) const;
@@ -28,14 +31,10 @@ public:
     /// Tells the `RoomManager` when the room has just become complete.
     bool CheckRoomStatus(bool save);
 
-    void OnPlace() override { GetAllRoomElements(); }
-
     std::string roomName;
     Handle<Room> roomToUnlock;
     bool allRoomChanged = false;
     std::vector<RoomElement> elementsOfRoom;
-    /// Raised once in every visit that finds or makes the room complete.
-    SceneEvent<> onCompleted;
 
 private:
     void MarkChanged(int index, bool save);

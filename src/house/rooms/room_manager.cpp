@@ -34,16 +34,23 @@ void ApplyLook(const RoomElement& element, bool locked, Color tint) {
 
 }  // namespace
 
+void Rooms::Describe(Description<Rooms>& type) {
+    type.Field("roomName", &Rooms::roomName)
+        .Field("roomIndex", &Rooms::roomIndex)
+        .Field("room", &Rooms::room)
+        .Field("roomToUnlock", &Rooms::roomToUnlock)
+        .Field("isRoomLocked", &Rooms::isRoomLocked);
+}
+
 void RoomManager::Describe(Description<RoomManager>& type) {
-    type.Field("openRooms", &RoomManager::openRooms)
+    type.Field("rooms", &RoomManager::rooms)
         .Field("lockedColor", &RoomManager::lockedColor)
         .Field("unlockedColor", &RoomManager::unlockedColor);
 }
 
 void RoomManager::OnCreate() {
     Locator::Add(*this);
-    GetAllRooms();
-    for (const Rooms& entry : rooms) SetLocked(entry.roomIndex, std::ranges::count(openRooms, entry.room) == 0);
+    for (const Rooms& entry : rooms) SetLocked(entry.roomIndex, entry.isRoomLocked);
     GetAllItemHandlers();
 }
 

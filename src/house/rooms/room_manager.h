@@ -10,6 +10,8 @@ class Room;
 
 /// An entry of the room table.
 struct Rooms {
+    static void Describe(Description<Rooms>& type);
+
     std::string roomName;
     int roomIndex = 0;
     Handle<Room> room;
@@ -32,17 +34,15 @@ public:
     void UnlockRoom(int index) { SetLocked(index, false); }
     void lockRoom(int index) { SetLocked(index, true); }
 
-    /// Builds the table from the scene, with every room locked.
+    /// Builds the table from the scene, with every room locked. The scene gives its own table.
     void GetAllRooms();
     void GetAllItemHandlers();
 
     void OnCreate() override;
     void OnDestroy() override;
 
-    /// In the order of their names.
+    /// In the order of their names; `isRoomLocked` as a new player finds them.
     std::vector<Rooms> rooms;
-    /// Those that a new player finds unlocked.
-    std::vector<Handle<Room>> openRooms;
     Color lockedColor;
     Color unlockedColor;
     std::vector<Handle<ItemHandler>> allRoomsItems;

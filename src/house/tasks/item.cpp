@@ -1,6 +1,7 @@
 #include "house/tasks/item.h"
 
 #include <array>
+#include <cctype>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,13 @@ namespace lark {
 namespace {
 
 constexpr std::array kFamilies{"worn", "cottage", "modern", "grand"};
+
+/// "sofa" is called "Sofa", in every language.
+std::string NameOf(std::string_view piece) {
+    std::string name(piece);
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
 
 }  // namespace
 
@@ -25,7 +33,7 @@ bool ParseValue(std::string_view text, Item& item) {
     if (roomAndPiece.size() != 2) return false;
 
     item.id = words[0];
-    item.itemName = "Items/" + item.id;
+    item.itemName = NameOf(roomAndPiece[1]);
     for (const char* family : kFamilies) {
         const Sprite sprite = CUtils::GetSprite(fmt::format("rooms/{}/{}", roomAndPiece[0], family), roomAndPiece[1]);
         if (!sprite) return false;

@@ -2,7 +2,6 @@
 
 #include "app/animators/basic_tween.h"
 #include "app/c_utils.h"
-#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "app/pages/tutorial_offer.h"
 #include "app/scenes/scene_index.h"
@@ -48,7 +47,6 @@ void ShowFixed(QuorvLabel* label, std::string_view text) {
     if (!label) return;
     label->localized = false;
     label->text = text;
-    ItemCounter::RefreshAll();
 }
 
 void SaveTrigger(const OnlineSave&) {
@@ -68,7 +66,6 @@ void TaskManager::Describe(Description<TaskManager>& type) {
         .Field("tasksContainer", &TaskManager::tasksContainer)
         .Field("taskManagerCanvas", &TaskManager::taskManagerCanvas)
         .Field("onTasksChanged", &TaskManager::onTasksChanged)
-        .Field("onTaskCompleted", &TaskManager::onTaskCompleted)
         .Field("conversationManager", &TaskManager::conversationManager)
         .Field("inactiveButtonColor", &TaskManager::inactiveButtonColor)
         .Action("ShowTaskWindow", &TaskManager::ShowTaskWindow)
@@ -137,12 +134,10 @@ TaskUIPrefab& TaskManager::CreateRow(const TaskInfo& info) {
     const TaskData& state = info.GetData();
     TaskUIPrefab& row = Instantiate(info.GetGeneric() ? *taskPrefabGeneric : *taskPrefab, tasksContainer.get());
     row.taskID = state.taskid;
-    row.object().name = fmt::format("Task{}", state.taskNumber);
     row.taskName->localized = true;
     row.taskName->key = TaskConfiguration::NameKey(state.taskNumber);
     row.taskDescription->localized = true;
     row.taskDescription->key = TaskConfiguration::DescriptionKey(state.taskNumber);
-    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
     if (row.price) row.price->text = std::to_string(info.GetStar());
     row.setUpPopUpIndex = 0;
     m_taskDictionary[row.taskID] = row;
@@ -327,7 +322,6 @@ void TaskManager::CompleteTask(int design) {
     Tasks().CommitWithProfile();
 
     ShowPlayUI();
-    if (isFirstTime) onTaskCompleted.Invoke();
 }
 
 void TaskManager::RefundCurrentTask() {

@@ -80,8 +80,6 @@ public:
     /// At most once a frame, after tasks were announced: the badges count what is to do. The badge holder lives as
     /// long as the house, and counts once as it opens, before the tasks arrive: without this it would show no task.
     SceneEvent<> onTasksChanged;
-    /// After a task's first completion is stored: what a finished task earns besides its XP.
-    SceneEvent<> onTaskCompleted;
 
 private:
     /// The colours of a tab in each state.

@@ -5,8 +5,10 @@
 #include "core/collections.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "house/ports.h"
+#include "house/rooms/items/item_pop_up.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
@@ -57,6 +59,9 @@ void TaskRewardElements::Describe(Description<TaskRewardElements>& type) {
 }
 
 void TaskRewardElements::RandomTaskPrice() {
+    // The design popup's Accept gives the present, and also keeps a free change of design and answers a second tap
+    // as the popup slides away: only the Accept of a purchase earns one.
+    if (const auto* popUp = Scenes::Find<ItemPopUp>(); popUp && !popUp->tryingToPurchase) return;
     const Present present = Draw();
     Log::Info("{}", present.logLine);
     // Stored at once, as every gift is: the profile was saved with the task just before, so a present left for the

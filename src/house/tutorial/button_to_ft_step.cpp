@@ -16,7 +16,6 @@ void ButtonToFTStep::Describe(Description<ButtonToFTStep>& type) {
 void ButtonToFTStep::ForceImplementation() {
     if (m_tutorialName.empty()) return;
     m_step.useOverrideSystem = true;
-    if (!m_step.target) m_step.target = object();
     UIFirstTimeManager::StepOverride(m_tutorialName, m_stepIndex, m_step);
 }
 

@@ -57,6 +57,8 @@ void TutorialOverlay::Hide() {
 
 void TutorialOverlay::ShowMessage(const TutorialStep& step) {
     HudElement::SetShown(step_.ConversationPanel, false);
+    // A control made from a template knows nothing of the scene, so its step can name no panel: it takes the
+    // overlay's own, or its message would never show.
     HudElement::SetShown(speechPanel, !step.ConversationPanel);
     HudElement::SetShown(step.ConversationPanel, true);
     QuorvLabel& label = *(step.messageText ? step.messageText : messageText);
@@ -97,18 +99,11 @@ void TutorialOverlay::Follow() {
     Transform& panel = speechPanel->transform();
     PluginExtension::SetLocalY(panel, PanelHeightFor(target, panel.size.y));
 
+    // The hand stays where it was unless the step says where it goes.
     if (!hand_) return;
-    HudElement::SetShown(hand_, target || step_.HandPlacementTarget);
-    if (!target && !step_.HandPlacementTarget) return;
     Transform& hand = hand_->transform();
-    hand.position = step_.HandPlacementTarget ? ScreenPositionOf(*step_.HandPlacementTarget) : HandPlace(*target);
+    if (step_.HandPlacementTarget) hand.position = ScreenPositionOf(*step_.HandPlacementTarget);
     hand.rotation = step_.IsHandUp ? kHandUpDegrees : kHandDownDegrees;
-}
-
-/// On a control that is to be tapped, and at the edge of one that is to be looked at.
-Vec2 TutorialOverlay::HandPlace(const Rect& target) const {
-    const float depth = step_.m_clickAnyware ? 0.02f : 0.25f;
-    return target.At({0.6f, step_.IsHandUp ? depth : 1 - depth});
 }
 
 }  // namespace lark::UIScripts::FTUE

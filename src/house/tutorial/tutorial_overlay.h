@@ -12,7 +12,8 @@ class CutOutMask;
 namespace lark::UIScripts::FTUE {
 
 /// Shows one step of a tutorial: the veil and its cut-out, the hand and the speech panel, all following the target
-/// as it moves. It takes every press but those on a target that is to be tapped. It runs on real time.
+/// and the hand's place as they move. It takes every press but those on a target that is to be tapped. It runs on real
+/// time.
 class TutorialOverlay final : public Component, public PointerTarget {
 public:
     static void Describe(Description<TutorialOverlay>& type);
@@ -33,6 +34,8 @@ public:
 
     void OnLateFrame() override;
 
+    /// The panel that the steps show their messages on, placed clear of the target; also the message of a step that
+    /// names no panel.
     Handle<Object> speechPanel;
     Handle<QuorvLabel> messageText;
     /// Where the cut-out shrinks to nothing when there is no target.
@@ -41,8 +44,6 @@ public:
 private:
     bool WaitsForTarget() const { return !step_.m_clickAnyware && TargetRect(); }
     void Follow();
-    /// A mirrored hand comes from the left.
-    Vec2 HandPlace(const Rect& target) const;
 
     TutorialStep step_;
     /// The cut-out and the hand of the tutorial on show.

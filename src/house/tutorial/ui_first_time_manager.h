@@ -65,7 +65,7 @@ private:
     /// The task window's close button, locked between the steps of the task tutorial.
     Handle<Button> btn;
     Handle<Button> lockedRowButton_;
-    /// The press that is under way began during this step, and in the right place.
+    /// A question or a page is up over the tutorial, which steps aside until it is gone.
     bool isInterrupted_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "core/locator.h"
+#include "economy/rewards/calendar/calendar_example.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "house/rooms/change_house_scene.h"
 #include "house/rooms/header/house_offers.h"
@@ -128,6 +130,14 @@ TEST_F(HouseHeader, TheWayToTheSecondHouseFollowsTheFinishedFlagAlone) {
     RunScript("wait 0.5\n expect hidden ToSecondHouse\n scene HouseOne\n wait 0.5\n expect visible ToSecondHouse");
 }
 
+// The calendar's coins are no change that the header hears of: its coins are an item counter as well.
+TEST_F(HouseHeader, CoinsFromTheCalendarShowInTheHeader) {
+    RunScript("scene HouseOne\n wait 1");
+    const int coins = CurrentUser::main()[ItemID::coin];
+    Scenes::Find<CalendarExample>()->GiveReward(7, 0);
+    RunScript(fmt::format("expect text Coins_Text {}", coins + 200));
+}
+
 TEST_F(HouseHeader, BadgesAddUpAndTheNewsComeBackEachDay) {
     house_ports::GraphResult reply{.text = R"({"data": [{}, {}]})"};
     house_ports::isSignedIn.Connect([] { return true; });
@@ -142,16 +152,20 @@ TEST_F(HouseHeader, BadgesAddUpAndTheNewsComeBackEachDay) {
 
     reply = {.error = "no route"};
     badges.SetNewsRevision();
+    EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 13);  // The buttons recount after it.
+    badges.CountNotifications();
     EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 12);
     EXPECT_FALSE(Named("News").IsActive());
 
     reply = {.text = "<html>"};
     clock().Advance(std::chrono::days(1));
     badges.RefreshIcons();
+    badges.CountNotifications();
     EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 13);
 
     reply = {.text = R"({"paging": {}})"};  // No requests listed is none.
     badges.RefreshIcons();
+    badges.CountNotifications();
     EXPECT_EQ(IconsNotificationsManager::TotalNotifications, 11);
     EXPECT_EQ(Named("Friends").Require<Text>().text, "0");
 }

@@ -11,6 +11,7 @@
 #include "house/rooms/items/item_companions.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
+#include "house/rooms/room.h"
 #include "house/rooms/room_manager.h"
 #include "house/rooms/task_window.h"
 #include "platform/store.h"
@@ -37,20 +38,30 @@ constexpr const char* kHouse = R"(
     <Use template="shell/services"/>
     <Use template="house/view" boundsY="0 10"/>
     <Object name="Rooms">
-      <RoomManager openRooms="First" lockedColor="#808080"/>
+      <RoomManager lockedColor="#808080">
+        <rooms>
+          <Rooms roomName="First" roomIndex="0" room="First" roomToUnlock="1" isRoomLocked="false"/>
+          <Rooms roomName="Second" roomIndex="1" room="Second" roomToUnlock="2"/>
+          <Rooms roomName="Third" roomIndex="2" room="Third"/>
+        </rooms>
+      </RoomManager>
       <Use template="house/room" name="Second" room="office" position="-4.82 6.92">
-        <Room roomToUnlock="Third"/>
+        <Room roomName="Second" roomToUnlock="Third"><elementsOfRoom>
+          <RoomElement elementName="Shell" elementChanged="true" gameObject="./Shell"/><RoomElement elementName="LeftGift" elementChanged="true" gameObject="./LeftGift"/><RoomElement elementName="RightGift" elementChanged="true" gameObject="./RightGift"/><RoomElement elementName="Lamp" roomElement="./Lamp" gameObject="./Lamp"/><RoomElement elementName="Twin" roomElement="./Twin" gameObject="./Twin"/>
+        </elementsOfRoom></Room>
         <Use template="house/item" name="Lamp" item="living/lamp">
           <ChangeMultipleImages additionalElementImages="Twin"/>
         </Use>
         <Use template="house/item" name="Twin" item="living/lamp" x="2"/>
       </Use>
       <Use template="house/room" name="First" position="-4.82 0">
-        <Room roomToUnlock="Second"/>
+        <Room roomName="First" roomToUnlock="Second"><elementsOfRoom>
+          <RoomElement elementName="Shell" elementChanged="true" gameObject="./Shell"/><RoomElement elementName="LeftGift" elementChanged="true" gameObject="./LeftGift"/><RoomElement elementName="RightGift" elementChanged="true" gameObject="./RightGift"/><RoomElement elementName="Sofa" roomElement="./Sofa" gameObject="./Sofa"/><RoomElement elementName="Rug" roomElement="./Rug" gameObject="./Rug"/>
+        </elementsOfRoom></Room>
         <Use template="house/item" name="Sofa" item="living/sofa" position="0 1.2"/>
         <Use template="house/item" name="Rug" item="living/rug" position="0 0.4" order="20"/>
       </Use>
-      <Use template="house/room" name="Third" room="kids" position="4.82 0"/>
+      <Use template="house/room" name="Third" room="kids" position="4.82 0"><Room roomName="Third"/></Use>
     </Object>
     <Object name="Interface">
       <Canvas/>
@@ -186,6 +197,36 @@ TEST_F(HouseRooms, ALockedRoomAnswersATapWithOneNoticeAtATime) {
     RunScript("tap Twin anyway\n expect hidden DesignPopup");
     EXPECT_EQ(notice.transform().position.x, x);
     EXPECT_TRUE(RunUntil([&] { return notice.canShow; }, 2));
+}
+
+// The scene writes its tables out; they must be those that the rooms make of themselves, or a room would open another
+// or never be complete.
+TEST_F(GameFixture, EachHousesTablesOfRoomsAndElementsAreThoseItsRoomsMakeAndOpenOneRoom) {
+    const auto elements = [](const Room& room) {
+        std::vector<std::tuple<std::string, const ItemHandler*, bool, const Object*>> all;
+        for (const RoomElement& each : room.elementsOfRoom)
+            all.emplace_back(each.elementName, each.roomElement.get(), each.elementChanged, each.gameObject.get());
+        return std::pair(room.roomName, all);
+    };
+    const auto entries = [](const RoomManager& rooms) {
+        std::vector<std::tuple<std::string, int, const Room*, int>> all;
+        for (const Rooms& entry : rooms.rooms)
+            all.emplace_back(entry.roomName, entry.roomIndex, entry.room.get(), entry.roomToUnlock);
+        return all;
+    };
+    for (const char* scene : {"HouseOne", "HouseTwo"}) {
+        Scenes::LoadNow(scene);
+        RoomManager& rooms = *Locator::Get<RoomManager>();
+        EXPECT_EQ(std::ranges::count(rooms.rooms, false, &Rooms::isRoomLocked), 1) << scene;
+        const auto written = entries(rooms);
+        rooms.GetAllRooms();
+        EXPECT_EQ(written, entries(rooms)) << scene;
+        for (Room& room : Alive(Scenes::FindAll<Room>())) {
+            const auto given = elements(room);
+            room.GetAllRoomElements();
+            EXPECT_EQ(given, elements(room)) << scene << " " << room.object().name;
+        }
+    }
 }
 
 TEST_F(GameFixture, NoViewOfEitherHouseGoesBeyondThePaintedLand) {

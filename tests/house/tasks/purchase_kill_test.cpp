@@ -6,6 +6,7 @@
 
 #include "core/locator.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "game/game.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
@@ -120,7 +121,7 @@ TEST(TaskPresent, OutlivesAKillRightAfterAccept) {
     const int given = InHouse(data, [](tool::Driver& driver) {
         Locator::Get<TaskManager>()->SetPopUpTask("living/sofa");
         driver.Step(2);
-        Scenes::Find<ItemPopUp>()->Accept();
+        Scenes::Find<ItemPopUp>()->pay->Click();
         driver.Step(2);
         return static_cast<Outcome>(PresentsHeld());
     });

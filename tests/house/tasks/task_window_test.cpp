@@ -16,6 +16,7 @@
 #include "house/tasks/task_configurator.h"
 #include "house/tasks/task_manager.h"
 #include "house/tasks/task_master.h"
+#include "house/tasks/task_ui_prefab.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/ports.h"
@@ -31,6 +32,20 @@ protected:
 
     static int DesignOf(std::string_view item) { return Named(item).Require<ItemHandler>().currentAppliedID; }
     static float Points() { return platform::Store::Get().GetFloat("CurrentXP"); }
+    static Button& DoItOf(std::string_view task) {
+        for (TaskUIPrefab& row : Alive(Scenes::FindAll<TaskUIPrefab>())) {
+            if (row.taskID == task) return *row.doItButton;
+        }
+        throw std::logic_error("no row");
+    }
+    /// What a finished task may give: the boosters and lives held.
+    static int Presents() {
+        int held = 0;
+        for (const ItemID item :
+             {ItemID::firework, ItemID::glove, ItemID::tornado, ItemID::life, ItemID::extramoves, ItemID::surprise})
+            held += CurrentUser::main()[item];
+        return held;
+    }
 };
 
 // What a save would store is the balance with what a purchase holds; held stars are never negative.
@@ -57,19 +72,23 @@ TEST_F(TaskWindow, StarPaymentsAreSumsOnTheBalance) {
     EXPECT_EQ(balance(), std::pair(12, 0));
 }
 
+// The purchase's Accept also gives the task's present, once; a free change of design earns nothing.
 TEST_F(TaskWindow, APurchaseIsPaidOnceRefundedOnCancelAndRedesignedForFree) {
+    const int presents = Presents();
     RunScript("tap TasksButton\n tap Task0/DoIt");
-    Named("Task0").FindDescendant("DoIt")->Require<Button>().Click();
+    DoItOf("living/sofa").Click();
     RunScript(R"(expect stars = 1
                  tap Cancel
                  expect stars = 2
                  tap TasksButton
                  tap Task0/DoIt
-                 tap Design3
-                 tap Accept
-                 follow
-                 expect stars = 1)");
+                 tap Design3)");
+    Button& accept = Named("Accept").Require<Button>();
+    accept.Click();
+    accept.Click();  // as the popup slides away
+    RunScript("follow\n expect stars = 1");
     EXPECT_EQ(Points(), 30);
+    EXPECT_EQ(Presents(), presents + 1);
 
     RunScript(R"(tap LivingSofa
                  tap Cancel
@@ -80,6 +99,7 @@ TEST_F(TaskWindow, APurchaseIsPaidOnceRefundedOnCancelAndRedesignedForFree) {
                  expect stars = 1)");
     EXPECT_EQ(DesignOf("LivingSofa"), 1);
     EXPECT_EQ(Points(), 30);
+    EXPECT_EQ(Presents(), presents + 1);
 }
 
 // Both buttons answer while the popup slides away.

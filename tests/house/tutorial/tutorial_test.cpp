@@ -23,7 +23,7 @@ protected:
               <StartCalls onStart="UIAssistant.ShowPage(Main)"/>
               <Use template="ui/green-button" name="A" y="-600"/>
               <Use template="ui/green-button" name="Late" y="600" active="false">
-                <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"><m_step messageString="late"/></ButtonToFTStep>
+                <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"><m_step target="." messageString="late"/></ButtonToFTStep>
               </Use>
               {2}
               <Use template="tutorial/overlay"><UIFirstTimeManager><m_UiTutorials>

@@ -2,6 +2,7 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
+#include "app/ports.h"
 #include "core/collections.h"
 #include "core/localization_assistant.h"
 #include "core/locator.h"
@@ -70,6 +71,7 @@ std::string Give(const ChristmasRewards& gift, LivesManager* lives) {
         text += ChristmasGiftSystem::GetIconId(item) + " x" + std::to_string(amount) + " ";
     }
     Grant(amounts);
+    app_ports::refreshHouseHeader();
     const auto giveUnlimited = [&](int hours) {
         CurrentUser::main().lifeSystem.SetUnlimitedLives(hours);
         if (lives) lives->GiveInifinite(hours * 60);

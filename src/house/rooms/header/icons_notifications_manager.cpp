@@ -57,8 +57,14 @@ void IconsNotificationsManager::Describe(Description<IconsNotificationsManager>&
         .Field("t_notif", &Self::t_notif)
         .Action("RefreshIcons", &Self::RefreshIcons)
         .Action("UpdateTaskNotifications", &Self::UpdateTaskNotifications)
+        .Action("CountNotifications", &Self::CountNotifications)
         .Action("SetStoreRevision", &Self::SetStoreRevision)
         .Action("SetNewsRevision", &Self::SetNewsRevision);
+}
+
+void IconsNotificationsManager::OnEnable() {
+    RefreshIcons();
+    CountNotifications();
 }
 
 void IconsNotificationsManager::RefreshIcons() {
@@ -84,7 +90,6 @@ void IconsNotificationsManager::SetNewsRevision() {
 void IconsNotificationsManager::UpdateTaskNotifications(int extra) {
     if (!taskManager) taskManager = Scenes::Find<TaskManager>();
     if (taskManager) SetBadge(Icon_Task, N_Task_Number, taskManager->GetActiveTasksCount() + extra);
-    CountNotifications();
 }
 
 void IconsNotificationsManager::FacebookFriendsCheck() {
@@ -101,7 +106,6 @@ void IconsNotificationsManager::TestResponse(const house_ports::GraphResult& res
     const bool listed = requests != reply.end() && requests->is_array();
 
     SetBadge(Icon_Friends, N_Friends_Number, listed ? static_cast<int>(requests->size()) : 0);
-    CountNotifications();
 }
 
 void IconsNotificationsManager::CountNotifications() {

@@ -24,7 +24,7 @@ public:
     void TestResponse(const house_ports::GraphResult& result);
     void CountNotifications();
 
-    void OnEnable() override { RefreshIcons(); }
+    void OnEnable() override;
     void OnDisable() override { CountNotifications(); }
 
     static inline int TotalNotifications = 0;

@@ -1,6 +1,5 @@
 #include "house/rooms/header/ui_manager.h"
 
-#include "app/labels/item_counter.h"
 #include "app/pages/back_buttons.h"
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/game_manager.h"
@@ -82,7 +81,6 @@ void UIManager::OnCreate() {
     if (!itemSelectPopUpAnim && itemSelectPopUp) itemSelectPopUpAnim = itemSelectPopUp->Get<ClipPlayer>();
     backKey_ = Scenes::Find<GameBackButton>();
     if (!uiAssistant) uiAssistant = Scenes::Find<UIAssistant>();
-    ItemCounter::refresh.Add(*this, &UIManager::UpdateAllHeaderCurrencies);
 }
 
 void UIManager::OnStart() {

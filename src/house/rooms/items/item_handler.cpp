@@ -14,7 +14,7 @@ void ItemHandler::Describe(Description<ItemHandler>& type) {
         .Field("itemInformation", &ItemHandler::itemInformation)
         .Field("room", &ItemHandler::room)
         .Field("taskManager", &ItemHandler::taskManager)
-        .Field("onFurnished", &ItemHandler::onFurnished);
+        .Field("OnSaveStatus", &ItemHandler::OnSaveStatus);
 }
 
 void ItemHandler::OnPlace() {
@@ -60,7 +60,6 @@ void ItemHandler::Record(int design) {
     if (room) room->ElementChanged(object().name, true);
     OnSaveStatus.Invoke(design, object().name);
     unlocked = true;
-    onFurnished.Invoke(object().name);
 }
 
 Sprite ItemHandler::SpriteOf(int design) const {

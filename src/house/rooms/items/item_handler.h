@@ -40,13 +40,11 @@ public:
     /// The scene's, unless the scene names one.
     Handle<TaskManager> taskManager;
 
-    /// The design and the object's name, whenever one is saved.
-    Event<int, std::string_view> OnSaveStatus;
+    /// The design and the object's name, whenever one is saved. The scene may bind to it, as the checklist does.
+    SceneEvent<int, std::string_view> OnSaveStatus;
     /// The design and whether it was saved, when the sprite really changes.
     Event<int, bool> OnImageChange;
     Event<bool> PlayEffects;
-    /// For the scene: the object's name, whenever a design is saved.
-    SceneEvent<std::string_view> onFurnished;
 
 private:
     void Record(int design);

@@ -1,6 +1,5 @@
 #include "house/rooms/items/item_pop_up.h"
 
-#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/analytics_ports.h"
 #include "core/locator.h"
@@ -38,21 +37,21 @@ void ItemPopUp::Describe(Description<ItemPopUp>& type) {
 }
 
 void ItemPopUp::SetUpPopUp(ItemHandler& item) {
-    MatchArrays(item);
+    MatchArrays(item.itemInformation);
     currentSelectedObject = item;
     ITaskWindow* tasks = item.taskManager ? item.taskManager.get() : Scenes::Find<ITaskWindow>();
     if (tasks) tasks->currentTaskIndex = item.taskIndex;
-    titleText->localized = true;
-    titleText->key = item.itemInformation.itemName;
-    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
+    titleText->localized = false;
+    titleText->text = item.itemInformation.itemName;
     PreviewImage(item.currentAppliedID == 0 ? kFirstPreview : item.currentAppliedID, true);
 }
 
-void ItemPopUp::MatchArrays(const ItemHandler& item) {
+void ItemPopUp::MatchArrays(const Item& item) {
+    const int designs = static_cast<int>(item.items.size()) - 1;
     for (SelectItem& slot : Alive(elements)) {
-        const bool isUsed = slot.index <= item.DesignCount();
+        const bool isUsed = slot.index <= designs;
         slot.object().SetActive(isUsed);
-        if (isUsed) slot.elementImage->sprite = item.itemInformation.items[slot.index].thumbnail;
+        if (isUsed) slot.elementImage->sprite = item.items[slot.index].thumbnail;
     }
 }
 

@@ -8,6 +8,7 @@ namespace lark {
 class Button;
 class ITaskWindow;
 class ItemHandler;
+struct Item;
 class QuorvLabel;
 class SelectItem;
 
@@ -43,7 +44,7 @@ public:
     bool previewActive = false;
 
 private:
-    void MatchArrays(const ItemHandler& item);
+    void MatchArrays(const Item& item);
 };
 
 }  // namespace lark
