@@ -14,8 +14,8 @@ public:
 
     Sequence Show();
     Sequence Hide();
-    /// Steps `clip` on real time, so that it plays at full speed while the game is slowed or paused.
-    Sequence Play(std::string_view clip);
+    /// Steps the clip of that name on real time, so that it plays at full speed while the game is slowed or paused.
+    Sequence Play(std::string_view name);
     void Cancel();
 
     Handle<Button> cancel;
