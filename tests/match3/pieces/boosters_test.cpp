@@ -198,6 +198,30 @@ TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
     EXPECT_EQ(user()[ItemID::atomicbomb], 2);
 }
 
+TEST_F(BoostersTest, OnePutBackWhileTheOverlayComesUpNeitherActsNorCosts) {
+    for (const char* name : {"AtomicBomb", "PowerItUp"}) {
+        SCOPED_TRACE(name);
+        PlayPinned({.rows = kRows});
+        const std::string before = Picture();
+        user().Set(Prefab(name).itemID, 1);
+        Use(name);
+        RunFrames(1);
+        runner().Cancel();
+        Finish();
+        EXPECT_EQ(Picture(), before);
+        EXPECT_EQ(Prefab(name).Count(), 1);
+    }
+}
+
+TEST_F(BoostersTest, TheLastExtraMovesAreSpentOnceAndLeaveNoDebt) {
+    PlayPinned({.rows = kRows});
+    PickUp("ExtraMoves", 1);
+    Finish();
+    EXPECT_EQ(session().GetMovesCount(), 25);
+    // Taken twice, the next one bought would go to pay off the one spent.
+    EXPECT_EQ(user()[ItemID::extramoves], 0);
+}
+
 TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcrossACorner) {
     PlayPinned({.rows = "r g MB o \n b p+IC o b \n y y b y"});
     PickUp("MagicHand");
@@ -392,6 +416,19 @@ TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
         EXPECT_EQ(user()[ItemID::surprise], left);
         for (const ItemID prize : kPrizes) EXPECT_EQ(user()[prize], 0);
     }
+}
+
+TEST_F(BoostersTest, ASurprisesPrizeStillInFlightWhenTheLevelIsLeftIsGoneWhenItComesBack) {
+    Play({.rows = kRows, .generators = true});
+    session().settings.sBoostersEnable = true;
+    user().Set(ItemID::surprise, 1);
+    const Object& surprise = *Scenes::FindObject("FirstRow")->FindChild("Surprise");
+    const size_t children = surprise.children().size();
+    RunScript("tap FirstRow/Surprise \n wait 0.3");
+    ASSERT_EQ(surprise.children().size(), children + 1);
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup \n tap Play \n until BoostersMenu \n tap Start \n wait 2");
+    EXPECT_EQ(surprise.children().size(), children);
 }
 
 TEST_F(BoostersTest, EachTickInTheMenuStoresBothSwitchesAndTheBoardsBombsFollowAtOnce) {
