@@ -448,13 +448,22 @@ TEST_F(BoostersTest, EachTickInTheMenuStoresBothSwitchesAndTheBoardsBombsFollowA
 TEST_F(BoostersTest, ATappedButtonRestsUntilItsBoosterIsDone) {
     Play({.rows = kRows});
     user().Set(ItemID::glove, 2);
-    const Button& glove = Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<Button>();
+    const Object& button = *Scenes::FindObject("FirstRow")->FindChild("Glove");
+    const Button& glove = button.Require<Button>();
+    // Its row turned away and back, it still follows the counts.
+    RunScript("tap More \n wait 1 \n tap More \n wait 1");
     RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel");
     EXPECT_FALSE(glove.interactable);
     runner().Cancel();
     Finish();
     EXPECT_TRUE(glove.interactable);
     EXPECT_EQ(user()[ItemID::glove], 2);
+
+    RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel \n wait 0.5");
+    Aim({2, 2});
+    Finish();
+    EXPECT_TRUE(glove.interactable);
+    EXPECT_EQ(button.Require<BoosterButton>().counter->text, "1");
 }
 
 TEST_F(BoostersTest, ATrayTapHandsItsBoosterToTheRuleOrLeadsToTheStore) {
@@ -540,7 +549,9 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
 
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
-    PickUp("Glove");
+    user().Set(ItemID::glove, 2);
+    // As its button starts it, whose tray goes with the page.
+    RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel");
     SessionAssistant::main->RestartLevel();
     RunScript("until LevelSelectedPopup \n tap Play \n until BoostersMenu \n tap Start");
     Settle();
