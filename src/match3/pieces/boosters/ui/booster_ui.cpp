@@ -11,6 +11,11 @@ void BoosterUI::Describe(Description<BoosterUI>& type) {
     type.Field("cancel", &BoosterUI::cancel).Field("anim", &BoosterUI::anim).Action("Cancel", &BoosterUI::Cancel);
 }
 
+void BoosterUI::OnCreate() {
+    cancel->onClick.Add(*this, [](BoosterUI& self) { self.Cancel(); });
+    object().SetActive(false);
+}
+
 Sequence BoosterUI::Show() {
     object().SetActive(true);
     co_await Play("ScoreBonusShow");

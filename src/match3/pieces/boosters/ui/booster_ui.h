@@ -21,6 +21,10 @@ public:
     Handle<Button> cancel;
     /// On real time, with the clips "ScoreBonusShow" and "ScoreBonusHide".
     Handle<ClipPlayer> anim;
+
+private:
+    /// Binds `cancel` and puts the overlay away until a booster runs.
+    void OnCreate() override;
 };
 
 }  // namespace lark
