@@ -198,6 +198,30 @@ TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
     EXPECT_EQ(user()[ItemID::atomicbomb], 2);
 }
 
+TEST_F(BoostersTest, OnePutBackWhileTheOverlayComesUpNeitherActsNorCosts) {
+    for (const char* name : {"AtomicBomb", "PowerItUp"}) {
+        SCOPED_TRACE(name);
+        PlayPinned({.rows = kRows});
+        const std::string before = Picture();
+        user().Set(Prefab(name).itemID, 1);
+        Use(name);
+        RunFrames(1);
+        runner().Cancel();
+        Finish();
+        EXPECT_EQ(Picture(), before);
+        EXPECT_EQ(Prefab(name).Count(), 1);
+    }
+}
+
+TEST_F(BoostersTest, TheLastExtraMovesAreSpentOnceAndLeaveNoDebt) {
+    PlayPinned({.rows = kRows});
+    PickUp("ExtraMoves", 1);
+    Finish();
+    EXPECT_EQ(session().GetMovesCount(), 25);
+    // Taken twice, the next one bought would go to pay off the one spent.
+    EXPECT_EQ(user()[ItemID::extramoves], 0);
+}
+
 TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcrossACorner) {
     PlayPinned({.rows = "r g MB o \n b p+IC o b \n y y b y"});
     PickUp("MagicHand");
@@ -417,6 +441,19 @@ TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
     }
 }
 
+TEST_F(BoostersTest, ASurprisesPrizeStillInFlightWhenTheLevelIsLeftIsGoneWhenItComesBack) {
+    Play({.rows = kRows, .generators = true});
+    session().settings.sBoostersEnable = true;
+    user().Set(ItemID::surprise, 1);
+    const Object& surprise = *Scenes::FindObject("FirstRow")->FindChild("Surprise");
+    const size_t children = surprise.children().size();
+    RunScript("tap FirstRow/Surprise \n wait 0.3");
+    ASSERT_EQ(surprise.children().size(), children + 1);
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup \n tap Play \n until BoostersMenu \n tap Start \n wait 2");
+    EXPECT_EQ(surprise.children().size(), children);
+}
+
 TEST_F(BoostersTest, EachTickInTheMenuStoresBothSwitchesAndTheBoardsBombsFollowAtOnce) {
     OpenMenu({.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true});
     const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
@@ -434,13 +471,22 @@ TEST_F(BoostersTest, EachTickInTheMenuStoresBothSwitchesAndTheBoardsBombsFollowA
 TEST_F(BoostersTest, ATappedButtonRestsUntilItsBoosterIsDone) {
     Play({.rows = kRows});
     user().Set(ItemID::glove, 2);
-    const Button& glove = Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<Button>();
+    const Object& button = *Scenes::FindObject("FirstRow")->FindChild("Glove");
+    const Button& glove = button.Require<Button>();
+    // Its row turned away and back, it still follows the counts.
+    RunScript("tap More \n wait 1 \n tap More \n wait 1");
     RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel");
     EXPECT_FALSE(glove.interactable);
     runner().Cancel();
     Finish();
     EXPECT_TRUE(glove.interactable);
     EXPECT_EQ(user()[ItemID::glove], 2);
+
+    RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel \n wait 0.5");
+    Aim({2, 2});
+    Finish();
+    EXPECT_TRUE(glove.interactable);
+    EXPECT_EQ(button.Require<BoosterButton>().counter->text, "1");
 }
 
 TEST_F(BoostersTest, ATrayTapHandsItsBoosterToTheRuleOrLeadsToTheStore) {
@@ -526,7 +572,9 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
 
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
-    PickUp("Glove");
+    user().Set(ItemID::glove, 2);
+    // As its button starts it, whose tray goes with the page.
+    RunScript("tap FirstRow/Glove \n until BoosterOverlay/Cancel");
     SessionAssistant::main->RestartLevel();
     RunScript("until LevelSelectedPopup \n tap Play \n until BoostersMenu \n tap Start");
     Settle();

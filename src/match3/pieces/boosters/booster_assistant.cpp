@@ -2,6 +2,7 @@
 
 #include "app/labels/item_counter.h"
 #include "app/pages/ui_assistant.h"
+#include "core/utils.h"
 #include "engine/scene/description.h"
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
@@ -28,7 +29,7 @@ bool IsLevelOpen() {
 IBooster& EmitOnBoard(const IBooster& prefab) {
     IBooster& booster = *Content::Emit(prefab);
     booster.object().SetParent(FieldAssistant::main->sceneFolder.get(), Object::Keep::Local);
-    booster.transform().position = booster_board::Center();
+    Utils::Reset(booster.transform());
     return booster;
 }
 
@@ -90,7 +91,9 @@ Sequence BoosterAssistant::Perform() {
 }
 
 bool BoosterAssistant::IsCalledOff() const {
-    if (!currentLogic || !IsLevelOpen()) return true;
+    // Gone with the board, it has nothing to act on.
+    if (!currentLogic) return true;
+    // Put back before it acts, it would act all the same, and for nothing.
     const auto* cancelable = currentLogic->As<IMultipleUseBooster>();
     return cancelable && cancelable->IsCanceled();
 }
@@ -101,10 +104,11 @@ void BoosterAssistant::Cancel() {
     ItemCounter::RefreshAll();
 }
 
-std::vector<std::string> BoosterAssistant::RequriedLocalizationKeys() const {
-    std::vector<std::string> keys;
+std::vector<std::vector<std::string>> BoosterAssistant::RequriedLocalizationKeys() const {
+    std::vector<std::vector<std::string>> keys;
     for (const IBooster& prefab : Alive(Content::GetPrefabList<IBooster>())) {
-        std::ranges::move(prefab.RequriedLocalizationKeys(), std::back_inserter(keys));
+        std::vector<std::string> own = prefab.RequriedLocalizationKeys();
+        if (!own.empty()) keys.push_back(std::move(own));
     }
     return keys;
 }

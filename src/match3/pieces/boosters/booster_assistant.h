@@ -7,7 +7,7 @@
 namespace lark {
 
 /// Runs boosters and charges for them: one item for one use, once its work is over, unless it was put back first.
-class BoosterAssistant final : public MainInstance<BoosterAssistant>, public ILocalized {
+class BoosterAssistant final : public MainInstance<BoosterAssistant> {
 public:
     static void Describe(Description<BoosterAssistant>& type);
 
@@ -23,7 +23,8 @@ public:
     Sequence Run(Handle<IBooster> prefab);
     void Cancel();
 
-    std::vector<std::string> RequriedLocalizationKeys() const override;
+    /// The phrases of each booster template that asks for some, one list a template.
+    std::vector<std::vector<std::string>> RequriedLocalizationKeys() const;
 
     /// What the rule reports while its own mode is `Booster`.
     std::optional<PlayingMode> boosterMode;

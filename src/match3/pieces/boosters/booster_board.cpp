@@ -5,7 +5,6 @@
 #include "match3/pieces/effects/strike_effect.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_rule.h"
-#include "match3/session/flow/session_info.h"
 #include "match3/session/view/game_camera.h"
 
 namespace lark::booster_board {
@@ -28,11 +27,6 @@ Slots FreeColoredSlots() {
 Slots BlowTargets() {
     return Slot::allActive.Where(
         [](const Slot& slot) { return IsColored(slot) || (slot.block && slot.block->Is<SafeBoxBlocker>()); });
-}
-
-Vec2 Center() {
-    const area& active = SessionInfo::current->activeArea();
-    return (active.position.ToVector() + active.size.ToVector() / 2.f) * RunningLevel::SlotOffset();
 }
 
 std::optional<Vec2> TrayPoint() {

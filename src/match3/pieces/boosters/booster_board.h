@@ -18,8 +18,6 @@ Slots FreeColoredSlots();
 /// What a direct blow may be aimed at: the coloured cells, and those of safes, which yield to nothing else.
 Slots BlowTargets();
 
-/// The middle of the part in play, in the world.
-Vec2 Center();
 /// Where things that come out of the tray set off, in the world. None in a scene without such a place.
 std::optional<Vec2> TrayPoint();
 

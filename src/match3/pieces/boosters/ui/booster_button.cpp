@@ -154,25 +154,22 @@ Handle<IBooster> BoosterButton::OpenSurprise() {
 }
 
 Sequence BoosterButton::RewardCoroutine(int outcome) {
-    if (reward_) reward_->Destroy();
     Image& picture = Instantiate(*RewardPrefab, &object());
     picture.sprite = SurpriseSprites.at(static_cast<size_t>(outcome - 1));
-    reward_ = picture.object();
-    rewardSeconds_ = 0;
-    co_await While([this] { return reward_ && rewardSeconds_ < kRewardSeconds; });
-    if (reward_) reward_->Destroy();
-}
-
-void BoosterButton::OnFixedStep() {
-    if (!reward_ || rewardSeconds_ >= kRewardSeconds) return;
+    const Handle<Object> reward = picture.object();
+    std::erase_if(rewards_, [](Handle<Object> earlier) { return !earlier; });
+    rewards_.push_back(reward);
     // The interface is laid out in screen units; the pull is in the board's world units.
     const Camera& camera = *GameCamera::camera;
     const float screenPerWorld = Length(camera.WorldToScreen(Vec2{1, 0}) - camera.WorldToScreen(Vec2{0, 0}));
-    Transform& place = reward_->transform();
-    place.SetWorldPosition(MoveTowards(place.WorldPosition(), Referece->transform().WorldPosition(),
-                                       rewardSeconds_ / kRewardPull * screenPerWorld));
-    place.SetScale(kRewardScale * (1 - std::min(1.f, rewardSeconds_ / kRewardSeconds)));
-    rewardSeconds_ += Time::Delta();
+    for (float seconds = 0; seconds < kRewardSeconds && reward; co_await NextFixedStep()) {
+        Transform& place = reward->transform();
+        place.SetWorldPosition(MoveTowards(place.WorldPosition(), Referece->transform().WorldPosition(),
+                                           seconds / kRewardPull * screenPerWorld));
+        place.SetScale(kRewardScale * (1 - std::min(1.f, seconds / kRewardSeconds)));
+        seconds += Time::Delta();
+    }
+    if (reward) reward->Destroy();
 }
 
 void BoosterButton::OpenStore() {
@@ -181,7 +178,9 @@ void BoosterButton::OpenStore() {
 }
 
 void BoosterButton::OnDisable() {
-    if (reward_) reward_->Destroy();
+    // Its flight stops with the button, and would leave the prize standing where it was when the button shows again.
+    const std::vector<Handle<Object>> rewards = std::exchange(rewards_, {});
+    for (Object& reward : Alive(rewards)) reward.Destroy();
 }
 
 void BoosterButton::SetActiveInGame(std::string_view checkMark) {

@@ -72,7 +72,6 @@ private:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnStart() override;
-    void OnFixedStep() override;
     void OnDisable() override;
     /// Opens the store for a booster that has run out.
     void OpenStore();
@@ -92,9 +91,8 @@ private:
     bool wasLongPress_ = false;
     /// The tap being handled has started the booster.
     bool isUsed_ = false;
-    // The flight of the surprise's prize.
-    Handle<Object> reward_;
-    float rewardSeconds_ = 0;
+    /// The surprise's prizes in flight.
+    std::vector<Handle<Object>> rewards_;
 };
 
 }  // namespace lark

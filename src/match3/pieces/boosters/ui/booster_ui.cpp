@@ -1,12 +1,19 @@
 #include "match3/pieces/boosters/ui/booster_ui.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
+#include "engine/sequence/time.h"
 #include "engine/ui/button.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 
 namespace lark {
 void BoosterUI::Describe(Description<BoosterUI>& type) {
     type.Field("cancel", &BoosterUI::cancel).Field("anim", &BoosterUI::anim).Action("Cancel", &BoosterUI::Cancel);
+}
+
+void BoosterUI::OnCreate() {
+    cancel->onClick.Add(*this, [](BoosterUI& self) { self.Cancel(); });
+    object().SetActive(false);
 }
 
 Sequence BoosterUI::Show() {
@@ -19,10 +26,17 @@ Sequence BoosterUI::Hide() {
     object().SetActive(false);
 }
 
-Sequence BoosterUI::Play(std::string_view clip) {
+Sequence BoosterUI::Play(std::string_view name) {
+    const Clip clip = anim->Find(name);
     anim->Play(clip);
-    // A level that ends takes the tray away, and the clip stops with it.
-    co_await While([&] { return object().IsActive() && anim->IsPlaying(); });
+    // Posed by hand at each frame's real time, so that neither the game's time scale nor an overlay put away
+    // holds it.
+    float seconds = 0;
+    for (std::string_view playing = name; !playing.empty(); co_await NextFrame()) {
+        seconds += Time::RealDelta();
+        anim->Sample(clip, seconds);
+        if (seconds >= clip.length()) playing = {};
+    }
 }
 
 void BoosterUI::Cancel() {

@@ -14,13 +14,17 @@ public:
 
     Sequence Show();
     Sequence Hide();
-    /// Steps `clip` on real time, so that it plays at full speed while the game is slowed or paused.
-    Sequence Play(std::string_view clip);
+    /// Steps the clip of that name on real time, so that it plays at full speed while the game is slowed or paused.
+    Sequence Play(std::string_view name);
     void Cancel();
 
     Handle<Button> cancel;
     /// On real time, with the clips "ScoreBonusShow" and "ScoreBonusHide".
     Handle<ClipPlayer> anim;
+
+private:
+    /// Binds `cancel` and puts the overlay away until a booster runs.
+    void OnCreate() override;
 };
 
 }  // namespace lark
