@@ -97,6 +97,10 @@ void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, Vec3 rotati
     rect.SetEulerAngles(rotation);
 }
 
+bool IsShowing(const Handle<Object>& dialogueCanvas) {
+    return dialogueCanvas && dialogueCanvas->IsActive();
+}
+
 void SetLabel(QuorvLabel& label, std::string_view text, bool localized) {
     label.localized = localized;
     (localized ? label.key : label.text) = text;

@@ -39,6 +39,8 @@ void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax);
 void PointTriangle(Object& characterNameBackground, const Object& place, bool isRight);
 /// `rotation` holds Euler angles in degrees.
 void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation);
+/// Whether a conversation is on the screen whose canvas this is.
+bool IsShowing(const Handle<Object>& dialogueCanvas);
 /// Shows the phrase of `key`, or the text itself, at once, even where the game is paused.
 void SetLabel(QuorvLabel& label, std::string_view text, bool localized);
 

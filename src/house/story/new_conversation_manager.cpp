@@ -14,6 +14,7 @@
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/story/conversation_actions.h"
+#include "house/story/conversation_ui_manager.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
 #include "house/tasks/task_ui_prefab.h"
@@ -167,6 +168,9 @@ void NewConversationManager::CloseConversation() {
 }
 
 void NewConversationManager::SetUIDialogueOpen(bool status) {
+    // The chain's conversation may still be talking beneath this one; the house is given back when that one closes.
+    const ConversationUIManager* chain = Locator::Get<ConversationUIManager>();
+    if (!status && chain && stage::IsShowing(chain->dialogueCanvas)) return;
     UIManager::dialogueOpen = status;
     if (!uiManager) return;
     status ? uiManager->DeactivatePlayButton() : uiManager->ActivatePlayButton();
