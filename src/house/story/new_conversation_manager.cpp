@@ -182,7 +182,8 @@ void NewConversationManager::ShowButtons(bool isLastLine) {
 }
 
 void NewConversationManager::SetUpCharacters(std::span<const DialogueElement> lines) {
-    stage::SetUpCharacters(instantiatedCharacters, lines, charactersAssets.get(), *leftCharacterPosition);
+    stage::SetUpCharacters(instantiatedCharacters, stage::DistinctCharacters(lines, AddCharacter),
+                           charactersAssets.get(), *leftCharacterPosition);
 }
 
 void NewConversationManager::ClearCharacters() {
@@ -253,7 +254,7 @@ Handle<ItemHandler> NewConversationManager::FindCurrentTaskItem(const Item& task
 }
 
 bool NewConversationManager::AddCharacter(std::span<const Characters> characters, Characters character) {
-    return std::ranges::find(characters, character) == characters.end();
+    return stage::IsNewCharacter(characters, character);
 }
 
 void NewConversationManager::StartNextConversation() {

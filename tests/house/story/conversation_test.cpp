@@ -147,6 +147,8 @@ TEST_F(Conversations, EachPlayOnAScreenOfTheirOwnAndAnswerOnlyTheirOwnButtons) {
     Send({5, 1},
          "until text ConversationScreen/Line a1 within 3\n expect visible ConversationScreen/LeftSpeaker/Chief");
     ASSERT_NE(Scenes::FindObject("Joiner"), nullptr) << "the opening keeps its portraits while the chain talks";
+    EXPECT_EQ(Named("ConversationScreen").FindDescendant("LeftSpeaker")->children().size(), 1)
+        << "one portrait for a speaker of two lines";
 
     // The action's defaults point over the lower right of the screen, turned down and to the right.
     const Transform& arrow = Named("ConversationScreen").FindDescendant("Arrow")->transform();
