@@ -11,7 +11,8 @@ namespace lark {
 namespace stage = conversation_stage;
 
 void ConversationCharacterManager::SetUpCharacters(std::span<const DialogueElement> lines, Object& parent) {
-    stage::SetUpCharacters(instantiatedCharacters, lines, charactersAssets.get(), parent);
+    stage::SetUpCharacters(instantiatedCharacters, stage::DistinctCharacters(lines, CanAddCharacter),
+                           charactersAssets.get(), parent);
 }
 
 void ConversationCharacterManager::ClearCharacters() {
@@ -55,8 +56,8 @@ void ConversationCharacterManager::TurnOffAllCharacters() {
     stage::TurnOffAllCharacters(instantiatedCharacters);
 }
 
-bool ConversationCharacterManager::CanAddCharacter(Characters character) const {
-    return std::ranges::count(instantiatedCharacters, character, &InstantiatedCharacters::characterName) == 0;
+bool ConversationCharacterManager::CanAddCharacter(std::span<const Characters> characters, Characters character) {
+    return stage::IsNewCharacter(characters, character);
 }
 
 Object* ConversationCharacterManager::Portrait(int index) const {

@@ -14,6 +14,8 @@ public:
 
     /// In the order of first appearance, hidden, and in place of any others.
     void SetUpCharacters(std::span<const DialogueElement> lines, Object& parent);
+    /// Whether the member is not in the list yet.
+    static bool CanAddCharacter(std::span<const Characters> characters, Characters character);
     void ClearCharacters();
 
     int GetCharacterIndex(Characters character) const;
@@ -30,7 +32,6 @@ public:
     void TurnOffAllCharacters();
 
 private:
-    bool CanAddCharacter(Characters character) const;
     Object* Portrait(int index) const;
 
     Handle<CharacterAssetsList> charactersAssets;

@@ -17,15 +17,26 @@ constexpr float kTriangleDegrees = 66;
 
 }  // namespace
 
-void SetUpCharacters(std::vector<InstantiatedCharacters>& portraits, std::span<const DialogueElement> lines,
+bool IsNewCharacter(std::span<const Characters> characters, Characters character) {
+    return std::ranges::find(characters, character) == characters.end();
+}
+
+std::vector<Characters> DistinctCharacters(std::span<const DialogueElement> lines,
+                                           bool (*isNew)(std::span<const Characters>, Characters)) {
+    std::vector<Characters> characters;
+    for (const DialogueElement& line : lines) {
+        if (isNew(characters, line.character)) characters.push_back(line.character);
+    }
+    return characters;
+}
+
+void SetUpCharacters(std::vector<InstantiatedCharacters>& portraits, std::span<const Characters> characters,
                      const CharacterAssetsList* cast, Object& parent) {
     ClearCharacters(portraits);
-    for (const DialogueElement& line : lines) {
-        if (std::ranges::find(portraits, line.character, &InstantiatedCharacters::characterName) != portraits.end())
-            continue;
+    for (const Characters character : characters) {
         InstantiatedCharacters& entry =
-            portraits.emplace_back(line.character, static_cast<int>(portraits.size()), Handle<Object>{});
-        if (const Object* prefab = GetCharacterPrefab(cast, line.character)) {
+            portraits.emplace_back(character, static_cast<int>(portraits.size()), Handle<Object>{});
+        if (const Object* prefab = GetCharacterPrefab(cast, character)) {
             entry.characterRECT = prefab->Instantiate(&parent);
             entry.characterRECT->transform().position = parent.transform().position;
             entry.characterRECT->SetActive(false);
@@ -95,6 +106,10 @@ void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, Vec3 rotati
     ChangeElementRectPosition(rect, anchorMin, anchorMax);
     rect.size = {0, 0};
     rect.SetEulerAngles(rotation);
+}
+
+bool IsShowing(const Handle<Object>& dialogueCanvas) {
+    return dialogueCanvas && dialogueCanvas->IsActive();
 }
 
 void SetLabel(QuorvLabel& label, std::string_view text, bool localized) {

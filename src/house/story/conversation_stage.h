@@ -21,8 +21,13 @@ struct InstantiatedCharacters {
 /// has no portrait has the index -1, with which every call does nothing.
 namespace conversation_stage {
 
-/// One portrait for each speaker, in the order of first appearance, hidden, in place of `portraits`.
-void SetUpCharacters(std::vector<InstantiatedCharacters>& portraits, std::span<const DialogueElement> lines,
+/// Whether `character` is not in the list yet.
+bool IsNewCharacter(std::span<const Characters> characters, Characters character);
+/// The speakers of the lines in the order of first appearance, each taken when `isNew` says it is not in the list yet.
+std::vector<Characters> DistinctCharacters(std::span<const DialogueElement> lines,
+                                           bool (*isNew)(std::span<const Characters>, Characters));
+/// One portrait for each of `characters`, hidden, in place of `portraits`.
+void SetUpCharacters(std::vector<InstantiatedCharacters>& portraits, std::span<const Characters> characters,
                      const CharacterAssetsList* cast, Object& parent);
 void ClearCharacters(std::vector<InstantiatedCharacters>& portraits);
 void TurnOffAllCharacters(std::span<const InstantiatedCharacters> portraits);
@@ -39,6 +44,8 @@ void ChangeElementRectPosition(Transform& rect, Vec2 anchorMin, Vec2 anchorMax);
 void PointTriangle(Object& characterNameBackground, const Object& place, bool isRight);
 /// `rotation` holds Euler angles in degrees.
 void SetArrowPosition(Object& arrow, Vec2 anchorMin, Vec2 anchorMax, Vec3 rotation);
+/// Whether a conversation is on the screen whose canvas this is.
+bool IsShowing(const Handle<Object>& dialogueCanvas);
 /// Shows the phrase of `key`, or the text itself, at once, even where the game is paused.
 void SetLabel(QuorvLabel& label, std::string_view text, bool localized);
 

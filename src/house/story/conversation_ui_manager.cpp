@@ -5,6 +5,7 @@
 #include "engine/scene/description.h"
 #include "house/rooms/header/hud_element.h"
 #include "house/rooms/header/ui_manager.h"
+#include "house/story/new_conversation_manager.h"
 #include "platform/log.h"
 
 namespace lark {
@@ -68,6 +69,9 @@ void ConversationUIManager::PlaceHeader(bool isRight) {
 }
 
 void ConversationUIManager::SetUIDialogueOpen(bool status) {
+    // An opening may still be talking over this one; the house is given back when that one closes.
+    const NewConversationManager* opening = Locator::Get<NewConversationManager>();
+    if (!status && opening && stage::IsShowing(opening->dialogueCanvas)) return;
     UIManager::dialogueOpen = status;
     UIManager* header = uiMan.get();
     if (!header) return;

@@ -14,6 +14,7 @@
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/story/conversation_actions.h"
+#include "house/story/conversation_ui_manager.h"
 #include "house/story/story_keys.h"
 #include "house/tasks/task_manager.h"
 #include "house/tasks/task_ui_prefab.h"
@@ -167,6 +168,9 @@ void NewConversationManager::CloseConversation() {
 }
 
 void NewConversationManager::SetUIDialogueOpen(bool status) {
+    // The chain's conversation may still be talking beneath this one; the house is given back when that one closes.
+    const ConversationUIManager* chain = Locator::Get<ConversationUIManager>();
+    if (!status && chain && stage::IsShowing(chain->dialogueCanvas)) return;
     UIManager::dialogueOpen = status;
     if (!uiManager) return;
     status ? uiManager->DeactivatePlayButton() : uiManager->ActivatePlayButton();
@@ -178,7 +182,8 @@ void NewConversationManager::ShowButtons(bool isLastLine) {
 }
 
 void NewConversationManager::SetUpCharacters(std::span<const DialogueElement> lines) {
-    stage::SetUpCharacters(instantiatedCharacters, lines, charactersAssets.get(), *leftCharacterPosition);
+    stage::SetUpCharacters(instantiatedCharacters, stage::DistinctCharacters(lines, AddCharacter),
+                           charactersAssets.get(), *leftCharacterPosition);
 }
 
 void NewConversationManager::ClearCharacters() {
@@ -249,7 +254,7 @@ Handle<ItemHandler> NewConversationManager::FindCurrentTaskItem(const Item& task
 }
 
 bool NewConversationManager::AddCharacter(std::span<const Characters> characters, Characters character) {
-    return std::ranges::find(characters, character) == characters.end();
+    return stage::IsNewCharacter(characters, character);
 }
 
 void NewConversationManager::StartNextConversation() {

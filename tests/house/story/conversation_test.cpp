@@ -1,5 +1,6 @@
 #include "app/pages/ui_assistant.h"
 #include "core/locator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "house/ports.h"
 #include "house/rooms/header/ui_manager.h"
@@ -146,6 +147,8 @@ TEST_F(Conversations, EachPlayOnAScreenOfTheirOwnAndAnswerOnlyTheirOwnButtons) {
     Send({5, 1},
          "until text ConversationScreen/Line a1 within 3\n expect visible ConversationScreen/LeftSpeaker/Chief");
     ASSERT_NE(Scenes::FindObject("Joiner"), nullptr) << "the opening keeps its portraits while the chain talks";
+    EXPECT_EQ(Named("ConversationScreen").FindDescendant("LeftSpeaker")->children().size(), 1)
+        << "one portrait for a speaker of two lines";
 
     // The action's defaults point over the lower right of the screen, turned down and to the right.
     const Transform& arrow = Named("ConversationScreen").FindDescendant("Arrow")->transform();
@@ -154,14 +157,20 @@ TEST_F(Conversations, EachPlayOnAScreenOfTheirOwnAndAnswerOnlyTheirOwnButtons) {
     EXPECT_EQ(arrow.EulerAngles(), Vec3(0, 0, -45));
     EXPECT_NEAR(arrow.WorldRotation(), -45, 0.01);
 
-    // The opening is on top, and is read first.
+    // The opening is on top, and is read first; the house stays blocked while the chain's still talks.
     RunScript(R"(tap OpeningScreen/NextLine
                  expect text OpeningScreen/Line o2
                  expect text ConversationScreen/Line a1
                  tap OpeningScreen/LastLine
-                 wait 0.3
+                 wait 1.5
                  expect hidden OpeningScreen/Conversation
-                 tap ConversationScreen/NextLine
+                 expect visible ConversationScreen/Conversation
+                 expect hidden Hud/Play)");
+    EXPECT_TRUE(UIManager::dialogueOpen);
+    const float seen = Camera::Main()->orthographicSize;
+    RunScript("wheel 0,300 3");
+    EXPECT_EQ(Camera::Main()->orthographicSize, seen) << "the house behind the chain's is not zoomed";
+    RunScript(R"(tap ConversationScreen/NextLine
                  expect text ConversationScreen/Line a2
                  tap ConversationScreen/LastLine
                  wait 0.3
@@ -172,6 +181,12 @@ TEST_F(Conversations, EachPlayOnAScreenOfTheirOwnAndAnswerOnlyTheirOwnButtons) {
     Locator::Get<NewConversationManager>()->TutorialPart2();
     RunScript("until text OpeningScreen/Line t1 within 3\n expect visible OpeningScreen/LeftSpeaker/Joiner");
     EXPECT_NE(Scenes::FindObject("Chief"), nullptr) << "and the chain keeps its own while an opening talks";
+
+    // Whichever closes first, the house waits for the other.
+    Locator::Get<ConversationManager>()->CloseConversation();
+    EXPECT_TRUE(UIManager::dialogueOpen);
+    RunScript("tap OpeningScreen/NextLine\n tap OpeningScreen/LastLine\n until tappable Hud/Play within 2");
+    EXPECT_FALSE(UIManager::dialogueOpen);
 }
 
 TEST_F(Conversations, CanStepAsideForThePlayerAndKeepTheirSuccessorForTheNextVisit) {

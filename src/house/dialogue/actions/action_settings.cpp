@@ -7,13 +7,6 @@
 namespace lark::dialogue {
 namespace {
 
-void Apply(bool boostersInPlay, bool boostersBeforePlay, bool hints) {
-    SessionInfo::Settings& settings = SessionInfo::current->settings;
-    settings.mBoostersEnable = boostersInPlay;
-    settings.sBoostersEnable = boostersBeforePlay;
-    settings.showHints = hints;
-}
-
 const RunReset kForgetPath{[] { ActionSettings::KeyPath.clear(); }};
 
 }  // namespace
@@ -35,13 +28,23 @@ void ActionSettings::Deserialize(pugi::xml_node element) {
 }
 
 Sequence ActionSettings::Logic() {
-    Apply(mBooster, sBooster, hints);
-    KeyPath = keyPath;
+    Apply();
     co_return;
 }
 
+void ActionSettings::Apply() {
+    SessionInfo::Settings& settings = SessionInfo::current->settings;
+    settings.mBoostersEnable = mBooster;
+    settings.sBoostersEnable = sBooster;
+    settings.showHints = hints;
+    KeyPath = keyPath;
+}
+
 void ActionSettings::OnDialogueComplete() {
-    if (rollback) Apply(true, true, true);
+    if (rollback) {
+        SessionInfo::Settings& settings = SessionInfo::current->settings;
+        settings.mBoostersEnable = settings.sBoostersEnable = settings.showHints = true;
+    }
     KeyPath.clear();
 }
 

@@ -14,6 +14,7 @@ public:
     void Serialize(pugi::xml_node element) const override;
     void Deserialize(pugi::xml_node element) override;
     Sequence Logic() override;
+    void OnDialogueCreated() override {}
     void OnDialogueComplete() override;
     State GetState() const override;
 
@@ -26,6 +27,10 @@ public:
     /// Switches all three on again when the dialogue ends.
     bool rollback = true;
     std::string keyPath = "untitled";
+
+private:
+    /// The session's boosters and hints as this action says, and its key path for the lines that follow.
+    void Apply();
 };
 
 }  // namespace lark::dialogue
