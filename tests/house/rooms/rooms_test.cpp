@@ -183,6 +183,10 @@ TEST_F(HouseRooms, ThePopupIsTitledWithTheItemsNameInThePlayersLanguageAfterASwi
     ItemCounter::RefreshAll();
     EXPECT_EQ(title("Sofa"), "Sofá");
     EXPECT_EQ(title("Lamp"), "Lámpara");
+
+    // The rooms are copies of templates that were read in English.
+    LoadScene(kHouse);
+    EXPECT_EQ(title("Sofa"), "Sofá");
 }
 
 TEST_F(HouseRooms, AFollowerKeepsTheDesignThatItsLeaderWasGiven) {
