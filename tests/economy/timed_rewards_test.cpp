@@ -213,6 +213,16 @@ TEST_F(TimedRewards, GiftsReachTheRoomsThatWereEarnedAndLieInFrontOfTheirFurnitu
     }
 }
 
+TEST_F(TimedRewards, TheGiftIsCollectedByATapAndNotByADragOfTheHouseThatStartsOnIt) {
+    Visit("12-10T12:00");
+    ASSERT_TRUE(Season().selectedGO);
+    const std::string gift = Season().selectedGO->Path();
+    RunScript(fmt::format("wait 0.5\n drag {} by 200,0 0.5\n wait 0.5", gift));
+    EXPECT_FALSE(platform::Store::Get().HasKey("xmas12/10/2027"));
+    RunScript(fmt::format("tap {}\n wait 0.5", gift));
+    EXPECT_TRUE(platform::Store::Get().HasKey("xmas12/10/2027"));
+}
+
 TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
     using Giver = TimerItemGiverManager;
     EXPECT_THROW(Giver::TryGiveReward("Gift"), std::invalid_argument);

@@ -10,6 +10,7 @@ void Toggle::Describe(Description<Toggle>& type) {
         .Field("exclusive", &Toggle::exclusive)
         .Field("look", &Toggle::look)
         .Field("onValueChanged", &Toggle::onValueChanged)
+        .Field("onTurnedOn", &Toggle::onTurnedOn)
         .Action("SetIsOn", &Toggle::SetIsOn);
 }
 
@@ -22,6 +23,7 @@ void Toggle::SetIsOn(bool on) {
         }
     }
     onValueChanged.Invoke(on);
+    if (on) onTurnedOn.Invoke();
 }
 
 void Toggle::OnClick(const PointerEvent&) {

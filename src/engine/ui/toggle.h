@@ -24,6 +24,8 @@ public:
     /// Its start is the look when off and its end the look when on.
     Clip look;
     SceneEvent<bool> onValueChanged;
+    /// After `onValueChanged`, when it turns on: what a tab does when it is chosen.
+    SceneEvent<> onTurnedOn;
 
 private:
     std::optional<float> posedAt_;

@@ -1,11 +1,11 @@
 #include "house/tasks/item.h"
 
 #include <array>
-#include <cctype>
 
 #include <fmt/core.h>
 
 #include "app/utils/objects.h"
+#include "core/localization_assistant.h"
 #include "engine/scene/markup.h"
 #include "engine/scene/value_text.h"
 
@@ -14,14 +14,11 @@ namespace {
 
 constexpr std::array kFamilies{"worn", "cottage", "modern", "grand"};
 
-/// "sofa" is called "Sofa", in every language.
-std::string NameOf(std::string_view piece) {
-    std::string name(piece);
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
 }  // namespace
+
+void ReadName(Item& item) {
+    if (!item.id.empty()) item.itemName = Phrase("Items/" + item.id);
+}
 
 bool ParseValue(std::string_view text, Item& item) {
     item = {};
@@ -33,7 +30,7 @@ bool ParseValue(std::string_view text, Item& item) {
     if (roomAndPiece.size() != 2) return false;
 
     item.id = words[0];
-    item.itemName = NameOf(roomAndPiece[1]);
+    ReadName(item);
     for (const char* family : kFamilies) {
         const Sprite sprite = CUtils::GetSprite(fmt::format("rooms/{}/{}", roomAndPiece[0], family), roomAndPiece[1]);
         if (!sprite) return false;

@@ -47,14 +47,16 @@ struct ItemVariables {
 /// A piece of furniture with all its looks.
 struct Item {
     std::string id;
-    std::string itemName;  ///< Shown as it stands, in every language.
+    std::string itemName;  ///< In the player's language, shown as it stands.
     TypeOfElement objectType = TypeOfElement::Extra;
     /// The worn look first, then the designs.
     std::vector<ItemVariables> items;
 };
 
-/// "living/sofa", or with its kind "living/sofa Sofa", named "Sofa". The looks are the sprites
-/// rooms/living/FAMILY/sofa, which must all exist. An empty text is no item.
+/// "living/sofa", or with its kind "living/sofa Sofa", named by the phrase "Items/living/sofa". The looks are the
+/// sprites rooms/living/FAMILY/sofa, which must all exist. An empty text is no item.
 bool ParseValue(std::string_view text, Item& item);
+/// Names the item again in the player's language, after the language changes.
+void ReadName(Item& item);
 
 }  // namespace lark

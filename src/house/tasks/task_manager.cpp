@@ -73,7 +73,10 @@ void TaskManager::Describe(Description<TaskManager>& type) {
         .Action("HideTaskWindow2", &TaskManager::HideTaskWindow2)
         .Action("ShowPlayUI", &TaskManager::ShowPlayUI)
         .Action("HidePlayUI", &TaskManager::HidePlayUI)
-        .Action("PlayButton", &TaskManager::PlayButton);
+        .Action("PlayButton", &TaskManager::PlayButton)
+        .Action("ShowAllTasks", &TaskManager::ShowAllTasks)
+        .Action("ShowAllActiveTasks", &TaskManager::ShowAllActiveTasks)
+        .Action("ShowAllCompletedTasks", &TaskManager::ShowAllCompletedTasks);
 }
 
 void TaskManager::OnCreate() {
@@ -85,15 +88,6 @@ void TaskManager::OnCreate() {
     LoadGame();
     if (!paymentManager) paymentManager = Locator::Get<PaymentManager>();
     SetupButtonsColors();
-
-    const auto whenChosen = [&](Toggle& tab, void (TaskManager::*show)()) {
-        tab.onValueChanged.Add(*this, [show](TaskManager& self, bool on) {
-            if (on) (self.*show)();
-        });
-    };
-    whenChosen(*allTasksButton, &TaskManager::ShowAllTasks);
-    whenChosen(*activeTasksButton, &TaskManager::ShowAllActiveTasks);
-    whenChosen(*completedTasksButton, &TaskManager::ShowAllCompletedTasks);
 }
 
 void TaskManager::OnLateFrame() {
@@ -197,7 +191,7 @@ void TaskManager::HideAllRows() {
 }
 
 void TaskManager::ShowTaskWindow() {
-    hiding_.Stop();
+    hiding_.Stop();  // A close's late hide would take away the window just opened, and leave the header locked.
     taskManagerCanvas->SetActive(false);  // It may still be fading out.
     taskManagerCanvas->SetActive(true);
     animationComponent->Play("TaskShow");
@@ -208,11 +202,12 @@ void TaskManager::ShowTaskWindow() {
 
 void TaskManager::HideTaskWindow() {
     UIManager::dialogueOpen = false;
-    if (taskManagerCanvas->IsActive()) taskManagerCanvas->Require<BasicTween>().TweenOutMethod();
+    taskManagerCanvas->Require<BasicTween>().TweenOutMethod();
 }
 
 void TaskManager::HideTaskWindow2() {
     UIManager::dialogueOpen = false;
+    // One late hide at a time, so that opening the window again stops it.
     if (!hiding_.IsRunning()) hiding_ = StartSequence(HideAfter(kHideSeconds));
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "core/plugin_extension.h"
 #include "engine/animation/clip_player.h"
@@ -64,7 +63,6 @@ void TutorialOverlay::ShowMessage(const TutorialStep& step) {
     QuorvLabel& label = *(step.messageText ? step.messageText : messageText);
     label.localized = true;
     label.key = step.messageString;
-    ItemCounter::RefreshAll();  // shows the new phrase at once, even where the game is paused
 }
 
 std::optional<Rect> TutorialOverlay::TargetRect() const {
@@ -94,7 +92,8 @@ void TutorialOverlay::OnLateFrame() {
 /// Puts the cut-out, the speech panel and the hand where the step wants them.
 void TutorialOverlay::Follow() {
     const std::optional<Rect> target = TargetRect();
-    if (mask_) mask_->target = target ? step_.target : noTarget;
+    // A control that has not yet made itself the step's target leaves the cut-out where it was.
+    if (mask_ && (step_.target || !step_.useOverrideSystem)) mask_->target = step_.target ? step_.target : noTarget;
 
     Transform& panel = speechPanel->transform();
     PluginExtension::SetLocalY(panel, PanelHeightFor(target, panel.size.y));

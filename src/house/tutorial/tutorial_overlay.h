@@ -38,7 +38,7 @@ public:
     /// names no panel.
     Handle<Object> speechPanel;
     Handle<QuorvLabel> messageText;
-    /// Where the cut-out shrinks to nothing when there is no target.
+    /// Where the cut-out shrinks to nothing for a step that has no target.
     Handle<Object> noTarget;
 
 private:

@@ -142,9 +142,13 @@ TEST_F(Widgets, ADragFromAButtonScrollsAndCoastsAndTheEndsSpringBack) {
 TEST_F(Widgets, TogglesTabsAndSlidersReportChanges) {
     Show(R"xml(<Use template="ui/toggle" y="500" onValueChanged="Lamp:Object.SetActive"/>
                <Object name="Lamp" active="false"/>
-               <Use template="ui/tab" name="One" x="-200" isOn="true"/><Use template="ui/tab" name="Two" x="200"/>
+               <Use template="ui/tab" name="One" x="-200" isOn="true" onTurnedOn="OneChosen:Object.SetActive(true)"/>
+               <Use template="ui/tab" name="Two" x="200" onTurnedOn="TwoChosen:Object.SetActive(true)"/>
+               <Object name="OneChosen" active="false"/><Object name="TwoChosen" active="false"/>
                <Use template="ui/slider" y="-500" size="448 100"><Slider maxValue="8" wholeNumbers="true"/></Use>)xml");
     RunScript("tap toggle\n expect visible Lamp\n tap toggle\n expect hidden Lamp\n tap Two\n tap Two");
+    EXPECT_FALSE(Named("OneChosen").IsActiveSelf());  // Turning off is no choice.
+    EXPECT_TRUE(Named("TwoChosen").IsActiveSelf());
     EXPECT_FALSE(Named("One").Require<Toggle>().isOn);
     EXPECT_TRUE(Named("Two").Require<Toggle>().isOn);
 

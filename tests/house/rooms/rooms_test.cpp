@@ -1,5 +1,8 @@
+#include "app/labels/item_counter.h"
+#include "app/labels/quorv_label.h"
 #include "app/scenes/game_manager.h"
 #include "core/analytics_ports.h"
+#include "core/localization_assistant.h"
 #include "core/locator.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -165,6 +168,25 @@ TEST_F(HouseRooms, TheTapAreaFollowsTheLookOnShow) {
     EXPECT_EQ(Tappable::At(crest), Named("Sofa").Get<Tappable>());
     Furnish("Sofa", 2);
     EXPECT_EQ(Tappable::At(crest), nullptr);
+}
+
+TEST_F(HouseRooms, ThePopupIsTitledWithTheItemsNameInThePlayersLanguageAfterASwitchToo) {
+    const auto title = [](std::string_view item) {
+        Header().ActivateItemSelectPopUp(Piece(item), true);
+        return Named("DesignPopup").Require<ItemPopUp>().titleText->text;
+    };
+    EXPECT_EQ(title("Sofa"), "Sofa");
+    EXPECT_EQ(title("Lamp"), "Lamp");
+
+    // As the settings' language buttons switch it, with the house open.
+    LocalizationAssistant::main->LearnLanguage(SystemLanguage::Spanish);
+    ItemCounter::RefreshAll();
+    EXPECT_EQ(title("Sofa"), "Sofá");
+    EXPECT_EQ(title("Lamp"), "Lámpara");
+
+    // The rooms are copies of templates that were read in English.
+    LoadScene(kHouse);
+    EXPECT_EQ(title("Sofa"), "Sofá");
 }
 
 TEST_F(HouseRooms, AFollowerKeepsTheDesignThatItsLeaderWasGiven) {

@@ -150,6 +150,30 @@ TEST_F(TaskWindow, TabsBadgeAndTheLackOfStars) {
                  until hidden TaskWindow within 1)");
 }
 
+// Closing hides the window after 0.4 s: a window opened again meanwhile stays, even after a double close.
+TEST_F(TaskWindow, OpenedAgainAsItClosesItStaysOpen) {
+    TaskManager& tasks = *Locator::Get<TaskManager>();
+    const auto shown = [] { return Scenes::FindObject("TaskWindow")->IsActive(); };
+    tasks.ShowTaskWindow();
+    RunSeconds(1);
+    tasks.HideTaskWindow2();
+    RunSeconds(0.2f);
+    tasks.ShowTaskWindow();
+    RunSeconds(1);
+    EXPECT_TRUE(shown());
+
+    tasks.HideTaskWindow2();
+    RunSeconds(0.1f);
+    tasks.HideTaskWindow2();
+    RunSeconds(0.1f);
+    tasks.ShowTaskWindow();
+    RunSeconds(1);
+    EXPECT_TRUE(shown());
+    tasks.HideTaskWindow2();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(TaskWindow, TheLivingRoomsTasksFinishItAndOpenTheOffice) {
     RunScript("set stars 99");
     for (int task = 0; task < 9; ++task) {

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/cut_out_mask.h"
 #include "engine/ui/image.h"
 #include "house/tutorial/tutorial_helpers.h"
 #include "house/tutorial/ui_first_time_manager.h"
@@ -48,8 +49,11 @@ TEST_F(Tutorials, WaitForATapOnEachTargetWhichAloneGetsThrough) {
                  expect text AdviceText one
                  tap A
                  expect text AdviceText two)");
+    // Until its control comes, the override step keeps the cut-out on the last target.
+    EXPECT_EQ(Named("CutOut").Require<CutOutMask>().target.get(), &Named("A"));
     Named("Late").SetActive(true);
-    RunScript(R"(expect text AdviceText late
+    RunScript(R"(wait 0.1
+                 expect text AdviceText late
                  tap A anyway
                  expect text AdviceText late
                  tap Late)");

@@ -1,5 +1,6 @@
 #include "house/rooms/items/item_handler.h"
 
+#include "app/labels/item_counter.h"
 #include "core/locator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
@@ -21,6 +22,8 @@ void ItemHandler::OnPlace() {
     if (!elementImage) elementImage = Require<SpriteRenderer>();
     if (!room) room = object().GetInParents<Room>();
     SetElementImage(SpriteOf(0));
+    // The language may change while the house is open: the name is read again with every label.
+    ItemCounter::refresh.Add(*this, [](ItemHandler& self) { ReadName(self.itemInformation); });
 }
 
 void ItemHandler::UpdateImage(int design, bool save, bool playEffects) {
