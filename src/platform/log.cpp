@@ -14,10 +14,11 @@ namespace {
 Log::Level printedLevel = Log::Level::Info;
 int faultCount = 0;
 bool notifying = false;
+int tracersOfEveryLine = 0;
 std::string stackTrace;
 
-/// Leaves out the frames of the log itself.
-std::string TraceOfCaller() {
+/// Leaves out the frames of the log itself, which are never inlined so that they are always the same two.
+[[gnu::noinline]] std::string TraceOfCaller() {
     constexpr int kDeepest = 64;
     constexpr int kOwnFrames = 2;
     std::array<void*, kDeepest> frames{};
@@ -41,7 +42,7 @@ std::vector<const Log::Listener*>& Listeners() {
 
 }  // namespace
 
-void Log::Write(Level level, std::string_view line) {
+[[gnu::noinline]] void Log::Write(Level level, std::string_view line) {
     static constexpr std::array kPrefixes{"", "warning: ", "error: ", "fault: "};
     if (level == Level::Fault) ++faultCount;
     if (level >= printedLevel) {
@@ -51,7 +52,7 @@ void Log::Write(Level level, std::string_view line) {
 
     if (notifying || Listeners().empty()) return;
     notifying = true;
-    if (level >= Level::Warning) stackTrace = TraceOfCaller();
+    if (level >= Level::Warning || tracersOfEveryLine > 0) stackTrace = TraceOfCaller();
     for (size_t i = 0; i < Listeners().size(); ++i) (*Listeners()[i])(level, line);
     stackTrace.clear();
     notifying = false;
@@ -59,6 +60,14 @@ void Log::Write(Level level, std::string_view line) {
 
 std::string_view Log::StackTrace() {
     return stackTrace;
+}
+
+Log::EveryLineTraced::EveryLineTraced() {
+    ++tracersOfEveryLine;
+}
+
+Log::EveryLineTraced::~EveryLineTraced() {
+    --tracersOfEveryLine;
 }
 
 void Log::SetPrintedLevel(Level level) {

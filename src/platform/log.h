@@ -36,8 +36,18 @@ public:
     }
     static void Write(Level level, std::string_view line);
     /// While a warning, an error or a fault is handed to the listeners, the calls that led to it, innermost first, one
-    /// a line. Empty at any other time.
+    /// a line; the same for every line while an `EveryLineTraced` lives. Empty at any other time.
     static std::string_view StackTrace();
+
+    /// While one lives, every line that reaches the listeners carries its trace. Taking one costs some microseconds a
+    /// line, so only a console that tells lines apart by where they were logged asks for it.
+    class EveryLineTraced {
+    public:
+        EveryLineTraced();
+        EveryLineTraced(const EveryLineTraced&) = delete;
+        EveryLineTraced& operator=(const EveryLineTraced&) = delete;
+        ~EveryLineTraced();
+    };
 
     /// Lines below this level still reach the listeners, but are not printed.
     static void SetPrintedLevel(Level level);

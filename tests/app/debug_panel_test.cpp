@@ -79,27 +79,32 @@ TEST_F(DebugConsole, MirrorsTheLogWhileItIsClosed) {
     RunScript("tap UnlockConsole\ntap Warning\nexpect text floorboard");
 }
 
-[[gnu::noinline]] void CreakInTheHall() {
-    Log::Warning("A loose floorboard");
+[[gnu::noinline]] void CreakInTheHall(Log::Level level, std::string_view line) {
+    Log::Write(level, line);
 }
 
 // A line is known by where it was logged: logged again from there it takes its place, from elsewhere it has its own.
+// That holds for plain lines too, though only warnings and worse show where they came from.
 TEST_F(DebugConsole, MirrorsALineOncePerPlaceThatLogsIt) {
     platform::Settings::Get().Set("debug", "true");
     LoadInterface();
-    for (int again = 0; again < 2; ++again) CreakInTheHall();
-    Log::Warning("A loose floorboard");
-    RunFrames(1);
-    const auto lines = Scenes::FindAll<Text>();
-    EXPECT_EQ(std::ranges::count_if(
-                  lines, [](Handle<Text> line) { return line->text.find("floorboard") != std::string::npos; }),
-              2);
-    // A warning shows where it was logged under it.
-    for (Handle<Text> line : lines) {
-        if (line->text.find("floorboard") == std::string::npos) continue;
-        const size_t traced = line->text.find("floorboard\n");
-        ASSERT_NE(traced, std::string::npos) << line->text;
-        EXPECT_GT(line->text.size(), traced + std::string_view("floorboard\n").size()) << line->text;
+    for (const auto& [level, line] : {std::pair{Log::Level::Info, std::string_view("A creaking stair")},
+                                      {Log::Level::Warning, std::string_view("A loose floorboard")}}) {
+        SCOPED_TRACE(line);
+        for (int again = 0; again < 2; ++again) CreakInTheHall(level, line);
+        Log::Write(level, line);
+        RunFrames(1);
+        std::vector<std::string> shown;
+        for (Handle<Text> text : Scenes::FindAll<Text>()) {
+            if (text->text.find(line) != std::string::npos) shown.push_back(text->text);
+        }
+        ASSERT_EQ(shown.size(), 2u);
+        for (const std::string& text : shown) {
+            // A warning shows where it was logged under it.
+            const bool traced = text.find(fmt::format("{}\n", line)) != std::string::npos;
+            EXPECT_EQ(traced, level == Log::Level::Warning) << text;
+            if (traced) EXPECT_FALSE(text.ends_with(fmt::format("{}\n", line))) << text;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/labels/quorv_label.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -257,6 +258,13 @@ TEST_F(Social, EachSnapshotSharesItsOwnPictureAndLeavesTheRoomsLocked) {
     RunScript(snap + "tap TasksButton\n tap Task0/DoIt\n tap Design3\n tap Accept\n wait 3\n follow\n" + snap);
     EXPECT_EQ(std::ranges::count_if(Locator::Get<RoomManager>()->rooms, &Rooms::isRoomLocked), 5);
     RunScript("until tappable Hud/Play within 2");
+    // The house is seen again through its own camera, from where it was.
+    Object& view = Named("Camera");
+    const auto from = view.transform().position;
+    RunScript(snap);
+    EXPECT_EQ(view.transform().position, from);
+    EXPECT_EQ(Camera::Main(), view.Get<Camera>());
+    EXPECT_FALSE(Named("SnapshotCamera").IsActive());
 
     const auto first = platform::Files::Get().Read("shared/larkhollow-1.png");
     const auto second = platform::Files::Get().Read("shared/larkhollow-2.png");

@@ -228,6 +228,12 @@ TEST_F(RestScreens, StoredNewsThatCannotBeReadAreToldOfOnceAReading) {
         Heal();
         EXPECT_EQ(told, 2) << stored.value_or("missing");
         EXPECT_EQ(The<RetrievePublicData>().PostID, posts);
+        // Only a transfer that arrives reads the file again.
+        Break("/rest/api/blog-list");
+        The<Blog>().GET_POSTS();
+        Settle();
+        Heal();
+        EXPECT_EQ(told, 2) << stored.value_or("missing");
     }
 }
 

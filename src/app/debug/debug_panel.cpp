@@ -90,6 +90,12 @@ void DebugPanel::ShowAllCategories(bool shown) {
 void DebugPanel::ToggleDefaultLog() {
     ignoreDefLog = !ignoreDefLog;
     ShowDefaultLogButton();
+    TraceWhileMirroring();
+}
+
+void DebugPanel::TraceWhileMirroring() {
+    if (ignoreDefLog) return tracing_.reset();
+    if (!tracing_) tracing_.emplace();
 }
 
 void DebugPanel::OnPlace() {
@@ -112,6 +118,7 @@ void DebugPanel::OnCreate() {
     if (lockOnStart) SetLocked(true);
     constexpr bool kInEditor = false;
     if (ignoreDefLogOnStart && kInEditor) ignoreDefLog = true;
+    TraceWhileMirroring();
     subscription_.emplace([self = Handle(*this)](lark::Log::Level level, std::string_view line) {
         if (!self || self->ignoreDefLog) return;
         const std::string_view stackTrace = lark::Log::StackTrace();
@@ -128,6 +135,7 @@ void DebugPanel::OnFrame() {
 
 void DebugPanel::OnDestroy() {
     subscription_.reset();
+    tracing_.reset();
     buttons.clear();
     messages.clear();
     categories.clear();

@@ -104,6 +104,7 @@ private:
     void ShowCategory(const Category& category);
     void ShowDelegates();
     void ShowDefaultLogButton();
+    void TraceWhileMirroring();
     void MirrorLog();
     void CountFrame();
 
@@ -121,6 +122,8 @@ private:
     std::vector<Heard> heard_;
     std::set<std::tuple<lark::Log::Level, std::string, std::string>, std::less<>> waiting_;
     std::optional<lark::Log::Subscription> subscription_;
+    /// Only while the engine's log is mirrored.
+    std::optional<lark::Log::EveryLineTraced> tracing_;
 };
 
 }  // namespace lark

@@ -26,12 +26,11 @@ void ItemPack::Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase
     AudioAssistant::Shot("Buy");
 }
 
-bool ItemPack::Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase, int cost) {
+void ItemPack::Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase, int cost) {
     CurrentUser& user = CurrentUser::main();
-    if (cost < 0 || user[ItemID::coin] < cost) return false;
+    if (cost < 0 || user[ItemID::coin] < cost) return;
     user.Add(ItemID::coin, -cost);
     Purchase(packs, std::move(onPurchase));
-    return true;
 }
 
 void ItemPack::PurchaseForVideo(std::vector<ItemPack> packs, SceneEvent<> onPurchase,

@@ -14,8 +14,8 @@ namespace lark {
 struct ItemPack {
     /// Grants the packs and stores them, along with whatever was changed in the profile or the settings store before.
     static void Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase = {});
-    /// The same for coins. False when the player has too few, and then nothing happens.
-    static bool Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase, int cost);
+    /// The same for coins. Nothing happens when the player has too few.
+    static void Purchase(std::span<const ItemPack> packs, SceneEvent<> onPurchase, int cost);
     /// The same once a rewarded video of `Advertising` has been watched, which is reported under `reportedId` when
     /// there is one: a store card has one, if only an empty one, and a pack record none.
     static void PurchaseForVideo(std::vector<ItemPack> packs, SceneEvent<> onPurchase,

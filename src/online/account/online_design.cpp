@@ -1,5 +1,7 @@
 #include "online/account/online_design.h"
 
+#include <utility>
+
 #include "app/c_utils.h"
 #include "app/pages/c_panel.h"
 #include "app/pages/question.h"
@@ -54,16 +56,32 @@ void OnlineDesign::OnPlace() {
     housePlaced_ = true;
 }
 
-void OnlineDesign::OnStart() {
+void OnlineDesign::OnCreate() {
     uiMan = Locator::Get<UIManager>();
-    saveManager = Locator::Get<SaveSystem>();
-    UpdateFileSave();
-    StartSequence(ResumeSignIn());
+    if (!SocialNetwork::Get().IsInitialized()) {
+        SocialNetwork::Get().Initialize([self = Handle(*this)] {
+            if (self) self->InitCallback();
+        });
+        return;
+    }
+    SocialNetwork::Get().ActivateApp();
+    if (!SocialNetwork::Get().IsLoggedIn()) return;
+    FacebookLoggedInBTN();
+    ConnectOnceStarted();
 }
 
-Sequence OnlineDesign::ResumeSignIn() {
-    co_await InitializeNetwork();
-    InitCallback();
+void OnlineDesign::OnStart() {
+    saveManager = Locator::Get<SaveSystem>();
+    UpdateFileSave();
+    sceneStarted_ = true;
+    if (std::exchange(connectAtStart_, false)) StartConnecting();
+}
+
+void OnlineDesign::ConnectOnceStarted() {
+    // A connection holds the uploads from its first step, so one begun before the scene starts would withdraw the
+    // saves that the scene's components make as they start, and the cloud would never have them.
+    if (sceneStarted_) return StartConnecting();
+    connectAtStart_ = true;
 }
 
 void OnlineDesign::InitCallback() {
@@ -75,7 +93,7 @@ void OnlineDesign::InitCallback() {
     SocialNetwork::Get().ActivateApp();
     if (!SocialNetwork::Get().IsLoggedIn()) return;
     FacebookLoggedInBTN();
-    StartConnecting();
+    ConnectOnceStarted();
 }
 
 void OnlineDesign::AuthCallBack(const SocialNetwork::Reply& /*result*/) {

@@ -35,6 +35,7 @@ public:
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     void OnPlace() override;
+    void OnCreate() override;
     void OnStart() override;
 
     // Any of these may be left out.
@@ -72,7 +73,8 @@ private:
     void SignInClosed(FacebookMode before) override;
     void LogFailure(const std::string& error) override;
 
-    Sequence ResumeSignIn();
+    /// Starts `Connect(false)`, at the scene's start when that is still to come.
+    void ConnectOnceStarted();
     /// The network has started, or failed to.
     void InitCallback();
     void AuthCallBack(const SocialNetwork::Reply& result);
@@ -83,6 +85,8 @@ private:
     static inline bool housePlaced_ = false;
     static inline const RunReset forgetHouse_{[] { housePlaced_ = false; }};
 
+    bool sceneStarted_ = false;
+    bool connectAtStart_ = false;
     OwnedSprite ownPicture_;
     std::vector<Running> downloads_;
 };

@@ -88,12 +88,12 @@ OwnedSprite ScreenshotManager::CaptureHouse() {
         if (room.isRoomLocked) Rooms_List.push_back(room);
     }
     for (const Rooms& room : Rooms_List) RM->UnlockRoom(room.roomIndex);
-    main->SetEnabled(false);
-    screenshotCam->SetEnabled(true);
+    main->object().SetActive(false);
+    screenshotCam->object().SetActive(true);
     const OwnedSprite picture(SceneRenderer::Capture());
     for (const Rooms& room : Rooms_List) RM->lockRoom(room.roomIndex);
-    screenshotCam->SetEnabled(false);
-    main->SetEnabled(true);
+    screenshotCam->object().SetActive(false);
+    main->object().SetActive(true);
     return picture;
 }
 
@@ -133,16 +133,16 @@ void ScreenshotManager::Share() {
 
 Sequence ScreenshotManager::Test() {
     Canvas& canvas = Require<Canvas>();
-    main->SetEnabled(false);
+    main->object().SetActive(false);
     canvas.inWorld = true;
     // The canvas keeps its art units in the world, so this shows it where the screen did.
     newCam->orthographicSize = Screen::Size().y / 2;
-    newCam->SetEnabled(true);
+    newCam->object().SetActive(true);
     sharedPng_ = platform::EncodePng(SceneRenderer::Capture());
     co_await RealSeconds(0.2f);
     canvas.inWorld = false;
-    newCam->SetEnabled(false);
-    main->SetEnabled(true);
+    newCam->object().SetActive(false);
+    main->object().SetActive(true);
     co_await RealSeconds(0.1f);
     platform::Device::Get().Share({}, {}, sharedPng_);
 }

@@ -10,7 +10,6 @@
 #include "rest/community/send_feedback.h"
 #include "rest/news/blog.h"
 #include "rest/news/blogtest.h"
-#include "rest/news/retrieve_public_data.h"
 #include "rest/news/translation.h"
 #include "rest/news/videos.h"
 #include "rest/screens/show.h"
@@ -29,7 +28,6 @@ void UserMenu::Describe(Description<UserMenu>& type) {
 
 void UserMenu::OnStart() {
     Blog::SyncSuccessfull.Add(*this, &UserMenu::ShowArrivedNews);
-    Blog::SyncError.Add(*this, &UserMenu::ShowStoredNews);
     Videos::SyncSuccessfull.Add(*this, &UserMenu::ShowVideos);
     Notifications::SyncSuccessfull.Add(*this, &UserMenu::ShowNotice);
     for (Event<>* failure :
@@ -80,11 +78,6 @@ void UserMenu::ShowNotice() {
     } else {
         ShowTranslated(*notice, TextKind::Content, message);
     }
-}
-
-void UserMenu::ShowStoredNews() {
-    Require<RetrievePublicData>().Blog();
-    Require<blogtest>().PopulateNews();
 }
 
 void UserMenu::OnToken() {

@@ -31,7 +31,6 @@ private:
     /// frame's work is done.
     void ShowArrivedNews() { newsArrived_ = true; }
     /// Without a reply, those of the last one.
-    void ShowStoredNews();
     void ShowOffline();
     /// A failure that came before the token is tried again.
     void OnToken();
