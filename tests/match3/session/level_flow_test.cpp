@@ -206,6 +206,17 @@ TEST_F(LevelFlow, GoalsCountTheirOwnPiecesAndReportTheirProgress) {
     EXPECT_FALSE(session().IsCompleteTarget());
 }
 
+// Once the level is over the stars counter shows the whole ask again, not the stars still to earn.
+TEST_F(LevelFlow, TheStarsCounterShowsThreeOnceTheLevelIsNotPlaying) {
+    Play({.rows = kRows, .goals = Collect({999}) + Goal("StarsGoal")});
+    session().AddScorePoint(session().design().firstStarScore - session().score);
+    RunScript("wait 1\n expect text Hud/Counter[2] 2");
+
+    session().isPlaying = false;
+    session().goals[1]->ForceUpdateCounters();
+    RunScript("expect text Hud/Counter[2] 3");
+}
+
 // Every chip of the pass that takes a colour's last ones is counted, and goes towards the whole.
 TEST_F(LevelFlow, AColourTakenPastItsCountAddsToTheProgress) {
     Play({.rows = "r r g r b\n b y p o g\n y g b y o\n p p o y g", .goals = Collect({2, 5})});

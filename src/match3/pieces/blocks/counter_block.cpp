@@ -8,7 +8,6 @@
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
-#include "match3/session/rules/chain_holder.h"
 
 namespace lark {
 void CounterBlock::OnSetupByContentInfo(Slot& into, SlotContent& info) {

@@ -7,7 +7,7 @@
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
-#include "match3/session/rules/chain_holder.h"
+#include "match3/session/rules/match_chain_rule.h"
 
 namespace lark {
 
@@ -21,9 +21,9 @@ int CountingBlock::CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
 }
 
 bool CountingBlock::CountStack() {
-    const auto* rule = RunningLevel::Rule().As<IChainHolder>();
+    const auto* rule = RunningLevel::Rule().As<MatchChainRule>();
     if (!pressed || !rule) return false;
-    stack = CountSimpleChips(rule->chain());
+    stack = CountSimpleChips(rule->slot_stack);
     return true;
 }
 

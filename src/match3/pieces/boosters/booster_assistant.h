@@ -13,13 +13,13 @@ public:
 
     /// False while another runs, and once the level is decided.
     bool CanRun() const;
-    /// From the pick to the end of the booster's work; meanwhile the rule stays in its `Booster` mode.
+    /// From the pick to the end of the booster's work; the board is on autopilot meanwhile.
     bool IsActing() const { return isActing_; }
     /// From the pick until its panel has gone.
     bool IsRunning() const { return isRunning_; }
     /// One booster in play, under the overlay. Whoever starts it also hands its template to the session's
-    /// `mBooster`, which the rule takes when it waits for the player; the booster acts once the overlay is up, and the
-    /// player can't move meanwhile. With none left it opens the store.
+    /// `mBooster`; the rule, waiting for the player, takes it and goes straight on to match what the booster does.
+    /// The booster acts once the overlay is up, and the player can't move meanwhile. With none left it opens the store.
     Sequence Run(Handle<IBooster> prefab);
     void Cancel();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "match3/session/rules/area_rules.h"
-#include "match3/session/rules/chain_holder.h"
 
 namespace lark {
 
@@ -12,7 +11,7 @@ class MeshRenderer;
 
 /// The player draws a path through touching chips of one colour, and letting go clears it. A path of `maxStackSize`
 /// is a long line, which clears that colour from the whole board.
-class MatchChainRule final : public LevelRule, public IChainHolder {
+class MatchChainRule final : public LevelRule {
 public:
     using Slots = AreaRules::Slots;
 
@@ -50,8 +49,7 @@ public:
     /// The cells that releasing a path would hit.
     Slots ClearedBy(const Slots& path) const;
 
-    const Slots& chain() const override { return slot_stack; }
-    ItemColor GetStackColor() const override { return stackColor; }
+    ItemColor GetStackColor() const { return stackColor; }
     bool IsFillingStack() const { return filling; }
 
     /// The first row that fits the cleared cells gives a bomb.
