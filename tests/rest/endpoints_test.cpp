@@ -364,6 +364,29 @@ TEST_F(RestEndpoints, OnlyAListWithItsMarkerReplacesTheLastResultsButAnEmptyOneI
     EXPECT_EQ(Games().TargetDynamicMinigame.dynamic_minigames_id, "");
 }
 
+TEST_F(RestEndpoints, AMiniGameReplyIsJudgedByItsErrorAloneWhateverItsMessage) {
+    using Handler = bool (DynamicMinigames::*)(std::string_view);
+    const std::pair<Handler, const char*> handlers[]{
+        {&DynamicMinigames::GetMinigamesCatalogue, JsonUtilities::UserCatalogOfDynamicMinigamesFile},
+        {&DynamicMinigames::GetMinigameCatalogueByID, JsonUtilities::UserMiniGameByIDFile},
+        {&DynamicMinigames::GetUserDynamicMinigames, JsonUtilities::UserDynamicMiniGamesFile},
+        {&DynamicMinigames::GetUserDynamicMinigameByID, JsonUtilities::UserDynamicMiniGameByIDFile},
+        {&DynamicMinigames::GetTargetDynamicMinigame, JsonUtilities::TargetDynamicMiniGameFile},
+    };
+    for (const auto& [handle, file] : handlers) {
+        SCOPED_TRACE(file);
+        for (const std::string reply : {R"({"message": "nothing yet"})", R"({"error": "", "message": "later"})"}) {
+            EXPECT_TRUE((Games().*handle)(reply));
+            EXPECT_EQ(File(file), reply);
+        }
+        EXPECT_FALSE((Games().*handle)(R"({"error": "no", "message": ""})"));
+        EXPECT_EQ(File(file), R"({"error": "", "message": "later"})");
+    }
+    EXPECT_EQ(Games().errorCatalogoMinijuegos.message, "");
+    Games().GetMinigamesCatalogue(R"({"message": "nothing yet"})");
+    EXPECT_EQ(Games().errorCatalogoMinijuegos.message, "nothing yet");
+}
+
 TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
     Videos& videos = The<Videos>();
     struct Case {

@@ -31,7 +31,7 @@ bool ReplyReader::Accept(std::string_view json, const std::function<void(const J
     }
     if (error.error) *error.error = complaint;
     if (error.message) *error.message = explanation;
-    if (complaint.empty() && explanation.empty()) return true;
+    if (complaint.empty() && (errorAlone || explanation.empty())) return true;
     DebugLine(refusal, logsMessage ? explanation : complaint);
     return false;
 }

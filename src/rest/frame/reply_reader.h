@@ -46,6 +46,8 @@ struct ReplyReader {
     std::string_view reply;
     /// Of an error reply, in place of its code.
     bool logsMessage = false;
+    /// A reply whose error is empty is good whatever its message says.
+    bool errorAlone = false;
     /// A text that only a good reply holds.
     std::string_view marker;
     /// When given, says whether the reply could not be read.

@@ -16,6 +16,7 @@ template <class Result>
 bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader, ErrorTarget error, Result& result) {
     reader.error = error;
     reader.marker = marker;
+    reader.errorAlone = true;
     return reader.Accept(json, [&](const JsonTree& reply) {
         // A new result, empty when the reply holds no "data".
         Result fresh{};
@@ -123,6 +124,7 @@ bool DynamicMinigames::GetTargetDynamicMinigame(std::string_view json) {
                              .refusal = "*** Error at GetTargetDynamicMinigame : {0}",
                              .error = &errorTargetDynamicMinigame,
                              .reply = "*** GetTargetDynamicMinigame JSON {0}",
+                             .errorAlone = true,
                              .marker = "dynamic_minigames_id"};
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply, TargetDynamicMinigame); };
     return reader.Accept(json, take) && JsonUtilities::WriteTargetDynamicMinigame(json);
