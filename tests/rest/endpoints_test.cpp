@@ -389,6 +389,7 @@ TEST_F(RestEndpoints, AMiniGameReplyIsJudgedByItsErrorAloneWhateverItsMessage) {
 
 TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
     Videos& videos = The<Videos>();
+    Blog& news = The<Blog>();
     struct Case {
         const char* reply;
         bool good;
@@ -398,15 +399,27 @@ TEST_F(RestEndpoints, TheNewsAndVideosAreJudgedByTheirCatalogueMarker) {
              {R"({"catalogType": 1, "data": [{"id": 1}, {"id": 2}], "error": "ignored"})", true, 2},
              {R"({"data": [{"id": 3}]})", true, 2},
              {R"({"error": "no"})", false, 2},
+             {R"({"catalogType": 1})", true, 0},
+             {R"({"catalogType": 1, "data": [{"id": 4}]})", true, 1},
              {R"({"catalogType": 1, "data": []})", true, 0},
          }) {
         SCOPED_TRACE(reply);
         platform::Files::Get().Replace(JsonUtilities::VideosFile, "before");
+        platform::Files::Get().Replace(JsonUtilities::BlogFile, "before");
         EXPECT_EQ(videos.GetVideos(reply), good);
+        EXPECT_EQ(news.GetPosts(reply), good);
         EXPECT_EQ(videos.videos.size(), listed);
+        EXPECT_EQ(news.blog.size(), listed);
         EXPECT_EQ(File(JsonUtilities::VideosFile), good ? reply : "before");
+        EXPECT_EQ(File(JsonUtilities::BlogFile), good ? reply : "before");
     }
     EXPECT_EQ(videos.errorVideos.error, "");
+
+    // A development build stores a good reply of news that follows a refused one.
+    platform::Settings::Get().Set("debug", "true");
+    EXPECT_FALSE(news.GetPosts(R"({"error": "no"})"));
+    EXPECT_TRUE(news.GetPosts(R"({"catalogType": 2, "data": []})"));
+    EXPECT_EQ(File(JsonUtilities::BlogFile), R"({"catalogType": 2, "data": []})");
 
     // The news say nothing of a reply that they cannot read, and keep the stored ones; the videos keep it.
     std::string logged;

@@ -31,7 +31,7 @@ Sequence Blog::IERetrieveBlog() {
 }
 
 bool Blog::GetPosts(std::string_view json) {
-    const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], blog); };
+    const auto take = [&](const JsonTree& reply) { blog = Read<decltype(blog)>(reply["data"]); };
     bool unreadable = false;
     const ReplyReader reader{.refusal = "*** Error at GetBlogPosts : {0}",
                              .error = &errorBlog,

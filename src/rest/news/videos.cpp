@@ -43,7 +43,7 @@ bool Videos::GetVideos(std::string_view json) {
                              .error = &errorVideos,
                              .reply = "*** GetVideos JSON {0}",
                              .marker = "catalogType"};
-    const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply["data"], videos); };
+    const auto take = [&](const JsonTree& reply) { videos = Read<decltype(videos)>(reply["data"]); };
     return reader.Accept(json, take) && JsonUtilities::WriteVideos(json);
 }
 
