@@ -8,6 +8,7 @@
 #include "match3/session/flow/session_info.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
+#include "tool/play/pupil.h"
 
 namespace lark::tool {
 namespace {
@@ -35,6 +36,8 @@ void ChooseInMenu(RandomSource& random) {
 
 Sequence SpendBoosters(RandomSource random) {
     ChooseInMenu(random);
+    // A level that teaches hides its tray of boosters: a player has none to spend there.
+    if (IsDialogueRunning()) co_return;
 
     const Handle<BoosterAssistant> runner = BoosterAssistant::main;
     const auto boosters = Content::GetPrefabList<IBooster>(&BoosterPanel::Validate);
