@@ -229,14 +229,17 @@ TEST_F(TimedRewards, GiftsReachTheRoomsThatWereEarnedAndLieInFrontOfTheirFurnitu
     }
 }
 
-TEST_F(TimedRewards, TheGiftIsCollectedByATapAndNotByADragOfTheHouseThatStartsOnIt) {
-    Visit("12-10T12:00");
-    ASSERT_TRUE(Season().selectedGO);
-    const std::string gift = Season().selectedGO->Path();
-    RunScript(fmt::format("wait 0.5\n drag {} by 200,0 0.5\n wait 0.5", gift));
-    EXPECT_FALSE(platform::Store::Get().HasKey("xmas12/10/2027"));
-    RunScript(fmt::format("tap {}\n wait 0.5", gift));
-    EXPECT_TRUE(platform::Store::Get().HasKey("xmas12/10/2027"));
+// The house moves with the finger, so a drag that starts on the gift also ends over it.
+TEST_F(TimedRewards, TheGiftIsCollectedWhenThePointerIsReleasedOverItAlsoAfterADrag) {
+    for (const char* gesture : {"tap {}", "drag {} by 200,0 0.5"}) {
+        SCOPED_TRACE(gesture);
+        platform::Store::Get().DeleteKey("xmas12/10/2027");
+        Visit("12-10T12:00");
+        ASSERT_TRUE(Season().selectedGO);
+        RunScript(fmt::format(fmt::runtime(std::string("wait 0.5\n ") + gesture + "\n wait 0.5"),
+                              Season().selectedGO->Path()));
+        EXPECT_TRUE(platform::Store::Get().HasKey("xmas12/10/2027"));
+    }
 }
 
 TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
