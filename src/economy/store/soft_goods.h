@@ -12,7 +12,7 @@ bool WouldGiveAnything(std::string_view key, int quantity);
 /// that is already passed. Logs each rule that forbids it. True when the scene has no lives component.
 bool PassesLifeRules(std::string_view key);
 /// Gives what the key stands for, and leaves the profile for the caller to save along with the payment. The lives
-/// component stores its own part itself.
+/// component stores its lives and slots itself.
 void Give(std::string_view key, int quantity);
 
 }  // namespace lark::soft_goods
