@@ -1,9 +1,12 @@
+#include "platform/store.h"
+
 #include <gmock/gmock.h>
 
 #include "app/pages/ui_assistant.h"
 #include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/lives/lives_manager_data.h"
 #include "economy/store/item_enabler.h"
 #include "economy/store/prompt_manager.h"
 #include "economy/store/purchaser.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
+#include "profile/user_utils.h"
 #include "support/game_fixture.h"
 #include "support/sandbox_control.h"
 
@@ -262,6 +266,25 @@ TEST_F(Shop, ASlotsEntryUpToItsOwnMaximumFillsTheLivesAndBeyondItTakesNothing) {
     EXPECT_FALSE(life7.ProcessPurchase(life7.pricecoins));
     EXPECT_EQ(lives.Lives(), 2);
     EXPECT_EQ(Coins(), 10000 - life7.pricecoins);
+}
+
+// During unlimited lives the fill waits, and the slots bought must be stored all the same.
+TEST_F(Shop, SlotsBoughtDuringUnlimitedLivesOutliveAKill) {
+    Enter();
+    RunScript(R"(set items.coin 5000
+                 tap Header/Lives
+                 tap Supplies/Buy[2]
+                 tap Confirmation/Okay
+                 tap Success/Okay
+                 tap Supplies/Buy[5]
+                 tap Confirmation/Okay
+                 tap Success/Okay)");
+    // What a kill leaves: the stored lives, and the profile with the payment.
+    using Brisolt::Common::Quillmoor::DataPersistance::LivesManagerDataSettingsRepository;
+    EXPECT_EQ(platform::Store::Get().GetInt(LivesManagerDataSettingsRepository::MAX_LIVES_SAVEKEY), 7);
+    const auto stored = UserUtils::ReadProfileFromDevice();
+    EXPECT_EQ((*stored)[ItemID::lifeslot], 7);
+    EXPECT_EQ((*stored)[ItemID::coin], 3750);
 }
 
 TEST_F(Shop, OffersFollowTheLocalCalendarOverAMonthsEndAndAChangeOfZone) {

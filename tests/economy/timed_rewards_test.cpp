@@ -116,6 +116,22 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedOnceAndHidesOneGiftADayInBothHouses) {
     RunScript("clock +1d\n until text Lives_Text 5 within 2");
 }
 
+// The news is kept for a house that starts in season with neither conversation screen talking.
+TEST_F(TimedRewards, TheSeasonIsAnnouncedInSeasonAndNotOverAConversation) {
+    constexpr struct {
+        const char* utc;
+        const char* talking;
+    } kNotNow[]{{"12-28T12:00", nullptr}, {"12-10T12:00", "ConversationScreen"}, {"12-10T12:00", "OpeningScreen"}};
+    for (const auto& [utc, talking] : kNotNow) {
+        SCOPED_TRACE(talking ? talking : utc);
+        Visit(utc);
+        if (talking) Named(talking).FindDescendant("Conversation")->SetActive(true);
+        RunScript("wait 3\n expect hidden SeasonNews");
+    }
+    Visit("12-10T12:00");
+    RunScript("until SeasonNews within 3");
+}
+
 TEST_F(TimedRewards, TheSeasonRunsFromTheEleventhOfJanuaryToChristmasMidnightEveryYear) {
     platform::Store::Get().SetInt("xmas12/10/2027", 1);
     const auto visit = [&](std::string_view utc) { RunScript(fmt::format("clock {}\n scene HouseOne\n wait 1", utc)); };
@@ -213,14 +229,17 @@ TEST_F(TimedRewards, GiftsReachTheRoomsThatWereEarnedAndLieInFrontOfTheirFurnitu
     }
 }
 
-TEST_F(TimedRewards, TheGiftIsCollectedByATapAndNotByADragOfTheHouseThatStartsOnIt) {
-    Visit("12-10T12:00");
-    ASSERT_TRUE(Season().selectedGO);
-    const std::string gift = Season().selectedGO->Path();
-    RunScript(fmt::format("wait 0.5\n drag {} by 200,0 0.5\n wait 0.5", gift));
-    EXPECT_FALSE(platform::Store::Get().HasKey("xmas12/10/2027"));
-    RunScript(fmt::format("tap {}\n wait 0.5", gift));
-    EXPECT_TRUE(platform::Store::Get().HasKey("xmas12/10/2027"));
+// The house moves with the finger, so a drag that starts on the gift also ends over it.
+TEST_F(TimedRewards, TheGiftIsCollectedWhenThePointerIsReleasedOverItAlsoAfterADrag) {
+    for (const char* gesture : {"tap {}", "drag {} by 200,0 0.5"}) {
+        SCOPED_TRACE(gesture);
+        platform::Store::Get().DeleteKey("xmas12/10/2027");
+        Visit("12-10T12:00");
+        ASSERT_TRUE(Season().selectedGO);
+        RunScript(fmt::format(fmt::runtime(std::string("wait 0.5\n ") + gesture + "\n wait 0.5"),
+                              Season().selectedGO->Path()));
+        EXPECT_TRUE(platform::Store::Get().HasKey("xmas12/10/2027"));
+    }
 }
 
 TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
@@ -232,7 +251,8 @@ TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
 
     std::string answers;
     const auto claim = [&] {
-        Giver::TryGiveReward("Gift", [&] { answers += 'y'; }, [&](const std::string&) { answers += 'n'; });
+        Giver::TryGiveReward(
+            "Gift", [&] { answers += 'y'; }, [&](const std::string&) { answers += 'n'; });
     };
     RunScript("clock +30s");
     Giver::StartTimer("Gift");

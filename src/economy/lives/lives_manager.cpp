@@ -285,7 +285,8 @@ void LivesManager::SetLifeSlots(int quantity, bool fillLives) {
         RestartCountdown();
     }
     SetMaxLives(quantity);
-    if (fillLives) {
+    // The fill waits while unlimited lives last, and the slots must not wait with it.
+    if (fillLives && !HasInfiniteLives()) {
         FillLives();
     } else {
         saveStoredData();

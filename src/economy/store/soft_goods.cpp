@@ -75,10 +75,13 @@ void Give(std::string_view key, int quantity) {
     if (!WouldGiveAnything(key, quantity)) return;
     const Goods& goods = *Find(key);
     switch (goods.kind) {
-        case Kind::UnlimitedHours: return Grant(std::span<const ItemAmount>(), /*unlimitedHours=*/goods.number);
+        case Kind::UnlimitedHours: return GrantUnsaved(std::span<const ItemAmount>(), /*unlimitedHours=*/goods.number);
         case Kind::Refill: return CurrentUser::main().lifeSystem.Refuel();
         case Kind::Slots: return Locator::Get<LivesManager>()->SetLifeSlots(goods.number, true);
-        case Kind::Booster: return Grant(*ParseEnum<ItemID>(key), quantity);
+        case Kind::Booster: {
+            const ItemAmount booster{*ParseEnum<ItemID>(key), quantity};
+            return GrantUnsaved(std::span(&booster, 1));
+        }
     }
 }
 

@@ -27,8 +27,7 @@ void ChristmasGIftObject::OnTap() {
         if (lockedRoomText) lockedRoomText->CastRay();
         return;
     }
-    // The house moves with the finger, so a drag that starts on the gift also ends on it: that is no tap.
-    if (ConsumePan() || Pointer::IsOverInterface()) return;
+    if (Pointer::IsOverInterface()) return;
 
     GameManager::onSelection = true;
     if (uIManager && uIManager->IsChoosingDesign()) uIManager->itemSelectPopUp->Cancel(true);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/labels/item_counter.h"
+#include "app/ports.h"
 #include "economy/rewards/grant.h"
 #include "engine/run_reset.h"
 
@@ -59,8 +61,10 @@ void TimerItemGiverManager::TryGiveReward(std::string_view timerName, const std:
 }
 
 void TimerItemGiverManager::AddItem(TimerReward& reward) {
-    reward.SetClaim(false);
     Grant(reward.GetItem(), reward.GetAmount());
+    app_ports::refreshHouseHeader();
+    ItemCounter::RefreshAll();
+    reward.SetClaim(false);
 }
 
 }  // namespace lark
