@@ -59,9 +59,11 @@ void OnlineDesign::OnPlace() {
 void OnlineDesign::OnCreate() {
     uiMan = Locator::Get<UIManager>();
     if (!SocialNetwork::Get().IsInitialized()) {
-        SocialNetwork::Get().Initialize([self = Handle(*this)] {
-            if (self) self->InitCallback();
-        });
+        SocialNetwork::Get().Initialize(
+            [self = Handle(*this)] {
+                if (self) self->InitCallback();
+            },
+            StillWhileCovered);
         return;
     }
     SocialNetwork::Get().ActivateApp();

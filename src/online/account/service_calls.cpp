@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/sequence/pending.h"
+#include "engine/sequence/time.h"
 #include "online/account/account_layer.h"
 #include "platform/game_back_end.h"
 #include "platform/json_reply.h"
@@ -61,6 +62,10 @@ LoadedUser LoadedUserIn(Json& data) {
 }
 
 }  // namespace
+
+void StillWhileCovered(bool isGameShown) {
+    Time::SetScale(isGameShown ? 1 : 0);
+}
 
 SequenceOf<SocialNetwork::Reply> AskGraph(std::string path) {
     Pending<SocialNetwork::Reply> reply;

@@ -18,6 +18,9 @@ using platform::SocialNetwork;
 
 // The calls to the two services, as sequences. Each ends within the services' time limit.
 
+/// The hide callback that the network is started with: the game stands still while the network's screens cover it.
+void StillWhileCovered(bool isGameShown);
+
 SequenceOf<SocialNetwork::Reply> AskGraph(std::string path);
 /// Empty after a failure, which is logged.
 SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string size = "/picture?type=square&height=128&width=128");
