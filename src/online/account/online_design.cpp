@@ -98,24 +98,33 @@ void OnlineDesign::InitCallback() {
     ConnectOnceStarted();
 }
 
+void OnlineDesign::Login() {
+    login_ = StartSequence(LogIn());
+}
+
+Sequence OnlineDesign::LogIn() {
+    AuthCallBack((co_await AskToLogIn()).value_or(SocialNetwork::Reply{}));
+}
+
 void OnlineDesign::AuthCallBack(const SocialNetwork::Reply& /*result*/) {
-    const auto& token = SocialNetwork::Get().token();
-    if (!token) {
+    if (!SocialNetwork::Get().IsLoggedIn()) {
         Log::Info("User cancelled login");
         FacebookLoggedOutBTN();
         return;
     }
     FacebookLoggedInBTN();
+    ConnectOnceStarted();
+}
+
+void OnlineDesign::LoginAnswered(const SocialNetwork::Reply& reply) {
+    const auto& token = SocialNetwork::Get().token();
+    if (!reply.error.empty() || !token) return;
     // The network asks for the right to publish once for each right to read other than the friends list.
     for (const std::string& granted : token->permissions) {
         if (granted.find("user_friends") == std::string::npos) {
             SocialNetwork::Get().LogInWithPublishPermissions(permissions);
         }
     }
-}
-
-void OnlineDesign::LoginAnswered(const SocialNetwork::Reply& reply) {
-    AuthCallBack(reply);
 }
 
 void OnlineDesign::GetFacebookInfo(const SocialNetwork::Reply& reply) {
@@ -207,20 +216,16 @@ void OnlineDesign::SetPlayButtonInteractable(bool value) {
 void OnlineDesign::OnModeChanged() {
     const bool isSignedOut = mode == FacebookMode::NA || mode == FacebookMode::Offline;
     if (IsOnline()) FacebookLoggedInBTN();
-    if (!isSignedOut) return;
+    if (isSignedOut) ShowSignedOut();
+}
 
+void OnlineDesign::ShowSignedOut() {
     FacebookLoggedOutBTN();
     for (Running& download : std::exchange(downloads_, {})) download.Stop();
     uiMan->DisableProfilePic();
     if (auto* friendsManager = uiMan->friendsManager ? uiMan->friendsManager->Get<FriendsManager>() : nullptr) {
         friendsManager->RemoveAllFriends();
     }
-}
-
-void OnlineDesign::SignInClosed(FacebookMode before) {
-    AuthCallBack({});
-    // Nobody signed in, so the house stays as it was: still untouched if the player has never signed in here.
-    SignOut(before);
 }
 
 void OnlineDesign::LogFailure(const std::string& error) {
