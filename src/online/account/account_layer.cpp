@@ -195,7 +195,9 @@ std::vector<Corvale::GameData::TaskData> AccountLayer::TaskStatesOf(const Curren
 Sequence AccountLayer::LoadUser(ProfileResult& result, std::function<void(const ProfileResult&)> onComplete) {
     const FacebookMode remembered = mode;
     if (remembered != FacebookMode::Processing) SetMode(FacebookMode::Processing);
-    result = co_await lark::LoadUser();
+    bool carriesProfile = false;
+    result = co_await lark::LoadUser({}, &carriesProfile);
+    if (carriesProfile && result.IsSuccess()) CloudCopyLoaded(*result.result);
     if (remembered != FacebookMode::Processing) SetMode(remembered);
     if (onComplete) onComplete(result);
 }

@@ -100,6 +100,8 @@ protected:
     virtual void ShowSignedOut() {}
     /// The player's first name, from the network's record of them.
     virtual SequenceOf<Result<std::string>> AskFacebookInfo();
+    /// A load has brought the cloud's copy, not a fresh profile for an account that never saved.
+    virtual void CloudCopyLoaded(const CurrentUser& /*cloud*/) {}
     /// The cloud's task states that its copy brings into the house.
     virtual std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud);
     /// The device's copy was kept over an account that has never saved.

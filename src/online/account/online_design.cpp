@@ -137,8 +137,11 @@ SequenceOf<Result<std::string>> OnlineDesign::AskFacebookInfo() {
     co_return FirstNameIn(*fbResult == "Error" ? std::string() : *fbResult);
 }
 
-std::vector<TaskData> OnlineDesign::TaskStatesOf(const CurrentUser& cloud) {
+void OnlineDesign::CloudCopyLoaded(const CurrentUser& cloud) {
     tempTaskData = AccountLayer::TaskStatesOf(cloud);
+}
+
+std::vector<TaskData> OnlineDesign::TaskStatesOf(const CurrentUser& /*cloud*/) {
     return tempTaskData;
 }
 

@@ -69,6 +69,7 @@ private:
     void OnFriendsLoaded() override;
     void LoginAnswered(const SocialNetwork::Reply& reply) override;
     SequenceOf<Result<std::string>> AskFacebookInfo() override;
+    void CloudCopyLoaded(const CurrentUser& cloud) override;
     std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud) override;
     void KeptAgainstEmptyCloud() override;
     void TookCloudOverEmptyDevice(const CurrentUser& cloud) override;

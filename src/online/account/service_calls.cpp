@@ -99,8 +99,9 @@ SequenceOf<Result<std::string>> Authenticate(std::string accessToken) {
     co_return {.result = response.userId};
 }
 
-SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete) {
+SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete, bool* carriesProfile) {
     auto [error, data] = co_await RunScript("LoadUser");
+    if (carriesProfile) *carriesProfile = error.empty() && data.contains("profile");
     const LoadedUser result = error.empty() ? LoadedUserIn(data) : LoadedUser{.error = error};
     if (onComplete) onComplete(result);
     co_return result;

@@ -32,8 +32,8 @@ SequenceOf<Result<std::string>> AskFirstName();
 SequenceOf<Result<std::string>> Authenticate(std::string accessToken);
 using LoadedUser = Result<std::shared_ptr<CurrentUser>>;
 /// An account that has never saved gives a fresh profile. One that cannot be read is an error. `onComplete`, when
-/// given, hears the outcome too.
-SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete = {});
+/// given, hears the outcome too, and `carriesProfile` whether the reply held a copy at all.
+SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete = {}, bool* carriesProfile = nullptr);
 /// Uploads the current profile. An error is logged, and `onComplete`, when given, hears the outcome.
 void SaveUser(std::function<void(const Result<>&)> onComplete = {});
 SequenceOf<Result<std::vector<FriendUser>>> GetFriends();
