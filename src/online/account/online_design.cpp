@@ -16,7 +16,6 @@
 #include "house/tasks/save_system.h"
 #include "house/tasks/task_manager.h"
 #include "online/account/cloud_save.h"
-#include "online/account/device_copy.h"
 #include "online/account/oldest_save.h"
 #include "online/account/service_calls.h"
 #include "online/social/friends_manager.h"
@@ -155,7 +154,6 @@ void OnlineDesign::TookCloudOverEmptyDevice(const CurrentUser& cloud) {
 }
 
 void OnlineDesign::RefreshDesignScene() {
-    CurrentUser::main().tasks = device_copy::Tasks();
     if (auto* tasks = Locator::Get<TaskManager>()) tasks->ReloadScene();
     uiMan->UpdateAllHeaderCurrencies();
 }
