@@ -241,6 +241,7 @@ Sequence AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser, const Cu
 }
 
 Sequence AccountLayer::LoadFriends() {
+    // The players stay while the friends are awaited: a leaderboard or a map built meanwhile would find nobody.
     Result<std::vector<FriendUser>> friends;
     co_await GetFriends(friends);
     if (!friends.IsSuccess()) Log::Error("{}", friends.error);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kFirstFakeSeed = 2703;
 constexpr int kLowestFakeLevel = 4;
+/// Without a last try, a picture that cannot be had would be asked for again the moment it failed, for good.
 constexpr int kAvatarTries = 3;
 
 FriendUser MakeUpPlayer(int index, const LevelAssistant& levels) {
