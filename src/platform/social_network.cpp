@@ -31,7 +31,8 @@ Fields SocialNetwork::Reply::Values() const {
 
 // The callbacks may hold `this`: the host drops them, unanswered, along with this service.
 
-void HttpSocialNetwork::Initialize(std::function<void()> done) {
+void HttpSocialNetwork::Initialize(std::function<void()> done, HideCallback hidden) {
+    if (hidden) hidden_ = std::move(hidden);
     if (state_ == State::Ready) return done();
     starting_.push_back(std::move(done));
     if (state_ == State::Starting) return;

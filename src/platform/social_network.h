@@ -46,10 +46,12 @@ public:
     };
 
     using Callback = std::function<void(const Reply&)>;
+    /// Told false when the network's own screens cover the game, and true when it is shown again.
+    using HideCallback = std::function<void(bool isGameShown)>;
 
     /// Brings back the sign-in of an earlier run, if there was one. `done` is called once the start has ended, ready
-    /// or not: at once when there is nothing to wait for.
-    virtual void Initialize(std::function<void()> done) = 0;
+    /// or not: at once when there is nothing to wait for. A `hidden` given is kept for the rest of the run.
+    virtual void Initialize(std::function<void()> done, HideCallback hidden = {}) = 0;
     virtual bool IsInitialized() const = 0;
     /// Tells the network that the game is open, for its count of the game's use. Nothing answers.
     virtual void ActivateApp() = 0;
@@ -68,12 +70,21 @@ public:
     virtual void Graph(const std::string& path, Callback done) = 0;
     virtual void Send(const AppRequest& request, Callback done) = 0;
     virtual void Share(const FeedPost& post, Callback done) = 0;
+
+    /// The network's own screen has come over the game, or gone. Gives whether a hide callback heard of it.
+    bool TellGameShown(bool isGameShown) const {
+        if (hidden_) hidden_(isGameShown);
+        return static_cast<bool>(hidden_);
+    }
+
+protected:
+    HideCallback hidden_;
 };
 
 /// Talks to `ServiceAddress("social")`, and keeps the token with `Credentials`.
 class HttpSocialNetwork final : public SocialNetwork {
 public:
-    void Initialize(std::function<void()> done) override;
+    void Initialize(std::function<void()> done, HideCallback hidden = {}) override;
     bool IsInitialized() const override { return state_ == State::Ready; }
     void ActivateApp() override;
     const std::optional<AccessToken>& token() const override { return token_; }

@@ -408,13 +408,40 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
 }
 
-TEST_F(Account, OnlyAHouseSignInAsksToPublishOnceForEachRightToReadButTheFriends) {
+TEST_F(Account, AHouseSignInThatLogsNobodyInLeavesTheHouseAsItWas) {
+    std::vector<std::string> lines, errors;
+    const Log::Subscription listening([&](Log::Level level, std::string_view line) {
+        lines.emplace_back(line);
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    RunScript("scene HouseOne\n tap FriendsButton\n wait 1");
+    ASSERT_EQ(mode(), FacebookMode::NA);
+    AddSandboxFault(R"({"path": "/social/login", "mode": "fail"})");
+    errors.clear();
+    RunScript("tap Friends/SignIn\n tap AccountRow\n wait 1\n expect tappable Friends/SignIn");
+    EXPECT_EQ(mode(), FacebookMode::NA);
+    EXPECT_THAT(lines, testing::Contains("User cancelled login"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+Sequence AnswerTheOfflineQuestion(AccountLayer& layer) {
+    co_await layer.OfflineQuestion();
+}
+
+TEST_F(Account, OnlyAForcedHouseSignInAsksToPublishOnceForEachRightToReadButTheFriends) {
     const auto asks = [&] { return ada_.Graph("/me/permissions")["data"].size(); };
     SignIn();
     RunScript("tap SignOut\n until SignIn");
     EXPECT_EQ(asks(), 0u);
+    // The house's buttons log in first, and then connect as for a player who is logged in.
     RunScript(
         "scene HouseOne\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n until Friends/SignOut\n wait 1");
+    EXPECT_EQ(mode(), FacebookMode::Online);
+    EXPECT_EQ(asks(), 0u);
+    RunScript("tap Friends/SignOut\n until Friends/SignIn\n tap Friends/Close");
+    AccountLayer::current->StartSequence(AnswerTheOfflineQuestion(*AccountLayer::current));
+    RunScript("tap Answer0\n tap AccountRow\n wait 2");
+    EXPECT_EQ(mode(), FacebookMode::Online);
     // Two asks, "public_profile" and "email", each for all three rights.
     EXPECT_EQ(asks(), 6u);
 }

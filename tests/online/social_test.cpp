@@ -109,6 +109,18 @@ TEST_F(Social, ThePlayersAreThisOneThenTheFriendsThenTheGeneratedOnesAndOutliveA
     EXPECT_EQ(Online::main->players[0].get(), &user());
 }
 
+TEST_F(Social, TheLeaderboardKeepsEveryoneWhileTheFriendsAreAwaited) {
+    SignIn();
+    AddSandboxFault(R"({"path": "/backend/events/GetFriends", "mode": "stall"})");
+    RunScript("scene Level\n wait 2");
+    ASSERT_EQ(Online::main->mode, FacebookMode::Online);
+    Object& list = *Named("Ranks").FindChild("Items");
+    list.SetActive(false);
+    list.SetActive(true);
+    RunScript("wait 1");
+    EXPECT_GT(list.children().size(), 1u);
+}
+
 TEST_F(Social, AGiftIsOneRowAndOneLifeEvenWhenItsDeletionFails) {
     bo_.Send(ada_, "Your friend Your Can has sent you an extra life!");
     SignIn();

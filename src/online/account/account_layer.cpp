@@ -47,6 +47,7 @@ void AccountLayer::Logout() {
         return;
     }
     EndSessions();
+    ShowSignedOut();
 }
 
 void AccountLayer::Save() {
@@ -58,7 +59,7 @@ SequenceOf<bool> AccountLayer::OfflineQuestion() {
     const int answer = co_await Question::Answer(Phrase("offline/title"), Phrase("offline/description"),
                                                  {Phrase("offline/signin"), Phrase("offline/cancel")});
     if (answer != 0) co_return false;
-    Login();
+    signingIn_ = StartSequence(Connect(true));
     co_await signingIn_;
     co_return IsOnline();
 }
@@ -106,7 +107,6 @@ Sequence AccountLayer::Connect(bool force) {
 }
 
 Sequence AccountLayer::Connecting(bool force) {
-    const FacebookMode before = mode;
     CloudSave::Hold();
     SetMode(FacebookMode::Processing);
     co_await WaitForLevels();
@@ -128,29 +128,25 @@ Sequence AccountLayer::Connecting(bool force) {
     if (!Network().IsLoggedIn() && !force) co_return OnConnectionFailed({});
 
     std::string error;
-    if (!Network().IsLoggedIn()) {
-        const std::optional<std::string> failure = co_await SignIn();
-        if (!failure) co_return SignInClosed(before);
-        error = *failure;
-    }
+    if (!Network().IsLoggedIn()) error = co_await SignIn();
     if (error.empty()) error = co_await Synchronize();
     if (!error.empty()) co_return OnConnectionFailed(error);
     loadingFriends_ = StartSequence(LoadFriends());
 }
 
-SequenceOf<std::optional<std::string>> AccountLayer::SignIn() {
+SequenceOf<std::optional<SocialNetwork::Reply>> AccountLayer::AskToLogIn() {
     const std::optional<std::string> account = co_await SignInSheet::main->ChooseAccount();
     if (!account) co_return std::nullopt;
-
     Pending<SocialNetwork::Reply> login;
     Network().LogIn(*account, permissions, login.Callback());
-    const SocialNetwork::Reply reply = co_await login;
-    LoginAnswered(reply);
-    co_return reply.error.empty() && !Network().IsLoggedIn() ? kNoToken : reply.error;
+    co_return co_await login;
 }
 
-void AccountLayer::SignInClosed(FacebookMode /*before*/) {
-    OnConnectionFailed(kNoToken);
+SequenceOf<std::string> AccountLayer::SignIn() {
+    const std::optional<SocialNetwork::Reply> reply = co_await AskToLogIn();
+    if (!reply) co_return kNoToken;
+    LoginAnswered(*reply);
+    co_return reply->error.empty() && !Network().IsLoggedIn() ? kNoToken : reply->error;
 }
 
 SequenceOf<std::string> AccountLayer::Synchronize() {
@@ -199,7 +195,9 @@ std::vector<Corvale::GameData::TaskData> AccountLayer::TaskStatesOf(const Curren
 Sequence AccountLayer::LoadUser(ProfileResult& result, std::function<void(const ProfileResult&)> onComplete) {
     const FacebookMode remembered = mode;
     if (remembered != FacebookMode::Processing) SetMode(FacebookMode::Processing);
-    result = co_await lark::LoadUser();
+    bool carriesProfile = false;
+    result = co_await lark::LoadUser({}, &carriesProfile);
+    if (carriesProfile && result.IsSuccess()) CloudCopyLoaded(*result.result);
     if (remembered != FacebookMode::Processing) SetMode(remembered);
     if (onComplete) onComplete(result);
 }
@@ -243,6 +241,7 @@ Sequence AccountLayer::Conflict(std::shared_ptr<CurrentUser> cloudUser, const Cu
 }
 
 Sequence AccountLayer::LoadFriends() {
+    // The players stay while the friends are awaited: a leaderboard or a map built meanwhile would find nobody.
     Result<std::vector<FriendUser>> friends;
     co_await GetFriends(friends);
     if (!friends.IsSuccess()) Log::Error("{}", friends.error);
@@ -263,12 +262,12 @@ void AccountLayer::EndSessions() {
     GatherPlayers();
 }
 
-void AccountLayer::SignOut(FacebookMode ending) {
+void AccountLayer::SignOut() {
     CloudSave::Close();
     loadingFriends_.Stop();
     friends_.clear();
     EndSessions();
-    SetMode(ending);
+    SetMode(FacebookMode::Offline);
 }
 
 void AccountLayer::OnConnectionFailed(const std::string& error) {

@@ -27,7 +27,7 @@ public:
     static void Describe(Description<AccountLayer>& type);
 
     /// Starts a connection that offers the sign-in sheet, whatever else runs.
-    void Login();
+    virtual void Login();
     void Logout();
     bool IsOnline() const { return mode == FacebookMode::Online; }
     /// Uploads the profile.
@@ -67,7 +67,7 @@ protected:
     void StartConnecting();
     static Sequence InitializeNetwork();
     /// Ends both sessions, and leaves the profile alone.
-    void SignOut(FacebookMode ending = FacebookMode::Offline);
+    void SignOut();
     /// Logs out of the network and the back end, and gathers the players anew; the mode stays.
     void EndSessions();
     void SetMode(FacebookMode next);
@@ -94,17 +94,20 @@ protected:
     virtual void OnFriendsLoaded() {}
     /// The sign-in sheet has answered, with or without a token.
     virtual void LoginAnswered(const SocialNetwork::Reply& /*reply*/) {}
+    /// The network's sign-in with the read permissions: its sheet, then the login. None when the sheet was closed.
+    SequenceOf<std::optional<SocialNetwork::Reply>> AskToLogIn();
+    /// A sign-out found the layer not online: what shows a signed-in player goes all the same.
+    virtual void ShowSignedOut() {}
     /// The player's first name, from the network's record of them.
     virtual SequenceOf<Result<std::string>> AskFacebookInfo();
+    /// A load has brought the cloud's copy, not a fresh profile for an account that never saved.
+    virtual void CloudCopyLoaded(const CurrentUser& /*cloud*/) {}
     /// The cloud's task states that its copy brings into the house.
     virtual std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud);
     /// The device's copy was kept over an account that has never saved.
     virtual void KeptAgainstEmptyCloud() {}
     /// A device that never signed in, with nothing to lose, takes the cloud's game without asking.
     virtual void TookCloudOverEmptyDevice(const CurrentUser& /*cloud*/) {}
-    /// The player closed the sign-in sheet of a connection that began in this mode. By default that fails as a
-    /// sign-in without a token does.
-    virtual void SignInClosed(FacebookMode before);
     /// Adds a line of its own about a connection that failed with this text.
     virtual void LogFailure(const std::string& /*error*/) {}
     virtual Sequence LoggingOut();
@@ -115,8 +118,8 @@ protected:
 private:
     Sequence Connect(bool force);
     Sequence Connecting(bool force);
-    /// These two give the error, or nothing; the first none at all when the player closed the sheet.
-    SequenceOf<std::optional<std::string>> SignIn();
+    /// These two give the error, or nothing.
+    SequenceOf<std::string> SignIn();
     SequenceOf<std::string> Synchronize();
     Sequence LoadFriends();
     void OnConnectionFailed(const std::string& error);

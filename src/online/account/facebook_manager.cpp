@@ -1,6 +1,7 @@
 #include "online/account/facebook_manager.h"
 
 #include "engine/scene/description.h"
+#include "online/account/service_calls.h"
 #include "online/account/sign_in_sheet.h"
 #include "platform/log.h"
 #include "platform/social_network.h"
@@ -15,7 +16,7 @@ void FacebookManager::Describe(Description<FacebookManager>& type) {
 
 void FacebookManager::OnCreate() {
     if (SocialNetwork::Get().IsInitialized()) return SocialNetwork::Get().ActivateApp();
-    SocialNetwork::Get().Initialize(InitCallback);
+    SocialNetwork::Get().Initialize(InitCallback, StillWhileCovered);
 }
 
 void FacebookManager::InitCallback() {

@@ -4,6 +4,7 @@
 
 #include "app/c_utils.h"
 #include "app/labels/item_counter.h"
+#include "core/collections.h"
 #include "core/u_random.h"
 #include "engine/scene/description.h"
 #include "match3/session/flow/level_assistant.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kFirstFakeSeed = 2703;
 constexpr int kLowestFakeLevel = 4;
+/// Without a last try, a picture that cannot be had would be asked for again the moment it failed, for good.
 constexpr int kAvatarTries = 3;
 
 FriendUser MakeUpPlayer(int index, const LevelAssistant& levels) {
@@ -29,7 +31,9 @@ FriendUser MakeUpPlayer(int index, const LevelAssistant& levels) {
     user.facebookID = std::to_string(index);
 
     const int highest = static_cast<int>(levels.designs.size()) + 1;
-    const int level = std::min(random.Range(std::min(kLowestFakeLevel, highest), highest, "Level"), highest);
+    std::vector<int> reached;
+    for (int level = std::min(kLowestFakeLevel, highest); level <= highest; ++level) reached.push_back(level);
+    const int level = Utils::GetRandom(reached, random, "Level");
     for (int number = 1; number < level; ++number) {
         const LevelDesign& design = *levels.GetDesign(number);
         const int best = design.thirdStarScore + (design.thirdStarScore - design.firstStarScore) / 2;

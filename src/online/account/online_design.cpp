@@ -16,7 +16,6 @@
 #include "house/tasks/save_system.h"
 #include "house/tasks/task_manager.h"
 #include "online/account/cloud_save.h"
-#include "online/account/device_copy.h"
 #include "online/account/oldest_save.h"
 #include "online/account/service_calls.h"
 #include "online/social/friends_manager.h"
@@ -59,9 +58,11 @@ void OnlineDesign::OnPlace() {
 void OnlineDesign::OnCreate() {
     uiMan = Locator::Get<UIManager>();
     if (!SocialNetwork::Get().IsInitialized()) {
-        SocialNetwork::Get().Initialize([self = Handle(*this)] {
-            if (self) self->InitCallback();
-        });
+        SocialNetwork::Get().Initialize(
+            [self = Handle(*this)] {
+                if (self) self->InitCallback();
+            },
+            StillWhileCovered);
         return;
     }
     SocialNetwork::Get().ActivateApp();
@@ -96,24 +97,33 @@ void OnlineDesign::InitCallback() {
     ConnectOnceStarted();
 }
 
+void OnlineDesign::Login() {
+    login_ = StartSequence(LogIn());
+}
+
+Sequence OnlineDesign::LogIn() {
+    AuthCallBack((co_await AskToLogIn()).value_or(SocialNetwork::Reply{}));
+}
+
 void OnlineDesign::AuthCallBack(const SocialNetwork::Reply& /*result*/) {
-    const auto& token = SocialNetwork::Get().token();
-    if (!token) {
+    if (!SocialNetwork::Get().IsLoggedIn()) {
         Log::Info("User cancelled login");
         FacebookLoggedOutBTN();
         return;
     }
     FacebookLoggedInBTN();
+    ConnectOnceStarted();
+}
+
+void OnlineDesign::LoginAnswered(const SocialNetwork::Reply& reply) {
+    const auto& token = SocialNetwork::Get().token();
+    if (!reply.error.empty() || !token) return;
     // The network asks for the right to publish once for each right to read other than the friends list.
     for (const std::string& granted : token->permissions) {
         if (granted.find("user_friends") == std::string::npos) {
             SocialNetwork::Get().LogInWithPublishPermissions(permissions);
         }
     }
-}
-
-void OnlineDesign::LoginAnswered(const SocialNetwork::Reply& reply) {
-    AuthCallBack(reply);
 }
 
 void OnlineDesign::GetFacebookInfo(const SocialNetwork::Reply& reply) {
@@ -126,8 +136,11 @@ SequenceOf<Result<std::string>> OnlineDesign::AskFacebookInfo() {
     co_return FirstNameIn(*fbResult == "Error" ? std::string() : *fbResult);
 }
 
-std::vector<TaskData> OnlineDesign::TaskStatesOf(const CurrentUser& cloud) {
+void OnlineDesign::CloudCopyLoaded(const CurrentUser& cloud) {
     tempTaskData = AccountLayer::TaskStatesOf(cloud);
+}
+
+std::vector<TaskData> OnlineDesign::TaskStatesOf(const CurrentUser& /*cloud*/) {
     return tempTaskData;
 }
 
@@ -141,7 +154,6 @@ void OnlineDesign::TookCloudOverEmptyDevice(const CurrentUser& cloud) {
 }
 
 void OnlineDesign::RefreshDesignScene() {
-    CurrentUser::main().tasks = device_copy::Tasks();
     if (auto* tasks = Locator::Get<TaskManager>()) tasks->ReloadScene();
     uiMan->UpdateAllHeaderCurrencies();
 }
@@ -205,20 +217,16 @@ void OnlineDesign::SetPlayButtonInteractable(bool value) {
 void OnlineDesign::OnModeChanged() {
     const bool isSignedOut = mode == FacebookMode::NA || mode == FacebookMode::Offline;
     if (IsOnline()) FacebookLoggedInBTN();
-    if (!isSignedOut) return;
+    if (isSignedOut) ShowSignedOut();
+}
 
+void OnlineDesign::ShowSignedOut() {
     FacebookLoggedOutBTN();
     for (Running& download : std::exchange(downloads_, {})) download.Stop();
     uiMan->DisableProfilePic();
     if (auto* friendsManager = uiMan->friendsManager ? uiMan->friendsManager->Get<FriendsManager>() : nullptr) {
         friendsManager->RemoveAllFriends();
     }
-}
-
-void OnlineDesign::SignInClosed(FacebookMode before) {
-    AuthCallBack({});
-    // Nobody signed in, so the house stays as it was: still untouched if the player has never signed in here.
-    SignOut(before);
 }
 
 void OnlineDesign::LogFailure(const std::string& error) {

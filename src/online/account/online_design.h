@@ -24,6 +24,8 @@ public:
     /// the first house, nothing does.
     static void SaveFromLastHouse();
 
+    /// The network's own sign-in, answered by `AuthCallBack`. The mode stays until a player is logged in.
+    void Login() override;
     /// Makes the task window and the header follow the profile.
     void RefreshDesignScene();
     /// Hide the sign-in buttons and show the sign-out one, and the reverse.
@@ -67,16 +69,18 @@ private:
     void OnFriendsLoaded() override;
     void LoginAnswered(const SocialNetwork::Reply& reply) override;
     SequenceOf<Result<std::string>> AskFacebookInfo() override;
+    void CloudCopyLoaded(const CurrentUser& cloud) override;
     std::vector<Corvale::GameData::TaskData> TaskStatesOf(const CurrentUser& cloud) override;
     void KeptAgainstEmptyCloud() override;
     void TookCloudOverEmptyDevice(const CurrentUser& cloud) override;
-    void SignInClosed(FacebookMode before) override;
+    void ShowSignedOut() override;
     void LogFailure(const std::string& error) override;
 
     /// Starts `Connect(false)`, at the scene's start when that is still to come.
     void ConnectOnceStarted();
     /// The network has started, or failed to.
     void InitCallback();
+    Sequence LogIn();
     void AuthCallBack(const SocialNetwork::Reply& result);
     void GetFacebookInfo(const SocialNetwork::Reply& reply);
     Sequence DownloadProfilePic(std::string id, Handle<UIManager> uiMan, FriendUser user);
@@ -89,6 +93,7 @@ private:
     bool connectAtStart_ = false;
     OwnedSprite ownPicture_;
     std::vector<Running> downloads_;
+    Running login_;
 };
 
 }  // namespace lark

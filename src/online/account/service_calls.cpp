@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/sequence/pending.h"
+#include "engine/sequence/time.h"
 #include "online/account/account_layer.h"
 #include "platform/game_back_end.h"
 #include "platform/json_reply.h"
@@ -62,6 +63,10 @@ LoadedUser LoadedUserIn(Json& data) {
 
 }  // namespace
 
+void StillWhileCovered(bool isGameShown) {
+    Time::SetScale(isGameShown ? 1 : 0);
+}
+
 SequenceOf<SocialNetwork::Reply> AskGraph(std::string path) {
     Pending<SocialNetwork::Reply> reply;
     SocialNetwork::Get().Graph(path, reply.Callback());
@@ -94,8 +99,9 @@ SequenceOf<Result<std::string>> Authenticate(std::string accessToken) {
     co_return {.result = response.userId};
 }
 
-SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete) {
+SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete, bool* carriesProfile) {
     auto [error, data] = co_await RunScript("LoadUser");
+    if (carriesProfile) *carriesProfile = error.empty() && data.contains("profile");
     const LoadedUser result = error.empty() ? LoadedUserIn(data) : LoadedUser{.error = error};
     if (onComplete) onComplete(result);
     co_return result;

@@ -18,6 +18,9 @@ using platform::SocialNetwork;
 
 // The calls to the two services, as sequences. Each ends within the services' time limit.
 
+/// The hide callback that the network is started with: the game stands still while the network's screens cover it.
+void StillWhileCovered(bool isGameShown);
+
 SequenceOf<SocialNetwork::Reply> AskGraph(std::string path);
 /// Empty after a failure, which is logged.
 SequenceOf<OwnedSprite> DownloadPicture(std::string id, std::string size = "/picture?type=square&height=128&width=128");
@@ -29,8 +32,8 @@ SequenceOf<Result<std::string>> AskFirstName();
 SequenceOf<Result<std::string>> Authenticate(std::string accessToken);
 using LoadedUser = Result<std::shared_ptr<CurrentUser>>;
 /// An account that has never saved gives a fresh profile. One that cannot be read is an error. `onComplete`, when
-/// given, hears the outcome too.
-SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete = {});
+/// given, hears the outcome too, and `carriesProfile` whether the reply held a copy at all.
+SequenceOf<LoadedUser> LoadUser(std::function<void(const LoadedUser&)> onComplete = {}, bool* carriesProfile = nullptr);
 /// Uploads the current profile. An error is logged, and `onComplete`, when given, hears the outcome.
 void SaveUser(std::function<void(const Result<>&)> onComplete = {});
 SequenceOf<Result<std::vector<FriendUser>>> GetFriends();

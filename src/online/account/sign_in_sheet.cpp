@@ -34,10 +34,11 @@ SequenceOf<std::optional<std::string>> SignInSheet::ChooseAccount() {
     panel.SetVisible(true);
     panel.freez = true;
     StartSequence(ListAccounts());
-    // The game stands still while the network's screen covers it, and goes on at its own pace when it is shown again.
-    Time::SetScale(0);
+    // The game stands still while the network's screen covers it, and goes on at its own pace when it is shown again:
+    // through the hide callback that the network was started with, or here when it was started without one.
+    if (!SocialNetwork::Get().TellGameShown(false)) Time::SetScale(0);
     co_await While([&] { return isOpen_; });
-    Time::SetScale(1);
+    if (!SocialNetwork::Get().TellGameShown(true)) Time::SetScale(1);
     panel.SetVisible(false);
     co_return chosen_;
 }

@@ -79,7 +79,7 @@ void FriendUI::AddRequest(const life_requests::Request& request) {
     row.object().SetSiblingIndex(0);
     row.ObjectID = request.id;
     if (!isGift) row.friendid = request.senderId;
-    row.FriendName->text = friendName->text;
+    row.FriendName->text = request.senderName;
 }
 
 void ReceiveLife::Describe(Description<ReceiveLife>& type) {

@@ -78,7 +78,8 @@ SequenceOf<std::vector<Request>> List() {
         if (std::ranges::count(settled, EncodeUrlSegment(id)) > 0) {
             Delete(id);  // The first try did not get through.
         } else if (const bool isGift = message.starts_with(kGiftOpening); isGift || message.starts_with(kPleaOpening)) {
-            requests.push_back({id, TextAt(entry["from"], "id"), isGift ? Request::Kind::Gift : Request::Kind::Plea});
+            requests.push_back({id, TextAt(entry["from"], "id"), TextAt(entry["from"], "name"),
+                                isGift ? Request::Kind::Gift : Request::Kind::Plea});
         }
     }
     co_return requests;

@@ -13,6 +13,7 @@ struct Request {
 
     std::string id;
     std::string senderId;
+    std::string senderName;
     Kind kind = Kind::Gift;
 };
 
