@@ -62,7 +62,7 @@ ILevelGoal::Counters GummyBearGoal::TargetCounters(LevelDesign& design, const Le
 }
 
 void GummyBearGoal::ShowValue(TargetCounter& shown) {
-    shown.ShowLeft(CountLeft());
+    ShowLeft(shown, CountLeft());
 }
 
 void GummyBearGoal::Serialize(pugi::xml_node) const {}
