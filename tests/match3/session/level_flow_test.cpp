@@ -3,9 +3,12 @@
 #include "app/pages/ui_assistant.h"
 #include "app/scenes/screen_fader.h"
 #include "core/content.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/blocks/ice.h"
+#include "match3/pieces/effects/collection_effect.h"
+#include "match3/pieces/modifiers/gummy_bear.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/bonuses/bombs_bonus.h"
 #include "match3/session/flow/feedback.h"
@@ -231,6 +234,34 @@ TEST_F(LevelFlow, AGoalOfBreakingAllTheIceCountsTheIceThatSpread) {
     TakeThreeRed();
     ASSERT_EQ(ILiveContent::Count<Ice>(), 2);
     RunScript("expect text Hud/Counter[1] 2");
+}
+
+// A bear flies to its counter looking as it did on the board, and without the flight's own set-off clip.
+TEST_F(LevelFlow, ABearFliesToItsCounterAsItLookedOnTheBoard) {
+    Play({.rows = "b y p o g\n y g b y o\n p p o y g\n r+BEAR r g r b", .goals = Goal("GummyBearGoal")});
+    GummyBear& bear = *ILiveContent::Find<GummyBear>();
+    ASSERT_TRUE(bear.icon);
+    Transform& shown = bear.icon->transform();
+    shown.rotation = 30;
+    shown.scale = {0.5f, 0.75f};
+    const Vec2 worldScale = shown.WorldScale();
+    const float worldRotation = shown.WorldRotation();
+    const Sprite sprite = bear.icon->sprite;
+
+    Drag({3, 0}, {2, 0});
+    CollectionEffect* flight = nullptr;
+    for (int frame = 0; frame < 300 && !flight; ++frame) {
+        RunFrames();
+        flight = ILiveContent::Find<CollectionEffect>();
+    }
+    ASSERT_TRUE(flight);
+    EXPECT_EQ(flight->icon->sprite, sprite);
+    EXPECT_NEAR(flight->icon->transform().WorldRotation(), worldRotation, 1e-3);
+    EXPECT_NEAR(flight->icon->transform().WorldScale().x, worldScale.x, 1e-4);
+    EXPECT_NEAR(flight->icon->transform().WorldScale().y, worldScale.y, 1e-4);
+    EXPECT_FALSE(flight->IsAnimating("OnAwake"));
+    Settle();
+    EXPECT_TRUE(session().IsCompleteTarget());
 }
 
 // One jump of the score past two stars lights both of them, not only the second.

@@ -16,10 +16,13 @@ void CollectingGoal::Describe(Description<CollectingGoal>& type) {
     type.Base<ILevelGoal>().Field("collectionEffect", &CollectingGoal::collectionEffect);
 }
 
-void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
+CollectionEffect* CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     ++inFlight_;
     const TargetCounter* destination = CounterFor(color);
-    if (!collectionEffect || !destination) return Arrive(color);
+    if (!collectionEffect || !destination) {
+        Arrive(color);
+        return nullptr;
+    }
 
     CollectionEffect& effect = *Content::Emit(*collectionEffect);
     effect.object().SetParent(&*FieldAssistant::main->sceneFolder, Object::Keep::Local);
@@ -30,6 +33,7 @@ void CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
     effect.target = destination->nodeTarget;
     effect.onReach.Add(*this, [color](CollectingGoal& goal) { goal.Arrive(color); });
     effect.Play();
+    return &effect;
 }
 
 ILevelGoal::Counters CollectingGoal::GetCurrentCounters(SessionInfo& /*session*/) {

@@ -24,8 +24,9 @@ public:
     Handle<TargetCounter> _counter;
 
 protected:
-    /// Sends a piece on its way. `Count` is called with `color` when it is there.
-    void Collect(ISlotContent& piece, ItemColor color = ItemColor::Unknown);
+    /// Sends a piece on its way. `Count` is called with `color` when it is there. The flight, already played, or
+    /// null when the piece counted at once.
+    CollectionEffect* Collect(ISlotContent& piece, ItemColor color = ItemColor::Unknown);
     virtual void Count(ItemColor color) = 0;
     /// Where pieces of that colour fly; null when no counter is shown. `_counter` unless told.
     virtual TargetCounter* CounterFor(ItemColor color) const;

@@ -75,7 +75,7 @@ ILevelGoal::Counters CollectionGoal::TargetCounters(LevelDesign& design, const L
 }
 
 void CollectionGoal::ShowValue(TargetCounter& shown) {
-    shown.ShowLeft(CountLeft());
+    ShowLeft(shown, CountLeft());
 }
 
 void CollectionGoal::Serialize(pugi::xml_node xml) const {

@@ -134,7 +134,7 @@ TargetCounter* ColorCollectionGoal::CounterFor(ItemColor color) const {
 
 void ColorCollectionGoal::ShowValue(TargetCounter& shown) {
     const int left = CountLeft(ColorShownBy(shown));
-    shown.ShowLeft(left);
+    ShowLeft(shown, left);
     if (left < 1) ++completedTasks;
 }
 

@@ -106,7 +106,7 @@ ILevelGoal::Counters FloodGoal::TargetCounters(LevelDesign& design, const LevelG
 }
 
 void FloodGoal::ShowValue(TargetCounter& shown) {
-    shown.ShowLeft(GetTargetCount() - count);
+    ShowLeft(shown, GetTargetCount() - count);
 }
 
 void FloodGoal::Serialize(pugi::xml_node xml) const {

@@ -4,6 +4,8 @@
 
 #include "core/collections.h"
 #include "core/content.h"
+#include "engine/render/sprite_renderer.h"
+#include "match3/pieces/effects/collection_effect.h"
 #include "match3/pieces/modifiers/dirt.h"
 #include "match3/pieces/modifiers/gummy_bear.h"
 #include "match3/session/flow/session_info.h"
@@ -28,6 +30,21 @@ void GummyBearGoal::SetInfo(const LevelGoalInfo&, SessionInfo& session) {
     Log::Info("<color=orange><b>totalGummyBears:{}</b></color>", totalGummyBears);
 }
 
+void GummyBearGoal::CollectionEffect(GummyBear& bear) {
+    lark::CollectionEffect* flight = Collect(bear);
+    if (!flight) return;
+    if (bear.icon && flight->icon) {
+        Transform& picture = flight->icon->transform();
+        const Transform& shown = bear.icon->transform();
+        flight->icon->sprite = bear.icon->sprite;
+        picture.SetWorldRotation(shown.WorldRotation());
+        const Object* holder = flight->icon->object().parent();
+        picture.scale = shown.WorldScale() / (holder ? holder->transform().WorldScale() : Vec2(1));
+    }
+    // The bear rises out of the board by its own clip: the flight sets off without one.
+    if (flight->animator) flight->animator->Stop("OnAwake");
+}
+
 int GummyBearGoal::CountLeft() {
     return ILiveContent::Count<GummyBear>();
 }
@@ -45,7 +62,7 @@ ILevelGoal::Counters GummyBearGoal::TargetCounters(LevelDesign& design, const Le
 }
 
 void GummyBearGoal::ShowValue(TargetCounter& shown) {
-    shown.ShowLeft(CountLeft());
+    ShowLeft(shown, CountLeft());
 }
 
 void GummyBearGoal::Serialize(pugi::xml_node) const {}

@@ -4,6 +4,8 @@
 
 namespace lark {
 
+class GummyBear;
+
 /// Dig out every gummy bear of the level.
 class GummyBearGoal final : public CollectingGoal {
 public:
@@ -21,8 +23,8 @@ public:
     void Serialize(pugi::xml_node xml) const override;
     void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const override;
 
-    /// Flies a bear that is about to leave the board to the counter.
-    void CollectionEffect(ISlotContent& bear) { Collect(bear); }
+    /// Flies a bear that is about to leave the board to the counter, looking just as it did on the board.
+    void CollectionEffect(GummyBear& bear);
 
 private:
     static int CountLeft();

@@ -59,7 +59,7 @@ ILevelGoal::Counters DeliveryGoal::TargetCounters(LevelDesign&, const LevelGoalI
 }
 
 void DeliveryGoal::ShowValue(TargetCounter& shown) {
-    shown.ShowLeft(TargetCount());
+    ShowLeft(shown, TargetCount());
 }
 
 void DeliveryGoal::Serialize(pugi::xml_node xml) const {

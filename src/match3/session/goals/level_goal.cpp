@@ -62,6 +62,11 @@ TargetCounter& ILevelGoal::NewCounter(std::string_view text) {
     return made;
 }
 
+void ILevelGoal::ShowLeft(TargetCounter& shown, int count) {
+    if (count < 1) return shown.Complete();
+    shown.ShowValue(std::to_string(count));
+}
+
 float ILevelGoal::Fraction(int done, int total) {
     return static_cast<float>(done) / static_cast<float>(total);
 }

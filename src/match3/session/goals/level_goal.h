@@ -69,6 +69,8 @@ protected:
     void Control();
     /// Shows `text` until the goal fills it.
     TargetCounter& NewCounter(std::string_view text = {});
+    /// The number, or the tick when nothing is left.
+    static void ShowLeft(TargetCounter& shown, int count);
     /// How much of `total` is done.
     static float Fraction(int done, int total);
     /// The points for destroying what the player sees in a cell.

@@ -43,7 +43,7 @@ void StarsGoal::ShowValue(TargetCounter& shown) {
     if (SessionInfo::current && IsComplete()) return shown.Complete();
     // Before the level starts and after it ends the counter shows the whole ask.
     if (!SessionInfo::IsPlaying()) return shown.ShowValue(std::to_string(kStars));
-    shown.ShowLeft(kStars - StarsEarned());
+    ShowLeft(shown, kStars - StarsEarned());
 }
 
 ILevelGoal::Counters StarsGoal::TargetCounters(LevelDesign&, const LevelGoalInfo&) {

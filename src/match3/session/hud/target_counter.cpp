@@ -21,11 +21,6 @@ void TargetCounter::ShowValue(std::string_view value) {
     counter->text = value;
 }
 
-void TargetCounter::ShowLeft(int count) {
-    if (count < 1) return Complete();
-    ShowValue(std::to_string(count));
-}
-
 void TargetCounter::Complete() {
     complete = true;
     counter->object().SetActive(false);

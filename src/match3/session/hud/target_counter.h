@@ -19,8 +19,6 @@ public:
     void OnCreate() override;
 
     void ShowValue(std::string_view value);
-    /// The number, or the tick when nothing is left.
-    void ShowLeft(int count);
     void Complete();
 
     void SetGoal(ILevelGoal& goal);

@@ -74,7 +74,7 @@ void MatchChainRule::ClearLongLine(const Slots& slots) {
 }
 
 Sequence MatchChainRule::SendBomb(Handle<IChip> bomb) {
-    const Handle<Slot> target = Utils::GetRandom(Slot::allActive.Where(CanTakeBomb));
+    const Handle<Slot> target = Utils::GetRandom(Slot::all.Where(CanTakeBomb));
     if (!target) co_return;
 
     const Object* tray = ObjectTag::GetFirst("BottomDeep");

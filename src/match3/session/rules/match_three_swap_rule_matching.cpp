@@ -3,6 +3,7 @@
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/match_three_swap_rule.h"
+#include "platform/log.h"
 
 namespace lark {
 namespace {
@@ -90,7 +91,11 @@ void MatchThreeSwapRule::AnalizSwap(const Move& move) const {
     Slot* to = Slot::all.Find(move.to);
     if (!from || !to || (!oneChipsSwaps && (!from->chip() || !to->chip()))) return;
     // The exchange is undone by a second one before anything else runs, so the chips' objects need not move.
-    Slot::ExchangeChipsToLookAt(*from, *to);
+    try {
+        Slot::ExchangeChipsToLookAt(*from, *to);
+    } catch (const std::exception& error) {
+        Log::Error("A swap to look at failed: {}", error.what());
+    }
 }
 
 bool MatchThreeSwapRule::AreSwappable(const Slot& a, const Slot& b) const {
