@@ -31,8 +31,6 @@ public:
 
     /// How many the player has.
     int Count() const;
-    /// Whether its own sequence takes its item, as those that the menu runs do.
-    virtual bool ChargesItself() const { return false; }
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::vector<std::string> GetAnimationNames() const override { return {}; }

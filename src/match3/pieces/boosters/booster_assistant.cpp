@@ -34,8 +34,8 @@ IBooster& EmitOnBoard(const IBooster& prefab) {
 }
 
 void Charge(const IBooster& booster) {
-    // One that takes its own item would otherwise cost two.
-    if (!booster.ChargesItself()) CurrentUser::main().Add(booster.itemID, -1);
+    // One that has taken its own item may have taken the last: the count never goes below nothing.
+    if (CurrentUser::main()[booster.itemID] > 0) CurrentUser::main().Add(booster.itemID, -1);
     CurrentUser::main().Save();
     ItemCounter::RefreshAll();
 }
