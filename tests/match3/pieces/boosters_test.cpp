@@ -594,6 +594,15 @@ TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray)
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 
+TEST_F(BoostersTest, ABoosterWhoseBoardGoesEndsWithItAndFreesTheRunner) {
+    Play({.rows = kRows});
+    PickUp("Glove");
+    // As the board goes at the end of a level, while the glove waits for its tap.
+    FieldAssistant::main->RemoveField();
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    EXPECT_EQ(user()[ItemID::glove], 2);
+}
+
 TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
     Play({.rows = kRows});
     RunScript("tap More \n until MagicHand \n expect not visible Paint \n expect not visible Pearls");
