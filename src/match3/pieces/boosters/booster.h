@@ -9,8 +9,8 @@ namespace lark {
 
 class StrikeEffect;
 
-/// An aid that the player spends from the profile to change the board, one item a use. Whoever starts it charges that
-/// item, unless its own sequence takes it (`ChargesItself`). A live copy stands at the board's origin.
+/// An aid that the player spends from the profile to change the board. Whoever starts it charges one of its item; some
+/// also take one in their own sequence. A live copy stands at the board's origin.
 class IBooster : public AnimatedContent, public ILocalized {
 public:
     static void Describe(Description<IBooster>& type);
