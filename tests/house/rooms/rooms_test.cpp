@@ -251,6 +251,20 @@ TEST_F(GameFixture, EachHousesTablesOfRoomsAndElementsAreThoseItsRoomsMakeAndOpe
     }
 }
 
+TEST_F(GameFixture, TheRoomTableIsInDictionaryOrderOfTheRoomsNames) {
+    StartGame("HouseOne");
+    const std::vector<std::string> names{"b", "B", "a", "C", "c", "A"};
+    std::vector<Handle<Room>> all = Scenes::FindAll<Room>();
+    ASSERT_EQ(all.size(), names.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i]->object().name = names[i];
+
+    RoomManager& rooms = *Locator::Get<RoomManager>();
+    rooms.GetAllRooms();
+    std::vector<std::string> order;
+    for (const Rooms& entry : rooms.rooms) order.push_back(entry.room->object().name);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "A", "b", "B", "c", "C"}));
+}
+
 TEST_F(GameFixture, NoViewOfEitherHouseGoesBeyondThePaintedLand) {
     StartGame();
     const std::pair<const char*, Rect> houses[] = {{"HouseOne", {{-18, -14}, {18, 38}}},
