@@ -189,9 +189,15 @@ TEST_F(HouseRooms, ThePopupIsTitledWithTheItemsNameInThePlayersLanguageAfterASwi
     EXPECT_EQ(title("Sofa"), "Sofá");
 }
 
-TEST_F(HouseRooms, AFollowerKeepsTheDesignThatItsLeaderWasGiven) {
+// An accepted design was on show already, so the follower keeps it from the leader's replay at the next visit.
+TEST_F(HouseRooms, AFollowerShowsItsLeadersDesignAndKeepsItWhenTheDesignIsPutBack) {
     Header().ActivateItemSelectPopUp(Piece("Lamp"), true);
     RunScript("tap Design1\n tap Accept");
+    EXPECT_EQ(Look("Twin"), Look("Lamp"));
+    EXPECT_EQ(Piece("Twin").currentAppliedID, 0);
+
+    LoadScene(kHouse);
+    Furnish("Lamp", 1);
     EXPECT_EQ(Piece("Twin").currentAppliedID, 1);
 }
 
