@@ -33,9 +33,7 @@ float PanelHeightFor(const std::optional<Rect>& target, float panelHeight) {
 }  // namespace
 
 void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
-    type.Field("speechPanel", &TutorialOverlay::speechPanel)
-        .Field("messageText", &TutorialOverlay::messageText)
-        .Field("noTarget", &TutorialOverlay::noTarget);
+    type.Field("speechPanel", &TutorialOverlay::speechPanel).Field("noTarget", &TutorialOverlay::noTarget);
 }
 
 void TutorialOverlay::Show(const TutorialStep& step, Handle<CutOutMask> mask, Handle<Object> hand) {
@@ -56,13 +54,10 @@ void TutorialOverlay::Hide() {
 
 void TutorialOverlay::ShowMessage(const TutorialStep& step) {
     HudElement::SetShown(step_.ConversationPanel, false);
-    // A control made from a template knows nothing of the scene, so its step can name no panel: it takes the
-    // overlay's own, or its message would never show.
-    HudElement::SetShown(speechPanel, !step.ConversationPanel);
     HudElement::SetShown(step.ConversationPanel, true);
-    QuorvLabel& label = *(step.messageText ? step.messageText : messageText);
-    label.localized = true;
-    label.key = step.messageString;
+    if (!step.messageText) return;
+    step.messageText->localized = true;
+    step.messageText->key = step.messageString;
 }
 
 std::optional<Rect> TutorialOverlay::TargetRect() const {

@@ -34,10 +34,8 @@ public:
 
     void OnLateFrame() override;
 
-    /// The panel that the steps show their messages on, placed clear of the target; also the message of a step that
-    /// names no panel.
+    /// The panel that the steps show their messages on, placed clear of the target.
     Handle<Object> speechPanel;
-    Handle<QuorvLabel> messageText;
     /// Where the cut-out shrinks to nothing for a step that has no target.
     Handle<Object> noTarget;
 
