@@ -20,7 +20,7 @@ protected:
     static std::string Speaking(std::string_view steps) {
         std::string spoken(steps);
         for (size_t at = 0; (at = spoken.find("<S ", at)) != std::string::npos; at += 3)
-            spoken.insert(at + 3, R"(ConversationPanel="Advice" messageText="AdviceText" )");
+            spoken.insert(at + 3, R"(ConversationPanel="Advice" messageText="Advice/AdviceText" )");
         return spoken;
     }
 
@@ -33,7 +33,7 @@ protected:
               <Use template="ui/green-button" name="A" y="-600"/>
               <Use template="ui/green-button" name="Late" y="600" active="false">
                 <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"><m_step target="." messageString="late"
-                  ConversationPanel="/Tutorial/Advice" messageText="/Tutorial/AdviceText"/></ButtonToFTStep>
+                  ConversationPanel="/Tutorial/Advice" messageText="/Tutorial/Advice/AdviceText"/></ButtonToFTStep>
               </Use>
               {2}
               <Use template="tutorial/overlay"><UIFirstTimeManager><m_UiTutorials>
