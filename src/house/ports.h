@@ -17,7 +17,7 @@ struct GraphResult {
 };
 
 inline Port<bool()> isOutOfLives{"house_ports::isOutOfLives"};
-/// Gives, saves and refreshes the counters; a life goes through the lives component.
+/// Gives without saving the profile; a life goes through the lives component, which keeps its own count.
 inline Port<void(ItemID item, int count)> grantItem{"house_ports::grantItem"};
 
 /// Whether the house account layer's mode is NA or Offline.

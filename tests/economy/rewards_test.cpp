@@ -271,6 +271,24 @@ TEST_F(Rewards, ATasksPresentIsALifeOnlyForOneWhoLacksSome) {
     EXPECT_EQ(lives.Lives(), 5);
 }
 
+// The present is written by the Accept that follows it, with the task (a kill there is tried with the purchase).
+TEST_F(Rewards, ATasksPresentIsNotSavedByItself) {
+    Locator::Get<LivesManager>()->SetLives(5, 5);
+    const auto held = [](auto count) {
+        int sum = 0;
+        for (const ItemID item :
+             {ItemID::firework, ItemID::glove, ItemID::tornado, ItemID::extramoves, ItemID::surprise})
+            sum += count(item);
+        return sum;
+    };
+    const int stored = held(Stored);
+    const int inMemory = held([](ItemID item) { return CurrentUser::main()[item]; });
+    Scenes::Find<ItemPopUp>()->tryingToPurchase = true;
+    Scenes::Find<TaskRewardElements>()->RandomTaskPrice();
+    EXPECT_EQ(held([](ItemID item) { return CurrentUser::main()[item]; }), inMemory + 1);
+    EXPECT_EQ(held(Stored), stored);
+}
+
 TEST_F(Rewards, TheSurpriseGivesTheRewardItDrawsAndShowsIt) {
     PigInAPokeRewarder::main->rewards = {{ItemID::coin, 1, 0}, {ItemID::pearl, 2, 5}, {ItemID::glove, 1, 0}};
 

@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/description.h"
+#include "engine/scene/scene_link.h"
+#include "engine/scene/templates.h"
 #include "support/engine_fixture.h"
 
 namespace lark {
@@ -68,6 +70,26 @@ TEST_F(SceneFile, TemplatesTakeParametersAndChanges) {
     speaker.onSpeak.Invoke(5);
     EXPECT_EQ(Named("Other").Require<Speaker>().total, 15);
     EXPECT_EQ(Named("Mute").Get<Speaker>(), nullptr);
+}
+
+struct Pointer : Component {
+    static void Describe(Description<Pointer>& type) { type.Field("at", &Pointer::at).Field("own", &Pointer::own); }
+    SceneLink<Speaker> at;
+    SceneLink<Object> own;
+};
+
+// A template names an object of the scene that its copy goes into by its path; a plain reference stays its own.
+TEST_F(SceneFile, ACopyOfATemplateFollowsItsPathIntoTheSceneWhenItIsRead) {
+    RegisterTypes<Pointer>();
+    AddResource("templates/pointer.xml", R"(<Template><Pointer at="/Stage/Other" own="./Tip"/>
+        <Object name="Tip"/></Template>)");
+    LoadScene(R"(<Object name="Other"/><Object name="Stage"><Object name="Box"><Object name="Other"><Speaker/>
+        </Object></Object></Object>)");
+
+    Pointer& copy = Instantiate(Templates::Get("pointer").Require<Pointer>(), &Named("Stage"));
+    EXPECT_EQ(copy.own.get(), Named("Stage").FindDescendant("Tip"));
+    ASSERT_NE(copy.at.get(), nullptr);
+    EXPECT_EQ(copy.at->object().Path(), "Stage/Box/Other");
 }
 
 // An event of two values hands neither on: the scene writes what the action takes.

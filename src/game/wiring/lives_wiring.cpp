@@ -34,7 +34,10 @@ void WireLives() {
     profile_ports::consumeLife.Connect(ConsumeLife);
     profile_ports::fillLives.Connect(FillLives);
     house_ports::isOutOfLives.Connect(IsOutOfLives);
-    house_ports::grantItem.Connect([](ItemID item, int count) { Grant(item, count); });
+    house_ports::grantItem.Connect([](ItemID item, int count) {
+        const ItemAmount amount{item, count};
+        GrantUnsaved(std::span(&amount, 1));
+    });
 }
 
 }  // namespace lark

@@ -1,5 +1,8 @@
 #include "house/rooms/room_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,7 +14,18 @@
 #include "house/rooms/scenery/blinking_sprite.h"
 
 namespace lark {
+
 namespace {
+
+/// Dictionary order: letters compare without their case first, and names equal so put a small letter first.
+bool IsBeforeInDictionary(std::string_view a, std::string_view b) {
+    const auto by = [](auto key) { return [key](char x, char y) { return key(x) < key(y); }; };
+    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const auto isCapital = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+    if (std::ranges::lexicographical_compare(a, b, by(folded))) return true;
+    if (std::ranges::lexicographical_compare(b, a, by(folded))) return false;
+    return std::ranges::lexicographical_compare(a, b, by(isCapital));
+}
 
 void ApplyLook(const RoomElement& element, bool locked, Color tint) {
     Object& object = *element.gameObject;
@@ -72,7 +86,8 @@ bool RoomManager::IsRoomLocked(std::string_view roomName) const {
 
 void RoomManager::GetAllRooms() {
     std::vector<Handle<Room>> all = Scenes::FindAll<Room>();
-    std::ranges::stable_sort(all, {}, [](Handle<Room> room) { return std::string_view(room->object().name); });
+    std::ranges::stable_sort(all, IsBeforeInDictionary,
+                             [](Handle<Room> room) { return std::string_view(room->object().name); });
 
     rooms.clear();
     for (Room& room : Alive(all)) {

@@ -38,7 +38,9 @@ std::vector<TaskData> CaughtUpStatesOf(std::span<const Task> tasks, SkippedDesig
         const bool wouldStayWorn =
             design == SkippedDesign::Keep && !state.completed && state.selectedDesign == TaskData::kNoDesign;
         if (state.taskNumber > lastCompleted || wouldStayWorn) continue;
-        if (!state.completed && design == SkippedDesign::Random) {
+        if (design == SkippedDesign::Random) {
+            // A migration only catches up what was lost: a completed task stays as it was.
+            if (state.completed) continue;
             state.selectedDesign = Random().Range(1, kDesignCount + 1);
         }
         state.completed = state.unlocked = true;

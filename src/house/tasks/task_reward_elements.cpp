@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/labels/item_counter.h"
 #include "core/collections.h"
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
@@ -64,9 +65,9 @@ void TaskRewardElements::RandomTaskPrice() {
     if (const auto* popUp = Scenes::Find<ItemPopUp>(); popUp && !popUp->tryingToPurchase) return;
     const Present present = Draw();
     Log::Info("{}", present.logLine);
-    // Stored at once, as every gift is: the profile was saved with the task just before, so a present left for the
-    // next save would be lost by a kill. The grant refreshes the counters too.
+    // The Accept that follows writes the profile with its task, and the present with it.
     house_ports::grantItem(present.item, 1);
+    ItemCounter::RefreshAll();
     icon->sprite = this->*present.picture;
     showing_.Stop();
     showing_ = StartSequence(ShowReward());

@@ -19,23 +19,11 @@ namespace {
 
 constexpr float kHandUpDegrees = 194;
 constexpr float kHandDownDegrees = 20;
-/// Screen units between the target and the speech panel: room for the hand.
-constexpr float kPanelGap = 200;
-
-/// Above a target that lies low, and below one that lies high.
-float PanelHeightFor(const std::optional<Rect>& target, float panelHeight) {
-    if (!target) return 0;
-    const float reach = kPanelGap + panelHeight / 2;
-    const float limit = (Screen::Size().y - panelHeight) / 2;
-    return std::clamp(target->Centre().y < -kPanelGap ? target->max.y + reach : target->min.y - reach, -limit, limit);
-}
 
 }  // namespace
 
 void TutorialOverlay::Describe(Description<TutorialOverlay>& type) {
-    type.Field("speechPanel", &TutorialOverlay::speechPanel)
-        .Field("messageText", &TutorialOverlay::messageText)
-        .Field("noTarget", &TutorialOverlay::noTarget);
+    type.Field("noTarget", &TutorialOverlay::noTarget);
 }
 
 void TutorialOverlay::Show(const TutorialStep& step, Handle<CutOutMask> mask, Handle<Object> hand) {
@@ -56,13 +44,10 @@ void TutorialOverlay::Hide() {
 
 void TutorialOverlay::ShowMessage(const TutorialStep& step) {
     HudElement::SetShown(step_.ConversationPanel, false);
-    // A control made from a template knows nothing of the scene, so its step can name no panel: it takes the
-    // overlay's own, or its message would never show.
-    HudElement::SetShown(speechPanel, !step.ConversationPanel);
     HudElement::SetShown(step.ConversationPanel, true);
-    QuorvLabel& label = *(step.messageText ? step.messageText : messageText);
-    label.localized = true;
-    label.key = step.messageString;
+    if (!step.messageText) return;
+    step.messageText->localized = true;
+    step.messageText->key = step.messageString;
 }
 
 std::optional<Rect> TutorialOverlay::TargetRect() const {
@@ -89,14 +74,10 @@ void TutorialOverlay::OnLateFrame() {
     }
 }
 
-/// Puts the cut-out, the speech panel and the hand where the step wants them.
+/// Puts the cut-out and the hand where the step wants them.
 void TutorialOverlay::Follow() {
-    const std::optional<Rect> target = TargetRect();
     // A control that has not yet made itself the step's target leaves the cut-out where it was.
     if (mask_ && (step_.target || !step_.useOverrideSystem)) mask_->target = step_.target ? step_.target : noTarget;
-
-    Transform& panel = speechPanel->transform();
-    PluginExtension::SetLocalY(panel, PanelHeightFor(target, panel.size.y));
 
     // The hand stays where it was unless the step says where it goes.
     if (!hand_) return;

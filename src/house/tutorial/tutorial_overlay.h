@@ -11,9 +11,9 @@ class CutOutMask;
 
 namespace lark::UIScripts::FTUE {
 
-/// Shows one step of a tutorial: the veil and its cut-out, the hand and the speech panel, all following the target
-/// and the hand's place as they move. It takes every press but those on a target that is to be tapped. It runs on real
-/// time.
+/// Shows one step of a tutorial: the veil and its cut-out, the hand and the step's speech panel; the cut-out and the
+/// hand follow the target and the hand's place as they move. It takes every press but those on a target that is to be
+/// tapped. It runs on real time.
 class TutorialOverlay final : public Component, public PointerTarget {
 public:
     static void Describe(Description<TutorialOverlay>& type);
@@ -34,10 +34,6 @@ public:
 
     void OnLateFrame() override;
 
-    /// The panel that the steps show their messages on, placed clear of the target; also the message of a step that
-    /// names no panel.
-    Handle<Object> speechPanel;
-    Handle<QuorvLabel> messageText;
     /// Where the cut-out shrinks to nothing for a step that has no target.
     Handle<Object> noTarget;
 

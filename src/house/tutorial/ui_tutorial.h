@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_link.h"
 
 namespace lark {
 class CutOutMask;
@@ -26,11 +27,11 @@ struct TutorialStep {
     bool IsHandUp = true;
 
     std::string messageString;  ///< A phrase key.
-    // Left out, these two are the overlay's own.
-    Handle<Object> ConversationPanel;
-    Handle<QuorvLabel> messageText;
+    /// A control made from a template names the scene's panel by its path ("/Tutorial/Advice").
+    SceneLink<Object> ConversationPanel;
+    SceneLink<QuorvLabel> messageText;
 
-    /// Left out, the hand finds its own place on the target.
+    /// Left out, the hand stays where it was.
     Handle<Object> HandPlacementTarget;
     Handle<Object> AppearObject;
 };

@@ -52,6 +52,7 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
         {12, 0, false, false, {}},
         {13, 3, true, false, {"Rate Us", "FacebookPopup"}},
         {13, 0, false, false, {"SpecialOfferPopup"}},
+        {13, 3, false, false, {"Rate Us", "SpecialOfferPopup"}},
     };
     Prefs::FacebookPopUpLevel.Set(Prefs::FacebookPopUpLevel.fallback);
     Strings offers;
@@ -61,6 +62,7 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
         house_ports::isAccountOffline.Connect([&] { return each.offline; });
         house_ports::isOutOfLives.Connect([&] { return each.outOfLives; });
         Become(each.level, each.wins);
+        platform::Store::Get().DeleteKey("weekendPromoViewKeyDay");  // The pack is offered once a day.
         offers.clear();
         LoadScene(R"xml(<Use template="shell/services"/>
             <Object><Canvas/><UIManager/><UIAssistant><pages>

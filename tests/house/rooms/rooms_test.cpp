@@ -189,9 +189,15 @@ TEST_F(HouseRooms, ThePopupIsTitledWithTheItemsNameInThePlayersLanguageAfterASwi
     EXPECT_EQ(title("Sofa"), "Sofá");
 }
 
-TEST_F(HouseRooms, AFollowerKeepsTheDesignThatItsLeaderWasGiven) {
+// An accepted design was on show already, so the follower keeps it from the leader's replay at the next visit.
+TEST_F(HouseRooms, AFollowerShowsItsLeadersDesignAndKeepsItWhenTheDesignIsPutBack) {
     Header().ActivateItemSelectPopUp(Piece("Lamp"), true);
     RunScript("tap Design1\n tap Accept");
+    EXPECT_EQ(Look("Twin"), Look("Lamp"));
+    EXPECT_EQ(Piece("Twin").currentAppliedID, 0);
+
+    LoadScene(kHouse);
+    Furnish("Lamp", 1);
     EXPECT_EQ(Piece("Twin").currentAppliedID, 1);
 }
 
@@ -249,6 +255,20 @@ TEST_F(GameFixture, EachHousesTablesOfRoomsAndElementsAreThoseItsRoomsMakeAndOpe
             EXPECT_EQ(given, elements(room)) << scene << " " << room.object().name;
         }
     }
+}
+
+TEST_F(GameFixture, TheRoomTableIsInDictionaryOrderOfTheRoomsNames) {
+    StartGame("HouseOne");
+    const std::vector<std::string> names{"b", "B", "a", "C", "c", "A"};
+    std::vector<Handle<Room>> all = Scenes::FindAll<Room>();
+    ASSERT_EQ(all.size(), names.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i]->object().name = names[i];
+
+    RoomManager& rooms = *Locator::Get<RoomManager>();
+    rooms.GetAllRooms();
+    std::vector<std::string> order;
+    for (const Rooms& entry : rooms.rooms) order.push_back(entry.room->object().name);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "A", "b", "B", "c", "C"}));
 }
 
 TEST_F(GameFixture, NoViewOfEitherHouseGoesBeyondThePaintedLand) {

@@ -209,17 +209,20 @@ TEST_F(TaskSystem, AnUnreadableFileIsFilledFromTheProfile) {
 }
 
 TEST_F(TaskSystem, TasksBeforeTheLastCompletedOneAreCaughtUpButAReloadLeavesThoseWithoutADesignOpen) {
-    const std::vector<Task> legacy{{1, false, false, 7, "1"}, {2, true, false, -1, "2"},
-                                   {3, true, false, 0, "3"},  {4, true, true, 3, "4"},
-                                   {5, true, false, 2, "5"},  {99999, true, true, 1, "99999"}};
-    EXPECT_EQ(
-        CaughtUpStatesOf(legacy, SkippedDesign::Keep),
-        (States{
-            {"5", 5, false, true, 2}, {"4", 4, true, true, 3}, {"2", 2, false, true, -1}, {"1", 1, true, true, 7}}));
+    const std::vector<Task> legacy{
+        {1, false, false, 7, "1"}, {2, true, false, -1, "2"},       {3, true, false, 0, "3"}, {4, true, true, 3, "4"},
+        {5, true, false, 2, "5"},  {99999, true, true, 1, "99999"}, {0, false, true, 2, "0"}};
+    EXPECT_EQ(CaughtUpStatesOf(legacy, SkippedDesign::Keep), (States{{"5", 5, false, true, 2},
+                                                                     {"4", 4, true, true, 3},
+                                                                     {"2", 2, false, true, -1},
+                                                                     {"1", 1, true, true, 7},
+                                                                     {"0", 0, true, true, 2}}));
 
+    // A migration leaves a completed task as it was, locked or not.
     const States migrated = CaughtUpStatesOf(legacy, SkippedDesign::Random);
-    ASSERT_EQ(migrated.size(), 4u);
+    ASSERT_EQ(migrated.size(), 5u);
     EXPECT_EQ(migrated[1].selectedDesign, 3);
+    EXPECT_EQ(migrated[4], (TaskData{"0", 0, true, false, 2}));
     for (const TaskData& skipped : {migrated[2], migrated[3]}) {
         SCOPED_TRACE(skipped.taskid);
         EXPECT_TRUE(skipped.completed && skipped.unlocked);

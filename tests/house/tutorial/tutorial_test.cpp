@@ -16,6 +16,14 @@ using UIScripts::FTUE::UIFirstTimeManager;
 
 class Tutorials : public GameFixture {
 protected:
+    /// Each step speaks on the overlay's panel.
+    static std::string Speaking(std::string_view steps) {
+        std::string spoken(steps);
+        for (size_t at = 0; (at = spoken.find("<S ", at)) != std::string::npos; at += 3)
+            spoken.insert(at + 3, R"(ConversationPanel="Advice" messageText="Advice/AdviceText" )");
+        return spoken;
+    }
+
     void Begin(std::string_view name, std::string_view steps, std::string_view more = {}) {
         AddResource("scenes/Taught.xml", fmt::format(R"xml(<Scene><Use template="shell/services"/>
             <Object name="Interface"><Canvas/>
@@ -24,7 +32,8 @@ protected:
               <StartCalls onStart="UIAssistant.ShowPage(Main)"/>
               <Use template="ui/green-button" name="A" y="-600"/>
               <Use template="ui/green-button" name="Late" y="600" active="false">
-                <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"><m_step target="." messageString="late"/></ButtonToFTStep>
+                <ButtonToFTStep m_tutorialName="{0}" m_stepIndex="1"><m_step target="." messageString="late"
+                  ConversationPanel="/Tutorial/Advice" messageText="/Tutorial/Advice/AdviceText"/></ButtonToFTStep>
               </Use>
               {2}
               <Use template="tutorial/overlay"><UIFirstTimeManager><m_UiTutorials>
@@ -32,7 +41,7 @@ protected:
               </m_UiTutorials></UIFirstTimeManager></Use>
               <Use template="shell/dialogs"/>
             </Object></Scene>)xml",
-                                                     name, steps, more));
+                                                     name, Speaking(steps), more));
         StartGame("Taught");
         UIFirstTimeManager::BeginTutorial(name);
         RunSeconds(0.5f);

@@ -6,6 +6,7 @@
 #include "engine/scene/description.h"
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/items/item_click.h"
+#include "platform/display.h"
 
 namespace lark {
 namespace {
@@ -54,7 +55,8 @@ void CameraHandler::OnFrame() {
         PanCamera(pointer);
         if (Time::Now() - time > kLongestTapSeconds) ItemClick::isPanning = true;
     }
-    ZoomCamera(Input::Wheel(), ZoomSpeedMouse);
+    // A touch screen zooms by pinching alone.
+    if (!platform::Display::Get().IsTouchScreen()) ZoomCamera(Input::Wheel(), ZoomSpeedMouse);
 }
 
 void CameraHandler::OnLateFrame() {

@@ -17,19 +17,19 @@ constexpr int kWinsBeforeRating = 3;
 constexpr int kLastLevelWithoutPromotions = 12;
 constexpr float kPromotionDelaySeconds = 1.5f;
 
-/// A page switch is refused while a panel moves, and a second offer would be lost under the first: each offer waits
-/// until the one before it has closed.
-Sequence Offer(std::string_view page) {
+/// Waits until the page offered before is closed: a page switch is refused while a panel moves, and would take the
+/// place of the page on show, so a second page asked for at the same start was lost.
+Sequence AfterTheOfferBefore() {
     co_await Until([] {
         const UIAssistant& pages = *UIAssistant::main;
         return CPanel::uiAnimation == 0 && pages.GetCurrentPage() == pages.GetDefaultPage();
     });
-    UIAssistant::main->ShowPage(page);
 }
 
-Sequence Promote() {
+Sequence Promote(bool isAfterAnother) {
     co_await Seconds(kPromotionDelaySeconds);
-    co_await Offer("SpecialOfferPopup");
+    if (isAfterAnother) co_await AfterTheOfferBefore();
+    UIAssistant::main->ShowPage("SpecialOfferPopup");
     Prefs::WeekendPromoViewed();
     analytics::OpenedPopupOffer(Prefs::IsWeekendDay(DateTime::Now()) ? "Weekend_Pack" : "Weelcome_Pack");
 }
@@ -37,16 +37,18 @@ Sequence Promote() {
 }  // namespace
 
 Sequence OfferPages() {
-    // The house's own page opens in this frame.
+    // The house's own page opens in this frame, and would take the place of an offer made in it.
     co_await NextFrame();
     const int level = CurrentUser::main().currentLevel;
     const bool isOnARoll = CurrentUser::main().consecutiveWins >= kWinsBeforeRating;
-    if (Prefs::GetRateUs() && isOnARoll && Prefs::GetSkipRateUs() != 1) co_await Offer("Rate Us");
+    const bool asksForRating = Prefs::GetRateUs() && isOnARoll && Prefs::GetSkipRateUs() != 1;
+    if (asksForRating) UIAssistant::main->ShowPage("Rate Us");
 
     if (Prefs::GetFacebookPopUp() && house_ports::isAccountOffline()) {
-        co_await Offer("FacebookPopup");
+        if (asksForRating) co_await AfterTheOfferBefore();
+        UIAssistant::main->ShowPage("FacebookPopup");
     } else if (level > kLastLevelWithoutPromotions && Prefs::CanShowPromoPopUp()) {
-        co_await Promote();
+        co_await Promote(asksForRating);
     }
 }
 

@@ -9,7 +9,7 @@ namespace lark::house_offers {
 /// The delayed ones end with `owner`. With `withPages` false the scene has given the pages and the lives tutorial to
 /// its story, which shows them itself.
 void Make(Component& owner, bool withPages = true);
-/// Rate us, then signing in or the pack, each when the one before has closed.
+/// Rate us, then signing in or the pack, which waits for the rating page to close.
 Sequence OfferPages();
 
 }  // namespace lark::house_offers

@@ -38,10 +38,6 @@ void ChangeMultipleImages::Describe(Description<ChangeMultipleImages>& type) {
 void ChangeMultipleImages::OnCreate() {
     auto& leader = Require<ItemHandler>();
     leader.OnImageChange.Add(*this, &ChangeMultipleImages::UpdateMultipleImages);
-    // A design that is accepted is already on show, so no change of picture would tell the followers to keep it.
-    leader.OnSaveStatus.Add(*this, [](ChangeMultipleImages& self, int design, std::string_view) {
-        for (ItemHandler& follower : Alive(self.additionalElementImages)) follower.UpdateImage(design, true, false);
-    });
 }
 
 void ChangeMultipleImages::UpdateMultipleImages(int design, bool saved) {
