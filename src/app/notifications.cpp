@@ -18,8 +18,8 @@ double DeviceId(std::string_view id) {
 
 }  // namespace
 
-void Notifications::Notification(std::string_view id, TimeSpan /*delay*/, std::string_view /*title*/,
-                                 std::string_view /*message*/) {
+void Notifications::Notification(std::string_view id, std::string_view /*title*/, std::string_view /*message*/,
+                                 TimeSpan /*delay*/) {
     DeviceId(id);
 }
 
@@ -27,7 +27,7 @@ void Notifications::ScheduleNotificationUTC(std::string_view id, DateTime time, 
                                             std::string_view message) {
     if (!TrueTime::IsKnown() || time < TrueTime::Now()) return;
     Record(id, fmt::format("({0})\n\t{1}\n\t{2}", time.ToString(), title, message));
-    Notification(id, time - TrueTime::Now(), title, message);
+    Notification(id, title, message, time - TrueTime::Now());
 }
 
 void Notifications::ScheduleNotification(std::string_view id, DateTime localTime, std::string_view title,
@@ -37,7 +37,7 @@ void Notifications::ScheduleNotification(std::string_view id, DateTime localTime
 
 void Notifications::ScheduleNotification(std::string_view id, TimeSpan delay, std::string_view title,
                                          std::string_view message) {
-    Notification(id, delay, title, message);
+    Notification(id, title, message, delay);
 }
 
 void Notifications::CancelNotification(std::string_view id) {

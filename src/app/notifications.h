@@ -26,7 +26,7 @@ public:
     /// Does nothing.
     static void AndroidRepeatingNotification() {}
     /// The device's step, which computes the notice's number and issues nothing.
-    static void Notification(std::string_view id, TimeSpan delay, std::string_view title, std::string_view message);
+    static void Notification(std::string_view id, std::string_view title, std::string_view message, TimeSpan delay);
 };
 
 }  // namespace lark

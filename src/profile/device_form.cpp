@@ -129,8 +129,8 @@ std::shared_ptr<CurrentUser> CurrentUser::Deserialize(Element root) try {
     ReadSessions(*user, RequireChild(root, "sessions"));
     ReadTasks(*user, RequireChild(root, "tasks"));
     user->lifeSystem.Deserialize(RequireChild(root, "life"));
-    user->dailySpin.Deserialize(root.child("dailyspin"));
-    user->rewardedSpin.Deserialize(root.child("rewardedspin"));
+    user->dailySpin.Deserialize(RequireChild(root, "dailyspin"));
+    user->rewardedSpin.Deserialize(RequireChild(root, "rewardedspin"));
     user->CountSessions();
     return user;
 } catch (const std::runtime_error& error) {

@@ -64,9 +64,12 @@ protected:
 
     std::atomic<int> requests_ = 0;
     std::atomic<int> failures_ = 0;
+    /// Answers with a page that is no picture, and no error.
+    std::atomic<bool> errorPage_ = false;
     StubServer server_{[this](const sandbox::Request&) {
         ++requests_;
         if (failures_-- > 0) return sandbox::Response{.status = 500};
+        if (errorPage_) return sandbox::Response{.body = "<html>Not here</html>"};
         return sandbox::Response{.body = platform::EncodePng(platform::Bitmap({4, 4}))};
     }};
 };
@@ -103,6 +106,21 @@ TEST_F(WebUtils, PicturesComeFromTheCacheWhenAskedOrWhenTheWebFails) {
     EXPECT_EQ(requests_, 3);
     EXPECT_EQ(sizes.back(), Vec2(2, 3));
     EXPECT_FALSE(LoadFromLocal([](OwnedSprite) { FAIL(); }, GetLocalPath(url), 0, 3));
+}
+
+TEST_F(WebUtils, APageThatIsNoPictureLeavesTheCachedOneInPlace) {
+    const std::string url = server_.Url("face.png");
+    std::vector<bool> arrived;
+    const auto cache = [&] { Finish(CachePicture(url, [&](bool ok) { arrived.push_back(ok); })); };
+    cache();
+    errorPage_ = true;
+    cache();
+    EXPECT_THAT(arrived, ElementsAre(true, false));
+
+    std::vector<Vec2> sizes;
+    Finish(LoadPicture(
+        url, [&](OwnedSprite picture) { sizes.push_back(picture.sprite().box().Size()); }, 2, 3, /*useCached=*/false));
+    EXPECT_THAT(sizes, ElementsAre(Vec2(2, 3)));
 }
 
 TEST_F(WebUtils, ASpriteIsCutFromTheTopLeftOfItsPicture) {

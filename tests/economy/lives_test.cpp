@@ -227,6 +227,18 @@ TEST_F(Lives, BadStoredValuesAndTwinsDoNoHarm) {
     EXPECT_EQ(Store::Get().GetInt("Brisolt.Common.Lives"), 2);
 }
 
+TEST_F(Lives, GivenLivesStopAtTheLargestCountThatADamagedStoreCanHold) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Store::Get().SetInt("Brisolt.Common.Lives", kLargest);
+    Enter();
+    lives().GiveShownLives(1);
+    EXPECT_EQ(lives().Lives(), kLargest);
+
+    lives().SetLives(kLargest - 1, kLargest);
+    lives().GiveLives(2);
+    EXPECT_EQ(lives().Lives(), kLargest);
+}
+
 TEST_F(Lives, SceneButtonsSetTheLivesAndNoSchedulerIssuesANotice) {
     LoadScene(R"scene(<Use template="shell/services"/>
                  <Object name="Cheat"><Button onClick="LivesKeeper:LivesManager.SetLives(2 7)"/></Object>)scene");

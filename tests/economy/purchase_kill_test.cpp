@@ -6,6 +6,7 @@
 
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
+#include "economy/rewards/grant.h"
 #include "economy/store/tamber_store.h"
 #include "game/game.h"
 #include "online/sheets/sandbox_sheet.h"
@@ -107,6 +108,29 @@ TEST(LivesKill, AShownLifeGivenDuringUnlimitedLivesIsStoredAtOnce) {
     ASSERT_EQ(Live(folder, give), kKilled);
     EXPECT_EQ(Live(folder, [](Game&) { return CurrentUser::main()[ItemID::life] == 6 ? kGrantedOnce : kWrong; }),
               kGrantedOnce);
+}
+
+TEST(LivesKill, AtEachWriteAGrantOfLivesAndCoinsIsStoredWholeOrNotAtAll) {
+    const auto stored = [](int lives, int coins) {
+        return Locator::Get<LivesManager>()->Lives() == lives && CurrentUser::main()[ItemID::coin] == coins;
+    };
+    int nth = 1;
+    for (;; ++nth) {
+        const ScratchFolder folder;
+        const Outcome first = Live(folder, [&](Game&) {
+            Locator::Get<LivesManager>()->ConsumeLife();
+            const ItemAmount gift[]{{ItemID::coin, 100}, {ItemID::life, 1}};
+            const WriteFault fault(WriteFault::Kind::Kill, nth);
+            Grant(gift);
+            return kGrantedOnce;
+        });
+        const Outcome after = Live(folder, [&](Game&) {
+            return stored(4, 500) ? kNoCharge : stored(5, 600) ? kGrantedOnce : kWrong;
+        });
+        EXPECT_NE(after, kWrong) << "write " << nth;
+        if (first != kKilled) break;
+    }
+    EXPECT_GT(nth, 2);
 }
 
 }  // namespace

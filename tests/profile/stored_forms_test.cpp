@@ -92,9 +92,8 @@ TEST_F(StoredForms, ReadTasksTakeThePlaceOfTheBeginningList) {
 }
 
 TEST_F(StoredForms, TaskStatesComeFromTheTaskFile) {
-    profile_ports::taskStates.Connect([] {
-        return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}};
-    });
+    profile_ports::taskStates.Connect(
+        [] { return std::vector<Corvale::GameData::TaskData>{{"sofa", 9, true, false, 2}}; });
     const auto again = FromDevice(UserUtils::TextOf(*FromDevice(kDeviceForm)));
     EXPECT_THAT(again->tasks, testing::ElementsAre(Task{9, false, true, 2, "9"}));
 }
@@ -109,6 +108,7 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
         Case{std::pair(Replaced(kDeviceForm, "250", "950"), Utils::CheckSumText(kDeviceForm)), false},
         Case{std::pair(std::string(kDeviceForm), std::string()), false},
         Case{summed(std::string(kDeviceForm.substr(0, 200))), true},
+        Case{summed(Replaced(kDeviceForm, "<rewardedspin />", "")), true},
         Case{summed(Replaced(kDeviceForm, R"(count="4")", R"(count="many")")), true},
         Case{summed(Replaced(kDeviceForm, "639000000000000001", "abc")), true},
         Case{summed(Replaced(kDeviceForm, "639000000000000002", "soon")), true},
@@ -128,17 +128,6 @@ TEST_F(StoredForms, ADamagedProfileGivesAFreshOneAndStaysStoredUntilTheNextSave)
         read->Save();
         EXPECT_EQ(UserUtils::TextOf(*UserUtils::ReadProfileFromDevice()), UserUtils::TextOf(*read));
     }
-}
-
-TEST_F(StoredForms, AProfileWithoutItsSpinTimesKeepsEverythingElse) {
-    const auto read =
-        FromDevice(Replaced(Replaced(kDeviceForm, R"(<dailyspin time="639000000000000003" zone="-36000000000" />)", ""),
-                            "<rewardedspin />", ""));
-    EXPECT_EQ(read->stars, 250);
-    EXPECT_EQ(read->inventory.at(ItemID::coin), 70);
-    EXPECT_FALSE(read->dailySpin.nextFreeSpin);
-    EXPECT_FALSE(read->dailySpin.zone);
-    EXPECT_FALSE(read->rewardedSpin.nextReward);
 }
 
 // A moment before the calendar, after it or beyond 64 bits is a damaged profile, in either form: the device's reader

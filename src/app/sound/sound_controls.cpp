@@ -42,8 +42,12 @@ float MusicToggle::Volume() const {
     return audioAssistant->musicVolume();
 }
 
+void SFXToggle::Describe(Description<SFXToggle>& type) {
+    type.Base<VolumeToggle>().Field("audioAssistant", &SFXToggle::audioAssistant);
+}
+
 float SFXToggle::Volume() const {
-    return AudioAssistant::sfxVolume();
+    return audioAssistant->sfxVolume();
 }
 
 void SliderValueFromMemory::Describe(Description<SliderValueFromMemory>& type) {

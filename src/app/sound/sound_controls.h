@@ -49,6 +49,13 @@ private:
 };
 
 class SFXToggle final : public VolumeToggle {
+public:
+    static void Describe(Description<SFXToggle>& type);
+
+    /// Whose effects volume it shows.
+    Handle<AudioAssistant> audioAssistant;
+
+private:
     float Volume() const override;
 };
 

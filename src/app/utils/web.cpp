@@ -100,16 +100,17 @@ Sequence LoadPicture(std::string url, PictureCallback callback, int width, int h
     }
 }
 
-SequenceOf<bool> CachePicture(std::string url) {
-    co_return static_cast<bool>(co_await Download(std::move(url)));
+Sequence CachePicture(std::string url, std::function<void(bool)> callback) {
+    const bool cached = static_cast<bool>(co_await Download(std::move(url)));
+    if (callback) callback(cached);
 }
 
 std::string GetFacePictureURL(std::string_view userId, std::optional<int> width, std::optional<int> height,
                               std::string_view type) {
-    std::string url = fmt::format("/{0}/picture?g", platform::EncodeUrlSegment(userId));
+    std::string url = fmt::format("/{0}/picture?g", userId);
     if (width) url += fmt::format("&width={}", *width);
     if (height) url += fmt::format("&height={}", *height);
-    if (!type.empty()) url += "&type=" + platform::EncodeUrlSegment(type);
+    if (!type.empty()) url += fmt::format("&type={}", type);
     return url + "&redirect=false";
 }
 

@@ -26,8 +26,8 @@ bool LoadFromLocal(const PictureCallback& callback, std::string_view localPath, 
 /// Hands the downloaded picture, at its own size, to `callback` and caches it. When the download fails, or at once
 /// with `useCached`, the cached one as `LoadFromLocal` gives it; no call when there is none either.
 Sequence LoadPicture(std::string url, PictureCallback callback, int width, int height, bool useCached = true);
-/// Whether the picture arrived.
-SequenceOf<bool> CachePicture(std::string url);
+/// Downloads the picture into the cache, and tells `callback`, when given, whether it arrived.
+Sequence CachePicture(std::string url, std::function<void(bool)> callback = {});
 
 std::string GetFacePictureURL(std::string_view userId, std::optional<int> width = {}, std::optional<int> height = {},
                               std::string_view type = {});

@@ -1,7 +1,9 @@
 #include "economy/lives/lives_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "app/project.h"
@@ -29,6 +31,11 @@ DateTime Now() {
 
 double SecondsSince(DateTime moment) {
     return LivesManager::Span(Now() - moment).count();
+}
+
+/// Wide enough for any two counts: a damaged store may hold the largest.
+int64_t Sum(int lives, int given) {
+    return int64_t{lives} + given;
 }
 
 /// What a scene gives `SetLives`: "3 5" is 3 lives of 5.
@@ -248,7 +255,7 @@ bool LivesManager::ConsumeLife() {
 
 void LivesManager::GiveLives(int numLives) {
     if (!repository || HasMaxLives() || HasInfiniteLives()) return;
-    if (Lives() + numLives >= MaxLives()) return FillLives();
+    if (Sum(Lives(), numLives) >= MaxLives()) return FillLives();
     data.Lives += numLives;
     data.RecoveryStartTime = Now();  // The countdown in this scene runs on.
     saveStoredData();
@@ -258,8 +265,8 @@ void LivesManager::GiveLives(int numLives) {
 
 void LivesManager::GiveShownLives(int numLives) {
     if (numLives <= 0 || !repository) return;
-    if (!HasMaxLives() && !HasInfiniteLives() && Lives() + numLives < MaxLives()) return GiveLives(numLives);
-    data.Lives += numLives;
+    if (!HasMaxLives() && !HasInfiniteLives() && Sum(Lives(), numLives) < MaxLives()) return GiveLives(numLives);
+    data.Lives = static_cast<int>(std::min<int64_t>(Sum(Lives(), numLives), std::numeric_limits<int>::max()));
     // The fill waits while unlimited lives last, and the lives must not wait with it.
     if (HasInfiniteLives()) saveStoredData();
     FillLives();

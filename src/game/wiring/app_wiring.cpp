@@ -21,7 +21,7 @@ void WireApp() {
             keeper, [](ProfileAssistant& self, const UIAssistant::Page& page) { self.TryToSaveProfile(page); });
     });
     profile_ports::notification.Connect([](auto id, auto title, auto message, TimeSpan delay) {
-        Notifications::Notification(id, delay, title, message);
+        Notifications::Notification(id, title, message, delay);
     });
 }
 

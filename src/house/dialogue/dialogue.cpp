@@ -24,8 +24,8 @@ Dialogue::Actions Dialogue::GetActionList(LevelExtensionInfo& info) {
     return list;
 }
 
-void Dialogue::Setup(const LevelExtensionInfo& source) {
-    info = source;
+/// The builder hands the dialogue its own `info`, to which a missing script is added.
+void Dialogue::Setup(const LevelExtensionInfo& /*info*/) {
     animator = Require<ContentAnimator>();
     actions = GetActionList(info);
     canvas = object().GetInChildren<Canvas>();

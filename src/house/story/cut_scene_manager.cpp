@@ -7,7 +7,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/description.h"
 #include "engine/sequence/waits.h"
-#include "platform/store.h"
 #include "profile/prefs.h"
 
 namespace lark {
@@ -20,7 +19,6 @@ void CutSceneManager::Describe(Description<CutSceneManager>& type) {
 
 void CutSceneManager::OnStart() {
     Prefs::IntroFinished.Set(1);
-    platform::Store::Get().Flush();
     StartSequence(After(animations->defaultClip.length() - delay, [this] { SkipCutScene(); }));
 }
 

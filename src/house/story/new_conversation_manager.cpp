@@ -20,7 +20,6 @@
 #include "house/tasks/task_ui_prefab.h"
 #include "house/tutorial/ui_first_time_manager.h"
 #include "platform/log.h"
-#include "platform/store.h"
 #include "profile/current_user.h"
 
 namespace lark {
@@ -126,7 +125,6 @@ void NewConversationManager::StartConversation(ConversationInfo& conversation) {
     const std::vector<DialogueElement>& lines = conversation.conversationReference.dialogues;
     SetUpCharacters(lines);
     conversation.StoreAsDone();
-    platform::Store::Get().Flush();
     currentDialogue = 0;
     currentConversation = &conversation;
     conversationLength = lines.size();

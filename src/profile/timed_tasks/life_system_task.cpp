@@ -34,10 +34,10 @@ std::optional<ScheduledTask::NextCall> LifeSystemTask::OnStart(DateTime now) {
 }
 
 ScheduledTask::NextCall LifeSystemTask::CallAt(DateTime time) {
-    return {[this] { EndUnlimitedLivesWhenDue(); }, time};
+    return {[this] { Update(); }, time};
 }
 
-void LifeSystemTask::EndUnlimitedLivesWhenDue() {
+void LifeSystemTask::Update() {
     if (!CurrentUser::HasMain() || &CurrentUser::main() != &user) return TrueTime::Unschedule(*this);
     if (!unlimitedLivesEnd) return;
     if (*unlimitedLivesEnd <= TrueTime::Now()) {

@@ -47,7 +47,8 @@ public:
 
 private:
     NextCall CallAt(DateTime time);
-    void EndUnlimitedLivesWhenDue();
+    /// The next call: ends the unlimited hours once they are due, and saves.
+    void Update();
     bool LacksLives() const;
     std::optional<TimeSpan> TimeToNextLife() const;
     /// Looks the lives component up again, into `livesM`; none in a scene without one.

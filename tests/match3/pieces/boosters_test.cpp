@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/ports.h"
 #include "app/project.h"
 #include "core/analytics_ports.h"
@@ -93,7 +95,9 @@ TEST_F(BoostersTest, EachStrikeClearsItsCellsForOneItemAndNoMove) {
     }
 }
 
-TEST_F(BoostersTest, EveryBoosterCostsExactlyOneAndGivesTheBoardBack) {
+TEST_F(BoostersTest, EveryBoosterCostsOneOrTwoAndGivesTheBoardBack) {
+    // These take one of their own as well as the runner's.
+    const std::set<std::string> twice{"ExtraMoves", "PowerItUp", "RainbowBall", "CrissCross", "Kaboom"};
     OpenScene();
     std::vector<std::string> names;
     for (const IBooster& prefab : Alive(Content::GetPrefabList<IBooster>())) names.push_back(prefab.object().name);
@@ -107,8 +111,8 @@ TEST_F(BoostersTest, EveryBoosterCostsExactlyOneAndGivesTheBoardBack) {
         Aim({2, 2});
         Aim({3, 3});
         Finish();
-        EXPECT_EQ(Prefab(name).Count(), 1);
-        if (name != "ExtraMoves") EXPECT_EQ(user()[ItemID::extramoves], 7);
+        EXPECT_EQ(Prefab(name).Count(), twice.contains(name) ? 0 : 1);
+        if (name != "ExtraMoves" && name != "Surprise") EXPECT_EQ(user()[ItemID::extramoves], 7);
         EXPECT_EQ(CountGaps(), 0);
         EXPECT_FALSE(runner().boosterMode);
 
@@ -213,13 +217,19 @@ TEST_F(BoostersTest, OnePutBackWhileTheOverlayComesUpNeitherActsNorCosts) {
     }
 }
 
-TEST_F(BoostersTest, TheLastExtraMovesAreSpentOnceAndLeaveNoDebt) {
+TEST_F(BoostersTest, TheLastOfABoosterThatTakesItsOwnLeavesNoDebt) {
+    for (const char* name : {"ExtraMoves", "PowerItUp", "Kaboom"}) {
+        SCOPED_TRACE(name);
+        PlayPinned({.rows = kRows});
+        PickUp(name, 1);
+        Finish();
+        // Below nothing, the next one bought would go to pay off the one spent.
+        EXPECT_EQ(Prefab(name).Count(), 0);
+    }
     PlayPinned({.rows = kRows});
     PickUp("ExtraMoves", 1);
     Finish();
     EXPECT_EQ(session().GetMovesCount(), 25);
-    // Taken twice, the next one bought would go to pay off the one spent.
-    EXPECT_EQ(user()[ItemID::extramoves], 0);
 }
 
 TEST_F(BoostersTest, TheHandIsPaidForAtItsFirstTapIgnoresWrongOnesAndSwapsAcrossACorner) {
@@ -335,7 +345,7 @@ TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDe
     ASSERT_TRUE(runner().CanRun());
     Use("ExtraMoves");
     Finish();
-    EXPECT_EQ(user()[ItemID::extramoves], 2);
+    EXPECT_EQ(user()[ItemID::extramoves], 1);
     EXPECT_GT(session().GetMovesCount(), 0);
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
 }
@@ -544,10 +554,10 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     for (const ItemID item : {ItemID::poweritup, ItemID::rainbowball, ItemID::crisscross}) EXPECT_EQ(user()[item], 1);
     EXPECT_EQ(user()[ItemID::kaboom], 2);
     // The menu's own boosters ran: none was copied onto the board but the surprise's extra moves, and they cost
-    // one surprise.
+    // one surprise and the one extra moves that they take of their own.
     EXPECT_EQ(ILiveContent::Count<IBooster>(), 1);
     EXPECT_EQ(user()[ItemID::surprise], 1);
-    EXPECT_EQ(user()[ItemID::extramoves], 2);
+    EXPECT_EQ(user()[ItemID::extramoves], 1);
     EXPECT_EQ(session().GetMovesCount(), moves + 5);
 
     // The ticks stay as the player left them, and the same start takes them again, once the board has gone as it
@@ -582,6 +592,15 @@ TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray)
     EXPECT_TRUE(runner().CanRun());
     RunScript("expect hidden BoosterOverlay");
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
+}
+
+TEST_F(BoostersTest, ABoosterWhoseBoardGoesEndsWithItAndFreesTheRunner) {
+    Play({.rows = kRows});
+    PickUp("Glove");
+    // As the board goes at the end of a level, while the glove waits for its tap.
+    FieldAssistant::main->RemoveField();
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    EXPECT_EQ(user()[ItemID::glove], 2);
 }
 
 TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {

@@ -2,6 +2,7 @@
 
 #include "match3/pieces/blocks/ice.h"
 #include "match3/pieces/blocks/undead_blocker.h"
+#include "match3/pieces/effects/effect.h"
 #include "match3/pieces/modifiers/dirt.h"
 #include "match3/pieces/modifiers/floor_cover.h"
 #include "match3/pieces/modifiers/water.h"
@@ -39,6 +40,17 @@ TEST_F(ModifiersTest, GlassSharesTheHitsOfItsChipUnlessABlockTakesThem) {
     EXPECT_EQ(Cell({1, 0}), "y+G");
     EXPECT_EQ(Hit({0, 0}), 3);
     EXPECT_EQ(Cell({0, 0}), "_");
+}
+
+TEST_F(ModifiersTest, GlassAndCarpetShedTheirDebrisOnlyWithTheirLastLayer) {
+    for (const char* cells : {"_+G3 y p o", "_+CP3 y p o"}) {
+        SCOPED_TRACE(cells);
+        PlayAbove(cells);
+        for (const int effects : {0, 0, 1}) {
+            Hit({0, 0});
+            EXPECT_EQ(ILiveContent::Count<IEffect>(), effects);
+        }
+    }
 }
 
 TEST_F(ModifiersTest, CarpetSpreadsIntoEmptyCellsButNotUnderBlocks) {

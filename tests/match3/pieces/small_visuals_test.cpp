@@ -56,6 +56,13 @@ TEST_F(SmallVisuals, AnAnimatorIgnoresAnUnknownEventAndEndsALoopAtTheStartOfACyc
     RunFrames(1);
     EXPECT_FALSE(animator.IsPlaying());
     EXPECT_FALSE(animator.current_clip);
+
+    // A clip that its player has already stopped is done with as well.
+    animator.Play("Flashing");
+    Named("Chip").Get<ClipPlayer>()->Stop();
+    animator.Complete("Flashing");
+    RunFrames(2);
+    EXPECT_FALSE(animator.current_clip);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "match3/pieces/blocks/ice.h"
 #include "match3/pieces/effects/collection_effect.h"
 #include "match3/pieces/modifiers/gummy_bear.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/bonuses/bombs_bonus.h"
 #include "match3/session/flow/feedback.h"
@@ -50,6 +51,7 @@ protected:
 
 TEST_F(LevelFlow, TheLastMoveWinsThoughItsChipsAreStillFlyingToTheGoal) {
     Play({.rows = kRows, .moves = 1, .goals = Collect({3})});
+    rule().movesOfferCount = 0;
     const int stars = user().stars;
     TakeThreeRed();
 
@@ -131,6 +133,13 @@ TEST_F(LevelFlow, ASkipWhileTheBonusBombsFlySetsNoneOff) {
         return UIAssistant::main->IsCurrentPage("YouWin");
     }));
     EXPECT_FALSE(wentOff);
+
+    // The skip and the bonus's coins were for that level: the next, in the same scene, is played out and shows none.
+    SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = false;
+    Settle();
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
+    EXPECT_FALSE(FieldAssistant::main->CoinBonus->IsActiveSelf());
 }
 
 TEST_F(LevelFlow, BonusBombsEndWhenNoPlainChipIsLeftToTurn) {
@@ -475,7 +484,7 @@ TEST_F(LevelFlow, LeavingCostsALifeOnlyDuringPlay) {
     EXPECT_FALSE(IsSessionSaved());
 }
 
-// The level left behind stops: no board plays on under the popup, and leaving from the popup is no escape.
+// The level left behind stops: no board plays on under the popup.
 TEST_F(LevelFlow, ARestartFromThePauseCoversTheBoardAndOffersTheLevelAgain) {
     Play({.rows = kRows});
     const Handle<LevelRule> left = session().rule;
@@ -484,6 +493,21 @@ TEST_F(LevelFlow, ARestartFromThePauseCoversTheBoardAndOffersTheLevelAgain) {
     EXPECT_FALSE(left);
     RunScript("tap Play");
     EXPECT_EQ(ScreenFader::instance->status, ScreenFader::Status::Clear);
+}
+
+// A timed level left running under the popup would run out there: a life lost, and "YouLose" over the popup.
+TEST_F(LevelFlow, ATimedLevelRestartedFromThePauseIsNotLostUnderThePopup) {
+    Play({.rows = kRows, .goals = Collect({999}) + Goal("TimerGoal", "timer", 5)});
+    RunScript("tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup\n wait 10");
+    EXPECT_TRUE(UIAssistant::main->IsCurrentPage("LevelSelectedPopup"));
+    EXPECT_EQ(LivesLost(), 0);
+    EXPECT_EQ(user().sessions[1].failedCount, 0);
+
+    // The level left behind is no longer played, so leaving from here burns no life, though it is an escape.
+    SessionAssistant::main->Quit();
+    RunScript("until scene = HouseOne");
+    EXPECT_EQ(LivesLost(), 0);
+    EXPECT_EQ(user().sessions[1].escapedCount, 1);
 }
 
 TEST_F(LevelFlow, HomeFromAResultPageLeavesWithoutAnEscape) {

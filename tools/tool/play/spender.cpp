@@ -1,5 +1,9 @@
 #include "tool/play/spender.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "core/content.h"
 #include "match3/pieces/boosters/booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
@@ -18,6 +22,13 @@ constexpr int kBoostersInGame = 8;
 constexpr int kStock = 3;
 constexpr float kLongestRest = 2;
 constexpr float kLongestAim = 2;
+/// These take one of their own as well as the runner's.
+constexpr std::array<std::string_view, 5> kChargedTwice{"ExtraMoves", "PowerItUp", "RainbowBall", "CrissCross",
+                                                        "Kaboom"};
+
+int PriceOf(const IBooster& booster) {
+    return std::ranges::count(kChargedTwice, booster.object().name) > 0 ? 2 : 1;
+}
 
 /// The menu is never shown, so it has not set its flags up.
 void ChooseInMenu(RandomSource& random) {
@@ -53,7 +64,9 @@ Sequence SpendBoosters(RandomSource random) {
         if (random.Value() < 0.7f) co_await Seconds(kLongestAim * 2);
         runner->Cancel();
         co_await run;
-        if (booster->Count() < kStock - 1) Log::Fault("{} was charged more than once", booster->object().name);
+        if (booster->Count() < kStock - PriceOf(*booster)) {
+            Log::Fault("{} was charged more than its price", booster->object().name);
+        }
     }
 }
 

@@ -57,8 +57,20 @@ void ColorPaletteBlocker::Tick() {
     Hit(OptionalHitContext(context));
 }
 
+void ColorPaletteBlocker::OnPress() {
+    IBlock::OnPress();
+    pressed = true;
+}
+
+void ColorPaletteBlocker::OnUnpress() {
+    IBlock::OnUnpress();
+    pressed = false;
+    ShowLayers();
+}
+
 void ColorPaletteBlocker::OnChangeLayer(int) {
     SessionInfo::current->AddScorePoint(1);
+    if (pressed) OnUnpress();
     Perform("LayerDown");
 }
 

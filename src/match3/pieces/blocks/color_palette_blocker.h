@@ -22,6 +22,8 @@ public:
     int destroyLayerReward() const override { return 1; }
     int destroyReward() const override { return 1; }
 
+    void OnPress() override;
+    void OnUnpress() override;
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
 

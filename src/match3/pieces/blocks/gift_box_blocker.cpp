@@ -1,9 +1,9 @@
 #include "match3/pieces/blocks/gift_box_blocker.h"
 
 #include "app/labels/item_counter.h"
-#include "core/object_tag.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
+#include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/effects/node_effect.h"
 #include "match3/session/flow/session_info.h"
 #include "platform/random.h"
@@ -24,11 +24,11 @@ void GiftBoxBlocker::Describe(Description<GiftBoxBlocker>& type) {
 }
 
 Sequence GiftBoxBlocker::Destroying() {
-    GiveReward();
+    StartSequence(GiveReward());
     co_await Break();
 }
 
-void GiftBoxBlocker::GiveReward() {
+Sequence GiftBoxBlocker::GiveReward() {
     const auto pick = static_cast<size_t>(Random().Range(0, static_cast<int>(kRewards.size())));
     CurrentUser::main().Add(kRewards[pick], 1);
     // Kept at once: the flight to the tray is only a picture of it.
@@ -36,9 +36,10 @@ void GiftBoxBlocker::GiveReward() {
 
     NodeEffect& flight = EmitEffect(*effect, transform().WorldPosition());
     flight.object().GetInChildren<SpriteRenderer>()->sprite = SurpriseSprites.at(pick);
-    if (Object* tray = ObjectTag::GetFirst("BottomDeep")) flight.SetTarget(*tray);
+    if (const std::optional<Vec2> tray = booster_board::TrayPoint()) flight.SetTarget(*tray);
     flight.onReach.Add(&ItemCounter::RefreshAll);
     flight.Play();
+    co_await NextFrame();
 }
 
 }  // namespace lark

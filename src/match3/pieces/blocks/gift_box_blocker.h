@@ -19,7 +19,7 @@ public:
     Handle<NodeEffect> effect;  ///< A template, which carries the picture to the boosters.
 
 private:
-    void GiveReward();
+    Sequence GiveReward();
 };
 
 }  // namespace lark

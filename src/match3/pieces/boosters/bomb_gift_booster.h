@@ -10,7 +10,6 @@ class BombGiftBooster : public IMultipleUseBooster {
 public:
     static void Describe(Description<BombGiftBooster>& type);
 
-    bool ChargesItself() const override { return true; }
     /// Stores a tapped cell; nothing hands it one, since it acts without a target.
     void OnClick(Slot* tapped) { slot = tapped; }
 

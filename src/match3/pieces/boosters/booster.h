@@ -9,8 +9,8 @@ namespace lark {
 
 class StrikeEffect;
 
-/// An aid that the player spends from the profile to change the board, one item a use. Whoever starts it charges that
-/// item, unless its own sequence takes it (`ChargesItself`). A live copy stands at the board's origin.
+/// An aid that the player spends from the profile to change the board. Whoever starts it charges one of its item; some
+/// also take one in their own sequence. A live copy stands at the board's origin.
 class IBooster : public AnimatedContent, public ILocalized {
 public:
     static void Describe(Description<IBooster>& type);
@@ -31,8 +31,6 @@ public:
 
     /// How many the player has.
     int Count() const;
-    /// Whether its own sequence takes its item, as those that the menu runs do.
-    virtual bool ChargesItself() const { return false; }
 
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::vector<std::string> GetAnimationNames() const override { return {}; }

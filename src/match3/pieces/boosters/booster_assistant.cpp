@@ -7,7 +7,6 @@
 #include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/boosters/ui/booster_ui.h"
 #include "match3/session/board/field_assistant.h"
-#include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
@@ -34,8 +33,8 @@ IBooster& EmitOnBoard(const IBooster& prefab) {
 }
 
 void Charge(const IBooster& booster) {
-    // One that takes its own item would otherwise cost two.
-    if (!booster.ChargesItself()) CurrentUser::main().Add(booster.itemID, -1);
+    // One that has taken its own item may have taken the last: the count never goes below nothing.
+    if (CurrentUser::main()[booster.itemID] > 0) CurrentUser::main().Add(booster.itemID, -1);
     CurrentUser::main().Save();
     ItemCounter::RefreshAll();
 }
@@ -57,30 +56,24 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     isRunning_ = true;
     isActing_ = true;
     currentLogic = EmitOnBoard(*prefab);
-    const ControlMode control = ControlAssistant::main->GetMode();
-    ControlAssistant::main->ChangeMode(ControlMode::Autopilot);
 
     co_await BoosterUI::main->Show();
     if (!IsCalledOff()) co_await Perform();
 
     boosterMode.reset();
     isActing_ = false;
-    // Without its booster the board has gone too, and a level that is won keeps the pointer to itself.
-    // The hand keeps the pointer for its second tap.
-    if (currentLogic && !RunningLevel::Rule().targetIsReached &&
-        ControlAssistant::main->GetMode() == ControlMode::Autopilot) {
-        // A hand that waited for its second tap may have had it from this booster's aim: with nobody left to take
-        // the taps, the board is given back rather than left deaf for the rest of the level.
-        const bool isDeaf = control == ControlMode::Click && ControlAssistant::main->onClick.IsEmpty();
-        ControlAssistant::main->ChangeMode(isDeaf ? ControlMode::Regular : control);
-    }
+    // A hand that waited for its second tap may have had it from this booster's aim: with nobody left to take the
+    // taps, the board is given back rather than left deaf for the rest of the level.
+    ControlAssistant& control = *ControlAssistant::main;
+    if (control.GetMode() == ControlMode::Click && control.onClick.IsEmpty()) control.ChangeMode(ControlMode::Regular);
     co_await BoosterUI::main->Hide();
     currentLogic = nullptr;
     isRunning_ = false;
 }
 
 Sequence BoosterAssistant::Perform() {
-    // On the booster, so that it ends with the board.
+    // On the booster, so that it ends with the board: on the runner a glove whose board has gone would be waited for
+    // for ever.
     const Running logic = currentLogic->StartSequence(currentLogic->Logic());
     const Handle cancelable(currentLogic->As<IMultipleUseBooster>());
     // Put back once it has taken its aim, it would still deal its blow: that one is paid for all the same.

@@ -6,14 +6,14 @@
 
 namespace lark {
 
-/// Runs boosters and charges for them: one item for one use, once its work is over, unless it was put back first.
+/// Runs boosters and charges one item for each use, once its work is over, unless it was put back first.
 class BoosterAssistant final : public MainInstance<BoosterAssistant> {
 public:
     static void Describe(Description<BoosterAssistant>& type);
 
     /// False while another runs, and once the level is decided.
     bool CanRun() const;
-    /// From the pick to the end of the booster's work; the board is on autopilot meanwhile.
+    /// From the pick to the end of the booster's work.
     bool IsActing() const { return isActing_; }
     /// From the pick until its panel has gone.
     bool IsRunning() const { return isRunning_; }

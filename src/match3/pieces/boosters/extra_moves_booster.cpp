@@ -6,6 +6,7 @@
 #include "match3/pieces/effects/node_effect.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_rule.h"
+#include "profile/current_user.h"
 
 namespace lark {
 namespace {
@@ -22,6 +23,8 @@ void ExtraMovesBooster::Describe(Description<ExtraMovesBooster>& type) {
 }
 
 Sequence ExtraMovesBooster::Logic() {
+    // Drawn by a surprise, it may run for a player who has none: the count never goes below nothing.
+    if (CurrentUser::main()[itemID] > 0) CurrentUser::main().Add(itemID, -1);
     co_await Seconds(kDelaySeconds);
     for (int i = 0; i < movesCount; ++i) {
         SendMove();

@@ -13,7 +13,7 @@ public:
     Sequence Logic() override {
         co_await Seconds(0.1f);
         booster_board::RaiseMatchDate();
-        if (ChargesItself()) CurrentUser::main().Add(itemID, -1);
+        if (takesItsItem_) CurrentUser::main().Add(itemID, -1);
         slot = nullptr;
         BoosterAssistant::main->boosterMode.reset();
     }
@@ -23,13 +23,11 @@ public:
     /// It is never aimed: none.
     Handle<Slot> slot;
 
-    bool ChargesItself() const override { return chargesItself_; }
-
 protected:
-    explicit SwitchBooster(bool chargesItself) : chargesItself_(chargesItself) {}
+    explicit SwitchBooster(bool takesItsItem) : takesItsItem_(takesItsItem) {}
 
 private:
-    bool chargesItself_;
+    bool takesItsItem_;
 };
 
 class CrissCrossBooster final : public SwitchBooster {

@@ -8,7 +8,7 @@
 namespace lark {
 
 void CollectionEffect::Describe(Description<CollectionEffect>& type) {
-    type.Base<BowedStrike>().Field("icon", &CollectionEffect::icon);
+    type.Base<NodeEffect>().Field("icon", &CollectionEffect::icon);
 }
 
 void CollectionEffect::SetItem(const ISlotContent& item, ItemColor color) {

@@ -44,7 +44,6 @@ void FloorCover::ShowLayers() {
 void FloorCover::OnChangeLayer(int) {
     ShowLayers();
     Perform("LayerDown");
-    if (destroyingEffect) EmitEffect(*destroyingEffect, transform().WorldPosition()).Play();
 }
 
 Sequence FloorCover::Destroying() {

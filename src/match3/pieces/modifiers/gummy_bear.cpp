@@ -43,7 +43,10 @@ int GummyBear::Hit(const OptionalHitContext& hit) {
 
 Sequence GummyBear::Destroying() {
     for (Slot& cell : Alive(GetSlots())) cell.DetachContent(*this);
-    if (icon) icon->sortingLayer = cleanSorting;
+    if (icon) {
+        icon->sortingLayer = cleanSorting.layerID;
+        icon->order = cleanSorting.order;
+    }
     Perform("Destroying");
     co_await ClipEnd("Destroying");
     if (auto* goal = icon ? Find<GummyBearGoal>() : nullptr) goal->CollectionEffect(*this);

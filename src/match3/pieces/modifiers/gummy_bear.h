@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sorting_layer_and_order.h"
 #include "engine/render/sorting_layer.h"
 #include "match3/pieces/content/big_piece.h"
 
@@ -22,7 +23,7 @@ public:
 
     int2 size{2, 3};  ///< In cells.
     /// Where its "Icon" is drawn once it is free.
-    SortingLayer cleanSorting = SortingLayer::Default();
+    SortingLayerAndOrder cleanSorting{SortingLayer::Default()};
     /// The picture of its descendant "Icon", which flies to the goal.
     Handle<SpriteRenderer> icon;
 

@@ -8,7 +8,7 @@ namespace lark {
 /// Marks a cell at which ingredients leave the board.
 class IngredientHolder final : public ISlotModifier, public IGoalExclusive {
 public:
-    bool IsCompatibleWithGoal(const ILevelGoal& goal) const override { return goal.Is<DeliveryGoal>(); }
+    bool IsCompatibleWithGoal(const ILevelGoal& goal) const override { return goal.Is<IngredientsGoal>(); }
 };
 
 }  // namespace lark

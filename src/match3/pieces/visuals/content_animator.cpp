@@ -34,13 +34,18 @@ void ContentAnimator::PutAnimations() {
     }
 }
 
-Clip ContentAnimator::operator[](std::string_view name) const {
+const ContentAnimator::Clip* ContentAnimator::operator[](std::string_view name) const {
+    const auto found = std::ranges::find(clips, name, &Clip::name);
+    return found != clips.end() ? &*found : nullptr;
+}
+
+Clip ContentAnimator::ClipFor(std::string_view name) const {
     const auto found = _clips.find(name);
     return found != _clips.end() ? found->second : lark::Clip{};
 }
 
 void ContentAnimator::Play(std::string_view name) {
-    const lark::Clip clip = (*this)[name];
+    const lark::Clip clip = ClipFor(name);
     if (!clip) return;
     current_clip = std::string(name);
     anim->Play(clip);
@@ -51,7 +56,7 @@ void ContentAnimator::Play(std::string_view name) {
 
 Sequence ContentAnimator::PlayAndWait(std::string name) {
     Play(name);
-    co_await While([player = anim, clip = (*this)[name]] { return player && player->IsPlaying(clip); });
+    co_await While([player = anim, clip = ClipFor(name)] { return player && player->IsPlaying(clip); });
 }
 
 void ContentAnimator::CompleteAndPlay(std::string_view name) {
@@ -64,7 +69,7 @@ void ContentAnimator::Stop(std::string_view name) {
 }
 
 void ContentAnimator::Complete(std::string_view name) {
-    if (IsPlaying(name)) StartSequence(FinishCycle((*this)[name]));
+    StartSequence(FinishCycle(ClipFor(name)));
 }
 
 std::vector<std::string> ContentAnimator::GetClipNames() const {

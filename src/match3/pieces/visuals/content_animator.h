@@ -26,6 +26,9 @@ public:
 
         std::string name;  ///< Of the event.
         lark::Clip clip;
+
+        /// One event has one clip.
+        bool operator==(const Clip& other) const { return name == other.name; }
     };
 
     static void Describe(Description<ContentAnimator>& type);
@@ -39,9 +42,10 @@ public:
     void Complete(std::string_view name);
 
     bool IsPlaying() const { return anim && anim->IsPlaying(); }
-    bool IsPlaying(std::string_view name) const { return anim && anim->IsPlaying((*this)[name]); }
+    bool IsPlaying(std::string_view name) const { return anim && anim->IsPlaying(ClipFor(name)); }
 
-    lark::Clip operator[](std::string_view name) const;
+    /// The first record of `clips` with that event, or null.
+    const Clip* operator[](std::string_view name) const;
     /// The events that the object's components may play: sorted, each once.
     std::vector<std::string> GetClipNames() const;
 
@@ -55,6 +59,8 @@ private:
     void OnPlace() override;
     /// Files the clips by their events.
     void PutAnimations();
+    /// The clip filed for the event, or none.
+    lark::Clip ClipFor(std::string_view name) const;
 
     Sequence PlayWhenIdle(std::string name);
     Sequence FinishCycle(lark::Clip clip);

@@ -185,10 +185,7 @@ Sequence LevelRule::AfterMatching() {
     if (levelFinished) ++levelLimiter;
 
     const bool wasLocked = co_await WaitForGravityLock();
-    const auto hasChanged = [&] { return wasLocked || matchDate != startMatchingDate; };
-    // The goals are judged next, so what flies to them must land first. In this mode the player may move meanwhile.
-    co_await Until([&] { return hasChanged() || !Session().IsAnyGoalCounting(); });
-    co_yield hasChanged() ? PlayingMode::Gravity : PlayingMode::Reaction;
+    co_yield wasLocked || matchDate != startMatchingDate ? PlayingMode::Gravity : PlayingMode::Reaction;
 }
 
 Sequence LevelRule::AfterGravity() {

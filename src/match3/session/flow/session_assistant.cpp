@@ -25,7 +25,6 @@
 namespace lark {
 namespace {
 
-/// Removes the board and the listeners of a level that was left unfinished.
 /// Ends the level being played as its rule does when its modes run out. Killing the rule with the board stops it
 /// before it could: the level would go on playing under the popup that offers it again.
 void EndPlay() {

@@ -15,7 +15,7 @@
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/board_colors.h"
 #include "match3/session/flow/level_rule.h"
-#include "match3/session/goals/collecting_goal.h"
+#include "match3/session/goals/level_goal.h"
 #include "match3/session/view/deep_level_edges.h"
 #include "match3/session/view/game_camera.h"
 #include "platform/log.h"
@@ -156,13 +156,6 @@ bool SessionInfo::IsCompleteTarget() {
 
 bool SessionInfo::IsFaildedTarget() const {
     return Utils::Contains(goals, &ILevelGoal::IsFailed);
-}
-
-bool SessionInfo::IsAnyGoalCounting() const {
-    return std::ranges::any_of(goals, [](Handle<ILevelGoal> goal) {
-        const auto* collecting = goal ? goal->As<CollectingGoal>() : nullptr;
-        return collecting && collecting->IsCounting();
-    });
 }
 
 float SessionInfo::GetGoalCompletition() const {

@@ -82,8 +82,6 @@ public:
     /// Once true, it stays true.
     bool IsCompleteTarget();
     bool IsFaildedTarget() const;
-    /// Whether something collected is still flying to its counter.
-    bool IsAnyGoalCounting() const;
     /// The mean progress of the goals, from 0 to 1.
     float GetGoalCompletition() const;
     /// Scrolls a deep level to where its goal wants it, and answers whether it did.

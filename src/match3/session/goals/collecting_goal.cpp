@@ -17,7 +17,6 @@ void CollectingGoal::Describe(Description<CollectingGoal>& type) {
 }
 
 CollectionEffect* CollectingGoal::Collect(ISlotContent& piece, ItemColor color) {
-    ++inFlight_;
     const TargetCounter* destination = CounterFor(color);
     if (!collectionEffect || !destination) {
         Arrive(color);
@@ -47,7 +46,6 @@ TargetCounter* CollectingGoal::CounterFor(ItemColor) const {
 }
 
 void CollectingGoal::Arrive(ItemColor color) {
-    --inFlight_;
     Count(color);
     Control();
 }

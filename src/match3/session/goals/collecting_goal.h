@@ -16,8 +16,6 @@ public:
     Event<>* GetControlEvent() const override { return nullptr; }
     Counters GetCurrentCounters(SessionInfo& session) override;
 
-    /// Whether something that it counts is still flying to its counter.
-    bool IsCounting() const { return inFlight_ > 0; }
     /// A template. Without one, pieces count at once.
     Handle<CollectionEffect> collectionEffect;
     /// The last counter made for the running level, to which the pieces fly.
@@ -33,8 +31,6 @@ protected:
 
 private:
     void Arrive(ItemColor color);
-
-    int inFlight_ = 0;
 };
 
 }  // namespace lark

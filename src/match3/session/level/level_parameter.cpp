@@ -11,9 +11,9 @@
 namespace lark {
 
 LevelParameter LevelParameter::Deserialize(pugi::xml_node element) {
-    LevelParameter parameter{.name = element.attribute("name").value(),
-                             .Text = element.text().get(),
-                             .line = level_xml::Source::LineOf(element)};
+    LevelParameter parameter(element.attribute("name").value());
+    parameter.Text = element.text().get();
+    parameter.line = level_xml::Source::LineOf(element);
     if (element.attribute("value")) {
         parameter.Float = level_xml::Float(element, "value");
         parameter.written = element.attribute("value").value();
@@ -58,7 +58,7 @@ void LevelParameters::Write(pugi::xml_node element, const char* childName) const
 
 LevelParameter& LevelParameters::operator[](std::string_view name) {
     const auto found = std::ranges::find(list_, name, &LevelParameter::name);
-    return found != list_.end() ? *found : list_.emplace_back(LevelParameter{.name = std::string(name)});
+    return found != list_.end() ? *found : list_.emplace_back(std::string(name));
 }
 
 const LevelParameter& LevelParameters::operator[](std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/item_color.h"
@@ -15,6 +16,10 @@ namespace lark {
 
 /// A named value of a level file. Whoever reads it takes the one of its typed slots that it needs.
 struct LevelParameter {
+    LevelParameter() = default;
+    /// Only the name: every value reads as empty.
+    explicit LevelParameter(std::string name) : name(std::move(name)) {}
+
     /// Throws `LevelError`, as do the readers of all level data.
     static LevelParameter Deserialize(pugi::xml_node element);
     void Serialize(pugi::xml_node element) const;
