@@ -2,8 +2,10 @@
 
 #include "match3/pieces/bombs/cross_bomb.h"
 #include "match3/pieces/bombs/rocket_chip.h"
+#include "match3/pieces/chips/simple_chip.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/effect.h"
+#include "match3/pieces/mixes/big_explosion_mix.h"
 #include "platform/store.h"
 #include "support/board_fixture.h"
 
@@ -158,6 +160,22 @@ TEST_F(BombsTest, EachMixClearsItsShapeForOneMove) {
         EXPECT_EQ(Gaps(), Rows(gaps));
         EXPECT_EQ(session().GetMovesCount(), 19);
     }
+}
+
+TEST_F(BombsTest, ARowOfTheTableMayMixTwoPlainChips) {
+    PlayWith("g", "p");
+    IChip& plain = *Content::GetPrefab<SimpleChip>();
+    swapRule().bombMixes.push_back(
+        {.firstBomb = plain, .secondBomb = plain, .mix = *Content::GetPrefab<BigExplosionMix>()});
+    Swap(kLeft, kMiddle);
+    EXPECT_EQ(Gaps(), Rows(R"(. . . . . . .
+                              . x x x # x .
+                              . x x x x x .
+                              . x x x x x .
+                              . x x x x x .
+                              . x x x x x .
+                              . . . . . . .)"));
+    EXPECT_EQ(session().GetMovesCount(), 19);
 }
 
 TEST_F(BombsTest, EveryPairOfBombsMixesAndLeavesNothingBehind) {

@@ -76,7 +76,8 @@ TEST_F(DesignerAids, GoalsAndGeneratorsReadBackWhatTheySaved) {
     live.Deserialize(saved.select_node("//Generator").node(), generator);
     EXPECT_FLOAT_EQ(generator["probability_Pearl"].Float, 0.26f);
     EXPECT_TRUE(generator["condition_Ingredient"].Bool());
-    EXPECT_EQ(generator["charge"].Text, "4;0");
+    EXPECT_FALSE(generator.HasParameter("charge")) << "the charge is the generator's own";
+    for (const LevelParameter& parameter : generator.parameters) EXPECT_EQ(parameter.Text, "") << parameter.name;
     EXPECT_THAT(live.charge, testing::ElementsAre(ItemColor::Purple, ItemColor::Red));
 }
 

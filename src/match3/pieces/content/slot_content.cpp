@@ -27,6 +27,11 @@ void ISlotContent::Initialize() {
     Perform("Awake");
 }
 
+void ISlotContent::OnKill() {
+    std::erase(gravityLockers, Handle<ILiveContent>(*this));
+    AnimatedContent::OnKill();
+}
+
 void ISlotContent::Setup(Slot& into) {
     object().SetParent(&into.object(), Object::Keep::Local);
     transform().position = {};

@@ -21,6 +21,8 @@ public:
     static inline std::vector<Handle<ILiveContent>> gravityLockers;
 
     void Initialize() override;
+    /// A piece that goes while it holds the chips lets go of them at once.
+    void OnKill() override;
 
     /// Puts it in the middle of a cell.
     void Setup(Slot& into);

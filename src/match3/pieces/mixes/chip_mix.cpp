@@ -1,5 +1,6 @@
 #include "match3/pieces/mixes/chip_mix.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/scene/description.h"
@@ -29,9 +30,6 @@ void BombMix::Describe(Description<BombMix>& type) {
 
 const IChipMix* BombMix::Find(std::span<const BombMix> table, const IChip& a, const IChip& b) {
     if (!a.original() || !b.original()) return nullptr;
-    // No row pairs two plain chips (a row is a pair of special chips, or one with a plain chip), so most of the
-    // pairs that the move search asks about end here.
-    if (a.IsPlain() && b.IsPlain()) return nullptr;
     // A chip on the board bears the name of its template. The move search asks this of every pair of
     // neighbours, so the names are compared where they stand rather than copied into pairs.
     const Pair<std::string_view> names{a.original()->name, b.original()->name};
@@ -41,6 +39,11 @@ const IChipMix* BombMix::Find(std::span<const BombMix> table, const IChip& a, co
         }
     }
     return nullptr;
+}
+
+bool BombMix::PairsPlainChips(std::span<const BombMix> table) {
+    return std::ranges::any_of(
+        table, [](const BombMix& row) { return row.firstBomb->IsPlain() && row.secondBomb->IsPlain(); });
 }
 
 }  // namespace lark

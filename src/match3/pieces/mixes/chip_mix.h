@@ -36,6 +36,8 @@ struct BombMix {
 
     /// The mix of the first row for these chips, or null.
     static const IChipMix* Find(std::span<const BombMix> table, const IChip& a, const IChip& b);
+    /// Whether a row of the table is for two plain chips.
+    static bool PairsPlainChips(std::span<const BombMix> table);
 
     /// The names of the two templates, in either order: what a row is known by.
     Pair<std::string> pair() const { return {firstBomb->object().name, secondBomb->object().name}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 
 #include "core/side.h"
 #include "match3/pieces/chips/chip.h"
@@ -67,16 +68,27 @@ public:
     /// Of the current content.
     ItemColor color() const;
 
-    template <class T>
-    T* GetModifier() const {
+    /// The first modifier, in the order they were put on, for which the condition holds.
+    template <std::predicate<ISlotModifier&> Condition>
+    ISlotModifier* GetModifier(Condition condition) const {
         for (ISlotModifier& modifier : Alive(modifiers)) {
-            if (T* found = modifier.As<T>()) return found;
+            if (condition(modifier)) return &modifier;
         }
         return nullptr;
     }
+    template <std::predicate<ISlotModifier&> Condition>
+    bool CheckModifier(Condition condition) const {
+        return GetModifier(std::move(condition)) != nullptr;
+    }
+    /// The first modifier of that kind.
+    template <class T>
+    T* GetModifier() const {
+        ISlotModifier* found = GetModifier([](ISlotModifier& modifier) { return modifier.Is<T>(); });
+        return found ? found->As<T>() : nullptr;
+    }
     template <class T>
     bool CheckModifier() const {
-        return GetModifier<T>() != nullptr;
+        return CheckModifier([](ISlotModifier& modifier) { return modifier.Is<T>(); });
     }
 
     /// Takes a chip over from wherever it is, without moving it in the world. The one it had is left without a cell.

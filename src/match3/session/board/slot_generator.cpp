@@ -136,8 +136,7 @@ void SlotGenerator::Serialize(pugi::xml_node& element) const {
 
 void SlotGenerator::Deserialize(const pugi::xml_node& element, SlotContent& info) {
     for (const pugi::xml_node child : element.children()) {
-        info[child.name()].Float = child.attribute("value").as_float();
-        info[child.name()].Text = child.text().get();
+        if (std::string_view(child.name()) != "charge") info[child.name()].Float = child.attribute("value").as_float();
     }
     charge.clear();
     for (const std::string_view number : SplitList(element.child("charge").text().get(), ';')) {

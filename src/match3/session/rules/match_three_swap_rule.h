@@ -61,6 +61,12 @@ public:
     float hint_delay = 10;  ///< 0 for no hints.
 
 private:
+    /// Whether `bombMixes` has a row for two plain chips, as worked out for a table of that many rows.
+    struct PlainMixes {
+        size_t rows = SIZE_MAX;
+        bool found = false;
+    };
+
     void BeginWaiting();
     Sequence ShowHint();
 
@@ -71,6 +77,7 @@ private:
 
     bool AreSwappable(const Slot& a, const Slot& b) const;
     const IChipMix* MixOf(const Slot& a, const Slot& b) const;
+    bool MixesPlainChips() const;
     std::vector<Solution> GroupsMadeBy(const Slot& a, const Slot& b) const;
     /// The move that the swap of two neighbours would be, if it makes a group or a mix.
     std::optional<Move> ValueOfSwap(const Slot& a, const Slot& b) const;
@@ -85,6 +92,7 @@ private:
     /// Once the chip that it replaces has gone, and has been scored as the pop-up says.
     Sequence PlaceBomb(Handle<IChip> bomb, Handle<Slot> slot, ItemColor color, int date);
 
+    mutable PlainMixes plainMixes;
     /// What was found under the pointer when the last press began.
     Handle<Collider> hit;
     Vec2 startPoint{0, 0};

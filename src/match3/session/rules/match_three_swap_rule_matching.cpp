@@ -104,7 +104,15 @@ bool MatchThreeSwapRule::AreSwappable(const Slot& a, const Slot& b) const {
 }
 
 const IChipMix* MatchThreeSwapRule::MixOf(const Slot& a, const Slot& b) const {
-    return a.chip() && b.chip() ? BombMix::Find(bombMixes, *a.chip(), *b.chip()) : nullptr;
+    if (!a.chip() || !b.chip()) return nullptr;
+    // The move search asks this of every pair of neighbours, and most of them are two plain chips.
+    if (a.chip()->IsPlain() && b.chip()->IsPlain() && !MixesPlainChips()) return nullptr;
+    return BombMix::Find(bombMixes, *a.chip(), *b.chip());
+}
+
+bool MatchThreeSwapRule::MixesPlainChips() const {
+    if (plainMixes.rows != bombMixes.size()) plainMixes = {bombMixes.size(), BombMix::PairsPlainChips(bombMixes)};
+    return plainMixes.found;
 }
 
 std::vector<Solution> MatchThreeSwapRule::GroupsMadeBy(const Slot& a, const Slot& b) const {
