@@ -50,9 +50,10 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
         {11, 2, true, false, {}},
         {11, 3, true, false, {"Rate Us"}},
         {12, 0, false, false, {}},
-        {13, 3, true, false, {"Rate Us", "FacebookPopup"}},
+        // Asked for at one start, the later page takes the place of the rating page, which is due again next time.
+        {13, 3, true, false, {"FacebookPopup"}},
         {13, 0, false, false, {"SpecialOfferPopup"}},
-        {13, 3, false, false, {"Rate Us", "SpecialOfferPopup"}},
+        {13, 3, false, false, {"SpecialOfferPopup"}},
     };
     Prefs::FacebookPopUpLevel.Set(Prefs::FacebookPopUpLevel.fallback);
     Strings offers;

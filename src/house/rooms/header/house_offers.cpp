@@ -17,18 +17,8 @@ constexpr int kWinsBeforeRating = 3;
 constexpr int kLastLevelWithoutPromotions = 12;
 constexpr float kPromotionDelaySeconds = 1.5f;
 
-/// Waits until the page offered before is closed: a page switch is refused while a panel moves, and would take the
-/// place of the page on show, so a second page asked for at the same start was lost.
-Sequence AfterTheOfferBefore() {
-    co_await Until([] {
-        const UIAssistant& pages = *UIAssistant::main;
-        return CPanel::uiAnimation == 0 && pages.GetCurrentPage() == pages.GetDefaultPage();
-    });
-}
-
-Sequence Promote(bool isAfterAnother) {
+Sequence Promote() {
     co_await Seconds(kPromotionDelaySeconds);
-    if (isAfterAnother) co_await AfterTheOfferBefore();
     UIAssistant::main->ShowPage("SpecialOfferPopup");
     Prefs::WeekendPromoViewed();
     analytics::OpenedPopupOffer(Prefs::IsWeekendDay(DateTime::Now()) ? "Weekend_Pack" : "Weelcome_Pack");
@@ -45,10 +35,9 @@ Sequence OfferPages() {
     if (asksForRating) UIAssistant::main->ShowPage("Rate Us");
 
     if (Prefs::GetFacebookPopUp() && house_ports::isAccountOffline()) {
-        if (asksForRating) co_await AfterTheOfferBefore();
         UIAssistant::main->ShowPage("FacebookPopup");
     } else if (level > kLastLevelWithoutPromotions && Prefs::CanShowPromoPopUp()) {
-        co_await Promote(asksForRating);
+        co_await Promote();
     }
 }
 
