@@ -49,10 +49,6 @@ void ShowFixed(QuorvLabel* label, std::string_view text) {
     label->text = text;
 }
 
-void SaveTrigger(const OnlineSave&) {
-    profile_ports::saveOnlineFromHouse();
-}
-
 }  // namespace
 
 void TaskManager::Describe(Description<TaskManager>& type) {
@@ -84,7 +80,7 @@ void TaskManager::OnCreate() {
     EventDispatcher& bus = *EventDispatcher::Instance();
     bus.AddEventListener<TaskInfo>(object(),
                                    [self = Handle(*this)](const TaskInfo& info) { self->TaskListener(info); });
-    bus.AddEventListener<OnlineSave>(object(), SaveTrigger);
+    bus.AddEventListener<OnlineSave>(object(), [](const OnlineSave& event) { SaveTrigger(event); });
     LoadGame();
     if (!paymentManager) paymentManager = Locator::Get<PaymentManager>();
     SetupButtonsColors();
@@ -100,6 +96,10 @@ void TaskManager::OnFocus(bool focused) {
 
 void TaskManager::OnQuit() {
     SaveTrigger({});
+}
+
+void TaskManager::SaveTrigger(const OnlineSave&) {
+    profile_ports::saveOnlineFromHouse();
 }
 
 void TaskManager::OnDestroy() {

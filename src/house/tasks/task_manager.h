@@ -26,7 +26,7 @@ public:
 
     void ShowTaskWindow();
     void HideTaskWindow();
-    /// The same through the window's own clip, for its close button.
+    /// The same without the fade: the window is hidden 0.4 s later, for its close button.
     void HideTaskWindow2();
     void ShowAllTasks();
     void ShowAllActiveTasks();
@@ -93,6 +93,8 @@ private:
 
     void SetupButtonsColors();
     void PaintTabs(Handle<Toggle> active) const;
+    /// Saves the profile online.
+    static void SaveTrigger(const OnlineSave& event);
     void TaskListener(const TaskInfo& info);
     TaskUIPrefab& CreateRow(const TaskInfo& info);
     TaskUIPrefab* FindRow(std::string_view id) const;
