@@ -10,6 +10,7 @@
 #include "engine/scene/description.h"
 #include "engine/ui/button.h"
 #include "engine/ui/cut_out_mask.h"
+#include "house/rooms/header/hud_element.h"
 #include "house/tutorial/tutorial_helpers.h"
 #include "house/tutorial/tutorial_overlay.h"
 #include "platform/log.h"
@@ -128,19 +129,21 @@ void UIFirstTimeManager::WatchTaps() {
 }
 
 void UIFirstTimeManager::NextStep() {
+    for (const TutorialStep& step : m_currentTutorial->m_TargetSteps)
+        HudElement::SetShown(step.ConversationPanel, false);
     ++m_index;
-    ShowCurrentStep();
+    ShowCurrentStep(true);
     // The step on show gives the row that the lock starts from.
     if (m_currentTutorial->m_name == kTaskButton && m_index == kLockingStep) LockTaskWindow();
     if (m_currentTutorial->m_name == kTaskButton && m_index == kUnlockingStep) Unlock();
 }
 
-void UIFirstTimeManager::ShowCurrentStep() {
+void UIFirstTimeManager::ShowCurrentStep(bool isNewStep) {
     if (!IsRunning()) return m_currentTutorial->SetStep(m_index, m_handImage);
     if (isInterrupted_) return m_object->Hide();
     const TutorialStep& step = m_currentTutorial->m_TargetSteps[static_cast<size_t>(m_index)];
     m_currentTutorial->SetMask(m_unmaskObject, m_name, m_index);
-    if (m_object->IsNewMessage(step)) m_currentTutorial->SetMessage(m_index, step);
+    if (isNewStep || m_object->IsNewMessage(step)) m_currentTutorial->SetMessage(m_index, step);
     m_currentTutorial->SetStep(m_index, m_handImage);
 }
 

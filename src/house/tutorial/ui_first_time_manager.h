@@ -53,7 +53,8 @@ private:
     void Begin(UITutorial& tutorial);
     void NextStep();
     /// The current step, or the overlay hidden while the player is asked something, or the tutorial closed.
-    void ShowCurrentStep();
+    /// A new step always gives its message, as every panel was hidden before it.
+    void ShowCurrentStep(bool isNewStep = false);
     void WatchTaps();
     void LockTaskWindow();
     void Unlock();
