@@ -173,6 +173,12 @@ TEST_F(HouseHeader, BadgesAddUpAndTheNewsComeBackEachDay) {
     EXPECT_EQ(Named("Friends").Require<Text>().text, "0");
 }
 
+// The badges count as the house opens, before its tasks are announced.
+TEST_F(HouseHeader, TheTasksButtonCountsTheTasksThatCameAfterTheBadges) {
+    RunScript("scene HouseOne\n wait 1\n expect visible TasksButton/TasksBadge");
+    EXPECT_GT(IconsNotificationsManager::TotalNotifications, 0);
+}
+
 TEST_F(HouseHeader, TheChecklistRemembersItsTicksAndGoesForGood) {
     const std::string scene = R"(<Use template="core/locator"/>
         <Object name="List"><ToDoListManager Checkers="A, B, C"/>
