@@ -19,6 +19,10 @@ void Water::Describe(Description<Water>& type) {
     type.Base<ISlotContent>().Field("slotRenderer", &Water::slotRenderer).Field("waveEffect", &Water::waveEffect);
 }
 
+bool Water::IsTagVisible(const SlotSettings& settings) {
+    return settings.HasContent("Water");
+}
+
 void Water::OnSetupByContentInfo(Slot&, SlotContent&) {
     renderer.EmitRenderer(*slotRenderer, [&](const SlotSettings& cell) { return cell.HasContent(object().name); });
 }
