@@ -28,7 +28,7 @@ void Water::OnSetupByContentInfo(Slot&, SlotContent&) {
 }
 
 IEffect* Water::Splash() {
-    Perform("Drop");
+    if (sound) sound->Play("Drop");
     if (!waveEffect) return nullptr;
     IEffect& wave = EmitEffect(*waveEffect, transform().WorldPosition());
     wave.Play();
