@@ -5,6 +5,7 @@
 #include "match3/pieces/blocks/counter_block.h"
 #include "match3/pieces/blocks/ice.h"
 #include "match3/pieces/blocks/layer_object_block.h"
+#include "match3/pieces/blocks/safe_box_blocker.h"
 #include "match3/pieces/boosters/booster.h"
 #include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/chips/pearl.h"
@@ -182,7 +183,7 @@ TEST_F(BlocksTest, ABoardThatIsFrozenOverIsLostAndDoesNotWaitForEver) {
 
 TEST_F(BlocksTest, ASafeCountsFourDirectBlowsEvenWhilePressed) {
     PlayAbove("_ _ p y\n SAFE _ b o");
-    const Handle<Text> counter = At({0, 0}).block->Require<CountingBlock>().counter;
+    const Handle<Text> counter = At({0, 0}).block->Require<SafeBoxBlocker>().counter;
     EXPECT_EQ(Hit({1, 1}, HitReason::BombExplosion), 0);
     EXPECT_EQ(Hit({1, 1}), 1);
 
@@ -202,7 +203,7 @@ TEST_F(BlocksTest, AnOpeningSafeTakesNoMoreBlows) {
     for (int blow = 0; blow < 3; ++blow) Hit({0, 0});
     EXPECT_EQ(At({1, 1}).Hit(), 1);
     EXPECT_EQ(At({1, 1}).Hit(), 0);
-    EXPECT_EQ(At({0, 0}).block->Require<CountingBlock>().counter->text, "0");
+    EXPECT_EQ(At({0, 0}).block->Require<SafeBoxBlocker>().counter->text, "0");
 }
 
 // A safe that took a colour would line up with two of its own cells: a lone chip of that colour beside it would go.

@@ -186,6 +186,27 @@ TEST_F(BoostersTest, AHandWhoseSecondTapAnotherBoosterTookGivesTheBoardBack) {
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 
+TEST_F(BoostersTest, AHandStillTakesItsSecondTapAfterAnotherBoosterHasRun) {
+    PlayPinned({.rows = kRows});
+    PickUp("MagicHand");
+    Aim({0, 0});
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning() && rule().GetMode() == PlayingMode::Wait; }));
+    const std::pair colors{At({0, 0}).color(), At({0, 1}).color()};
+    PickUp("Glove");
+    Aim({4, 4});
+    Finish();
+    ASSERT_TRUE(RunUntil([] { return rule().GetMode() == PlayingMode::Wait; }));
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Click);
+
+    static std::vector<PlayingMode> modes;
+    modes.clear();
+    Project::onPlayingModeChanged.Add(rule(), [](LevelRule&, PlayingMode mode) { modes.push_back(mode); });
+    Aim({0, 1});
+    ASSERT_TRUE(RunUntil([&] { return !modes.empty(); }));
+    EXPECT_EQ(std::pair(At({0, 1}).color(), At({0, 0}).color()), colors);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
+}
+
 TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
     PlayPinned({.rows = "r g C y \n y y X y \n b b o b"});
     const std::string before = Picture();

@@ -46,6 +46,8 @@ TEST_F(SmallVisuals, AnAnimatorIgnoresAnUnknownEventAndEndsALoopAtTheStartOfACyc
     animator.Play("Flashing");
     RunSeconds(2.35f);
     animator.Play("Nothing");
+    animator.Complete("Nothing");
+    RunFrames(2);
     EXPECT_EQ(animator.current_clip, "Flashing");
 
     animator.Complete("Flashing");

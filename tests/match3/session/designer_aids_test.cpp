@@ -2,6 +2,9 @@
 
 #include "app/pages/question.h"
 #include "engine/scene/description.h"
+#include "match3/pieces/chips/ingredient_chip.h"
+#include "match3/pieces/modifiers/ingredient_holder.h"
+#include "match3/pieces/modifiers/water.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/board/slot_generator.h"
 #include "match3/session/flow/level_assistant.h"
@@ -79,6 +82,25 @@ TEST_F(DesignerAids, GoalsAndGeneratorsReadBackWhatTheySaved) {
     EXPECT_FALSE(generator.HasParameter("charge")) << "the charge is the generator's own";
     for (const LevelParameter& parameter : generator.parameters) EXPECT_EQ(parameter.Text, "") << parameter.name;
     EXPECT_THAT(live.charge, testing::ElementsAre(ItemColor::Purple, ItemColor::Red));
+}
+
+TEST(DesignerTags, EachTagShowsOnTheCellsThatHoldItsPiece) {
+    struct Case {
+        const char* content;
+        bool water, holder, ingredients;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {R"(<c name="Water" type="2"/>)", true, false, false},
+             {R"(<c name="IngredientHolder" type="2"/>)", false, true, false},
+             {R"(<c name="Generator" type="2"><p name="condition_Ingredient" value="1"/></c>)", false, false, true},
+             {R"(<c name="Generator" type="2"><p name="condition_Ingredient" value="0"/></c>)", false, false, false},
+             {R"(<c name="Glass" type="2"/>)", false, false, false}}) {
+        SlotSettings cell;
+        cell.content.push_back(SlotContent::Parse(each.content));
+        EXPECT_EQ(Water::IsTagVisible(cell), each.water) << each.content;
+        EXPECT_EQ(IngredientHolder::IsTagVisible(cell), each.holder) << each.content;
+        EXPECT_EQ(IngredientChip::IsTagVisible(cell), each.ingredients) << each.content;
+    }
 }
 
 }  // namespace

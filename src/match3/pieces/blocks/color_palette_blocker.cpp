@@ -10,7 +10,7 @@
 namespace lark {
 
 void ColorPaletteBlocker::Describe(Description<ColorPaletteBlocker>& type) {
-    type.Base<CountingBlock>()
+    type.Base<Counting<IBigBlock>>()
         .Field("ColorSlots", &ColorPaletteBlocker::ColorSlots)
         .Field("ColorChecks", &ColorPaletteBlocker::ColorChecks);
 }

@@ -10,7 +10,7 @@ class SetSpriteColor;
 
 /// Shows the first "layer" of the level's colours. A chip that is destroyed beside it ticks its colour off, and the
 /// last tick destroys it. So do enough hits on its own cells.
-class ColorPaletteBlocker final : public Layered<Big<CountingBlock>> {
+class ColorPaletteBlocker final : public Layered<Counting<IBigBlock>> {
 public:
     static void Describe(Description<ColorPaletteBlocker>& type);
 

@@ -11,33 +11,41 @@
 
 namespace lark {
 
-void CountingBlock::Describe(Description<CountingBlock>& type) {
-    type.Base<ISlotContent>().Field("counter", &CountingBlock::counter);
+template <std::derived_from<IBlock> Piece>
+void Counting<Piece>::Describe(Description<Counting>& type) {
+    type.template Base<ISlotContent>().Field("counter", &Counting::counter);
 }
 
-int CountingBlock::CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
+template <std::derived_from<IBlock> Piece>
+int Counting<Piece>::CountSimpleChips(const std::vector<Handle<Slot>>& chain) {
     return Utils::Count(chain,
                         [](Handle<Slot> slot) { return slot && slot->GetCurrentType() == &TypeOf<SimpleChip>(); });
 }
 
-bool CountingBlock::CountStack() {
+template <std::derived_from<IBlock> Piece>
+bool Counting<Piece>::CountStack() {
     const auto* rule = RunningLevel::Rule().As<MatchChainRule>();
     if (!pressed || !rule) return false;
     stack = CountSimpleChips(rule->slot_stack);
     return true;
 }
 
-void CountingBlock::ShowCount(int count) {
+template <std::derived_from<IBlock> Piece>
+void Counting<Piece>::ShowCount(int count) {
     counter->text = std::to_string(std::max(count, 0));
     counter->object().SetActive(count > 0);
 }
 
-Sequence CountingBlock::Break() {
+template <std::derived_from<IBlock> Piece>
+Sequence Counting<Piece>::Break() {
     ShowCount(0);
-    slot->DetachContent(*this);
-    slot->gravity = true;
-    Perform("Destroying");
-    co_await ClipEnd("Destroying");
+    this->slot->DetachContent(*this);
+    this->slot->gravity = true;
+    this->Perform("Destroying");
+    co_await this->ClipEnd("Destroying");
 }
+
+template class Counting<IBlock>;
+template class Counting<IBigBlock>;
 
 }  // namespace lark

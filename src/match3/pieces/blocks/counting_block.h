@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match3/pieces/content/big_piece.h"
 #include "match3/pieces/content/block.h"
 
 namespace lark {
@@ -7,10 +8,11 @@ namespace lark {
 class Slot;
 class Text;
 
-/// A block that wears a number.
-class CountingBlock : public IBlock {
+/// A block that wears a number: on one cell, or over several (`IBigBlock`).
+template <std::derived_from<IBlock> Piece>
+class Counting : public Piece {
 public:
-    static void Describe(Description<CountingBlock>& type);
+    static void Describe(Description<Counting>& type);
 
     Handle<Text> counter;
     /// The plain chips of the chain that holds it, while `pressed`.
@@ -28,5 +30,10 @@ protected:
     /// Frees its cell and plays "Destroying" to the end.
     Sequence Break();
 };
+
+extern template class Counting<IBlock>;
+extern template class Counting<IBigBlock>;
+
+using CountingBlock = Counting<IBlock>;
 
 }  // namespace lark

@@ -60,7 +60,7 @@ Sequence LayerObjectBlock::Destroying() {
 }
 
 void GellyBlocker::OnMatchBeside(const ISlotContent& chip) {
-    if (!chip.Is<IMuffled>()) LayerObjectBlock::OnMatchBeside(chip);
+    if (!destroying() && !chip.Is<IMuffled>()) LayerObjectBlock::OnMatchBeside(chip);
 }
 
 bool GellyBlocker::GellyBlockerReaction::IsSource(const Slot& cell) const {

@@ -10,7 +10,7 @@
 namespace lark {
 
 void SafeBoxBlocker::Describe(Description<SafeBoxBlocker>& type) {
-    type.Base<CountingBlock>().Field("color", [](SafeBoxBlocker& safe) -> ItemColor& { return safe._color; });
+    type.Base<Counting<IBigBlock>>().Field("color", [](SafeBoxBlocker& safe) -> ItemColor& { return safe._color; });
 }
 
 void SafeBoxBlocker::Initialize() {

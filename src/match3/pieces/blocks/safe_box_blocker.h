@@ -7,7 +7,7 @@
 namespace lark {
 
 /// Opens at the fourth direct blow, such as a booster's. Matches and explosions leave it alone.
-class SafeBoxBlocker final : public Big<CountingBlock>, public IDestroyable, public PieceColor {
+class SafeBoxBlocker final : public Counting<IBigBlock>, public IDestroyable, public PieceColor {
 public:
     static void Describe(Description<SafeBoxBlocker>& type);
 

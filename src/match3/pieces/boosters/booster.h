@@ -71,6 +71,10 @@ public:
     /// Whether its sequence has yet to learn where to act.
     virtual bool IsAiming() const { return false; }
 
+protected:
+    /// It plays no clip or sound of its own, so it looks for no animator or sound.
+    void OnPlace() override {}
+
 private:
     bool canceled = false;
 };

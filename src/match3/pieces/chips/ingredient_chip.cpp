@@ -1,9 +1,12 @@
 #include "match3/pieces/chips/ingredient_chip.h"
 
+#include <fmt/format.h>
+
 #include "engine/run_reset.h"
 #include "match3/pieces/modifiers/ingredient_holder.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
+#include "match3/session/board/slot_generator.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/goals/ingredients_goal.h"
@@ -22,7 +25,8 @@ const RunReset kForgetDestroyDate{[] { IngredientChip::lastDestroyDate = 0; }};
 
 bool IngredientChip::IsTagVisible(const SlotSettings& settings) {
     const SlotContent* generator = settings.GetSlotContent("Generator");
-    return generator && (*generator)["condition_Ingredient"].Bool();
+    const std::string key = fmt::format(fmt::runtime(SlotGenerator::GeneratedWithCondition::keyFormat), "Ingredient");
+    return generator && (*generator)[key].Bool();
 }
 
 bool IngredientChip::IsOnHolder() const {

@@ -24,10 +24,6 @@ bool IsMeltable(const Slot& slot) {
     return chip && chip->destroyable() && !chip->Is<LavaChip>();
 }
 
-bool CanMelt(const Slot& slot) {
-    return IsMeltable(slot) && !slot.chip()->destroying();
-}
-
 void PourLava(Slot& slot) {
     FieldAssistant::main->Add<LavaChip>(&slot);
 }
@@ -81,7 +77,7 @@ bool LavaChipReaction::IsSource(const Slot& slot) const {
 }
 
 bool LavaChipReaction::CanSpreadTo(const Slot& slot) const {
-    return CanMelt(slot);
+    return IsMeltable(slot);
 }
 
 void LavaChipReaction::SpreadTo(Slot& slot) const {

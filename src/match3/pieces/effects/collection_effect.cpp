@@ -24,7 +24,6 @@ void CollectionEffect::SetItem(const ISlotContent& item, ItemColor color) {
 }
 
 void CollectionEffect::SetIcon(Sprite sprite) {
-    if (!sprite) return;
     const std::optional<Vec2> oldSize = GetSpriteSize(std::exchange(icon->sprite, sprite));
     const std::optional<Vec2> newSize = GetSpriteSize(sprite);
     if (oldSize && newSize) {
@@ -35,6 +34,7 @@ void CollectionEffect::SetIcon(Sprite sprite) {
 
 std::optional<Vec2> CollectionEffect::GetSpriteSize(Sprite sprite) {
     if (!sprite) return std::nullopt;
+    // The box is already in art units: an atlas page's size is only known once it has been drawn.
     return sprite.box().Size();
 }
 

@@ -14,7 +14,7 @@ class FloorCover : public Layered<ISlotModifier>, public IGoalExclusive {
 public:
     static void Describe(Description<FloorCover>& type);
 
-    int GetLayerCount() const override { return static_cast<int>(sprites.size()); }
+    int GetLayerCount() const override { return 3; }
     int destroyLayerReward() const override { return 0; }
     int destroyReward() const override { return 3; }
     bool IsCompatibleWithGoal(const ILevelGoal& goal) const override;

@@ -19,12 +19,16 @@ void Water::Describe(Description<Water>& type) {
     type.Base<ISlotContent>().Field("slotRenderer", &Water::slotRenderer).Field("waveEffect", &Water::waveEffect);
 }
 
+bool Water::IsTagVisible(const SlotSettings& settings) {
+    return settings.HasContent("Water");
+}
+
 void Water::OnSetupByContentInfo(Slot&, SlotContent&) {
     renderer.EmitRenderer(*slotRenderer, [&](const SlotSettings& cell) { return cell.HasContent(object().name); });
 }
 
 IEffect* Water::Splash() {
-    Perform("Drop");
+    if (sound) sound->Play("Drop");
     if (!waveEffect) return nullptr;
     IEffect& wave = EmitEffect(*waveEffect, transform().WorldPosition());
     wave.Play();

@@ -15,6 +15,9 @@ public:
 
     static inline SharedSurface renderer;
 
+    /// Whether a level's cell holds water, for the level's tools.
+    static bool IsTagVisible(const SlotSettings& settings);
+
     /// The surface covers the water of the level's own cells, laid once for the board.
     void OnSetupByContentInfo(Slot&, SlotContent&) override;
     void OnSetup(Slot&) override {}

@@ -69,7 +69,7 @@ void ContentAnimator::Stop(std::string_view name) {
 }
 
 void ContentAnimator::Complete(std::string_view name) {
-    StartSequence(FinishCycle(ClipFor(name)));
+    if (const lark::Clip clip = ClipFor(name)) StartSequence(FinishCycle(clip));
 }
 
 std::vector<std::string> ContentAnimator::GetClipNames() const {
