@@ -38,7 +38,7 @@ DateTime DateTime::Now() {
     return UtcNow().ToLocal();
 }
 
-DateTime DateTime::From(platform::Clock::UtcTime time) {
+DateTime DateTime::From(sys_time<TimeSpan> time) {
     return DateTime{} + (time - kEpoch);
 }
 

@@ -31,7 +31,7 @@ struct DateTime {
     static DateTime Now();
     static DateTime Today() { return Now().Date(); }
 
-    static DateTime From(platform::Clock::UtcTime time);
+    static DateTime From(std::chrono::sys_time<TimeSpan> time);
     /// Its midnight: `DateTime::From(2027y / 3 / 10) + 8h`.
     static DateTime From(std::chrono::year_month_day date);
     /// For stored values: none outside the years 1 to 9999, or for a text that is no number.

@@ -14,7 +14,7 @@ namespace {
 
 using platform::Clock;
 using platform::Settings;
-using UtcTime = Clock::UtcTime;
+using UtcTime = NetworkTime::UtcTime;
 
 /// A player's game asks these unless its settings say otherwise.
 constexpr std::string_view kPublicTimeServer = "pool.ntp.org";

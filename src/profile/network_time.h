@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/url.h"
+#include "profile/date_time.h"
 
 namespace lark {
 
@@ -14,7 +15,8 @@ namespace lark {
 /// worker, and waits 5 s at most.
 class NetworkTime {
 public:
-    using UtcTime = platform::Clock::UtcTime;
+    /// In the profile's ticks, to keep all that the server gives.
+    using UtcTime = std::chrono::sys_time<TimeSpan>;
 
     /// Asks in the background, unless the time is known or is being asked for.
     static void Start();

@@ -7,7 +7,7 @@ namespace lark {
 namespace {
 
 using namespace std::chrono;
-using UtcTime = platform::Clock::UtcTime;
+using UtcTime = sys_time<TimeSpan>;
 
 constexpr size_t kSntpPacketBytes = 48;
 constexpr size_t kTransmitTimeOffset = 40;
@@ -38,7 +38,7 @@ std::optional<UtcTime> ParseSntpReply(std::string_view bytes) {
 
     // The count of seconds wraps in 2036. As RFC 4330 has it, what would lie before 1968 lies after that.
     const int64_t era = whole >> 31 ? 0 : int64_t{1} << 32;
-    return sys_days{1900y / 1 / 1} + seconds{era + whole} + microseconds{(fraction * std::micro::den) >> 32};
+    return sys_days{1900y / 1 / 1} + seconds{era + whole} + TimeSpan{(fraction * TimeSpan::period::den) >> 32};
 }
 
 std::optional<UtcTime> ParseHttpDate(const std::string& text) {

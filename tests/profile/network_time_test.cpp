@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "platform/settings.h"
 #include "platform/udp.h"
+#include "profile/date_time.h"
 #include "profile/time_formats.h"
 #include "support/game_fixture.h"
 #include "support/stub_server.h"
@@ -134,6 +135,8 @@ TEST(TimeFormats, DatesAreReadExactlyAndSecondsWrapIn2036) {
         EXPECT_EQ(ParseHttpDate(text), std::nullopt) << text;
     }
     EXPECT_EQ(ParseSntpReply(Packet(0x24, 4)), sys_days{2036y / 2 / 7} + 6h + 28min + 20s);
+    // 430 / 2^32 s is a tenth of a microsecond, which the profile's ticks keep.
+    EXPECT_EQ(ParseSntpReply(Packet(0x24, 4, 430)), sys_days{2036y / 2 / 7} + 6h + 28min + 20s + TimeSpan{1});
 }
 
 }  // namespace

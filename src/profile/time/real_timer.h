@@ -64,7 +64,7 @@ private:
     DateTime m_t;         ///< When it was last started.
     DateTime m_lastTick;  ///< The base of its own clock.
     DateTime m_nextTick;  ///< On its own clock.
-    /// Since `m_lastTick`. A float would stall a timer of a day: above 2^24 ms it cannot add 10 ms.
+    /// Since `m_lastTick`. A float rounds each 10 ms step from 2^24 ms on, and adds none past 2^28 ms.
     double m_millisecondsAdded = 0;
     bool m_enabled = false;
     /// Starts on the time known now, even while the network is asked again.
