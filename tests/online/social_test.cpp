@@ -228,17 +228,21 @@ TEST_F(Social, TheLeaderboardRanksGeneratedPlayersAndAnInviteSignsInAndAddsTheFr
               Online::main->GetOrOrderAvatar(bo_.id));
 }
 
-TEST_F(Social, AnAvatarIsTriedThreeTimesUnderOneEncodedStep) {
+TEST_F(Social, AnAvatarIsTriedUntilItArrivesUnderOneEncodedStepWithoutHoldingTheOthersBack) {
     SignIn();
-    const auto arrives = [&](const std::string& id, int failures) {
-        AddSandboxFault(fmt::format(R"({{"path": "/social/graph/", "mode": "garble", "count": {}}})", failures));
-        Online::main->GetOrOrderAvatar(id);
-        RunSeconds(1);
-        return static_cast<bool>(Online::main->GetOrOrderAvatar(id));
-    };
-    EXPECT_TRUE(arrives(bo_.id, 2));
-    EXPECT_FALSE(arrives(RemotePlayer("Cy").id, 3));
-    EXPECT_FALSE(arrives(bo_.id + "/picture?", 0));
+    const auto arrived = [&](const std::string& id) { return static_cast<bool>(Online::main->GetOrOrderAvatar(id)); };
+    AddSandboxFault(R"({"path": "/social/graph/", "mode": "garble", "count": 4})");
+    Online::main->GetOrOrderAvatar(bo_.id);
+    RunSeconds(1);
+    EXPECT_TRUE(arrived(bo_.id));
+
+    // No such player: that id fails each time, and the one ordered after it arrives all the same.
+    const std::string cy = RemotePlayer("Cy").id;
+    Online::main->GetOrOrderAvatar(bo_.id + "/picture?");
+    Online::main->GetOrOrderAvatar(cy);
+    RunSeconds(1);
+    EXPECT_TRUE(arrived(cy));
+    EXPECT_FALSE(arrived(bo_.id + "/picture?"));
 }
 
 TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {
