@@ -52,6 +52,14 @@ protected:
     RemotePlayer bo_{"Your Can"};
 };
 
+TEST(FriendRecord, ALaterScoreForALevelReplacesAnEarlierOneInTheRecordsOrder) {
+    const auto user = FriendUser::DeserializeJSON(R"({"score": {"3": 1500, "1": 200, "01": 7}})");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->sessions.size(), 2u);
+    EXPECT_EQ(user->GetScore(1), 7);
+    EXPECT_EQ(user->GetScore(3), 1500);
+}
+
 TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
     bo_.Upload(RemotePlayer::ProfileAt(5));
     for (const auto& [name, level] : {std::pair{"Cy", 86}, {"Di", 5}, {"Ed", 6}}) {
