@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "house/rooms/room_manager.h"
 #include "match3/session/flow/level_assistant.h"
+#include "match3/session/map/level_map_avatars.h"
 #include "online/account/online.h"
+#include "online/account/widgets.h"
 #include "online/social/friend_rows.h"
 #include "online/social/friends_manager.h"
 #include "online/social/rate_level.h"
@@ -234,6 +236,22 @@ TEST_F(Social, TheLeaderboardRanksGeneratedPlayersAndAnInviteSignsInAndAddsTheFr
     EXPECT_EQ(list.children().size(), 7);
     EXPECT_EQ(Named("RankItem").FindDescendant("Picture")->Require<Image>().sprite,
               Online::main->GetOrOrderAvatar(bo_.id));
+}
+
+TEST_F(Social, TheMapShowsASignedOutPlayerTheDefaultPicture) {
+    RunScript("scene Level\n set level 5\n tap Map\n until LevelList\n wait 1");
+    std::vector<UserAvatar*> own;
+    for (const Handle<LevelMapAvatars>& places : Scenes::FindAll<LevelMapAvatars>()) {
+        for (const auto& place : places->avatars) {
+            UserAvatar* avatar = place->GetInChildren<UserAvatar>();
+            if (avatar && avatar->facebookUserID.empty()) own.push_back(avatar);
+        }
+    }
+    ASSERT_THAT(own, testing::Not(testing::IsEmpty()));
+    for (const UserAvatar* avatar : own) {
+        EXPECT_EQ(avatar->id(), "");
+        EXPECT_EQ(avatar->image->sprite, avatar->defaultPicture);
+    }
 }
 
 TEST_F(Social, AnAvatarIsTriedUntilItArrivesUnderOneEncodedStepWithoutHoldingTheOthersBack) {
