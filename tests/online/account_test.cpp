@@ -390,7 +390,7 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     using testing::Contains;
     EXPECT_THAT(lines, Contains("User Loaded: True"));
     EXPECT_THAT(lines, Contains(testing::MatchesRegex(R"(\[.+ \([0-9]+\), .+\]FAKEUSERS)")));
-    EXPECT_THAT(lines, Contains(testing::StartsWith("Error Status---- GameSpark Connection failed:\n")));
+    EXPECT_THAT(lines, Contains(testing::StartsWith("<color='red'>Error Status---- GameSpark Connection failed:\n")));
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr(token))));
 
     // A sign-in or a conflict that the player puts aside: the house only notes the first, and neither is news to them.
@@ -406,6 +406,15 @@ TEST_F(Account, EachLayerLogsHowItsConnectionWentAndNeverTheToken) {
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("HTTP status 401")));
     std::erase_if(errors, [](const std::string& line) { return line.find("HTTP status 401") != std::string::npos; });
     EXPECT_THAT(errors, testing::ElementsAre("Access token is null", "Canceled"));
+}
+
+TEST_F(Account, AHouseConnectionFromTheSecondHousesFirstLevelEndsTheFirstHouseEvenWhenItWasMarkedFinished) {
+    RunScript("set level 224\n set key Contest-Result 0");
+    Prefs::IsHouseOneFinished.Set(1);
+    RunScript(
+        "scene HouseOne\n tap FriendsButton\n tap Friends/SignIn\n tap AccountRow\n until Friends/SignOut\n wait 1");
+    ASSERT_EQ(mode(), FacebookMode::Online);
+    EXPECT_EQ(platform::Store::Get().GetInt("Contest-Result"), 1);
 }
 
 TEST_F(Account, AHouseSignInThatLogsNobodyInLeavesTheHouseAsItWas) {

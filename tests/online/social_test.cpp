@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "house/rooms/room_manager.h"
 #include "match3/session/flow/level_assistant.h"
+#include "match3/session/map/level_map_avatars.h"
 #include "online/account/online.h"
+#include "online/account/widgets.h"
 #include "online/social/friend_rows.h"
 #include "online/social/friends_manager.h"
 #include "online/social/rate_level.h"
@@ -51,6 +53,14 @@ protected:
 
     RemotePlayer bo_{"Your Can"};
 };
+
+TEST(FriendRecord, ALaterScoreForALevelReplacesAnEarlierOneInTheRecordsOrder) {
+    const auto user = FriendUser::DeserializeJSON(R"({"score": {"3": 1500, "1": 200, "01": 7}})");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->sessions.size(), 2u);
+    EXPECT_EQ(user->GetScore(1), 7);
+    EXPECT_EQ(user->GetScore(3), 1500);
+}
 
 TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
     bo_.Upload(RemotePlayer::ProfileAt(5));
@@ -228,17 +238,37 @@ TEST_F(Social, TheLeaderboardRanksGeneratedPlayersAndAnInviteSignsInAndAddsTheFr
               Online::main->GetOrOrderAvatar(bo_.id));
 }
 
-TEST_F(Social, AnAvatarIsTriedThreeTimesUnderOneEncodedStep) {
+TEST_F(Social, TheMapShowsASignedOutPlayerTheDefaultPicture) {
+    RunScript("scene Level\n set level 5\n tap Map\n until LevelList\n wait 1");
+    std::vector<UserAvatar*> own;
+    for (const Handle<LevelMapAvatars>& places : Scenes::FindAll<LevelMapAvatars>()) {
+        for (const auto& place : places->avatars) {
+            UserAvatar* avatar = place->GetInChildren<UserAvatar>();
+            if (avatar && avatar->facebookUserID.empty()) own.push_back(avatar);
+        }
+    }
+    ASSERT_THAT(own, testing::Not(testing::IsEmpty()));
+    for (const UserAvatar* avatar : own) {
+        EXPECT_EQ(avatar->id(), "");
+        EXPECT_EQ(avatar->image->sprite, avatar->defaultPicture);
+    }
+}
+
+TEST_F(Social, AnAvatarIsTriedUntilItArrivesUnderOneEncodedStepWithoutHoldingTheOthersBack) {
     SignIn();
-    const auto arrives = [&](const std::string& id, int failures) {
-        AddSandboxFault(fmt::format(R"({{"path": "/social/graph/", "mode": "garble", "count": {}}})", failures));
-        Online::main->GetOrOrderAvatar(id);
-        RunSeconds(1);
-        return static_cast<bool>(Online::main->GetOrOrderAvatar(id));
-    };
-    EXPECT_TRUE(arrives(bo_.id, 2));
-    EXPECT_FALSE(arrives(RemotePlayer("Cy").id, 3));
-    EXPECT_FALSE(arrives(bo_.id + "/picture?", 0));
+    const auto arrived = [&](const std::string& id) { return static_cast<bool>(Online::main->GetOrOrderAvatar(id)); };
+    AddSandboxFault(R"({"path": "/social/graph/", "mode": "garble", "count": 4})");
+    Online::main->GetOrOrderAvatar(bo_.id);
+    RunSeconds(1);
+    EXPECT_TRUE(arrived(bo_.id));
+
+    // No such player: that id fails each time, and the one ordered after it arrives all the same.
+    const std::string cy = RemotePlayer("Cy").id;
+    Online::main->GetOrOrderAvatar(bo_.id + "/picture?");
+    Online::main->GetOrOrderAvatar(cy);
+    RunSeconds(1);
+    EXPECT_TRUE(arrived(cy));
+    EXPECT_FALSE(arrived(bo_.id + "/picture?"));
 }
 
 TEST_F(Social, AWinIsSharedOnlyWithAPictureAndRatedOnce) {

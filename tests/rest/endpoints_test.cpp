@@ -373,15 +373,22 @@ TEST_F(RestEndpoints, AMiniGameReplyIsJudgedByItsErrorAloneWhateverItsMessage) {
         {&DynamicMinigames::GetUserDynamicMinigameByID, JsonUtilities::UserDynamicMiniGameByIDFile},
         {&DynamicMinigames::GetTargetDynamicMinigame, JsonUtilities::TargetDynamicMiniGameFile},
     };
+    std::vector<std::string> errors;
+    const Log::Subscription listening([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
     for (const auto& [handle, file] : handlers) {
         SCOPED_TRACE(file);
-        for (const std::string reply : {R"({"message": "nothing yet"})", R"({"error": "", "message": "later"})"}) {
+        // A list has no members, so neither an error nor a message.
+        for (const std::string reply :
+             {"[]", R"({"message": "nothing yet"})", R"({"error": "", "message": "later"})"}) {
             EXPECT_TRUE((Games().*handle)(reply));
             EXPECT_EQ(File(file), reply);
         }
         EXPECT_FALSE((Games().*handle)(R"({"error": "no", "message": ""})"));
         EXPECT_EQ(File(file), R"({"error": "", "message": "later"})");
     }
+    EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_EQ(Games().errorCatalogoMinijuegos.message, "");
     Games().GetMinigamesCatalogue(R"({"message": "nothing yet"})");
     EXPECT_EQ(Games().errorCatalogoMinijuegos.message, "nothing yet");

@@ -14,11 +14,14 @@ constexpr StoredInt kContestResult{"Contest-Result"};
 
 int AdvanceHouseRoute() {
     if (Prefs::IsHouseOneFinished.Get()) return SceneIndex::kHouseTwo;
-    if (CurrentUser::main().currentLevel >= kFirstLevelOfHouseTwo) {
-        Prefs::IsHouseOneFinished.Set(1);
-        kContestResult.Set(1);
-    }
+    FinishHouseOneIfReached();
     return SceneIndex::kHouseOne;
+}
+
+void FinishHouseOneIfReached() {
+    if (CurrentUser::main().currentLevel < kFirstLevelOfHouseTwo) return;
+    Prefs::IsHouseOneFinished.Set(1);
+    kContestResult.Set(1);
 }
 
 void RewindHouseRoute(int level) {

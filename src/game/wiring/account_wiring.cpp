@@ -40,7 +40,10 @@ std::vector<match3_ports::PlayerFacts> KnownPlayers() {
 }
 
 void ShowAvatar(Object& place, std::string_view id) {
-    Templates::Get("online/avatar").Instantiate(&place).GetInChildren<UserAvatar>()->Show(id);
+    // The player's own id is empty while signed out, and shows the default picture.
+    UserAvatar& avatar = *Templates::Get("online/avatar").Instantiate(&place).GetInChildren<UserAvatar>();
+    avatar.facebookUserID = id;
+    avatar.Refresh();
 }
 
 }  // namespace

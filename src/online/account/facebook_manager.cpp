@@ -25,8 +25,7 @@ void FacebookManager::InitCallback() {
 }
 
 void FacebookManager::CallFBLogin() {
-    if (!SocialNetwork::Get().IsInitialized()) return;
-    if (!login_.IsRunning()) login_ = StartSequence(LogIn());
+    StartSequence(LogIn());
 }
 
 Sequence FacebookManager::LogIn() {

@@ -17,8 +17,6 @@ private:
     /// The network has started, or failed to.
     static void InitCallback();
     static Sequence LogIn();
-
-    Running login_;
 };
 
 }  // namespace lark

@@ -10,13 +10,16 @@ namespace lark {
 
 std::optional<FriendUser> FriendUser::DeserializeJSON(std::string_view text) try {
     const nlohmann::json record = platform::ParseReply(text);
-    const nlohmann::json scores = record.value("score", nlohmann::json::object());
+    // Read again in the record's own order, so that a later entry for a level replaces an earlier one.
+    const nlohmann::ordered_json scores =
+        record.is_null() ? nlohmann::ordered_json::object()
+                         : nlohmann::ordered_json::parse(text).value("score", nlohmann::ordered_json::object());
     FriendUser user;
     user.userID = platform::TextAt(record, "userID");
     user.facebookID = platform::TextAt(record, "fbID");
     user.name = platform::TextAt(record, "name");
     for (const auto& [level, score] : scores.items()) {
-        user.sessions[stored_text::ToNumber(level)].bestScore = platform::IntOf(score);
+        user.sessions[stored_text::ToNumber(level)].bestScore = platform::IntOf(nlohmann::json(score));
     }
     return user;
 } catch (const std::exception& error) {

@@ -1,8 +1,7 @@
-#include "online/account/oldest_save.h"
-
 #include "house/tasks/legacy_states.h"
 #include "house/tasks/task_master.h"
 #include "online/account/device_copy.h"
+#include "online/account/online_design.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -55,9 +54,9 @@ std::vector<Task> TasksAheadOfTheDevice(const Save& save) {
 
 }  // namespace
 
-bool UpdateFileSave() {
-    const auto save = Corvale::SaveSystem::SaveData::LoadFromFile<Save>(Save::kFileName);
-    if (!save) return false;
+void OnlineDesign::UpdateFileSave() {
+    const auto save = Corvale::SaveSystem::SaveData::LoadFromFile<lark::Save>(lark::Save::kFileName);
+    if (!save) return;
 
     RaiseLevelAndStars(CurrentUser::main());
     TaskMaster& tasks = *TaskMaster::Instance();
@@ -66,9 +65,8 @@ bool UpdateFileSave() {
     tasks.CommitWithProfile();
     if (Store::Get().Flush()) {
         Store::Get().Sync();
-        if (platform::Files::Get().Remove(Save::kFileName)) Log::Info("Old savegame updated and deleted");
+        if (platform::Files::Get().Remove(lark::Save::kFileName)) Log::Info("Old savegame updated and deleted");
     }
-    return true;
 }
 
 }  // namespace lark

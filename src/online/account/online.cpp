@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kFirstFakeSeed = 2703;
 constexpr int kLowestFakeLevel = 4;
-/// Without a last try, a picture that cannot be had would be asked for again the moment it failed, for good.
-constexpr int kAvatarTries = 3;
 
 FriendUser MakeUpPlayer(int index, const LevelAssistant& levels) {
     URandom random(index + kFirstFakeSeed);
@@ -137,8 +135,7 @@ Sprite Online::GetOrOrderAvatar(const std::string& id) {
 
 void Online::OrderAvatar(const std::string& id) {
     if (id.empty() || std::ranges::count(avatarOrders, id) > 0) return;
-    const Avatar& avatar = avatars[id];
-    if (avatar.picture || avatar.tries >= kAvatarTries) return;
+    if (avatars[id].picture) return;
     avatarOrders.push_back(id);
 }
 
@@ -155,7 +152,8 @@ Sequence Online::AvatarDownloader() {
         if (avatar.pixels) {
             avatar.picture = avatar.pixels.sprite();
             onAvatarDownloaded.Invoke(id, avatar.picture);
-        } else if (++avatar.tries < kAvatarTries) {
+        } else {
+            // Tried again after every other that waits.
             avatarOrders.push_back(id);
         }
     }

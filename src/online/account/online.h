@@ -59,7 +59,6 @@ private:
     struct Avatar {
         Sprite picture;
         OwnedSprite pixels;
-        int tries = 0;
     };
 
     int LevelToShow(const CurrentUser& user) const override;

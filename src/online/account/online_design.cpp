@@ -16,7 +16,6 @@
 #include "house/tasks/save_system.h"
 #include "house/tasks/task_manager.h"
 #include "online/account/cloud_save.h"
-#include "online/account/oldest_save.h"
 #include "online/account/service_calls.h"
 #include "online/social/friends_manager.h"
 #include "platform/log.h"
@@ -182,7 +181,7 @@ void OnlineDesign::OnConnecting() {
 Sequence OnlineDesign::FinishConnecting() {
     const CurrentUser& user = CurrentUser::main();
     downloads_.push_back(StartSequence(DownloadProfilePicTasks(user.facebookID, user.name)));
-    AdvanceHouseRoute();
+    FinishHouseOneIfReached();
     Prefs::IntroFinished.Set(1);
     co_return;
 }
@@ -230,7 +229,7 @@ void OnlineDesign::ShowSignedOut() {
 }
 
 void OnlineDesign::LogFailure(const std::string& error) {
-    Log::Info("Error Status---- {}", error);
+    Log::Info("<color='red'>Error Status---- {}</color>", error);
 }
 
 void OnlineDesign::OnFriendsLoaded() {

@@ -76,6 +76,9 @@ private:
     void ShowSignedOut() override;
     void LogFailure(const std::string& error) override;
 
+    /// Adds what the oldest kind of save file holds to the profile and the house, and deletes the file once that is
+    /// stored. Nothing is lowered by it.
+    void UpdateFileSave();
     /// Starts `Connect(false)`, at the scene's start when that is still to come.
     void ConnectOnceStarted();
     /// The network has started, or failed to.

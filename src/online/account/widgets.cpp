@@ -70,12 +70,6 @@ void UserAvatar::Describe(Description<UserAvatar>& type) {
         .Field("defaultPicture", &UserAvatar::defaultPicture);
 }
 
-void UserAvatar::Show(std::string_view facebookID) {
-    currentUser = facebookID.empty();
-    facebookUserID = facebookID;
-    Refresh();
-}
-
 std::string UserAvatar::id() const {
     if (!currentUser) return facebookUserID;
     return Online::main && Online::main->IsOnline() ? CurrentUser::main().facebookID : Online::kOwnAvatar;

@@ -59,8 +59,6 @@ class UserAvatar final : public Component {
 public:
     static void Describe(Description<UserAvatar>& type);
 
-    /// By the id that a `User` has: the current one has none while signed out.
-    void Show(std::string_view facebookID);
     std::string id() const;
     void Refresh();
     /// Shows the picture of its own id when it arrives, and then stops listening.

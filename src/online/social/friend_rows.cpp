@@ -84,8 +84,8 @@ void FriendUI::AddRequest(const life_requests::Request& request) {
 
 void ReceiveLife::Describe(Description<ReceiveLife>& type) {
     type.Field("FriendName", &ReceiveLife::FriendName)
-        .Field("FriendImage", &ReceiveLife::FriendImage)
         .Field("MaxLivesNotification", &ReceiveLife::MaxLivesNotification)
+        .Field("FriendImage", &ReceiveLife::FriendImage)
         .Field("ComeBackLaterTemplate", &ReceiveLife::ComeBackLaterTemplate)
         .Action("ReceiveLifeFromFriend", &ReceiveLife::ReceiveLifeFromFriend)
         .Action("SendLifeToFriend", &ReceiveLife::SendLifeToFriend)

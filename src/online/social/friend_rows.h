@@ -53,10 +53,10 @@ public:
     void OnStart() override;
 
     Handle<Text> FriendName;
-    Handle<Image> FriendImage;
     std::string ObjectID;
-    std::string friendid;
     Handle<FriendNotice> MaxLivesNotification;
+    Handle<Image> FriendImage;
+    std::string friendid;
     Handle<FriendNotice> ComeBackLaterTemplate;
 
 private:

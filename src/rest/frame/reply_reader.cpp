@@ -21,7 +21,7 @@ bool ReplyReader::Accept(std::string_view json, const std::function<void(const J
         if (!marker.empty() && json.find(marker) != std::string_view::npos) {
             take(tree);
         } else {
-            if (tree.kind != JsonTree::Kind::Object) throw JsonError("an object was expected");
+            if (tree.kind != JsonTree::Kind::Object && !anyShape) throw JsonError("an object was expected");
             complaint = ErrorText(tree["error"]);
             if (error.message) explanation = ErrorText(tree["message"]);
         }

@@ -48,6 +48,8 @@ struct ReplyReader {
     bool logsMessage = false;
     /// A reply whose error is empty is good whatever its message says.
     bool errorAlone = false;
+    /// A reply that is not an object, such as a list, is read as one without members rather than refused.
+    bool anyShape = false;
     /// A text that only a good reply holds.
     std::string_view marker;
     /// When given, says whether the reply could not be read.

@@ -17,6 +17,7 @@ bool TakeData(std::string_view json, std::string_view marker, ReplyReader reader
     reader.error = error;
     reader.marker = marker;
     reader.errorAlone = true;
+    reader.anyShape = true;
     return reader.Accept(json, [&](const JsonTree& reply) {
         // A new result, empty when the reply holds no "data".
         Result fresh{};
@@ -125,6 +126,7 @@ bool DynamicMinigames::GetTargetDynamicMinigame(std::string_view json) {
                              .error = &errorTargetDynamicMinigame,
                              .reply = "*** GetTargetDynamicMinigame JSON {0}",
                              .errorAlone = true,
+                             .anyShape = true,
                              .marker = "dynamic_minigames_id"};
     const auto take = [&](const JsonTree& reply) { ReadIfPresent(reply, TargetDynamicMinigame); };
     return reader.Accept(json, take) && JsonUtilities::WriteTargetDynamicMinigame(json);
