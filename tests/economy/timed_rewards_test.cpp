@@ -19,6 +19,7 @@
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/network_time.h"
+#include "profile/time/timer_manager.h"
 #include "support/game_fixture.h"
 #include "support/lives.h"
 #include "support/stub_server.h"
@@ -130,6 +131,24 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedInSeasonAndNotOverAConversation) {
     }
     Visit("12-10T12:00");
     RunScript("until SeasonNews within 3");
+}
+
+// The news waits for a web page that answers after it would show: out of season it is kept for a later start.
+TEST_F(TimedRewards, TheSeasonIsNotAnnouncedBeforeTheNetworkKnowsTheDay) {
+    const StubServer web([](const sandbox::Request&) -> sandbox::Response {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return {.status = 200, .headers{{"Date", "Tue, 28 Dec 2027 12:00:00 GMT"}}};
+    });
+    RunScript("clock 2027-12-28T12:00");
+    platform::Http::Install(
+        std::make_unique<platform::Http>(platform::NetworkRules{true, std::chrono::milliseconds(20)}));
+    platform::Settings::Get().Set("time.page", web.Url());
+    NetworkTime::Reset();
+    NetworkTime::Start();
+    RunScript("scene HouseOne\n wait 3.5");
+    ASSERT_TRUE(RealTimerSystem::TimerManager::IsAsking());
+    RunScript("expect hidden SeasonNews");
+    EXPECT_FALSE(platform::Store::Get().HasKey("ChristmasGiftsPopUp"));
 }
 
 TEST_F(TimedRewards, TheSeasonRunsFromTheEleventhOfJanuaryToChristmasMidnightEveryYear) {
