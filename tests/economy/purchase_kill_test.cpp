@@ -7,7 +7,9 @@
 #include "core/locator.h"
 #include "economy/lives/lives_manager.h"
 #include "economy/rewards/grant.h"
+#include "economy/store/soft_purchase_item.h"
 #include "economy/store/tamber_store.h"
+#include "engine/scene/scenes.h"
 #include "game/game.h"
 #include "online/sheets/sandbox_sheet.h"
 #include "platform/write_fault.h"
@@ -15,6 +17,7 @@
 #include "profile/prefs.h"
 #include "support/sandbox_control.h"
 #include "support/scratch_folder.h"
+#include "tool/commands.h"
 #include "tool/story.h"
 
 namespace lark {
@@ -131,6 +134,55 @@ TEST(LivesKill, AtEachWriteAGrantOfLivesAndCoinsIsStoredWholeOrNotAtAll) {
         if (first != kKilled) break;
     }
     EXPECT_GT(nth, 2);
+}
+
+// The lives goods of the coin store are stored with the profile's coins: a kill keeps both or neither.
+TEST(LivesKill, AtEachWriteACoinStorePurchaseOfLivesIsStoredWithItsPayment) {
+    constexpr int kCoins = 2000;
+    const struct {
+        const char* key;
+        int price;
+        bool (*given)(const LivesManager&);
+    } kGoods[]{
+        {"lifehour", 150, [](const LivesManager& lives) { return lives.HasInfiniteLives(); }},
+        {"refuel", 60, [](const LivesManager& lives) { return lives.Lives() == 5; }},
+        {"life7", 1100, [](const LivesManager& lives) { return lives.MaxLives() == 7; }},
+    };
+    const auto entry = [](std::string_view key) -> SoftPurchaseItem& {
+        for (SoftPurchaseItem& item : Alive(Scenes::FindAll<SoftPurchaseItem>())) {
+            if (item.item == key) return item;
+        }
+        throw std::runtime_error(fmt::format("no entry {}", key));
+    };
+    for (const auto& [key, price, given] : kGoods) {
+        int nth = 1;
+        for (;; ++nth) {
+            const ScratchFolder folder;
+            const Outcome first = Live(folder, [&](Game& game) {
+                tool::Driver driver(game.engine());
+                for (const auto& line : tool::Script::Parse("tap Header/Lives\n wait 0.5").lines) {
+                    tool::Perform(driver, line);
+                }
+                Locator::Get<LivesManager>()->ConsumeLife();
+                CurrentUser::main().Set(ItemID::coin, kCoins);
+                CurrentUser::main().Save();
+                SoftPurchaseItem& goods = entry(key);
+                const WriteFault fault(WriteFault::Kind::Kill, nth);
+                return goods.ProcessPurchase(goods.pricecoins) ? kGrantedOnce : kWrong;
+            });
+            ASSERT_NE(first, kWrong) << key;
+            const Outcome after = Live(folder, [&](Game&) {
+                const int coins = CurrentUser::main()[ItemID::coin];
+                const bool gotten = given(*Locator::Get<LivesManager>());
+                return !gotten && coins == kCoins          ? kNoCharge
+                       : gotten && coins == kCoins - price ? kGrantedOnce
+                                                           : kWrong;
+            });
+            EXPECT_NE(after, kWrong) << key << " write " << nth;
+            if (first != kKilled) break;
+        }
+        EXPECT_GT(nth, 2) << key;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/network_time.h"
+#include "profile/time/timer_manager.h"
 #include "support/game_fixture.h"
 #include "support/lives.h"
 #include "support/stub_server.h"
@@ -39,6 +40,19 @@ protected:
         RunScript(fmt::format("clock 2027-{}\n zone {}\n scene {}\n wait 1", utc, zone, house));
     }
 
+    /// Network time comes from a web page that tells `date` after `delay`, from now on.
+    static std::unique_ptr<StubServer> AskTheTimeOf(std::string date, std::chrono::milliseconds delay) {
+        auto web = std::make_unique<StubServer>([=](const sandbox::Request&) -> sandbox::Response {
+            std::this_thread::sleep_for(delay);
+            return {.status = 200, .headers{{"Date", date}}};
+        });
+        platform::Http::Install(
+            std::make_unique<platform::Http>(platform::NetworkRules{true, std::chrono::milliseconds(20)}));
+        platform::Settings::Get().Set("time.page", web->Url());
+        NetworkTime::Reset();
+        NetworkTime::Start();
+        return web;
+    }
     static int Count(ItemID item) { return CurrentUser::main()[item]; }
     static ChristmasGiftSystem& Season() { return *Scenes::Find<ChristmasGiftSystem>(); }
 };
@@ -132,6 +146,16 @@ TEST_F(TimedRewards, TheSeasonIsAnnouncedInSeasonAndNotOverAConversation) {
     RunScript("until SeasonNews within 3");
 }
 
+// The news waits for a web page that answers after it would show: out of season it is kept for a later start.
+TEST_F(TimedRewards, TheSeasonIsNotAnnouncedBeforeTheNetworkKnowsTheDay) {
+    RunScript("clock 2027-12-28T12:00");
+    const auto web = AskTheTimeOf("Tue, 28 Dec 2027 12:00:00 GMT", std::chrono::milliseconds(2000));
+    RunScript("scene HouseOne\n wait 3.5");
+    ASSERT_TRUE(RealTimerSystem::TimerManager::IsAsking());
+    RunScript("expect hidden SeasonNews");
+    EXPECT_FALSE(platform::Store::Get().HasKey("ChristmasGiftsPopUp"));
+}
+
 TEST_F(TimedRewards, TheSeasonRunsFromTheEleventhOfJanuaryToChristmasMidnightEveryYear) {
     platform::Store::Get().SetInt("xmas12/10/2027", 1);
     const auto visit = [&](std::string_view utc) { RunScript(fmt::format("clock {}\n scene HouseOne\n wait 1", utc)); };
@@ -154,16 +178,8 @@ TEST_F(TimedRewards, TheSeasonRunsFromTheEleventhOfJanuaryToChristmasMidnightEve
 
 // The device's clock is a day ahead, and the web page's answer comes after the house has started.
 TEST_F(TimedRewards, TheSeasonsDayIsTheNetworksNotTheDevicesClock) {
-    const StubServer web([](const sandbox::Request&) -> sandbox::Response {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return {.status = 200, .headers{{"Date", "Fri, 10 Dec 2027 12:00:00 GMT"}}};
-    });
     RunScript("clock 2027-12-11T12:00");
-    platform::Http::Install(
-        std::make_unique<platform::Http>(platform::NetworkRules{true, std::chrono::milliseconds(20)}));
-    platform::Settings::Get().Set("time.page", web.Url());
-    NetworkTime::Reset();
-    NetworkTime::Start();
+    const auto web = AskTheTimeOf("Fri, 10 Dec 2027 12:00:00 GMT", std::chrono::milliseconds(300));
     RunScript("scene HouseOne");
     std::this_thread::sleep_for(std::chrono::seconds(1));  // Not a moment of the game's own clock.
     ASSERT_TRUE(RunUntil([] { return bool(Season().selectedGO); }));

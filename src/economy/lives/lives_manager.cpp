@@ -309,7 +309,7 @@ void LivesManager::SetMaxLives(int maxLives) {
 void LivesManager::GiveInifinite(int minutes) {
     if (minutes <= 0 || !repository) return;
     if (!HasInfiniteLives()) {
-        FillLives();
+        Refill();  // Stored with the period, in one save.
         data.InfiniteLivesStartTime = Now();
         data.InfiniteLivesMinutes = 0;  // A period that ran out while the game was closed is still stored.
     }

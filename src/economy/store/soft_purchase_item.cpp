@@ -62,8 +62,9 @@ bool SoftPurchaseItem::ProcessPurchase(int price) {
     // Coins are never paid for nothing, such as a slot that the player already has.
     if (!soft_goods::WouldGiveAnything(item, quantity)) return false;
 
-    soft_goods::Give(item, quantity);
+    // Paid before it is given: the lives store the profile as they store themselves, and so carry the payment along.
     user.Add(ItemID::coin, -price);
+    soft_goods::Give(item, quantity);
     user.Save();
     profile_ports::saveOnlineFromHouse();
     Log::Info("Purchase MADE SAVING prompt {0}", prompt->object().name);

@@ -37,7 +37,9 @@ const ActionInfo::Types& ActionInfo::types() {
 }
 
 std::unique_ptr<ActionInfo> ActionInfo::Parse(pugi::xml_node element) {
-    const auto type = types().find(element.name());
+    // A prefix of a namespace is not part of the action's name.
+    const std::string_view name = element.name();
+    const auto type = types().find(name.substr(name.find(':') + 1));
     if (type == types().end()) return nullptr;
     try {
         std::unique_ptr<ActionInfo> action = type->second();

@@ -163,6 +163,9 @@ TEST_F(DialogueTest, EveryActionWritesWhatItRead) {
         ASSERT_TRUE(action) << text;
         EXPECT_THAT(level_xml::Print(ActionInfo::ToXML(*action, written)), HasSubstr(text));
     }
+    pugi::xml_document prefixed;
+    level_xml::Load(prefixed, R"(<l:ActionDelay xmlns:l="lessons">1</l:ActionDelay>)");
+    EXPECT_TRUE(ActionInfo::Parse(prefixed.first_child()));
     EXPECT_EQ(ActionLimitInteraction().name, "Limit Interaction");
 }
 

@@ -55,8 +55,9 @@ public:
     /// The inline picture of an item; empty for one that has none.
     static std::string GetIconId(ItemID item);
 
-    /// Both ends are whole moments, so Christmas itself counts only at midnight.
-    bool IsInSeason() const { return _startingDate <= m && m <= _endDate; }
+    /// Both ends are whole moments, so Christmas itself counts only at midnight. Until network time has answered the
+    /// season's dates are unknown, and nothing is in season.
+    bool IsInSeason() const { return _startingDate != DateTime{} && _startingDate <= m && m <= _endDate; }
     /// Among the unlocked rooms that have a place for a gift; null when there is none.
     const GiftRoom* PickRandomRoom() const;
     void GiveGift();
