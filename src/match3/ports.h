@@ -27,7 +27,7 @@ struct PlayerFacts {
 
 /// The player and their friends, for the map.
 inline Port<std::vector<PlayerFacts>()> knownPlayers{"match3_ports::knownPlayers"};
-/// Fills an empty place of the map, 156 units square, with a player's framed picture.
-inline Port<void(Object& place, std::string_view id)> showAvatar{"match3_ports::showAvatar"};
+/// Gives a player's id to the avatar image among a place's children, hidden ones too; false when it holds none.
+inline Port<bool(Object& place, std::string_view id)> giveAvatar{"match3_ports::giveAvatar"};
 
 }  // namespace lark::match3_ports

@@ -1,5 +1,4 @@
 #include "engine/scene/scenes.h"
-#include "engine/scene/templates.h"
 #include "game/wiring/wiring.h"
 #include "house/ports.h"
 #include "match3/ports.h"
@@ -39,11 +38,13 @@ std::vector<match3_ports::PlayerFacts> KnownPlayers() {
     return facts;
 }
 
-void ShowAvatar(Object& place, std::string_view id) {
+bool GiveAvatar(Object& place, std::string_view id) {
+    UserAvatar* avatar = place.GetInChildren<UserAvatar>();
+    if (!avatar) return false;
     // The player's own id is empty while signed out, and shows the default picture.
-    UserAvatar& avatar = *Templates::Get("online/avatar").Instantiate(&place).GetInChildren<UserAvatar>();
-    avatar.facebookUserID = id;
-    avatar.Refresh();
+    avatar->facebookUserID = id;
+    avatar->Refresh();
+    return true;
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void WireAccount() {
     house_ports::isSignedIn.Connect([] { return SocialNetwork::Get().IsLoggedIn(); });
     house_ports::askGraph.Connect(AskGraph);
     match3_ports::knownPlayers.Connect(KnownPlayers);
-    match3_ports::showAvatar.Connect(ShowAvatar);
+    match3_ports::giveAvatar.Connect(GiveAvatar);
 }
 
 }  // namespace lark

@@ -1,4 +1,5 @@
 #include "app/pages/ui_assistant.h"
+#include "core/content.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -9,6 +10,7 @@
 #include "match3/session/flow/level_assistant.h"
 #include "match3/session/map/level_button.h"
 #include "match3/session/map/level_map_assistant.h"
+#include "match3/session/map/level_map_avatars.h"
 #include "match3/session/map/level_map_displayer.h"
 #include "match3/session/map/map_location.h"
 #include "match3/session/map/score_star_from_memory.h"
@@ -183,11 +185,38 @@ TEST_F(LevelMapTest, ALevelShowsAsManyPlayersAsItHasPlacesFor) {
     OpenMap();
     static std::vector<std::string> shown;
     shown.clear();
-    match3_ports::knownPlayers.Connect(
-        [] { return std::vector<match3_ports::PlayerFacts>{{3, "a"}, {90, "far"}, {3, "b"}, {3, "c"}, {3, "d"}}; });
-    match3_ports::showAvatar.Connect([](Object&, std::string_view id) { shown.emplace_back(id); });
+    match3_ports::knownPlayers.Connect([] {
+        return std::vector<match3_ports::PlayerFacts>{{3, "a"}, {90, "far"}, {3, "b"}, {3, "c"}, {3, "d"}};
+    });
+    match3_ports::giveAvatar.Connect([](Object&, std::string_view id) {
+        shown.emplace_back(id);
+        return true;
+    });
     LevelMapDisplayer::RefreshAll();
     EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(LevelMapTest, APlaceIsShownOnlyWhenItHoldsAnAvatarImage) {
+    OpenMap();
+    static std::vector<std::string> given;
+    given.clear();
+    match3_ports::giveAvatar.Connect([](Object& place, std::string_view id) {
+        if (place.children().empty()) return false;
+        given.emplace_back(id);
+        return true;
+    });
+    LevelMapAvatars& avatars = Instantiate(*Content::GetPrefab<LevelMapAvatars>(), &map().object());
+    ASSERT_EQ(avatars.avatars.size(), 3u);
+    Handle<Object> first = avatars.avatars[0], second = avatars.avatars[1], third = avatars.avatars[2];
+    second->DestroyChildren();
+    for (auto& place : avatars.avatars) place->SetActive(false);
+
+    avatars.Set({"a", "b"});
+    EXPECT_EQ(given, (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_FALSE(second->IsActiveSelf());
+    EXPECT_FALSE(third);
+    EXPECT_EQ(avatars.avatars.size(), 2u);
 }
 
 }  // namespace

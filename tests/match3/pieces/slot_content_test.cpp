@@ -8,6 +8,7 @@ namespace {
 template <class Base>
 class Layered : public Base, public ILayered, public IDestroyable {
 public:
+    using Base::destroying;
     int GetLayerCount() const override { return 3; }
     void OnChangeLayer(int) override {}
     int destroyLayerReward() const override { return 10; }
@@ -43,6 +44,7 @@ TEST_F(SlotContentTest, ABlockTakesHitsAloneLayerByLayerWhileModifiersShareThem)
 
     EXPECT_EQ(slot.Hit(), 10);
     EXPECT_EQ(slot.Hit(), 100);
+    EXPECT_TRUE(slot.block->destroyable()->destroying());
     EXPECT_EQ(slot.Hit(), 0) << "it is already going";
     Settle();
     EXPECT_EQ(slot.color(), ItemColor::Red);

@@ -9,6 +9,7 @@ namespace lark {
 /// Holds a chip fast until any hit, or a match beside it, breaks it.
 class Ice final : public IBlock, public IDestroyable, public INeedToBeSetup {
 public:
+    using ISlotContent::destroying;
     static void Describe(Description<Ice>& type);
 
     static inline bool crushed = false;

@@ -9,6 +9,7 @@ namespace lark {
 /// Opens at the fourth direct blow, such as a booster's. Matches and explosions leave it alone.
 class SafeBoxBlocker final : public Counting<IBigBlock>, public IDestroyable, public PieceColor {
 public:
+    using ISlotContent::destroying;
     static void Describe(Description<SafeBoxBlocker>& type);
 
     void Initialize() override;

@@ -8,6 +8,7 @@ namespace lark {
 class Bomb : public IChip, public IBomb {
 public:
     using IChip::Explode;
+    using ISlotContent::destroying;
     void Explode() final;
 
     int destroyReward() const override { return 3; }

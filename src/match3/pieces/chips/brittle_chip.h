@@ -7,6 +7,7 @@ namespace lark {
 /// Has no colour and so is never matched, but breaks when a chip beside it is.
 class BrittleChip : public IChip, public IDestroyable, public IGeneratedWithProbability {
 public:
+    using ISlotContent::destroying;
     static void Describe(Description<BrittleChip>& type);
 
     void Initialize() override;

@@ -8,6 +8,7 @@ namespace lark {
 /// Must be brought to an `IngredientHolder`. Nothing harms it anywhere else.
 class IngredientChip final : public IChip, public IDestroyable, public IGeneratedWithCondition, public IGoalExclusive {
 public:
+    using ISlotContent::destroying;
     /// The rule's `matchDate` when one was last collected. None is generated at that date.
     static inline int lastDestroyDate = 0;
 

@@ -11,6 +11,7 @@ class Pearl final : public IChip,
                     public IGeneratedWithProbability,
                     public IShuffled {
 public:
+    using ISlotContent::destroying;
     /// It is placed in the colour of the chip that it replaces, which must not show.
     void OnStart() override { Repaint(ItemColor::Universal); }
 

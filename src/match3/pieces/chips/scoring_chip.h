@@ -9,6 +9,7 @@ namespace lark {
 /// Is matched by its colour and scores like a plain chip, but no bomb or shuffle takes its place.
 class ScoringChip : public Colored<IChip>, public IDestroyable, public IGeneratedWithProbability {
 public:
+    using ISlotContent::destroying;
     int destroyReward() const final { return 1; }
 
     Sequence Destroying() final {

@@ -35,6 +35,8 @@ public:
     /// The piece's own part of its destruction. Nothing falls while it runs.
     virtual Sequence Destroying() = 0;
     virtual int destroyReward() const = 0;
+    /// Once its destruction has begun, or it has been hidden: the piece's own flag, `ISlotContent::destroying`.
+    virtual bool destroying() const;
 
 protected:
     ~IDestroyable() = default;

@@ -23,6 +23,7 @@ protected:
 template <std::derived_from<ISlotContent> Piece>
 class Layered : public Piece, public Layers, public IDestroyable, public INeedToBeSetup {
 public:
+    using Piece::destroying;
     void OnSetupByContentInfo(Slot&, SlotContent& info) override {
         layer = LayerIn(info);
         ShowLayers();

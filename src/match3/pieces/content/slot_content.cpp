@@ -105,6 +105,11 @@ void ISlotContent::StopFlashing() {
     Project::onSwapSuccess.Remove(*this, &ISlotContent::StopFlashing);
 }
 
+bool IDestroyable::destroying() const {
+    const auto* content = dynamic_cast<const ISlotContent*>(this);
+    return content && content->destroying();
+}
+
 bool ISlotContent::isActiveContent() const {
     return slot && slot->isActiveSlot;
 }

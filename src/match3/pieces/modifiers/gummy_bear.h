@@ -11,6 +11,7 @@ class SpriteRenderer;
 /// Lies buried. Once no dirt is left over it, any hit on one of its cells collects it.
 class GummyBear final : public IBigModifier, public IDestroyable, public IGoalExclusive {
 public:
+    using ISlotContent::destroying;
     static void Describe(Description<GummyBear>& type);
 
     std::vector<int2> Shape() const override;

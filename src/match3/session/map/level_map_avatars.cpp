@@ -10,13 +10,10 @@ void LevelMapAvatars::Describe(Description<LevelMapAvatars>& type) {
 }
 
 void LevelMapAvatars::Set(const std::vector<std::string>& userIDs) {
-    for (size_t i = 0; i < avatars.size(); ++i) {
-        if (i < userIDs.size()) {
-            match3_ports::showAvatar(*avatars[i], userIDs[i]);
-        } else {
-            avatars[i]->Destroy();
-        }
+    for (size_t j = 0; j < avatars.size() && j < userIDs.size(); ++j) {
+        if (match3_ports::giveAvatar(*avatars[j], userIDs[j])) avatars[j]->SetActive(true);
     }
+    for (size_t j = userIDs.size(); j < avatars.size(); ++j) avatars[j]->Destroy();
     EraseDead(avatars);
 }
 

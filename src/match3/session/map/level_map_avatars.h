@@ -9,7 +9,7 @@ class LevelMapAvatars final : public Component {
 public:
     static void Describe(Description<LevelMapAvatars>& type);
 
-    /// Shows as many as it has places for, and removes the places that stay empty.
+    /// Shows each place that holds an avatar image with a player in it, and removes the places left over.
     void Set(const std::vector<std::string>& userIDs);
 
     std::vector<Handle<Object>> avatars;

@@ -1,6 +1,5 @@
 #include "match3/session/view/control_assistant.h"
 
-#include "app/project.h"
 #include "core/wait_with_delay.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -39,11 +38,6 @@ void ControlAssistant::OnCreate() {
         getPoint = [self] { return self->controlCamera->ScreenToWorld(Input::PointerPosition()); };
     }
     platform::Display::Get().KeepAwake(true);
-}
-
-Slot* ControlAssistant::SlotAt(Vec2 point) {
-    const Vec2 cell = glm::floor(point / Project::main->slot_offset);
-    return Slot::all.Find({static_cast<int>(cell.x), static_cast<int>(cell.y)});
 }
 
 bool ControlAssistant::IsOverUI() {

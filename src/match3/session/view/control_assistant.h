@@ -26,8 +26,6 @@ public:
     /// A level is watched as much as it is touched, so from the first level on the screen no longer sleeps.
     void OnCreate() override;
 
-    /// The cell at a point of the world, or null.
-    static Slot* SlotAt(Vec2 point);
     static bool IsOverUI();
     /// Whether a level is being played and is not paused.
     static bool IsControl();
