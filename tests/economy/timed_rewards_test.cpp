@@ -267,8 +267,7 @@ TEST_F(TimedRewards, ATimedGiftIsClaimedOnceATick) {
 
     std::string answers;
     const auto claim = [&] {
-        Giver::TryGiveReward(
-            "Gift", [&] { answers += 'y'; }, [&](const std::string&) { answers += 'n'; });
+        Giver::TryGiveReward("Gift", [&] { answers += 'y'; }, [&](const std::string&) { answers += 'n'; });
     };
     RunScript("clock +30s");
     Giver::StartTimer("Gift");

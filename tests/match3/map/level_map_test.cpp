@@ -185,9 +185,8 @@ TEST_F(LevelMapTest, ALevelShowsAsManyPlayersAsItHasPlacesFor) {
     OpenMap();
     static std::vector<std::string> shown;
     shown.clear();
-    match3_ports::knownPlayers.Connect([] {
-        return std::vector<match3_ports::PlayerFacts>{{3, "a"}, {90, "far"}, {3, "b"}, {3, "c"}, {3, "d"}};
-    });
+    match3_ports::knownPlayers.Connect(
+        [] { return std::vector<match3_ports::PlayerFacts>{{3, "a"}, {90, "far"}, {3, "b"}, {3, "c"}, {3, "d"}}; });
     match3_ports::giveAvatar.Connect([](Object&, std::string_view id) {
         shown.emplace_back(id);
         return true;
