@@ -53,6 +53,18 @@ TEST_F(GravityTest, AChipComingInAtFullSpeedStopsInTheMiddleAtAnyFrameRate) {
     Time::SetScale(1);
 }
 
+// A level that stops playing, as it ends, leaves no chip halfway between two cells.
+TEST_F(GravityTest, AChipOnItsWayWhenPlayStopsStillComesHome) {
+    Play({.rows = "b y g p \n g g b o \n y p r b \n r r o y"});
+    IChip& chip = *At({0, 0}).chip();
+    chip.transform().position = {0, 0.5f};
+    chip.falling = true;
+    RunFrames(1);
+    session().isPlaying = false;
+    EXPECT_TRUE(RunUntil([&] { return !chip.falling; }, 2)) << chip.transform().position.y;
+    EXPECT_EQ(chip.transform().position, Vec2(0));
+}
+
 TEST_F(GravityTest, OnlyRealisticPhysicsFillsAPocket) {
     const char* pocket = "# g # # \n # b # # \n _ y Hy Hp \n p o r g";
     Play({.rows = pocket});

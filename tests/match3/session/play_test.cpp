@@ -132,6 +132,14 @@ TEST_F(PlayedGame, BoostersAfterTheLastMoveLeaveTheSameBoardAsUnhurried) {
     EXPECT_EQ(play(64), unhurried);
 }
 
+// At ten frames a second the water's passes after this win take longer than the patience, and still end it.
+TEST_F(PlayedGame, IsNotStuckWhileAWonLevelsCascadesRunOn) {
+    OpenScene();
+    tool::Driver ten(engine(), 10);
+    const LevelDesign level = LevelDesign::Parse(tool::RandomLevelText(6));
+    EXPECT_EQ(tool::PlayGame(ten, level, 4243, PlayerKind::Best).result, GameRecord::Result::Win);
+}
+
 TEST_F(PlayedGame, IsStuckWhenNoMoveCanBeMadeAndTheNextGoesOn) {
     OpenScene();
     Project::onLevelStart.Add([] { ISlotContent::gravityLockers.emplace_back(rule()); });

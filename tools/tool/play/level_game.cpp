@@ -50,6 +50,11 @@ class Referee {
 public:
     Referee(GameRecord& record, const SessionInfo& session) : record_(record), session_(session) {
         Project::onAllTargetsIsReached.Add([this] { movesAtGoal_ = movesAtGoal_.value_or(session_.GetMovesCount()); });
+        // A won level's cascades run on, with no move to make, until the rule cuts them short after so many passes of
+        // matching. A low frame rate makes each pass longer, not the board stuck.
+        Project::onPlayingModeChanged.Add([this](PlayingMode mode) {
+            if (movesAtGoal_ && mode == PlayingMode::Matching) ++bonusPasses_;
+        });
         Project::onLevelComplete.Add([this] { Close(Result::Win); });
         Project::onLevelFailed.Add([this] { Close(Result::Lose); });
     }
@@ -60,8 +65,10 @@ public:
     void WatchToEnd(Driver& driver, int stuckSeconds) {
         for (int seconds = 0, idleSeconds = 0; seconds < kLongestGameSeconds && idleSeconds < stuckSeconds; ++seconds) {
             const int moves = session_.GetMovesCount();
+            const int bonusPasses = bonusPasses_;
             if (driver.WaitUntil([&] { return !session_.rule; }, 1)) return;
-            idleSeconds = session_.GetMovesCount() != moves || IsMovePossible() ? 0 : idleSeconds + 1;
+            const bool isAtWork = session_.GetMovesCount() != moves || bonusPasses_ != bonusPasses;
+            idleSeconds = isAtWork || IsMovePossible() ? 0 : idleSeconds + 1;
         }
         Close(Result::Stuck);
     }
@@ -90,6 +97,7 @@ private:
     const SessionInfo& session_;
     const int64_t firstFrame_ = Time::Frame();
     std::optional<int> movesAtGoal_;
+    int bonusPasses_ = 0;
 };
 
 }  // namespace

@@ -47,8 +47,9 @@ void IChip::ParentRemove() {
 }
 
 void IChip::OnFrame() {
-    if (destroying()) return;
-    if (!RunningLevel::IsPlaying() || Time::Delta() == 0) return;
+    if (destroying() || Time::Delta() == 0) return;
+    // Only a chip at rest waits for play: one on its way when play stops still comes home to its cell.
+    if (!falling && !RunningLevel::IsPlaying()) return;
     if (!slot) return Kill();
 
     if (!falling) {
