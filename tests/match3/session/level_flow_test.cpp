@@ -560,4 +560,15 @@ TEST_F(LevelFlow, LevelsAreRenumberedAndOneThatCannotBeReadLeadsHome) {
 }
 
 }  // namespace
+// Once the level is decided the pause offers nothing: its Home would count an escape for a level already lost.
+TEST_F(LevelFlow, ThePauseButtonDoesNothingOnceTheLevelIsDecided) {
+    Play({.rows = kRows, .goals = Collect({999}) + Goal("TimerGoal", "timer", 2)});
+    ASSERT_TRUE(RunUntil([] { return !SessionInfo::IsPlaying(); }));
+    RunScript("tap PauseButton\n wait 0.2");
+    EXPECT_FALSE(UIAssistant::main->IsCurrentPage("Pause"));
+    RunScript("until YouLose");
+    EXPECT_EQ(user().sessions[1].failedCount, 1);
+    EXPECT_EQ(user().sessions[1].escapedCount, 0);
+}
+
 }  // namespace lark
