@@ -13,6 +13,7 @@ namespace lark {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Sound : public ShellFixture {
 protected:
@@ -123,6 +124,8 @@ TEST_F(Sound, APieceIsHeardAndFeltOnlyDuringPlay) {
     EXPECT_THAT(platform::HeadlessDevice::Get().vibrations, ElementsAre(std::chrono::milliseconds(40)));
 
     EXPECT_THROW(LoadScene(R"(<Object><ContentSound clips="Press=Unheard"/></Object>)"), std::runtime_error);
+    LoadScene(R"(<Object name="Twice"><ContentSound clips="Press=ChipPress, Press=ChipPop"/></Object>)");
+    EXPECT_THAT(TakeFaults(), HasSubstr("given twice"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/sound/vibration.h"
 #include "app/tables.h"
 #include "engine/scene/description.h"
+#include "platform/log.h"
 
 namespace lark {
 
@@ -17,7 +18,11 @@ void ContentSound::Describe(Description<ContentSound>& type) {
 }
 
 void ContentSound::OnCreate() {
-    for (const Sound& sound : clips) _clips.emplace(sound.name, sound.clip);
+    for (const Sound& sound : clips) {
+        if (!_clips.emplace(sound.name, sound.clip).second) {
+            Log::Fault("{}: the sound of \"{}\" is given twice", object().Path(), sound.name);
+        }
+    }
     if (auto* own = Get<ContentVibration>()) vibration = *own;
 }
 

@@ -107,17 +107,25 @@ TEST_F(LevelFlow, ALevelThatIsWonAgainPaysAsAFirstWinButLeavesTheLevelReached) {
     EXPECT_EQ(boosters(), before + 1);
 }
 
-TEST_F(LevelFlow, LeavingOrRestartingOnceTheGoalsAreMetTakesTheWin) {
-    for (const char* button : {"Restart", "Home"}) {
-        SCOPED_TRACE(button);
-        Play({.rows = kRows, .goals = Collect({3}), .generators = true, .bonus = "BombsBonus"});
-        const int wins = user().sessions[1].successedCount;
-        Drag({3, 3}, {2, 3});
-        ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() < 19; }));
-        RunScript(fmt::format("wait 1\n tap PauseButton\n tap Pause/{}\n until YouWin", button));
-        EXPECT_EQ(user().sessions[1].successedCount, wins + 1);
-        EXPECT_EQ(LivesLost(), 0);
-    }
+TEST_F(LevelFlow, LeavingOnceTheGoalsAreMetTakesTheWin) {
+    Play({.rows = kRows, .goals = Collect({3}), .generators = true, .bonus = "BombsBonus"});
+    const int wins = user().sessions[1].successedCount;
+    Drag({3, 3}, {2, 3});
+    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() < 19; }));
+    RunScript("wait 1\n tap PauseButton\n tap Pause/Home\n until YouWin");
+    EXPECT_EQ(user().sessions[1].successedCount, wins + 1);
+    EXPECT_EQ(LivesLost(), 0);
+}
+
+// The player asked to play it again, won or not.
+TEST_F(LevelFlow, ARestartOnceTheGoalsAreMetPlaysTheLevelAgain) {
+    Play({.rows = kRows, .goals = Collect({3}), .generators = true, .bonus = "BombsBonus"});
+    const int wins = user().sessions[1].successedCount;
+    Drag({3, 3}, {2, 3});
+    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() < 19; }));
+    RunScript("wait 1\n tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup");
+    EXPECT_EQ(LevelDesign::selected->number, 1);
+    EXPECT_EQ(user().sessions[1].successedCount, wins);
 }
 
 TEST_F(LevelFlow, ASkipWhileTheBonusBombsFlySetsNoneOff) {
@@ -552,4 +560,15 @@ TEST_F(LevelFlow, LevelsAreRenumberedAndOneThatCannotBeReadLeadsHome) {
 }
 
 }  // namespace
+// Once the level is decided the pause offers nothing: its Home would count an escape for a level already lost.
+TEST_F(LevelFlow, ThePauseButtonDoesNothingOnceTheLevelIsDecided) {
+    Play({.rows = kRows, .goals = Collect({999}) + Goal("TimerGoal", "timer", 2)});
+    ASSERT_TRUE(RunUntil([] { return !SessionInfo::IsPlaying(); }));
+    RunScript("tap PauseButton\n wait 0.2");
+    EXPECT_FALSE(UIAssistant::main->IsCurrentPage("Pause"));
+    RunScript("until YouLose");
+    EXPECT_EQ(user().sessions[1].failedCount, 1);
+    EXPECT_EQ(user().sessions[1].escapedCount, 0);
+}
+
 }  // namespace lark

@@ -120,7 +120,7 @@ void SessionAssistant::Continue() {
 }
 
 void SessionAssistant::RestartLevel() {
-    if (CPanel::uiAnimation > 0 || !SessionInfo::current || SkipToWin()) return;
+    if (CPanel::uiAnimation > 0 || !SessionInfo::current) return;
     StopSequences();
     StartSequence(RestartRoutine(SessionInfo::current->level()));
 }
