@@ -195,7 +195,8 @@ TEST_F(BoostersTest, NoBoosterStartsWhileTheHandWaitsForItsSecondTap) {
     Aim({1, 5});
     ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
     EXPECT_FALSE(runner().CanRun());
-    PickUp("Glove");
+    user().Set(ItemID::glove, 2);
+    RunScript("tap FirstRow/Glove \n wait 0.6");
     Aim({3, 6});
     Settle();
     EXPECT_EQ(user()[ItemID::glove], 2);
@@ -205,6 +206,8 @@ TEST_F(BoostersTest, NoBoosterStartsWhileTheHandWaitsForItsSecondTap) {
     EXPECT_EQ(At({1, 4}).color(), ItemColor::Green);
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
     EXPECT_TRUE(runner().CanRun());
+    // No run is left to refresh the tray: a button that the refused tap had put to rest would stay so.
+    EXPECT_TRUE(Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<Button>().interactable);
 }
 
 TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
