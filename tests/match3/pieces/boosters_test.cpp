@@ -207,6 +207,49 @@ TEST_F(BoostersTest, AHandStillTakesItsSecondTapAfterAnotherBoosterHasRun) {
     EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
 }
 
+TEST_F(BoostersTest, NoBoosterStartsWhileTheHandWaitsForItsSecondTap) {
+    // A glove on the glass above would take the window down to the rows below, away from every cell of the hand.
+    PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
+                .goals = Goal("GlassGoal"),
+                .height = 4});
+    PickUp("MagicHand");
+    Aim({1, 5});
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    EXPECT_FALSE(runner().CanRun());
+    user().Set(ItemID::glove, 2);
+    RunScript("tap FirstRow/Glove \n wait 0.6");
+    Aim({3, 6});
+    Settle();
+    EXPECT_EQ(user()[ItemID::glove], 2);
+    EXPECT_EQ(session().activeArea(), (area{{0, 4}, {4, 4}}));
+    Aim({1, 4});
+    Finish();
+    EXPECT_EQ(At({1, 4}).color(), ItemColor::Green);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
+    EXPECT_TRUE(runner().CanRun());
+    // No run is left to refresh the tray: a button that the refused tap had put to rest would stay so.
+    EXPECT_TRUE(Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<Button>().interactable);
+}
+
+TEST_F(BoostersTest, AHandWhoseCellsTheWindowLeavesGivesTheBoardAndItselfBack) {
+    PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
+                .goals = Goal("GlassGoal"),
+                .height = 4});
+    PickUp("MagicHand");
+    Aim({1, 6});
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    ASSERT_EQ(user()[ItemID::magichand], 1);
+    // As a cascade that was still under way at the first tap would: the glass goes, and the window with it.
+    At({3, 6}).Hit();
+    ++rule().matchDate;
+    Settle();
+    ASSERT_EQ(session().activeArea(), (area{{0, 0}, {4, 4}}));
+    RunScript("wait 0.2");
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
+    EXPECT_EQ(user()[ItemID::magichand], 2);
+    EXPECT_TRUE(runner().CanRun());
+}
+
 TEST_F(BoostersTest, PuttingOneBackCostsNothingAndNoOtherStartsMeanwhile) {
     PlayPinned({.rows = "r g C y \n y y X y \n b b o b"});
     const std::string before = Picture();

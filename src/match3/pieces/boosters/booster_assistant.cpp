@@ -46,7 +46,9 @@ void BoosterAssistant::Describe(Description<BoosterAssistant>& type) {
 }
 
 bool BoosterAssistant::CanRun() const {
-    return !isRunning_ && IsLevelOpen();
+    // A hand that waits for its second tap holds the board: another booster's blows could take the window of a deep
+    // level away from the hand's cells, and the level could never be played on.
+    return !isRunning_ && IsLevelOpen() && ControlAssistant::main->GetMode() != ControlMode::Click;
 }
 
 Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {

@@ -11,7 +11,7 @@ class BoosterAssistant final : public MainInstance<BoosterAssistant> {
 public:
     static void Describe(Description<BoosterAssistant>& type);
 
-    /// False while another runs, and once the level is decided.
+    /// False while another runs or waits for a tap, and once the level is decided.
     bool CanRun() const;
     /// From the pick to the end of the booster's work.
     bool IsActing() const { return isActing_; }

@@ -1,8 +1,10 @@
 #include "match3/pieces/boosters/magic_hand.h"
 
+#include "app/labels/item_counter.h"
 #include "match3/pieces/bombs/blast.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/session/view/control_assistant.h"
+#include "profile/current_user.h"
 
 namespace lark {
 namespace {
@@ -39,6 +41,23 @@ Sequence MagicHand::Logic() {
     // It waits for the second tap after its work is done, so the runner charges it now.
     ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Click);
     ControlAssistant::main->onClick.Add(*this, &MagicHand::OnClick);
+    StartSequence(KeepInReach());
+}
+
+Sequence MagicHand::KeepInReach() {
+    const auto isInPlay = [](const Handle<Slot>& near) { return near && near->isActiveSlot; };
+    for (; slot; co_await Seconds(kPollSeconds)) {
+        if (std::ranges::any_of(hitGroup, isInPlay)) continue;
+        // The window of a deep level has moved on from every cell of the group: no tap can reach one again. The
+        // board goes back to the player, and so does the hand, which was paid for at the first tap.
+        for (Slot& near : Alive(hitGroup)) near.Unlight();
+        ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Regular);
+        ControlAssistant::main->onClick.Remove(*this);
+        slot = nullptr;
+        CurrentUser::main().Add(itemID, 1);
+        CurrentUser::main().Save();
+        ItemCounter::RefreshAll();
+    }
 }
 
 void MagicHand::OnClick(Slot* tapped) {

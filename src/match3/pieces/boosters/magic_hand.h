@@ -22,6 +22,8 @@ private:
     void OnClick(Slot* tapped) override;
     /// Waits until `slot2` is one of `hitGroup`, and swaps.
     Sequence Phase2();
+    /// Until the swap, gives up once no cell of `hitGroup` is left in play.
+    Sequence KeepInReach();
 };
 
 }  // namespace lark

@@ -113,7 +113,10 @@ void BoosterButton::OnClick() {
     if (wasLongPress_ || !SessionInfo::current || !IsAllowed(*prefab)) return;
     (*analytics)(EnumName(prefab->itemID));
     // The scene's action for the same tap comes first, and may have spent the last one.
-    if (!std::exchange(isUsed_, false) && Count() <= 0) return OpenStore();
+    const bool isUsed = std::exchange(isUsed_, false);
+    if (!isUsed && Count() <= 0) return OpenStore();
+    // A tap that the runner turns away starts nothing, and no run would come to refresh the button it put to rest.
+    if (!isUsed && !BoosterAssistant::main->CanRun()) return;
     SessionInfo::current->mBooster = prefab;
     button->SetInteractable(false);
     SessionInfo::current->boosterSelected = true;
