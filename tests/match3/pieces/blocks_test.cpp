@@ -176,9 +176,16 @@ TEST_F(BlocksTest, AChipUnderIceThatTheLevelLeavesUncolouredTakesALevelColour) {
 }
 
 TEST_F(BlocksTest, ABoardThatIsFrozenOverIsLostAndDoesNotWaitForEver) {
-    // No cell can take a bomb: the board is lost at its first shuffle.
-    Play({.rows = "IC IC IC IC\n IC IC IC IC\n IC IC IC IC\n IC IC IC IC", .generators = true});
+    // No cell can take a bomb: with no booster to break the ice, the board is lost at its first shuffle.
+    Start({.rows = "IC IC IC IC\n IC IC IC IC\n IC IC IC IC\n IC IC IC IC", .generators = true});
+    session().settings.mBoostersEnable = false;
     EXPECT_TRUE(RunUntil([] { return CurrentUser::main().sessions[1].failedCount == 1; }, 20));
+}
+
+TEST_F(BlocksTest, ABoardThatIsFrozenOverWaitsWhileABoosterCanBreakItsIce) {
+    Play({.rows = "IC IC IC IC\n IC IC IC IC\n IC IC IC IC\n IC IC IC IC", .generators = true});
+    EXPECT_FALSE(RunUntil([] { return CurrentUser::main().sessions[1].failedCount == 1; }, 20));
+    EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
 }
 
 TEST_F(BlocksTest, ASafeCountsFourDirectBlowsEvenWhilePressed) {

@@ -286,9 +286,10 @@ Sequence LevelRule::BeforeBooster() {
 Sequence LevelRule::BeforeShuffle() {
     if (!IsThereAnyMoves() && !Session().IsCompleteTarget()) {
         // Where no order of the chips makes a move, a bomb gives the board its way forward. Where it still makes no
-        // move and there is no bomb to tap, as on a board frozen over, there is none: it would wait for ever.
+        // move, there is no bomb to tap and no booster can be used, as on a board frozen over, there is none: it
+        // would wait for ever.
         if (!Shuffle(/*immediate=*/false)) AddColorBomb(*this);
-        const bool isStuck = !IsThereAnyMoves() && !IsAnyBombToTap(*this);
+        const bool isStuck = !IsThereAnyMoves() && !IsAnyBombToTap(*this) && !CanUseBoosters();
         co_await Seconds(kSettleSeconds);
         if (isStuck) co_yield PlayingMode::YouLose;
     }
