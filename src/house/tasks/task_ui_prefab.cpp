@@ -15,6 +15,7 @@ void TaskUIPrefab::Describe(Description<TaskUIPrefab>& type) {
         .Field("price", &TaskUIPrefab::price)
         .Field("doItButton", &TaskUIPrefab::doItButton)
         .Field("checkedIcon", &TaskUIPrefab::checkedIcon);
+    type.Action("DisableDoItButton", &TaskUIPrefab::DisableDoItButton);
 }
 
 void TaskUIPrefab::ShowAsDone(bool done) {
