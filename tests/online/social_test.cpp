@@ -62,6 +62,10 @@ TEST(FriendRecord, ALaterScoreForALevelReplacesAnEarlierOneInTheRecordsOrder) {
     EXPECT_EQ(user->GetScore(3), 1500);
 }
 
+TEST(FriendRecord, ATextThatIsNoObjectGivesNoRecord) {
+    for (const char* text : {"not json", "5", "[1]"}) EXPECT_FALSE(FriendUser::DeserializeJSON(text)) << text;
+}
+
 TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {
     bo_.Upload(RemotePlayer::ProfileAt(5));
     for (const auto& [name, level] : {std::pair{"Cy", 86}, {"Di", 5}, {"Ed", 6}}) {

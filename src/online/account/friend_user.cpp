@@ -1,5 +1,7 @@
 #include "online/account/friend_user.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json_reply.h"
@@ -10,10 +12,11 @@ namespace lark {
 
 std::optional<FriendUser> FriendUser::DeserializeJSON(std::string_view text) try {
     const nlohmann::json record = platform::ParseReply(text);
+    // The reader answers null for a text that is no JSON object, or that is nested too deep.
+    if (record.is_null()) throw std::runtime_error("it is no JSON object");
     // Read again in the record's own order, so that a later entry for a level replaces an earlier one.
     const nlohmann::ordered_json scores =
-        record.is_null() ? nlohmann::ordered_json::object()
-                         : nlohmann::ordered_json::parse(text).value("score", nlohmann::ordered_json::object());
+        nlohmann::ordered_json::parse(text).value("score", nlohmann::ordered_json::object());
     FriendUser user;
     user.userID = platform::TextAt(record, "userID");
     user.facebookID = platform::TextAt(record, "fbID");
