@@ -231,6 +231,29 @@ TEST_F(BoostersTest, NoBoosterStartsWhileTheHandWaitsForItsSecondTap) {
     EXPECT_TRUE(Scenes::FindObject("FirstRow")->FindChild("Glove")->Require<Button>().interactable);
 }
 
+TEST_F(BoostersTest, AHandWhoseFirstChipFallsAwayLetsGoAndDropsNothing) {
+    Play({.rows = kRows});
+    PickUp("MagicHand");
+    Aim({2, 2});
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    const int left = user()[ItemID::magichand];
+    const Handle<IChip> first = At({2, 2}).chip();
+    // As a cascade still under way at the first tap would: the chip taken falls to the cell below.
+    At({2, 1}).Hit();
+    At({2, 3}).Hit();
+    ++rule().matchDate;
+    Settle();
+    RunScript("wait 1");
+    ASSERT_NE(At({2, 2}).chip(), first.get());
+    const Handle<IChip> standing = At({2, 2}).chip();
+    Aim({1, 2});
+    Settle();
+    RunScript("wait 1");
+    EXPECT_TRUE(standing);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Regular);
+    EXPECT_EQ(user()[ItemID::magichand], left + 1);
+}
+
 TEST_F(BoostersTest, AHandWhoseCellsTheWindowLeavesGivesTheBoardAndItselfBack) {
     PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
                 .goals = Goal("GlassGoal"),

@@ -47,17 +47,21 @@ Sequence MagicHand::Logic() {
 Sequence MagicHand::KeepInReach() {
     const auto isInPlay = [](const Handle<Slot>& near) { return near && near->isActiveSlot; };
     for (; slot; co_await Seconds(kPollSeconds)) {
-        if (std::ranges::any_of(hitGroup, isInPlay)) continue;
-        // The window of a deep level has moved on from every cell of the group: no tap can reach one again. The
-        // board goes back to the player, and so does the hand, which was paid for at the first tap.
-        for (Slot& near : Alive(hitGroup)) near.Unlight();
-        ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Regular);
-        ControlAssistant::main->onClick.Remove(*this);
-        slot = nullptr;
-        CurrentUser::main().Add(itemID, 1);
-        CurrentUser::main().Save();
-        ItemCounter::RefreshAll();
+        // The window of a deep level has moved on from every cell of the group, or the chip taken first has fallen
+        // out of its cell: no tap can make the swap again, and one would drop the chip that stands there now.
+        if (slot->chip() == ch.get() && std::ranges::any_of(hitGroup, isInPlay)) continue;
+        LetGo();
     }
+}
+
+void MagicHand::LetGo() {
+    for (Slot& near : Alive(hitGroup)) near.Unlight();
+    ControlAssistant::main->ChangeMode(ControlAssistant::ControlMode::Regular);
+    ControlAssistant::main->onClick.Remove(*this);
+    slot = nullptr;
+    CurrentUser::main().Add(itemID, 1);
+    CurrentUser::main().Save();
+    ItemCounter::RefreshAll();
 }
 
 void MagicHand::OnClick(Slot* tapped) {
@@ -71,6 +75,10 @@ Sequence MagicHand::Phase2() {
     for (Slot& cell : Alive(booster_board::FreeColoredSlots())) cell.Unlight();
     // A cell of the group under a block is no such cell, and would stay lit.
     for (Slot& near : Alive(hitGroup)) near.Unlight();
+    if (slot && slot->chip() != ch.get()) {
+        slot2 = nullptr;
+        co_return LetGo();
+    }
     if (slot) {
         slot->SetChip(slot2->chip());
         slot2->SetChip(ch.get());

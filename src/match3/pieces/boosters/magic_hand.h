@@ -22,8 +22,10 @@ private:
     void OnClick(Slot* tapped) override;
     /// Waits until `slot2` is one of `hitGroup`, and swaps.
     Sequence Phase2();
-    /// Until the swap, gives up once no cell of `hitGroup` is left in play.
+    /// Until the swap, gives up once no cell of `hitGroup` is left in play, or the chip taken first has left its cell.
     Sequence KeepInReach();
+    /// Gives the board and the hand, paid for at the first tap, back to the player.
+    void LetGo();
 };
 
 }  // namespace lark
