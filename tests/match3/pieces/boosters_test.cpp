@@ -437,6 +437,26 @@ TEST_F(BoostersTest, ABoosterTappedAsTheLastMoveSettlesIsTakenBeforeTheLevelIsDe
     EXPECT_EQ(rule().GetMode(), PlayingMode::Wait);
 }
 
+TEST_F(BoostersTest, AHandTakenAsTheLastMoveSettlesHasItsSwapBeforeTheLevelIsDecided) {
+    Play({.rows = kRows, .moves = 1, .generators = true});
+    // No offer of more moves to stand in the way.
+    rule().movesOfferCount = 0;
+    Drag({2, 1}, {3, 1});
+    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() == 0; }));
+    ASSERT_TRUE(runner().CanRun());
+    PickUp("MagicHand");
+    Aim({0, 4});
+    ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
+    RunScript("wait 3");
+    // Paid for at its first tap, the hand still holds the board: the level waits for its swap.
+    EXPECT_EQ(rule().GetMode(), PlayingMode::ResourceChecking);
+    EXPECT_EQ(ControlAssistant::main->GetMode(), ControlAssistant::ControlMode::Click);
+    EXPECT_EQ(CurrentUser::main().sessions[1].failedCount, 0);
+    // Its swap made, the level is decided.
+    Aim({1, 4});
+    EXPECT_TRUE(RunUntil([] { return CurrentUser::main().sessions[1].failedCount == 1; }, 20));
+}
+
 TEST_F(BoostersTest, TheHammerAnnouncesItsWholeBlastBeforeItsBlowLands) {
     PlayPinned({.rows = kRows});
     Content::GetPrefab<MagicHammer>("MagicHammer")->offset = 1;

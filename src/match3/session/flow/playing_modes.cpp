@@ -25,6 +25,7 @@
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/rules/match_chain_rule.h"
+#include "match3/session/view/control_assistant.h"
 #include "platform/log.h"
 #include "profile/current_user.h"
 
@@ -331,8 +332,12 @@ Sequence LevelRule::BeforeResourceChecking() {
     // The last move may have been made since the board came to rest. It could still win.
     if (Session().OutOfLimit() && matchDateMemory != matchDate) co_yield PlayingMode::Gravity;
     if (Session().OutOfLimit()) {
-        // A booster tapped while the last move settled is taken before the level is decided: extra moves may save it.
-        co_await While([] { return BoosterAssistant::main->IsActing() && !Session().mBooster; });
+        // A booster tapped while the last move settled is taken before the level is decided: extra moves may save it,
+        // and a hand that waits for its second tap may still make the winning swap.
+        co_await While([] {
+            const bool isAiming = ControlAssistant::main->GetMode() == ControlAssistant::ControlMode::Click;
+            return (BoosterAssistant::main->IsActing() || isAiming) && !Session().mBooster;
+        });
         if (Session().mBooster) co_yield PlayingMode::Booster;
     }
     if (Session().OutOfLimit() && movesOfferCount > 0) co_await NoMoreMoves();
