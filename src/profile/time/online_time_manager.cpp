@@ -20,7 +20,7 @@ void OnlineTimeManager::OnEnable() {
             return Log::Info("{}{}", OnlyDate, "FROM DEVICE");
         }
         // A date that does not read leaves the last one.
-        if (!webDate) return Log::Error("The date of the web page does not read");
+        if (!webDate) return;
         OnlyDate = DateTime::From(*webDate).ToLocal().ToShortDateString();
         Log::Info("{}{}", OnlyDate, "FROM WEB");
     });
