@@ -309,6 +309,15 @@ TEST_F(Account, TheMenuCountsAsSignedInOnlyOnceTheConnectionsUploadHasItsAnswer)
     EXPECT_FALSE(user().lastSave);
 }
 
+TEST_F(Account, TheConnectionsUploadLeavesTheSaveTimeAndOnlyASaveStampsIt) {
+    SignIn();
+    RunScript("until SignOut within 5\n wait 1");
+    EXPECT_FALSE(user().lastSave);
+    AccountLayer::current->Save();
+    RunScript("wait 1");
+    EXPECT_TRUE(user().lastSave);
+}
+
 TEST_F(Account, AConnectionUploadsItsProfileAlsoWhileAnOlderUploadIsUnderWay) {
     SignIn();
     AddSandboxFault(R"({"path": "/backend/events/SaveUser", "mode": "stall", "count": 1})");

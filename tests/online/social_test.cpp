@@ -63,7 +63,10 @@ TEST(FriendRecord, ALaterScoreForALevelReplacesAnEarlierOneInTheRecordsOrder) {
 }
 
 TEST(FriendRecord, ATextThatIsNoObjectGivesNoRecord) {
-    for (const char* text : {"not json", "5", "[1]"}) EXPECT_FALSE(FriendUser::DeserializeJSON(text)) << text;
+    for (const char* text : {"not json", "5", "[1]", R"({"score": 5})", R"({"score": [1]})", R"({"score": null})",
+                             R"({"userID": 7})", R"({"fbID": ["1"]})", R"({"name": null})", R"({"name": {}})"}) {
+        EXPECT_FALSE(FriendUser::DeserializeJSON(text)) << text;
+    }
 }
 
 TEST_F(Social, FriendsAreListedFurthestFirstAndADamagedRecordIsLeftOut) {

@@ -27,13 +27,18 @@ void CloudSave::Open(std::string cloudFingerprint) {
 
 void CloudSave::Close() {
     gate_ = Gate::Closed;
-    wanted_ = false;
+    wanted_ = stampWanted_ = false;
     toldNext_.clear();
 }
 
 void CloudSave::Request() {
     // Signed out, the send goes all the same, and the back end's refusal leaves `lastSave` as it is.
     if (gate_ == Gate::Closed) return lark::SaveUser(StampWhenAccepted);
+    wanted_ = stampWanted_ = true;
+    SaveUser();
+}
+
+void CloudSave::RequestUnstamped() {
     wanted_ = true;
     SaveUser();
 }
@@ -57,25 +62,27 @@ bool CloudSave::HasUnsentProgress() {
 void CloudSave::SaveUser() {
     if (!wanted_ || uploading_ || gate_ != Gate::Open) return;
     wanted_ = false;
+    const bool stamp = std::exchange(stampWanted_, false);
     const CurrentUser& user = CurrentUser::main();
     // The debug tools can put a fresh profile in place of the one that was reconciled.
     if (user.userID.empty()) return;
 
     uploading_ = true;
     toldNow_ = std::exchange(toldNext_, {});
-    const auto done = [userID = user.userID, fingerprint = device_copy::Fingerprint()](const Result<>& result) {
+    const auto done = [userID = user.userID, fingerprint = device_copy::Fingerprint(), stamp](const Result<>& result) {
         uploading_ = false;
-        if (result.IsSuccess()) OnAccepted(userID, fingerprint);
+        if (result.IsSuccess()) OnAccepted(userID, fingerprint, stamp);
         for (const auto& told : std::exchange(toldNow_, {})) told(result.IsSuccess());
         SaveUser();
     };
     lark::SaveUser(done);
 }
 
-void CloudSave::OnAccepted(const std::string& userID, const std::string& fingerprint) {
+void CloudSave::OnAccepted(const std::string& userID, const std::string& fingerprint, bool stamp) {
     CurrentUser& user = CurrentUser::main();
     if (user.userID != userID) return;
     Store::Get().SetString(kCloudFingerprintKey, fingerprint);
+    if (!stamp) return;
     if (TrueTime::IsKnown()) user.lastSave = TrueTime::Now();
     user.Save();
 }

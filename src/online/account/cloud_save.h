@@ -23,7 +23,9 @@ public:
 
     /// Uploads the profile as soon as it may, and stamps `lastSave` if the back end accepts it.
     static void Request();
-    static void WithdrawRequest() { wanted_ = false; }
+    /// Uploads the profile as soon as it may, and leaves `lastSave` as it is: the connection's own upload.
+    static void RequestUnstamped();
+    static void WithdrawRequest() { wanted_ = stampWanted_ = false; }
     static bool IsUploading() { return uploading_; }
     /// Tells whether the back end took the latest upload asked for: the one under way, or else the next one.
     /// Nothing is told if none goes before the player signs out.
@@ -37,10 +39,12 @@ private:
 
     static void SaveUser();
     static void StampWhenAccepted(const Result<>& result);
-    static void OnAccepted(const std::string& userID, const std::string& fingerprint);
+    static void OnAccepted(const std::string& userID, const std::string& fingerprint, bool stamp);
 
     static inline Gate gate_ = Gate::Closed;
     static inline bool wanted_ = false;
+    /// Whether the upload asked for stamps `lastSave` once accepted.
+    static inline bool stampWanted_ = false;
     static inline bool uploading_ = false;
     /// Of the upload under way, and of the next.
     static inline std::vector<std::function<void(bool)>> toldNow_, toldNext_;

@@ -10,6 +10,17 @@
 
 namespace lark {
 
+namespace {
+
+/// A member that is missing leaves its field empty; one that holds anything but a text is a damaged record.
+std::string TextMember(const nlohmann::json& record, const char* member) {
+    const auto found = record.find(member);
+    if (found != record.end() && !found->is_string()) throw std::runtime_error(std::string(member) + " is no text");
+    return platform::TextAt(record, member);
+}
+
+}  // namespace
+
 std::optional<FriendUser> FriendUser::DeserializeJSON(std::string_view text) try {
     const nlohmann::json record = platform::ParseReply(text);
     // The reader answers null for a text that is no JSON object, or that is nested too deep.
@@ -17,10 +28,11 @@ std::optional<FriendUser> FriendUser::DeserializeJSON(std::string_view text) try
     // Read again in the record's own order, so that a later entry for a level replaces an earlier one.
     const nlohmann::ordered_json scores =
         nlohmann::ordered_json::parse(text).value("score", nlohmann::ordered_json::object());
+    if (!scores.is_object()) throw std::runtime_error("score is no object");
     FriendUser user;
-    user.userID = platform::TextAt(record, "userID");
-    user.facebookID = platform::TextAt(record, "fbID");
-    user.name = platform::TextAt(record, "name");
+    user.userID = TextMember(record, "userID");
+    user.facebookID = TextMember(record, "fbID");
+    user.name = TextMember(record, "name");
     for (const auto& [level, score] : scores.items()) {
         user.sessions[stored_text::ToNumber(level)].bestScore = platform::IntOf(nlohmann::json(score));
     }

@@ -77,7 +77,8 @@ Sequence Online::WaitForTrustedTime() {
 
 /// The connection is online only once its upload has been answered, accepted or not.
 Sequence Online::FinishConnecting() {
-    Save();
+    // Its result is only told: `lastSave` moves with the saves that follow.
+    CloudSave::RequestUnstamped();
     const auto answered = std::make_shared<bool>(false);
     CloudSave::WhenUploaded([answered](bool accepted) {
         Log::Info("User Loaded: {}", accepted ? "True" : "False");

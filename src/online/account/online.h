@@ -50,8 +50,6 @@ public:
     void OnPlace() override;
     void OnCreate() override;
 
-    /// With the id and its picture.
-    Event<const std::string&, Sprite> onAvatarDownloaded;
     FakeUser me;
     std::vector<FakeUser> fakeUsers;
 
@@ -73,6 +71,10 @@ private:
     Running generating_;
     std::map<std::string, Avatar> avatars;  ///< Of every id that was asked for.
     std::deque<std::string> avatarOrders;
+
+public:
+    /// With the id and its picture.
+    Event<const std::string&, Sprite> onAvatarDownloaded;
 };
 
 }  // namespace lark

@@ -40,21 +40,21 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
+    /// The raw record of the player from the network, or "Error"; none while it is awaited.
+    std::optional<std::string> fbResult;
+    Handle<SaveSystem> saveManager;
+    std::string response;
     // Any of these may be left out.
     Handle<Object> connectToFacebook;
     Handle<Object> connectToFacebook2;
     Handle<Object> disconnectFromFacebook;
     Handle<PlayButtonReferences> playButton;
     bool hideLogOutButton = false;
-    SceneEvent<> OnFacebookConnect;
-    /// The raw record of the player from the network, or "Error"; none while it is awaited.
-    std::optional<std::string> fbResult;
-    Handle<SaveSystem> saveManager;
-    std::string response;
     /// Rows that this component does not use: the friends panel's rows carry their own.
     Handle<Object> GiftsTemplate;
     Handle<Object> RequestTemplate;
     Handle<UIManager> uiMan;
+    SceneEvent<> OnFacebookConnect;
     /// The states that the cloud's copy of the last load brings to the task system.
     std::vector<Corvale::GameData::TaskData> tempTaskData;
 
