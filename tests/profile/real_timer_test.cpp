@@ -57,6 +57,9 @@ TEST_F(RealTimer, DayTimersTickOnceOnEachNewDayOfTheirKind) {
     EXPECT_THAT(ticks_, ElementsAre());
     RestartAfter(31 * 24h, TimerType::Daily);
     EXPECT_THAT(ticks_, ElementsAre()) << "only the day of the month is compared";
+    RunFrames(3);
+    Pass(1s);
+    EXPECT_THAT(ticks_, ElementsAre()) << "nor at the first steps after the start";
     RestartAfter(24h, TimerType::Daily);
     EXPECT_THAT(ticks_, ElementsAre(1));
     Pass(1h);

@@ -1,5 +1,6 @@
 #include "profile/time/real_timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -122,7 +123,8 @@ void Timer::StartDays(std::optional<DateTime> stored, DateTime now) {
         m_tick.Invoke(1);
         Store(now);
     }
-    m_nextTick = NextDayAfter(sameDay ? *stored : now);
+    // A tick of the same day of another month lies a month back: the midnight after it has passed.
+    m_nextTick = NextDayAfter(sameDay ? std::max(*stored, now) : now);
 }
 
 void Timer::Tick(double ms) {
