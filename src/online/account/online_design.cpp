@@ -64,10 +64,7 @@ void OnlineDesign::OnCreate() {
             StillWhileCovered);
         return;
     }
-    SocialNetwork::Get().ActivateApp();
-    if (!SocialNetwork::Get().IsLoggedIn()) return;
-    FacebookLoggedInBTN();
-    ConnectOnceStarted();
+    InitCallback();
 }
 
 void OnlineDesign::OnStart() {

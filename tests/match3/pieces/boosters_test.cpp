@@ -36,6 +36,13 @@ protected:
     static IBooster& Prefab(std::string_view name) { return *Content::GetPrefab<IBooster>(name); }
     static CurrentUser& user() { return CurrentUser::main(); }
 
+    /// Eight rows seen four at a time, from the top: clearing the glass in them takes the window down.
+    void PlayDeepGlass() {
+        PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
+                    .goals = Goal("GlassGoal"),
+                    .height = 4});
+    }
+
     /// What its button does with a booster: hands it to the rule and starts the runner.
     static void Use(std::string_view name) {
         session().mBooster = Prefab(name);
@@ -209,9 +216,7 @@ TEST_F(BoostersTest, AHandStillTakesItsSecondTapAfterAnotherBoosterHasRun) {
 
 TEST_F(BoostersTest, NoBoosterStartsWhileTheHandWaitsForItsSecondTap) {
     // A glove on the glass above would take the window down to the rows below, away from every cell of the hand.
-    PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
-                .goals = Goal("GlassGoal"),
-                .height = 4});
+    PlayDeepGlass();
     PickUp("MagicHand");
     Aim({1, 5});
     ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));
@@ -255,9 +260,7 @@ TEST_F(BoostersTest, AHandWhoseFirstChipFallsAwayLetsGoAndDropsNothing) {
 }
 
 TEST_F(BoostersTest, AHandWhoseCellsTheWindowLeavesGivesTheBoardAndItselfBack) {
-    PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
-                .goals = Goal("GlassGoal"),
-                .height = 4});
+    PlayDeepGlass();
     PickUp("MagicHand");
     Aim({1, 6});
     ASSERT_TRUE(RunUntil([] { return !runner().IsRunning(); }));

@@ -45,6 +45,12 @@ protected:
     }
 
     static CurrentUser& user() { return CurrentUser::main(); }
+    /// Meets the goals with the first move and opens the pause while the bonus plays.
+    void MeetTheGoalsAndPause() {
+        Drag({3, 3}, {2, 3});
+        ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() < 19; }));
+        RunScript("wait 1\n tap PauseButton");
+    }
     static bool IsSessionSaved() { return platform::Store::Get().HasKey(SessionInfo::sessionSaveKey); }
     static int LivesLost() { return user()[ItemID::lifeslot] - user()[ItemID::life]; }
 };
@@ -110,9 +116,8 @@ TEST_F(LevelFlow, ALevelThatIsWonAgainPaysAsAFirstWinButLeavesTheLevelReached) {
 TEST_F(LevelFlow, LeavingOnceTheGoalsAreMetTakesTheWin) {
     Play({.rows = kRows, .goals = Collect({3}), .generators = true, .bonus = "BombsBonus"});
     const int wins = user().sessions[1].successedCount;
-    Drag({3, 3}, {2, 3});
-    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() < 19; }));
-    RunScript("wait 1\n tap PauseButton\n tap Pause/Home\n until YouWin");
+    MeetTheGoalsAndPause();
+    RunScript("tap Pause/Home\n until YouWin");
     EXPECT_EQ(user().sessions[1].successedCount, wins + 1);
     EXPECT_EQ(LivesLost(), 0);
 }
@@ -121,9 +126,8 @@ TEST_F(LevelFlow, LeavingOnceTheGoalsAreMetTakesTheWin) {
 TEST_F(LevelFlow, ARestartOnceTheGoalsAreMetPlaysTheLevelAgain) {
     Play({.rows = kRows, .goals = Collect({3}), .generators = true, .bonus = "BombsBonus"});
     const int wins = user().sessions[1].successedCount;
-    Drag({3, 3}, {2, 3});
-    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() < 19; }));
-    RunScript("wait 1\n tap PauseButton\n tap Pause/Restart\n until LevelSelectedPopup");
+    MeetTheGoalsAndPause();
+    RunScript("tap Pause/Restart\n until LevelSelectedPopup");
     EXPECT_EQ(LevelDesign::selected->number, 1);
     EXPECT_EQ(user().sessions[1].successedCount, wins);
 }
