@@ -77,9 +77,9 @@ void Give(std::string_view key, int quantity) {
     switch (goods.kind) {
         case Kind::UnlimitedHours: return GrantUnsaved(std::span<const ItemAmount>(), /*unlimitedHours=*/goods.number);
         case Kind::Refill: return CurrentUser::main().lifeSystem.Refuel();
-        // The profile's lives are the lives component's, copied into it as the component stores itself: the fill
-        // makes them N, and during unlimited lives they stay the full count of the period until it ends.
-        case Kind::Slots: return Locator::Get<LivesManager>()->SetLifeSlots(goods.number, true);
+        case Kind::Slots:
+            CurrentUser::main().Set(ItemID::life, goods.number);
+            return Locator::Get<LivesManager>()->SetLifeSlots(goods.number, true);
         case Kind::Booster: {
             const ItemAmount booster{*ParseEnum<ItemID>(key), quantity};
             return GrantUnsaved(std::span(&booster, 1));
