@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/store.h"
 #include "profile/network_time.h"
@@ -215,6 +216,10 @@ TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotR
         return {.status = 200, .headers{{"Date", date}}};
     });
     platform::Settings::Get().Set("time.page", web.Url());
+    std::vector<std::string> errors;
+    const Log::Subscription listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
     for (const char* next : {"Tue, 01 Jan 2030 00:00:00 GMT", "soon"}) {
         date = next;
         const int before = asked;
@@ -224,6 +229,7 @@ TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotR
         EXPECT_EQ(OnlineTimeManager::OnlyDate, "01/01/2030") << next;
     }
     EXPECT_EQ(headers, 0) << "a plain request";
+    EXPECT_THAT(errors, ElementsAre(R"("soon" is not a date of the form "ddd, dd MMM yyyy HH:mm:ss 'GMT'")"));
 }
 
 }  // namespace
