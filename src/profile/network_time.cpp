@@ -46,7 +46,7 @@ const platform::Fields kBrowserHeaders = {
 
 void ConcludeWithWebDate() {
     NetworkTime::FetchWebDate(
-        [](std::optional<UtcTime> date, int status) { Conclude(status == 200 ? date : std::nullopt, true); },
+        [](const std::string& date, int status) { Conclude(status == 200 ? ParseHttpDate(date) : std::nullopt, true); },
         kBrowserHeaders);
 }
 
@@ -100,13 +100,13 @@ UtcTime NetworkTime::Now() {
     return *state.answer + std::chrono::floor<UtcTime::duration>(clock.Elapsed() - *state.concludedAt);
 }
 
-void NetworkTime::FetchWebDate(std::function<void(std::optional<UtcTime> date, int status)> done,
+void NetworkTime::FetchWebDate(std::function<void(const std::string& date, int status)> done,
                                platform::Fields headers) {
     auto request = platform::HttpRequest::Get(Settings::Get().Text("time.page", kPublicWebPage));
-    if (request.url.empty()) return done(std::nullopt, 0);
+    if (request.url.empty()) return done("", 0);
     request.headers = std::move(headers);
     platform::Http::Get().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& page) {
-        done(page.Ok() ? ParseHttpDate(page.Header("date").value_or("")) : std::nullopt, page.status);
+        done(page.Ok() ? page.Header("date").value_or("") : "", page.status);
     });
 }
 

@@ -30,9 +30,9 @@ public:
     static UtcTime Now();
 
     /// Asks the web page alone, with those headers only, and keeps nothing. `done` is called once, at once when no
-    /// page is set, with the page's date when it gives one it can read, whatever its status. The status is 0 after a
-    /// network error.
-    static void FetchWebDate(std::function<void(std::optional<UtcTime> date, int status)> done,
+    /// page is set, with the page's "date" header as it came (empty without one), whatever its status. The status is 0
+    /// after a network error.
+    static void FetchWebDate(std::function<void(const std::string& date, int status)> done,
                              platform::Fields headers = {});
 
     /// Forgets everything, as a new run would.

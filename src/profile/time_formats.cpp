@@ -2,6 +2,9 @@
 
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace lark {
 namespace {
@@ -55,6 +58,12 @@ std::optional<UtcTime> ParseHttpDate(const std::string& text) {
     out << std::put_time(&parts, kPattern);
     if (out.str() != text) return std::nullopt;
     return sys_seconds{seconds{time}};
+}
+
+UtcTime ReadHttpDate(const std::string& text) {
+    if (const auto date = ParseHttpDate(text)) return *date;
+    throw std::invalid_argument(
+        fmt::format("\"{}\" is not a date of the form \"ddd, dd MMM yyyy HH:mm:ss 'GMT'\"", text));
 }
 
 }  // namespace lark

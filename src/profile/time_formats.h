@@ -14,5 +14,7 @@ std::optional<std::chrono::sys_time<TimeSpan>> ParseSntpReply(std::string_view b
 
 /// Takes exactly the form "Sun, 06 Nov 1994 08:49:37 GMT".
 std::optional<std::chrono::sys_time<TimeSpan>> ParseHttpDate(const std::string& text);
+/// The same, where a text of another form is an error that quotes it.
+std::chrono::sys_time<TimeSpan> ReadHttpDate(const std::string& text);
 
 }  // namespace lark

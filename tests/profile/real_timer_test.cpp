@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/store.h"
 #include "profile/network_time.h"
@@ -49,6 +50,38 @@ TEST_F(RealTimer, ReportsMissedPeriodsAndKeepsItsPhase) {
     Pass(1s);
     Pass(59s);
     EXPECT_THAT(ticks_, ElementsAre(2, 1));
+}
+
+// What was counted before a stop belongs to the start before it: fresh, the timer waits a whole period; resumed 40 s
+// after its last tick, the 20 s that are left.
+TEST_F(RealTimer, ARestartCountsFromItsOwnStart) {
+    for (const auto& [fresh, left] : {std::pair(true, 60s), std::pair(false, 20s)}) {
+        platform::Store::Get().DeleteKey("tictactoe_gift");
+        Start(TimerType::Time);
+        Pass(40s);
+        timer_->StopTimer();
+        timer_->StartTimer(fresh);
+        ticks_.clear();
+        EXPECT_EQ(timer_->TimeToNextTick(), left) << fresh;
+        Pass(left - 1s);
+        EXPECT_THAT(ticks_, ElementsAre()) << fresh;
+        Pass(1s);
+        RunFrames(2);
+        EXPECT_THAT(ticks_, ElementsAre(1)) << fresh;
+    }
+}
+
+// A timer of a millisecond, away for 30 days, missed more periods than a count holds.
+TEST_F(RealTimer, MorePeriodsMissedThanACountHoldsAreReportedAsTheMost) {
+    std::optional<Timer> fast(std::in_place, "fast", 0.001f, TimerType::Time);
+    fast->StartTimer();
+    fast.reset();
+    Pass(30 * 24h);
+    std::vector<int> ticks;
+    fast.emplace("fast", 0.001f, TimerType::Time);
+    fast->OnTick.Add([&](int count) { ticks.push_back(count); });
+    fast->StartTimer();
+    EXPECT_THAT(ticks, ElementsAre(2'000'000'000));
 }
 
 TEST_F(RealTimer, DayTimersTickOnceOnEachNewDayOfTheirKind) {
@@ -215,6 +248,10 @@ TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotR
         return {.status = 200, .headers{{"Date", date}}};
     });
     platform::Settings::Get().Set("time.page", web.Url());
+    std::vector<std::string> errors;
+    const Log::Subscription listener([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
     for (const char* next : {"Tue, 01 Jan 2030 00:00:00 GMT", "soon"}) {
         date = next;
         const int before = asked;
@@ -224,6 +261,7 @@ TEST_F(RealTimer, TodayFromTheWebKeepsItsLastDateWhenThePageGivesOneThatDoesNotR
         EXPECT_EQ(OnlineTimeManager::OnlyDate, "01/01/2030") << next;
     }
     EXPECT_EQ(headers, 0) << "a plain request";
+    EXPECT_THAT(errors, ElementsAre(R"("soon" is not a date of the form "ddd, dd MMM yyyy HH:mm:ss 'GMT'")"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "profile/date_time.h"
 #include "profile/network_time.h"
+#include "profile/time_formats.h"
 
 namespace lark {
 namespace {
@@ -13,15 +14,18 @@ const RunReset kForgetDate{[] { OnlineTimeManager::OnlyDate.clear(); }};
 }  // namespace
 
 void OnlineTimeManager::OnEnable() {
-    NetworkTime::FetchWebDate([](std::optional<NetworkTime::UtcTime> webDate, int status) {
+    NetworkTime::FetchWebDate([](const std::string& date, int status) {
         // A network error, or a status that says the request failed.
         if (status == 0 || status >= 400) {
             OnlyDate = DateTime::Now().ToShortDateString();
             return Log::Info("{}{}", OnlyDate, "FROM DEVICE");
         }
-        // A date that does not read leaves the last one.
-        if (!webDate) return;
-        OnlyDate = DateTime::From(*webDate).ToLocal().ToShortDateString();
+        try {
+            OnlyDate = DateTime::From(ReadHttpDate(date)).ToLocal().ToShortDateString();
+        } catch (const std::invalid_argument& error) {
+            // Not thrown on: the answer comes outside any hook, where it would end the game. The last date stays.
+            return Log::Error("{}", error.what());
+        }
         Log::Info("{}{}", OnlyDate, "FROM WEB");
     });
 }
