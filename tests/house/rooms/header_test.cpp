@@ -119,7 +119,9 @@ TEST_F(HouseHeader, AQuestionAnsweredOverAPageDoesNotFreezeTheHouse) {
 TEST_F(HouseHeader, FinishingTheFirstHouseOpensTheWayToTheSecond) {
     RunScript("scene HouseOne\n wait 1\n expect hidden ToSecondHouse");
     CompleteHouse1Prefs::CompleteHouse1();
-    RunScript("tap ToSecondHouse\n until HouseTwo\n tap ToFirstHouse\n until HouseOne\n until tappable ToSecondHouse");
+    RunScript(
+        "scene HouseOne\n until tappable ToSecondHouse\n tap ToSecondHouse\n until HouseTwo\n tap ToFirstHouse\n until "
+        "HouseOne\n until tappable ToSecondHouse");
 }
 
 TEST_F(HouseHeader, TheWayToTheSecondHouseFollowsTheFinishedFlagAlone) {
