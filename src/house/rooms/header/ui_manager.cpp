@@ -218,8 +218,9 @@ void UIManager::DeactivateItemSelectPopUp() {
 }
 
 Sequence UIManager::SlidePopUpAway() {
-    itemSelectPopUpAnim->Play("ItemPopUp_Hide");
-    co_await While([this] { return itemSelectPopUpAnim->IsPlaying(); });
+    const Clip hide = itemSelectPopUpAnim->Find("ItemPopUp_Hide");
+    itemSelectPopUpAnim->Play(hide);
+    co_await Seconds(hide.length(), itemSelectPopUpAnim->timebase);
     PutPopUpAway();
 }
 
