@@ -3,7 +3,6 @@
 #include "app/c_utils.h"
 #include "app/scenes/scene_index.h"
 #include "engine/scene/description.h"
-#include "engine/scene/scenes.h"
 #include "profile/prefs.h"
 
 namespace lark {
@@ -32,7 +31,6 @@ void CompleteHouse1Prefs::Describe(Description<CompleteHouse1Prefs>& type) {
 
 void CompleteHouse1Prefs::CompleteHouse1() {
     Prefs::IsHouseOneFinished.Set(1);
-    if (auto* way = Scenes::Find<ChangeHouseScene>()) way->Refresh();
 }
 
 }  // namespace lark

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <ranges>
 
 #include "core/analytics_ports.h"
 #include "core/locator.h"
@@ -17,14 +19,31 @@ namespace lark {
 
 namespace {
 
-/// Dictionary order: letters compare without their case first, and names equal so put a small letter first.
-bool IsBeforeInDictionary(std::string_view a, std::string_view b) {
-    const auto by = [](auto key) { return [key](char x, char y) { return key(x) < key(y); }; };
-    const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-    const auto isCapital = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
-    if (std::ranges::lexicographical_compare(a, b, by(folded))) return true;
-    if (std::ranges::lexicographical_compare(b, a, by(folded))) return false;
-    return std::ranges::lexicographical_compare(a, b, by(isCapital));
+/// Word order, as names are sorted for people: hyphens and apostrophes count for nothing at first, and signs come
+/// before digits and digits before letters, whatever their case; then, at the first letter that differs only in its
+/// case, the small one first; then the bytes themselves.
+bool IsBeforeInWordOrder(std::string_view a, std::string_view b) {
+    const auto isWordJoiner = [](char c) { return c == '-' || c == '\''; };
+    const auto weight = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        const int group = byte >= 0x80 || std::isalpha(byte) ? 2 : std::isdigit(byte) ? 1 : 0;
+        return std::pair(group, std::tolower(byte));
+    };
+    const auto isSmall = [](char c) { return std::isupper(static_cast<unsigned char>(c)) == 0; };
+    const auto letters = [&](std::string_view name) {
+        return name | std::views::filter([&](char c) { return !isWordJoiner(c); });
+    };
+    const auto first = [&](std::string_view x, std::string_view y) {
+        return std::ranges::lexicographical_compare(letters(x), letters(y), {}, weight, weight);
+    };
+    if (first(a, b)) return true;
+    if (first(b, a)) return false;
+    const auto theirCase = [&](std::string_view x, std::string_view y) {
+        return std::ranges::lexicographical_compare(letters(x), letters(y), std::greater{}, isSmall, isSmall);
+    };
+    if (theirCase(a, b)) return true;
+    if (theirCase(b, a)) return false;
+    return a < b;
 }
 
 void ApplyLook(const RoomElement& element, bool locked, Color tint) {
@@ -86,7 +105,7 @@ bool RoomManager::IsRoomLocked(std::string_view roomName) const {
 
 void RoomManager::GetAllRooms() {
     std::vector<Handle<Room>> all = Scenes::FindAll<Room>();
-    std::ranges::stable_sort(all, IsBeforeInDictionary,
+    std::ranges::stable_sort(all, IsBeforeInWordOrder,
                              [](Handle<Room> room) { return std::string_view(room->object().name); });
 
     rooms.clear();

@@ -72,7 +72,6 @@ void NewConversationManager::Describe(Description<NewConversationManager>& type)
         .Field("characterNameBackground", &Self::characterNameBackground)
         .Field("LeftTrianglePosition", &Self::LeftTrianglePosition)
         .Field("RightTrianglePosition", &Self::RightTrianglePosition)
-        .Field("startOfSceneOffers", &Self::startOfSceneOffers)
         .Action("StartNextConversation", &Self::StartNextConversation)
         .Action("ConversationSafeTrigger", &Self::ConversationSafeTrigger)
         .Action("TutorialPart2", &Self::TutorialPart2)
@@ -106,7 +105,7 @@ void NewConversationManager::OnStart() {
     const bool hasBegun = !conversations.empty() && conversations.front().conversationCompleted;
     if (hasBegun && IsTaskTutorialDue()) UIFirstTimeManager::BeginTutorial(UIFirstTimeManager::kTaskButton);
     StartUnlessDone(0);
-    if (startOfSceneOffers) OfferAtStart();
+    OfferAtStart();
 }
 
 void NewConversationManager::OfferAtStart() {

@@ -87,9 +87,6 @@ public:
     Vec2 rightMaxHeaderPosition{0.98f, 1.13528f};
 
     std::vector<InstantiatedCharacters> instantiatedCharacters;
-    /// Whether the scene gives the pages and the lives tutorial that a house offers as it opens to the story rather
-    /// than to the header: one of the two shows them.
-    bool startOfSceneOffers = false;
 
 private:
     void StartUnlessDone(size_t index);

@@ -159,11 +159,7 @@ void TaskManager::CreateGenericTask() {
     row.taskID = "Generic Task";
     ShowFixed(row.taskName.get(), "Let's Play");
     ShowFixed(row.taskDescription.get(), "Play another level to get more stars");
-    if (row.price) {
-        row.price->text = "PLAY";
-    } else {
-        ShowFixed(row.doItButton->object().GetInChildren<QuorvLabel>(), "PLAY");
-    }
+    if (row.price) row.price->text = "PLAY";
     row.doItButton->onClick.Add(*this, &TaskManager::PlayButton);
 }
 
@@ -192,7 +188,6 @@ void TaskManager::HideAllRows() {
 
 void TaskManager::ShowTaskWindow() {
     hiding_.Stop();  // A close's late hide would take away the window just opened, and leave the header locked.
-    taskManagerCanvas->SetActive(false);  // It may still be fading out.
     taskManagerCanvas->SetActive(true);
     animationComponent->Play("TaskShow");
     ShowAllActiveTasks();

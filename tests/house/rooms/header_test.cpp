@@ -2,6 +2,7 @@
 
 #include "app/pages/ui_assistant.h"
 #include "app/ports.h"
+#include "core/analytics_ports.h"
 #include "core/locator.h"
 #include "economy/rewards/calendar/calendar_example.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +14,7 @@
 #include "house/rooms/header/ui_manager.h"
 #include "house/rooms/room.h"
 #include "house/story/conversation_actions.h"
+#include "house/tutorial/ui_first_time_manager.h"
 #include "platform/store.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
@@ -23,6 +25,7 @@ namespace {
 
 using platform::Store;
 using Strings = std::vector<std::string>;
+using UIScripts::FTUE::UIFirstTimeManager;
 
 class HouseHeader : public GameFixture {
 protected:
@@ -80,6 +83,26 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
     }
 }
 
+// The header and the story of a house both make the offers as it opens: each goes out once.
+TEST_F(HouseHeader, TheOffersOfAStartGoOutOnceThoughTheStoryMakesThemToo) {
+    Become(13, 3);
+    house_ports::isOutOfLives.Connect([] { return true; });
+    Strings reports;
+    analytics::OpenedPopupOffer.Connect([&](std::string_view offer) { reports.emplace_back(offer); });
+    Scenes::LoadNow("HouseOne");
+    house_ports::isAccountOffline.Connect([] { return false; });
+    RunSeconds(3);
+    Strings seen;
+    while (!UIAssistant::main->IsCurrentPage("House") && seen.size() < 4) {
+        seen.push_back(UIAssistant::main->GetCurrentPage()->name);
+        UIAssistant::main->ShowPreviousPage();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(seen, (Strings{"SpecialOfferPopup", "Rate Us"}));
+    EXPECT_EQ(reports.size(), 1u) << fmt::format("{}", fmt::join(reports, ", "));
+    EXPECT_FALSE(UIFirstTimeManager::NeedToShowFTUE("XLivesTutorial")) << "the lives tutorial has begun";
+}
+
 TEST_F(HouseHeader, TheRatingPageCanBePutOffOrDeclined) {
     Become(11, 3);
     RunScript("scene HouseOne\n tap RateLater\n until page = House");
@@ -119,7 +142,9 @@ TEST_F(HouseHeader, AQuestionAnsweredOverAPageDoesNotFreezeTheHouse) {
 TEST_F(HouseHeader, FinishingTheFirstHouseOpensTheWayToTheSecond) {
     RunScript("scene HouseOne\n wait 1\n expect hidden ToSecondHouse");
     CompleteHouse1Prefs::CompleteHouse1();
-    RunScript("tap ToSecondHouse\n until HouseTwo\n tap ToFirstHouse\n until HouseOne\n until tappable ToSecondHouse");
+    RunScript(
+        "scene HouseOne\n until tappable ToSecondHouse\n tap ToSecondHouse\n until HouseTwo\n tap ToFirstHouse\n until "
+        "HouseOne\n until tappable ToSecondHouse");
 }
 
 TEST_F(HouseHeader, TheWayToTheSecondHouseFollowsTheFinishedFlagAlone) {

@@ -257,18 +257,25 @@ TEST_F(GameFixture, EachHousesTablesOfRoomsAndElementsAreThoseItsRoomsMakeAndOpe
     }
 }
 
-TEST_F(GameFixture, TheRoomTableIsInDictionaryOrderOfTheRoomsNames) {
+// Names are ordered as words: without their case, hyphens and apostrophes first, then small letters before capitals.
+TEST_F(GameFixture, TheRoomTableIsInTheWordOrderOfTheRoomsNames) {
+    using Names = std::vector<std::string>;
+    const std::pair<Names, Names> cases[]{
+        {{"b", "B", "a", "C", "c", "A"}, {"a", "A", "b", "B", "c", "C"}},
+        {{"Coop", "co-op", "c'op", "_x", "1x", "cob"}, {"_x", "1x", "cob", "co-op", "Coop", "c'op"}},
+        {{"coop", "co-op", "Co-op", "Kids", "kid's", "Kid"}, {"co-op", "coop", "Co-op", "Kid", "kid's", "Kids"}},
+    };
     StartGame("HouseOne");
-    const std::vector<std::string> names{"b", "B", "a", "C", "c", "A"};
-    std::vector<Handle<Room>> all = Scenes::FindAll<Room>();
-    ASSERT_EQ(all.size(), names.size());
-    for (size_t i = 0; i < all.size(); ++i) all[i]->object().name = names[i];
-
     RoomManager& rooms = *Locator::Get<RoomManager>();
-    rooms.GetAllRooms();
-    std::vector<std::string> order;
-    for (const Rooms& entry : rooms.rooms) order.push_back(entry.room->object().name);
-    EXPECT_EQ(order, (std::vector<std::string>{"a", "A", "b", "B", "c", "C"}));
+    std::vector<Handle<Room>> all = Scenes::FindAll<Room>();
+    for (const auto& [names, ordered] : cases) {
+        ASSERT_EQ(all.size(), names.size());
+        for (size_t i = 0; i < all.size(); ++i) all[i]->object().name = names[i];
+        rooms.GetAllRooms();
+        Names order;
+        for (const Rooms& entry : rooms.rooms) order.push_back(entry.room->object().name);
+        EXPECT_EQ(order, ordered);
+    }
 }
 
 TEST_F(GameFixture, NoViewOfEitherHouseGoesBeyondThePaintedLand) {

@@ -256,7 +256,7 @@ TEST_F(Conversations, AreRestoredUpToTheFurthestTaskAndATasklessSuccessor) {
     EXPECT_NE(Scenes::FindObject("GenericTask"), nullptr);
 }
 
-TEST_F(Conversations, MakeTheHousesOffersWhenTheSceneGivesThemToTheStory) {
+TEST_F(Conversations, MakeTheHousesOffersAsItOpens) {
     EnterHouse("", "");
     CurrentUser::main().currentLevel = 11;
     CurrentUser::main().consecutiveWins = 3;

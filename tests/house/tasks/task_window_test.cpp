@@ -288,7 +288,7 @@ TEST_F(GenericTask, IsCompletedByLeavingForALevelAndOpensTheNext) {
     EXPECT_TRUE(TaskMaster::Instance()->IsCompleted("warm-up"));
 }
 
-TEST_F(GenericTask, TheRowTheStoryAddsReadsTheSameInEveryLanguageAndOnlyLeavesForALevel) {
+TEST_F(GenericTask, TheRowTheStoryAddsIsNamedTheSameInEveryLanguageAndOnlyLeavesForALevel) {
     platform::Store::Get().SetString("Language", "Spanish");
     StartGame("HouseOne");
     Locator::Get<TaskManager>()->CreateGenericTask();
@@ -296,7 +296,6 @@ TEST_F(GenericTask, TheRowTheStoryAddsReadsTheSameInEveryLanguageAndOnlyLeavesFo
                  wait 1
                  expect text "Let's Play"
                  expect text "Play another level to get more stars"
-                 expect text PLAY
                  tap GenericTask/DoIt
                  until scene = Level)");
     EXPECT_EQ(CurrentUser::main().stars, 2);

@@ -1,8 +1,12 @@
 #include "house/rooms/header/house_offers.h"
 
+#include <utility>
+
 #include "app/pages/tutorial_offer.h"
 #include "app/pages/ui_assistant.h"
 #include "core/analytics_ports.h"
+#include "engine/run_reset.h"
+#include "engine/sequence/time.h"
 #include "house/ports.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
@@ -17,6 +21,9 @@ constexpr int kWinsBeforeRating = 3;
 constexpr int kLastLevelWithoutPromotions = 12;
 constexpr float kPromotionDelaySeconds = 1.5f;
 
+int64_t offeredInFrame = -1;
+const RunReset kForgetOffers{[] { offeredInFrame = -1; }};
+
 Sequence Promote() {
     co_await Seconds(kPromotionDelaySeconds);
     UIAssistant::main->ShowPage("SpecialOfferPopup");
@@ -29,6 +36,9 @@ Sequence Promote() {
 Sequence OfferPages() {
     // The house's own page opens in this frame, and would take the place of an offer made in it.
     co_await NextFrame();
+    // The header and the story both make the offers of a start: the second would ask for each page again and report
+    // the pack twice.
+    if (std::exchange(offeredInFrame, Time::Frame()) == Time::Frame()) co_return;
     const int level = CurrentUser::main().currentLevel;
     const bool isOnARoll = CurrentUser::main().consecutiveWins >= kWinsBeforeRating;
     const bool asksForRating = Prefs::GetRateUs() && isOnARoll && Prefs::GetSkipRateUs() != 1;
@@ -41,9 +51,11 @@ Sequence OfferPages() {
     }
 }
 
-void Make(Component& owner, bool withPages) {
+void OfferOnBoarding(Component& owner) {
     if (CurrentUser::main().currentLevel == kOnBoardingLevel) owner.StartSequence(OfferTutorialSoon("ZLevel9OnBoard"));
-    if (!withPages) return;
+}
+
+void Make(Component& owner) {
     if (UIAssistant::main) owner.StartSequence(OfferPages());
     if (house_ports::isOutOfLives()) owner.StartSequence(OfferTutorialSoon("XLivesTutorial"));
 }

@@ -68,13 +68,13 @@ void IconsNotificationsManager::OnEnable() {
 }
 
 void IconsNotificationsManager::RefreshIcons() {
+    UpdateTaskNotifications(0);
     if (house_ports::isSignedIn()) {
         FacebookFriendsCheck();
     } else {
         SetBadge(Icon_Friends, N_Friends_Number, 0);
     }
     SetBadge(Icon_News, N_News_Number, HasUnreadNews() ? 1 : 0);
-    UpdateTaskNotifications(0);
 }
 
 void IconsNotificationsManager::SetStoreRevision() {

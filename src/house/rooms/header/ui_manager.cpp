@@ -15,7 +15,6 @@
 #include "house/rooms/items/item_click.h"
 #include "house/rooms/items/item_handler.h"
 #include "house/rooms/items/item_pop_up.h"
-#include "house/story/new_conversation_manager.h"
 #include "platform/random.h"
 #include "profile/current_user.h"
 #include "profile/prefs.h"
@@ -81,14 +80,14 @@ void UIManager::OnCreate() {
     if (!itemSelectPopUpAnim && itemSelectPopUp) itemSelectPopUpAnim = itemSelectPopUp->Get<ClipPlayer>();
     backKey_ = Scenes::Find<GameBackButton>();
     if (!uiAssistant) uiAssistant = Scenes::Find<UIAssistant>();
+    house_offers::OfferOnBoarding(*this);
 }
 
 void UIManager::OnStart() {
     UpdateStars();
     UpdateCoins();
     UpdateLifes();
-    const auto* story = Locator::Get<NewConversationManager>();
-    house_offers::Make(*this, !story || !story->startOfSceneOffers);
+    house_offers::Make(*this);
 }
 
 void UIManager::OnFrame() {
@@ -219,8 +218,9 @@ void UIManager::DeactivateItemSelectPopUp() {
 }
 
 Sequence UIManager::SlidePopUpAway() {
-    itemSelectPopUpAnim->Play("ItemPopUp_Hide");
-    co_await While([this] { return itemSelectPopUpAnim->IsPlaying(); });
+    const Clip hide = itemSelectPopUpAnim->Find("ItemPopUp_Hide");
+    itemSelectPopUpAnim->Play(hide);
+    co_await Seconds(hide.length(), itemSelectPopUpAnim->timebase);
     PutPopUpAway();
 }
 
