@@ -111,12 +111,16 @@ TEST_F(ClickRuleTest, ABombIsAMoveButThePlayerTapsAreasOnly) {
     EXPECT_EQ(session().GetMovesCount(), 20);
 }
 
-// A bomb in a row that is not yet in play is out of reach. Counted as a move, it left a board with nothing to tap
-// waiting for ever; not counted, the board is shuffled into one that has an area.
-TEST_F(ClickRuleTest, ABombOutOfPlayIsNoMove) {
+// A bomb in a row that is not yet in play, or under ice, is out of reach. Counted as a move, it left a board with
+// nothing to tap waiting for ever; not counted, the board is shuffled into one that has an area.
+TEST_F(ClickRuleTest, ABombOutOfReachIsNoMove) {
     PlayPinned({.rows = "TH p o y \n y r b g \n b g y b \n g b p y \n b g b g", .rule = "MatchClickRule", .height = 4});
     ASSERT_FALSE(At({0, 4}).isActiveSlot);
     ASSERT_TRUE(At({0, 4}).chip() && At({0, 4}).chip()->bomb());
+    EXPECT_FALSE(MatchClickRule::FindMoves().empty());
+
+    PlayRows("TH+IC p o y \n y r b g \n b g y b \n g b p y");
+    ASSERT_TRUE(At({0, 3}).chip() && At({0, 3}).chip()->bomb() && At({0, 3}).block);
     EXPECT_FALSE(MatchClickRule::FindMoves().empty());
 }
 

@@ -201,15 +201,15 @@ const Fault kFaults[] = {
     {"MatchThreeSwapRule", "Chess", "type=\"Chess\"", "<level"},
     {"ColorCollectionGoal", "Wish", "its goal 'Wish' is unknown"},
     {"value=\"1\"", "value=\"5\"", "ColorCollectionGoal", "<goal"},
-    {"value=\"9\"", "value=\"-5\"", "ColorCollectionGoal asks for fewer than none: count_0=\"-5\""},
+    {"value=\"9\"", "value=\"-5\"", "ColorCollectionGoal asks for fewer than none: count_0=\"-5\"", {}, false},
     {"path=", "mask=\"0,,1,2\" path=", "mask=\"0,,1,2\" of <level> is not a list of integers"},
     {"value=\"9\"", "value=\"3e9\"", "count_0 is out of range: 3e9"},
     {"value=\"9\"", "value=\"2147483648\"", "count_0 is out of range: 2147483648"},
     {"value=\"9\"", "value=\"1e30\"", "count_0 is out of range: 1e30"},
-    {"value=\"9\"", "value=\"0\"", "ColorCollectionGoal asks for nothing: count_0 is 0 or missing"},
-    {"<param name=\"count_0\" value=\"9\"/>", "", "asks for nothing: count_0 is 0 or missing", "<goal"},
-    {"value=\"1\"", "value=\"0\"", "ColorCollectionGoal asks for nothing: count=\"0\""},
-    {"value=\"1\"", "value=\"-5\"", "ColorCollectionGoal asks for nothing: count=\"-5\""},
+    {"value=\"9\"", "value=\"0\"", "ColorCollectionGoal asks for nothing: count_0 is 0 or missing", {}, false},
+    {"<param name=\"count_0\" value=\"9\"/>", "", "asks for nothing: count_0 is 0 or missing", "<goal", false},
+    {"value=\"1\"", "value=\"0\"", "ColorCollectionGoal asks for nothing: count=\"0\"", {}, false},
+    {"value=\"1\"", "value=\"-5\"", "ColorCollectionGoal asks for nothing: count=\"-5\"", {}, false},
     {"color=\"4\"", "color=\"7\"", "color=\"7\""},
     {"color=\"4\"", "color=\"0\"", "it must have 2 to 6 colours, not color=\"0\""},
     {"path=", "mask=\"0,1,1,2\" path=", "mask=\"0,1,1,2\""},
@@ -217,7 +217,7 @@ const Fault kFaults[] = {
     {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice", kRedSlot},
     {"<goal type=\"ColorCollectionGoal\"><param name=\"count\" value=\"1\"/><param name=\"count_0\" "
      "value=\"9\"/></goal>",
-     "", "it has no goal", "<level"},
+     "", "it has no goal", "<level", false},
     {kAllChips, kAllPebbles, "none of its cells holds a known piece", "<level"},
     {kRed, "<c name=\"Pebble\" type=\"0\"/>", "Pebble at (3, 0) is no piece", {}, false},
     {"moves=\"20\"", "moves=\"0\"", "it grants no move: moves=\"0\"", {}, false},
@@ -239,20 +239,21 @@ TEST_F(LevelFile, EachFaultIsNamedWithItsFileAndLineByCheckPlayAndTheGame) {
         tool::CheckLevels(findings);
         EXPECT_THAT(findings.lines(),
                     testing::Contains(testing::AllOf(HasSubstr("Levels/broken.xml: "), fault.Says())));
-        if (!fault.isFatal) {
-            EXPECT_THAT(
-                findings.lines(),
-                testing::Contains(HasSubstr("Levels/broken.xml: line 1: its number is also that of Levels/001.xml")));
-            continue;
-        }
-
         logged.clear();
         OpenScene();
         const auto& designs = LevelAssistant::main->designs;
         const auto broken =
             std::ranges::find(designs, "Levels/broken.xml", [](const auto& design) { return design->file; });
         ASSERT_NE(broken, designs.end());
-        EXPECT_FALSE(LevelAssistant::main->LoadDesign(static_cast<int>(broken - designs.begin()) + 1));
+        const bool isLoaded =
+            LevelAssistant::main->LoadDesign(static_cast<int>(broken - designs.begin()) + 1) != nullptr;
+        EXPECT_EQ(isLoaded, !fault.isFatal);
+        if (!fault.isFatal) {
+            EXPECT_THAT(
+                findings.lines(),
+                testing::Contains(HasSubstr("Levels/broken.xml: line 1: its number is also that of Levels/001.xml")));
+            continue;
+        }
         EXPECT_THAT(logged, testing::AllOf(HasSubstr("Levels/broken.xml can't be read: "), fault.Says()));
 
         std::ofstream(file) << fault.Text();

@@ -72,6 +72,22 @@ TEST_F(LevelFlow, TheLastMoveWinsThoughItsChipsAreStillFlyingToTheGoal) {
     EXPECT_TRUE(ILiveContent::all().empty());
 }
 
+// A bomb may be tapped in any mode: one tapped as the board comes to rest is the last move, and its blast meets the
+// goals.
+TEST_F(LevelFlow, TheLastMoveMadeAsTheBoardComesToRestIsPlayedOut) {
+    Play({.rows = "r r g r b \n b y p o g \n y g b y o \n H r o r g", .moves = 2, .goals = Collect({5})});
+    rule().movesOfferCount = 0;
+    Drag({3, 3}, {2, 3});
+    ASSERT_TRUE(RunUntil([] { return rule().GetMode() == PlayingMode::Reaction; }));
+    Tap({0, 0});
+    ASSERT_TRUE(RunUntil([] { return session().GetMovesCount() == 0; }));
+    ASSERT_NE(rule().GetMode(), PlayingMode::Wait);
+    Settle();
+
+    RunScript("expect YouWin");
+    EXPECT_EQ(user().sessions[1].failedCount, 0);
+}
+
 TEST_F(LevelFlow, EveryBonusSpendsTheMovesLeftWhichArePaidOnce) {
     for (const char* bonus : {"BombsBonus", "AirstrikeBonus", "AutoPlayBonus"}) {
         SCOPED_TRACE(bonus);

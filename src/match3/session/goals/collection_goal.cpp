@@ -56,10 +56,6 @@ int CollectionGoal::GetAssess(Slot& slot) const {
     return slot.GetCurrentContent() ? targets * kWorthOfTarget + RewardFor(slot) : targets;
 }
 
-std::string CollectionGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
-    return CountAsked(design, info) < 1 ? "asks for nothing" : "";
-}
-
 int CollectionGoal::ChangeDeepIndex() const {
     if (Contains<ISlotContent>(&ISlotContent::isActiveContent, target.get())) return 0;
 

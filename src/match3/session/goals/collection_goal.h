@@ -21,7 +21,6 @@ public:
         return Fraction(toDestroyAllTargets ? std::abs(count) : totalCollectionGoal - count, totalCollectionGoal);
     }
     int GetAssess(Slot& slot) const override;
-    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     Event<>* GetControlEvent() const override;
     void ShowValue(TargetCounter& shown) override;
 

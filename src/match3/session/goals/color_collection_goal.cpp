@@ -43,31 +43,6 @@ void ColorCollectionGoal::SetInfo(const LevelGoalInfo& info, SessionInfo& sessio
     Project::onSlotContentPrepareToDestroy.Add(*this, &ColorCollectionGoal::OnContentDestroy);
 }
 
-std::string ColorCollectionGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
-    if (info[kCount].Int() > design.colorCount) return "asks for more colours than are in play";
-    const LevelParameter& count = info[kCount];
-    if (count.Int() < 1) {
-        throw LevelError(fmt::format("asks for nothing: {}=\"{}\"", kCount, count.Int()),
-                         count.line ? count.line : info.line);
-    }
-    int total = 0;
-    for (int i = 0; i < count.Int(); ++i) {
-        const LevelParameter& asked = info[CountKey(i)];
-        if (asked.Int() < 0) {
-            throw LevelError(fmt::format("asks for fewer than none: {}=\"{}\"", CountKey(i), asked.Int()),
-                             asked.line ? asked.line : info.line);
-        }
-        total += std::min(asked.Int(), 1);
-    }
-    if (total == 0) {
-        const std::string asked = count.Int() == 1
-                                      ? CountKey(0) + " is"
-                                      : fmt::format("{} to {} are", CountKey(0), CountKey(count.Int() - 1));
-        throw LevelError(fmt::format("asks for nothing: {} 0 or missing", asked), info.line);
-    }
-    return "";
-}
-
 void ColorCollectionGoal::OnContentDestroy(ISlotContent& content) {
     const IColored* colored = content.colored();
     if (colored && CountLeft(colored->color()) > 0) Collect(content, colored->color());

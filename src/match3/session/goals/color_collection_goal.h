@@ -20,7 +20,6 @@ public:
     bool IsComplete() override;
     float GoalProgress() const override;
     int GetAssess(Slot& slot) const override;
-    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
 
     Counters GetCurrentCounters(SessionInfo& session) override;
     void ShowValue(TargetCounter& shown) override;

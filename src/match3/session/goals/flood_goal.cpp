@@ -91,11 +91,6 @@ int FloodGoal::GetAssess(Slot& slot) const {
     return content && content->EqualContent(sodaChip.get()) ? kWorthOfBuoy : RewardFor(slot);
 }
 
-std::string FloodGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
-    const int start = info[kCount].Int();
-    return start < 0 || start >= design.area().size.y ? "must start on the board, below its top" : "";
-}
-
 int FloodGoal::ChangeDeepIndex() const {
     const SessionInfo& session = *SessionInfo::current;
     return count - session.deepIndex - session.design().height() / 2;

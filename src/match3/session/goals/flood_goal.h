@@ -23,7 +23,6 @@ public:
     bool IsComplete() override { return count >= GetTargetCount(); }
     float GoalProgress() const override { return Fraction(count, GetTargetCount()); }
     int GetAssess(Slot& slot) const override;
-    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     void ShowValue(TargetCounter& shown) override;
     int GetTargetCount() const { return rows_; }
 

@@ -53,10 +53,6 @@ int GummyBearGoal::GetAssess(Slot& slot) const {
     return slot.CheckModifier<Dirt>() ? kWorthOfDirt : 0;
 }
 
-std::string GummyBearGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo&) const {
-    return CountBears(design) < 1 ? "has no bear to find" : "";
-}
-
 ILevelGoal::Counters GummyBearGoal::TargetCounters(LevelDesign& design, const LevelGoalInfo&) {
     return {NewCounter(std::to_string(CountBears(design)))};
 }

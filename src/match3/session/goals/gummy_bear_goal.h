@@ -17,7 +17,6 @@ public:
     bool IsComplete() override { return CountLeft() < 1; }
     float GoalProgress() const override { return Fraction(totalGummyBears - CountLeft(), totalGummyBears); }
     int GetAssess(Slot& slot) const override;
-    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     void ShowValue(TargetCounter& shown) override;
     /// It keeps nothing of its own.
     void Serialize(pugi::xml_node xml) const override;

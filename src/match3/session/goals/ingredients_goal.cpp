@@ -17,12 +17,6 @@ constexpr const char* kTarget = "target";
 constexpr const char* kActive = "active";
 constexpr int kWorthUnderIngredient = 10;
 
-template <class Piece>
-int CountCellsWith(const LevelDesign& design) {
-    const auto isPiece = [](const SlotContent& content) { return Content::GetPrefab<Piece>(content.name) != nullptr; };
-    return Utils::Count(design.slots, [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isPiece); });
-}
-
 }  // namespace
 
 void DeliveryGoal::SetInfo(const LevelGoalInfo& info, SessionInfo&) {
@@ -40,18 +34,6 @@ int DeliveryGoal::GetAssess(Slot& slot) const {
         return chip.isActiveContent() && chip.slot->x() == slot.x() && chip.slot->y() > slot.y();
     };
     return Contains<IngredientChip>(isAbove) ? kWorthUnderIngredient : 0;
-}
-
-std::string DeliveryGoal::FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const {
-    if (info[kTarget].Int() < 1) return "asks for nothing";
-    if (CountCellsWith<IngredientHolder>(design) == 0) return "has no holder";
-
-    const bool isGenerated = Is<IngredientsGoal>() && info[kActive].Int() > 0 &&
-                             Utils::Contains(design.slots, &IngredientChip::IsTagVisible);
-    const bool mayBeSupplied = isGenerated || CountCellsWith<SlotGeneratorExtended>(design) > 0;
-    return mayBeSupplied || CountCellsWith<IngredientChip>(design) >= info[kTarget].Int()
-               ? ""
-               : "asks for more ingredients than the level supplies";
 }
 
 ILevelGoal::Counters DeliveryGoal::TargetCounters(LevelDesign&, const LevelGoalInfo& info) {

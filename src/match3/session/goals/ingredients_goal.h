@@ -17,7 +17,6 @@ public:
     /// zero and reach 1 only at the end.
     float GoalProgress() const final { return Fraction(asked_ - TargetCount(), asked_); }
     int GetAssess(Slot& slot) const final;
-    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const final;
     void ShowValue(TargetCounter& shown) final;
 
     void Serialize(pugi::xml_node xml) const final;

@@ -56,9 +56,6 @@ public:
     virtual void Serialize(pugi::xml_node xml) const = 0;
     virtual void Deserialize(pugi::xml_node xml, LevelGoalInfo& info) const = 0;
 
-    /// Why a level can't have this goal with these parameters, to follow its name; empty when it can.
-    virtual std::string FindProblem(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const { return {}; }
-
     void SubsribeToUpdate(TargetCounter& shown);
     void ForceUpdateCounters() { Control(); }
 

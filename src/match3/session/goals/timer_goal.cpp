@@ -47,10 +47,6 @@ bool TimerGoal::IsComplete() {
     return complete;
 }
 
-std::string TimerGoal::FindProblem(const LevelDesign&, const LevelGoalInfo& info) const {
-    return info[kTimer].Int() < 1 ? "grants no time" : "";
-}
-
 ILevelGoal::Counters TimerGoal::TargetCounters(LevelDesign&, const LevelGoalInfo& info) {
     return {NewCounter(ClockText(info[kTimer].Int()))};
 }

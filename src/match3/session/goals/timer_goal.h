@@ -18,7 +18,6 @@ public:
     Event<>* GetControlEvent() const override { return nullptr; }
     Counters GetCurrentCounters(SessionInfo& session) override;
     int GetAssess(Slot&) const override { return 0; }
-    std::string FindProblem(const LevelDesign& design, const LevelGoalInfo& info) const override;
     void ShowValue(TargetCounter& shown) override;
 
     void Serialize(pugi::xml_node xml) const override;

@@ -9,14 +9,22 @@
 #include "core/content.h"
 #include "engine/scene/markup.h"
 #include "match3/pieces/chips/chip.h"
+#include "match3/pieces/chips/ingredient_chip.h"
 #include "match3/pieces/content/big_object.h"
 #include "match3/pieces/content/block.h"
+#include "match3/pieces/modifiers/gummy_bear.h"
+#include "match3/pieces/modifiers/ingredient_holder.h"
 #include "match3/pieces/modifiers/teleport.h"
 #include "match3/session/board/slot_generator.h"
 #include "match3/session/board/slot_generator_extended.h"
 #include "match3/session/bonuses/complete_bonus.h"
 #include "match3/session/flow/level_rule.h"
-#include "match3/session/goals/level_goal.h"
+#include "match3/session/goals/collection_goal.h"
+#include "match3/session/goals/color_collection_goal.h"
+#include "match3/session/goals/flood_goal.h"
+#include "match3/session/goals/gummy_bear_goal.h"
+#include "match3/session/goals/ingredients_goal.h"
+#include "match3/session/goals/timer_goal.h"
 #include "match3/session/level/chip_routes.h"
 
 namespace lark {
@@ -24,6 +32,12 @@ namespace {
 
 /// With one colour every refill would match again, for ever.
 constexpr int kFewestColors = 2;
+
+// The parameters of the goals.
+constexpr const char* kCount = "count";
+constexpr const char* kTimer = "timer";
+constexpr const char* kTarget = "target";
+constexpr const char* kActive = "active";
 
 class LevelCheck {
 public:
@@ -66,8 +80,8 @@ private:
     void CheckTemplates() {
         for (const auto& [name, line] : level_.unknownNames) Note(line, "'{}' is no template of the kind wanted", name);
         if (!level_.type) Refuse(level_.LineOf("type"), "it has no known rule: type=\"{}\"", level_.typeName);
-        // With nothing to reach, a level would be won at once.
-        if (level_.goals.empty()) Refuse(level_.line, "it has no goal");
+        // With nothing to reach, a level is won at once.
+        if (level_.goals.empty()) Note(level_.line, "it has no goal");
         for (const LevelGoalInfo& goal : level_.goals) {
             if (!goal.prefab) {
                 Refuse(goal.line, "its goal '{}' is unknown", goal.name);
@@ -78,15 +92,84 @@ private:
         if (level_.bonus) CheckSuitsRule(*level_.bonus, level_.LineOf("bonus"));
     }
 
+    /// What a goal asks for, judged by its kind. The game plays a goal that asks for nothing, or for what the level
+    /// cannot give, as the goal says; only colours beyond those in play would stop it.
     void CheckGoal(const LevelGoalInfo& goal) {
-        const std::string& name = goal.prefab->object().name;
-        try {
-            if (const std::string reason = goal.prefab->FindProblem(level_, goal); !reason.empty()) {
-                Refuse(goal.line, "{} {}", name, reason);
+        const ILevelGoal& prefab = *goal.prefab;
+        const std::string& name = prefab.object().name;
+        if (prefab.Is<ColorCollectionGoal>()) {
+            CheckColorsAsked(goal, name);
+        } else if (const auto* collection = prefab.As<CollectionGoal>()) {
+            const int asked = collection->toDestroyAllTargets ? CountCellsNaming(collection->target->object().name)
+                                                              : goal[kCount].Int();
+            if (asked < 1) Note(goal.line, "{} asks for nothing", name);
+        } else if (prefab.Is<FloodGoal>()) {
+            const int start = goal[kCount].Int();
+            if (start < 0 || start >= level_.area().size.y) {
+                Note(goal.line, "{} must start on the board, below its top", name);
             }
-        } catch (const LevelError& error) {
-            Refuse(error.line() ? error.line() : goal.line, "{} {}", name, error.reason());
+        } else if (prefab.Is<GummyBearGoal>()) {
+            if (!Utils::Contains(*level_.bigObjects, [](const BigObjectSettings& big) {
+                    return Content::GetPrefab<GummyBear>(big.content.name) != nullptr;
+                })) {
+                Note(goal.line, "{} has no bear to find", name);
+            }
+        } else if (prefab.Is<DeliveryGoal>()) {
+            CheckIngredients(goal, name);
+        } else if (prefab.Is<TimerGoal>() && goal[kTimer].Int() < 1) {
+            Note(goal.line, "{} grants no time", name);
         }
+    }
+
+    void CheckColorsAsked(const LevelGoalInfo& goal, const std::string& name) {
+        const auto lineOf = [&](const LevelParameter& parameter) {
+            return parameter.line ? parameter.line : goal.line;
+        };
+        const LevelParameter& count = goal[kCount];
+        // A colour beyond those in play has none in the mask to be shown as: the goal would stop the game at its start.
+        if (count.Int() > level_.colorCount) {
+            return Refuse(goal.line, "{} asks for more colours than are in play", name);
+        }
+        if (count.Int() < 1) return Note(lineOf(count), "{} asks for nothing: {}=\"{}\"", name, kCount, count.Int());
+        int total = 0;
+        for (int i = 0; i < count.Int(); ++i) {
+            const std::string key = fmt::format("{}_{}", kCount, i);
+            const LevelParameter& asked = goal[key];
+            if (asked.Int() < 0) {
+                return Note(lineOf(asked), "{} asks for fewer than none: {}=\"{}\"", name, key, asked.Int());
+            }
+            total += std::min(asked.Int(), 1);
+        }
+        if (total > 0) return;
+        const std::string asked = count.Int() == 1 ? fmt::format("{}_0 is", kCount)
+                                                   : fmt::format("{0}_0 to {0}_{1} are", kCount, count.Int() - 1);
+        Note(goal.line, "{} asks for nothing: {} 0 or missing", name, asked);
+    }
+
+    void CheckIngredients(const LevelGoalInfo& goal, const std::string& name) {
+        const int asked = goal[kTarget].Int();
+        if (asked < 1) return Note(goal.line, "{} asks for nothing", name);
+        if (CountCellsWith<IngredientHolder>() == 0) return Note(goal.line, "{} has no holder", name);
+
+        const bool isGenerated = goal.prefab->Is<IngredientsGoal>() && goal[kActive].Int() > 0 &&
+                                 Utils::Contains(level_.slots, &IngredientChip::IsTagVisible);
+        const bool mayBeSupplied = isGenerated || CountCellsWith<SlotGeneratorExtended>() > 0;
+        if (!mayBeSupplied && CountCellsWith<IngredientChip>() < asked) {
+            Note(goal.line, "{} asks for more ingredients than the level supplies", name);
+        }
+    }
+
+    template <class Piece>
+    ptrdiff_t CountCellsWith() const {
+        const auto isPiece = [](const SlotContent& content) {
+            return Content::GetPrefab<Piece>(content.name) != nullptr;
+        };
+        return Utils::Count(level_.slots,
+                            [&](const SlotSettings& slot) { return Utils::Contains(slot.content, isPiece); });
+    }
+
+    ptrdiff_t CountCellsNaming(const std::string& piece) const {
+        return Utils::Count(level_.slots, [&](const SlotSettings& slot) { return slot.HasContent(piece); });
     }
 
     void CheckSuitsRule(const ILiveContent& prefab, int line) {
