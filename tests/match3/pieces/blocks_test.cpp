@@ -232,6 +232,18 @@ TEST_F(BlocksTest, AnOpeningSafeTakesNoMoreBlows) {
     EXPECT_EQ(At({0, 0}).block->Require<SafeBoxBlocker>().counter->text, "0");
 }
 
+TEST_F(BlocksTest, AnOpeningSafeHoldsAllItsCellsUntilItHasGone) {
+    PlayAbove("_ _ p y\n SAFE _ b o");
+    const Handle<SafeBoxBlocker> safe = At({0, 0}).block->Require<SafeBoxBlocker>();
+    for (int blow = 0; blow < 3; ++blow) Hit({0, 0});
+    At({1, 1}).Hit();
+    ASSERT_TRUE(RunUntil([&] { return safe->IsAnimating("Destroying"); }, 1));
+    const std::vector<int2> cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const int2 cell : cells) EXPECT_EQ(At(cell).block.get(), safe.get()) << cell.ToString();
+    Settle();
+    for (const int2 cell : cells) EXPECT_FALSE(At(cell).block) << cell.ToString();
+}
+
 // A safe that took a colour would line up with two of its own cells: a lone chip of that colour beside it would go.
 TEST_F(BlocksTest, ASafeJoinsNoMatch) {
     PlayAbove("_ _ p o\n SAFE _ y b");
