@@ -3,12 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/blocks/counter_block.h"
+#include "match3/pieces/blocks/gift_box_blocker.h"
 #include "match3/pieces/blocks/ice.h"
 #include "match3/pieces/blocks/layer_object_block.h"
 #include "match3/pieces/blocks/safe_box_blocker.h"
 #include "match3/pieces/boosters/booster.h"
 #include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/chips/pearl.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/level/level_check.h"
 #include "match3/session/rules/match_chain_rule.h"
 #include "profile/current_user.h"
@@ -66,6 +68,23 @@ TEST_F(BlocksTest, ACounterShowsWhatTheChainBeingDrawnWouldLeave) {
     Settle();
     EXPECT_EQ(LayersOf({1, 0}), 2);
     EXPECT_EQ(counter->text, "2");
+}
+
+// One placed during play has no layers: it wears its template's counter, and its first hit breaks it.
+TEST_F(BlocksTest, ACounterBlockPlacedInPlayKeepsItsTemplatesCounter) {
+    PlayAbove("b y p g");
+    const auto placed = [](auto* block, const auto* prefab) {
+        const Text& counter = *block->counter;
+        EXPECT_EQ(counter.text, prefab->counter->text);
+        EXPECT_EQ(counter.object().IsActiveSelf(), prefab->counter->object().IsActiveSelf());
+    };
+    placed(FieldAssistant::main->Add<BubbleBlock>(int2{0, 0}), Content::GetPrefab<BubbleBlock>());
+    placed(FieldAssistant::main->Add<LockBlock>(int2{1, 0}), Content::GetPrefab<LockBlock>());
+    placed(FieldAssistant::main->Add<GiftBoxBlocker>(int2{2, 0}), Content::GetPrefab<GiftBoxBlocker>());
+    for (const int x : {0, 1, 2}) {
+        EXPECT_EQ(Hit({x, 0}), 1);
+        EXPECT_FALSE(At({x, 0}).block);
+    }
 }
 
 TEST_F(BlocksTest, AGiftBoxGivesOneBoosterAndKeepsItOnTheDevice) {
@@ -211,6 +230,18 @@ TEST_F(BlocksTest, AnOpeningSafeTakesNoMoreBlows) {
     EXPECT_EQ(At({1, 1}).Hit(), 1);
     EXPECT_EQ(At({1, 1}).Hit(), 0);
     EXPECT_EQ(At({0, 0}).block->Require<SafeBoxBlocker>().counter->text, "0");
+}
+
+TEST_F(BlocksTest, AnOpeningSafeHoldsAllItsCellsUntilItHasGone) {
+    PlayAbove("_ _ p y\n SAFE _ b o");
+    const Handle<SafeBoxBlocker> safe = At({0, 0}).block->Require<SafeBoxBlocker>();
+    for (int blow = 0; blow < 3; ++blow) Hit({0, 0});
+    At({1, 1}).Hit();
+    ASSERT_TRUE(RunUntil([&] { return safe->IsAnimating("Destroying"); }, 1));
+    const std::vector<int2> cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const int2 cell : cells) EXPECT_EQ(At(cell).block.get(), safe.get()) << cell.ToString();
+    Settle();
+    for (const int2 cell : cells) EXPECT_FALSE(At(cell).block) << cell.ToString();
 }
 
 // A safe that took a colour would line up with two of its own cells: a lone chip of that colour beside it would go.

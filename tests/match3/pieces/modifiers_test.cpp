@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "match3/pieces/blocks/ice.h"
 #include "match3/pieces/blocks/undead_blocker.h"
 #include "match3/pieces/effects/effect.h"
 #include "match3/pieces/modifiers/dirt.h"
 #include "match3/pieces/modifiers/floor_cover.h"
 #include "match3/pieces/modifiers/water.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/goals/level_goal.h"
 #include "support/obstacle_fixture.h"
 
@@ -50,6 +52,22 @@ TEST_F(ModifiersTest, GlassAndCarpetShedTheirDebrisOnlyWithTheirLastLayer) {
             Hit({0, 0});
             EXPECT_EQ(ILiveContent::Count<IEffect>(), effects);
         }
+    }
+}
+
+// One placed during play has no layers: it shows its template's pictures, and its first hit takes it.
+TEST_F(ModifiersTest, AFloorCoverPlacedInPlayKeepsItsTemplatesPictures) {
+    PlayAbove("b y p g");
+    const auto placed = [](FloorCover* cover, const FloorCover* prefab) {
+        ASSERT_TRUE(cover && prefab);
+        EXPECT_TRUE(cover->renderer->sprite);
+        EXPECT_EQ(cover->renderer->sprite, prefab->renderer->sprite);
+    };
+    placed(FieldAssistant::main->Add<Carpet>(int2{0, 0}), Content::GetPrefab<Carpet>());
+    placed(FieldAssistant::main->Add<Glass>(int2{1, 0}), Content::GetPrefab<Glass>());
+    for (const int x : {0, 1}) {
+        EXPECT_EQ(Hit({x, 0}), 3 + 1);
+        EXPECT_FALSE(At({x, 0}).GetModifier<FloorCover>());
     }
 }
 

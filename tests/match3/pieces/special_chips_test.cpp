@@ -60,12 +60,12 @@ TEST_F(SpecialChips, LavaAndPaintSpreadExceptAfterAMoveThatBrokeSome) {
         SCOPED_TRACE(symbol);
         PlayPinned({.rows = Under("b y g b y \n y g b y g \n g b y g b \n" + symbol + " g b y " + symbol)});
         SpendMove();
-        EXPECT_EQ(Count<BrittleChip>(), 3);
+        EXPECT_EQ(Count<LavaChip>() + Count<PaintBucket>(), 3);
         At({0, 0}).Hit();
         SpendMove();
-        EXPECT_EQ(Count<BrittleChip>(), 2);
+        EXPECT_EQ(Count<LavaChip>() + Count<PaintBucket>(), 2);
         SpendMove();
-        EXPECT_EQ(Count<BrittleChip>(), 3);
+        EXPECT_EQ(Count<LavaChip>() + Count<PaintBucket>(), 3);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/animators/set_sprite_color.h"
 #include "app/project.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/description.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/session_info.h"
@@ -23,9 +24,9 @@ void ColorPaletteBlocker::Initialize() {
 void ColorPaletteBlocker::OnSetupByContentInfo(Slot& origin, SlotContent& info) {
     origin.gravity = false;
     for (const auto& [written, shown] : SessionInfo::current->colorMask) {
-        SetSpriteColor& dab = *ColorSlots.at(colors.size());
+        SpriteRenderer& dab = *ColorSlots.at(colors.size());
         dab.object().SetActive(true);
-        dab.SetColor(shown, /*withAlpha=*/true);
+        dab.Require<SetSpriteColor>().SetColor(shown, /*withAlpha=*/true);
         colors.push_back(shown);
         if (std::ssize(colors) >= LayerIn(info)) break;
     }
@@ -40,7 +41,7 @@ void ColorPaletteBlocker::OnContentDestroy(ISlotContent& content) {
     }
     const auto color = std::ranges::find(colors, content.slot->color());
     if (color == colors.end()) return;
-    if (Object& check = *ColorChecks.at(color - colors.begin()); !check.IsActiveSelf()) {
+    if (Object& check = ColorChecks.at(color - colors.begin())->object(); !check.IsActiveSelf()) {
         Tick();
         check.SetActive(true);
     }

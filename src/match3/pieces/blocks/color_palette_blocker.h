@@ -6,7 +6,7 @@
 
 namespace lark {
 
-class SetSpriteColor;
+class SpriteRenderer;
 
 /// Shows the first "layer" of the level's colours. A chip that is destroyed beside it ticks its colour off, and the
 /// last tick destroys it. So do enough hits on its own cells.
@@ -28,8 +28,8 @@ public:
     Sequence Destroying() override;
 
     /// The dabs of paint and their ticks, for as many colours as a level can have. All start inactive.
-    std::vector<Handle<SetSpriteColor>> ColorSlots;
-    std::vector<Handle<Object>> ColorChecks;
+    std::vector<Handle<SpriteRenderer>> ColorSlots;
+    std::vector<Handle<SpriteRenderer>> ColorChecks;
 
     /// Colours ticked off.
     int score = 0;

@@ -38,8 +38,13 @@ void Counting<Piece>::ShowCount(int count) {
 
 template <std::derived_from<IBlock> Piece>
 Sequence Counting<Piece>::Break() {
-    ShowCount(0);
     this->slot->DetachContent(*this);
+    return Open();
+}
+
+template <std::derived_from<IBlock> Piece>
+Sequence Counting<Piece>::Open() {
+    ShowCount(0);
     this->slot->gravity = true;
     this->Perform("Destroying");
     co_await this->ClipEnd("Destroying");

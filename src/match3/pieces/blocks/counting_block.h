@@ -27,8 +27,10 @@ protected:
 
     /// A number below 1 hides the counter.
     void ShowCount(int count);
-    /// Frees its cell and plays "Destroying" to the end.
+    /// Frees its cell and opens.
     Sequence Break();
+    /// Hides its number, lets things fall through its cell again and plays "Destroying" to the end.
+    Sequence Open();
 };
 
 extern template class Counting<IBlock>;

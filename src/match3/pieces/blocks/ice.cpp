@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
+#include "match3/pieces/chips/stone_chip.h"
 #include "match3/pieces/content/neighbours.h"
 #include "match3/session/board/field_assistant.h"
 #include "match3/session/level/slot_settings.h"
@@ -33,7 +34,7 @@ Sequence Ice::Freeze() {
 }
 
 void Ice::OnContentDestroy(ISlotContent& content) {
-    if (!destroying() && IsMatchedBeside(content, *slot) && !content.Is<IMuffled>()) slot->HitAndScore();
+    if (!destroying() && IsMatchedBeside(content, *slot) && !content.Is<StoneChip>()) slot->HitAndScore();
 }
 
 Sequence Ice::Destroying() {

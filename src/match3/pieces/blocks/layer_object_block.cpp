@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "engine/run_reset.h"
 #include "engine/scene/description.h"
+#include "match3/pieces/chips/stone_chip.h"
 #include "match3/pieces/content/neighbours.h"
 #include "match3/pieces/effects/effect.h"
 #include "match3/session/board/field_assistant.h"
@@ -60,7 +61,7 @@ Sequence LayerObjectBlock::Destroying() {
 }
 
 void GellyBlocker::OnMatchBeside(const ISlotContent& chip) {
-    if (!destroying() && !chip.Is<IMuffled>()) LayerObjectBlock::OnMatchBeside(chip);
+    if (!destroying() && !chip.Is<StoneChip>()) LayerObjectBlock::OnMatchBeside(chip);
 }
 
 bool GellyBlocker::GellyBlockerReaction::IsSource(const Slot& cell) const {

@@ -7,17 +7,21 @@
 namespace lark {
 
 /// Opens at the fourth direct blow, such as a booster's. Matches and explosions leave it alone.
-class SafeBoxBlocker final : public Counting<IBigBlock>, public IDestroyable, public PieceColor {
+class SafeBoxBlocker final : public Counting<IBigBlock>, public INeedToBeSetup, public IDestroyable, public PieceColor {
 public:
     using ISlotContent::destroying;
     static void Describe(Description<SafeBoxBlocker>& type);
 
     void Initialize() override;
+    // Its level file says nothing of it.
+    void OnSetupByContentInfo(Slot&, SlotContent&) override {}
+    void OnSetup(Slot&) override {}
 
     bool CanItContainChip() const override { return true; }
     int destroyReward() const override { return 1; }
     int Hit(const OptionalHitContext& hit) override;
-    Sequence Destroying() override { return Break(); }
+    /// Holds all its cells while it opens.
+    Sequence Destroying() override { return Open(); }
     void OnPress() override;
     void OnUnpress() override;
 

@@ -40,14 +40,15 @@ std::vector<Handle<Slot>> ClaimBest(const std::vector<RocketChip::Target>& candi
     return best;
 }
 
-void Impact(Handle<Slot> target) {
-    IChip::Explode(target->Center(), kPushRadius, kImpactForce);
+/// Pushes the chips away from where the strike landed, and frees its cell for other rockets.
+void Impact(Handle<Slot> target, Vec2 landing) {
+    IChip::Explode(landing, kPushRadius, kImpactForce);
     std::erase(RocketChip::stack, target);
 }
 
 Sequence StrikeOfMix(Payload payload, Handle<Slot> target, Handle<Slot> origin) {
     co_await Deliver(payload, target, HitContext({target, origin}, HitReason::Matching));
-    Impact(target);
+    Impact(target, target->Center());
 }
 
 const RunReset kForgetStack{[] { RocketChip::stack.clear(); }};
@@ -89,7 +90,7 @@ Sequence RocketChip::Destroying() {
         RiseAboveBoard();
         co_await FlyTo(target.Center());
         target.HitAndScore(HitContext(HitReason::Matching));
-        Impact(target);
+        Impact(target, transform().WorldPosition());
     }
 
     Perform("Destroying");

@@ -10,24 +10,20 @@ constexpr float kPollSeconds = 0.1f;
 
 }  // namespace
 
-SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets, Tap tap) {
+SequenceOf<Handle<Slot>> AimedBooster::WaitForTap(booster_board::Slots targets) {
     const Handle<ControlAssistant> control = ControlAssistant::main;
-    const ControlAssistant::ControlMode before = control->GetMode();
     for (Slot& target : Alive(targets)) target.Highlight();
     control->ChangeMode(ControlAssistant::ControlMode::Click);
     control->onClick.Add(*this, &AimedBooster::OnClick);
 
     slot = nullptr;
-    isAiming_ = tap == Tap::Aiming;
-    // Once it has been paid for, it can no longer be put back.
-    const auto isPutBack = [&] { return isAiming_ && IsCanceled(); };
-    while (!isPutBack() && !(slot && std::ranges::count(targets, slot) > 0)) co_await Seconds(kPollSeconds);
-    const bool putBack = isPutBack();
+    isAiming_ = true;
+    while (!IsCanceled() && !(slot && std::ranges::count(targets, slot) > 0)) co_await Seconds(kPollSeconds);
+    const bool putBack = IsCanceled();
     isAiming_ = false;
 
     control->onClick.Remove(*this);
-    // A further tap comes after the runner has given the board back.
-    control->ChangeMode(tap == Tap::Further ? ControlAssistant::ControlMode::Regular : before);
+    control->ChangeMode(ControlAssistant::ControlMode::Regular);
     for (Slot& target : Alive(targets)) target.Unlight();
     co_return putBack ? nullptr : slot;
 }

@@ -11,10 +11,8 @@ public:
     bool IsAiming() const final { return isAiming_; }
 
 protected:
-    /// Lights the targets up until one is tapped. Empty when the booster is put back first. A further tap, once the
-    /// booster knows where to act, is no longer aiming: the booster has been paid for and can't be put back.
-    enum class Tap { Aiming, Further };
-    SequenceOf<Handle<Slot>> WaitForTap(booster_board::Slots targets, Tap tap = Tap::Aiming);
+    /// Lights the targets up until one is tapped. Empty when the booster is put back first.
+    SequenceOf<Handle<Slot>> WaitForTap(booster_board::Slots targets);
 
     /// Takes the taps while it waits for one.
     virtual void OnClick(Slot* tapped) { slot = tapped; }

@@ -76,7 +76,10 @@ std::vector<Handle<Slot>> MagicHammer::BlastGroup(int2 position) const {
 
 Sequence MagicHammer::Logic() {
     const Handle<Slot> target = co_await WaitForTap(booster_board::BlowTargets());
-    if (!target) co_return;
+    if (!target) {
+        BoosterAssistant::main->boosterMode.reset();
+        co_return;
+    }
 
     const int2 position = target->position;
     booster_board::RaiseMatchDate();

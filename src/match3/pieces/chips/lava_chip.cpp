@@ -39,7 +39,7 @@ const RunReset kForgetCrush{[] { LavaChip::crushed = false; }};
 }  // namespace
 
 void LavaChip::Describe(Description<LavaChip>& type) {
-    type.Base<BrittleChip>().Field("rocketEffect", &LavaChip::rocketEffect);
+    type.Base<StoneChip>().Field("rocketEffect", &LavaChip::rocketEffect);
 }
 
 Sequence LavaChip::Mixing(Handle<IChip> second) {

@@ -1,7 +1,10 @@
 #include "match3/pieces/chips/paint_bucket.h"
 
+#include "app/project.h"
 #include "engine/run_reset.h"
+#include "match3/pieces/chips/stone_chip.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/board/slot.h"
 
 namespace lark {
 namespace {
@@ -10,9 +13,19 @@ const RunReset kForgetCrush{[] { PaintBucket::crushed = false; }};
 
 }  // namespace
 
+void PaintBucket::Initialize() {
+    IChip::Initialize();
+    Project::onSlotContentPrepareToDestroy.Add(*this, &PaintBucket::OnContentDestroy);
+}
+
+void PaintBucket::OnContentDestroy(ISlotContent& content) {
+    if (IsMatchBeside(*this, content)) slot->HitAndScore();
+}
+
 Sequence PaintBucket::Destroying() {
     crushed = true;
-    return BrittleChip::Destroying();
+    Perform("Destroying");
+    co_await ClipEnd("Destroying");
 }
 
 bool PaintBucketReaction::IsSource(const Slot& slot) const {

@@ -7,26 +7,30 @@
 
 namespace lark {
 
-std::vector<Handle<Slot>> BigObjectHelper::Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& obj) {
-    obj.Setup(origin);
+void BigObjectHelper::Setup(Slot& slot, std::vector<Handle<Slot>>& slots, ISlotContent& obj) {
+    const auto* big = obj.As<IBigObject>();
+    if (!big) return;
 
-    std::vector<Handle<Slot>> covered;
-    Vec2 sum{0, 0};
+    const std::vector<int2> shape = big->Shape();
     for (const int2 offset : shape) {
-        Slot* slot = Slot::all.Find(origin.position + offset);
-        if (!slot) {
+        Slot* target = Slot::all.Find(slot.position + offset);
+        if (!target) {
             throw LevelError("The big object is located in the place without slot");
         }
-        if (std::ranges::count(covered, Handle(slot)) > 0) continue;
-        slot->AttachContent(obj);
-        covered.emplace_back(slot);
-        sum += slot->Center();
+        if (std::ranges::count(slots, Handle(target)) > 0) continue;
+        target->AttachContent(obj);
+        slots.emplace_back(target);
     }
     if (std::ranges::count(shape, int2{0, 0}) == 0) {
         throw LevelError("The shape is not centered. It must contain a zero coordinate");
     }
-    obj.transform().position = sum / static_cast<float>(covered.size()) - origin.Center();
-    return covered;
+}
+
+void BigObjectHelper::Centre(ISlotContent& obj, const std::vector<Handle<Slot>>& slots) {
+    if (!obj.slot || slots.empty()) return;
+    Vec2 sum{0, 0};
+    for (const Slot& cell : Alive(slots)) sum += cell.Center();
+    obj.transform().position = sum / static_cast<float>(slots.size()) - obj.slot->Center();
 }
 
 std::vector<Handle<Slot>> BigObjectHelper::StraightNeighbours(const std::vector<Handle<Slot>>& covered) {

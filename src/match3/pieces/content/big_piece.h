@@ -10,19 +10,26 @@ struct BigObjectHelper {
     /// Two cells by two, up and to the right of the origin.
     static std::vector<int2> DefaultShape() { return {{0, 0}, {1, 0}, {0, 1}, {1, 1}}; }
 
-    /// Makes a piece the content of every cell of a shape, puts it in their middle and answers them. Throws when the
-    /// shape lies over a hole or lacks its origin.
-    static std::vector<Handle<Slot>> Setup(Slot& origin, const std::vector<int2>& shape, ISlotContent& obj);
+    /// Makes a big piece the content of every cell of its shape laid from `slot`, and adds each to `slots` once. Does
+    /// nothing for a piece of one cell. Throws when the shape lies over a hole or lacks its origin.
+    static void Setup(Slot& slot, std::vector<Handle<Slot>>& slots, ISlotContent& obj);
 
     /// The cells beside these by an edge, each once, and none of these.
     static std::vector<Handle<Slot>> StraightNeighbours(const std::vector<Handle<Slot>>& covered);
+
+    /// Puts a piece in the middle of the cells it covers, which its pictures are drawn about.
+    static void Centre(ISlotContent& obj, const std::vector<Handle<Slot>>& slots);
 };
 
 /// Makes a block or a modifier cover several cells. Its `slot` is the origin of its shape.
 template <std::derived_from<ISlotContent> Piece>
 class Big : public Piece, public IBigObject {
 public:
-    void BigSetup(Slot& origin) final { slots = BigObjectHelper::Setup(origin, Shape(), *this); }
+    void BigSetup(Slot& origin) final {
+        Piece::Setup(origin);
+        BigObjectHelper::Setup(origin, slots, *this);
+        BigObjectHelper::Centre(*this, slots);
+    }
     const std::vector<Handle<Slot>>& GetSlots() const final { return slots; }
     std::vector<int2> Shape() const override { return BigObjectHelper::DefaultShape(); }
     Color GetEditorColor() const final { return editorColor; }

@@ -18,8 +18,8 @@ protected:
     static void ReadLayer(const pugi::xml_node& element, SlotContent& info);
 };
 
-/// Gives a kind of piece the layers that its level file asks for. One that is placed during play has none, and goes
-/// at its first hit.
+/// Gives a kind of piece the layers that its level file asks for. One that is placed during play has none, keeps the
+/// look of its template, and goes at its first hit.
 template <std::derived_from<ISlotContent> Piece>
 class Layered : public Piece, public Layers, public IDestroyable, public INeedToBeSetup {
 public:
@@ -28,7 +28,7 @@ public:
         layer = LayerIn(info);
         ShowLayers();
     }
-    void OnSetup(Slot&) override { ShowLayers(); }
+    void OnSetup(Slot&) override {}
 
     void Serialize(pugi::xml_node& element) const override { WriteLayer(element); }
     void Deserialize(const pugi::xml_node& element, SlotContent& info) override { ReadLayer(element, info); }

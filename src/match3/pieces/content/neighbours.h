@@ -7,9 +7,6 @@ namespace lark {
 class ISlotContent;
 class Slot;
 
-/// A chip whose going cracks neither ice nor jelly.
-class IMuffled {};
-
 /// Whether it is a chip on the board whose last hit came from a match.
 bool IsMatchedChip(const ISlotContent& content);
 /// The same, in that cell or in one of its four straight neighbours.

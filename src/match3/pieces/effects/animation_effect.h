@@ -13,7 +13,7 @@ public:
     std::vector<std::string> GetAnimationNames() const override { return {std::string(clipName)}; }
 
 protected:
-    void Launch() override { Perform(clipName); }
+    void Launch() override { Animate(clipName); }
 };
 
 }  // namespace lark

@@ -12,6 +12,7 @@
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
 #include "match3/pieces/boosters/ui/speech_tip.h"
+#include "match3/ports.h"
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/view/game_camera.h"
@@ -73,7 +74,7 @@ void BoosterButton::OnCreate() {
     button = Require<Button>();
     if (!IsLevelSelect) button->onClick.Add(*this, [](BoosterButton& self) { self.OnClick(); });
     ItemCounter::refresh.Add(*this, &BoosterButton::Refresh);
-    analytics = &analytics::StartedPowerUP;
+    analytics = match3_ports::analyticsManager();
 }
 
 void BoosterButton::OnStart() {
@@ -98,20 +99,22 @@ int BoosterButton::Count() const {
 }
 
 void BoosterButton::Refresh() {
-    if (!prefab || !CurrentUser::HasMain()) return;
-    const int count = Count();
-    counter->text = std::to_string(count);
-    counter->object().parent()->SetActive(!nullCounter || count > 0);
-    if (nullCounter) nullCounter->SetActive(count <= 0);
-
-    title->text = prefab->Title();
-    description->text = prefab->Explanation();
+    if (prefab && CurrentUser::HasMain()) {
+        const int count = Count();
+        counter->text = std::to_string(count);
+        counter->object().parent()->SetActive(!nullCounter || count > 0);
+        if (nullCounter) nullCounter->SetActive(count <= 0);
+    }
+    if (prefab) {
+        title->text = prefab->Title();
+        description->text = prefab->Explanation();
+    }
     if (button) button->SetInteractable(true);
 }
 
 void BoosterButton::OnClick() {
     if (wasLongPress_ || !SessionInfo::current || !IsAllowed(*prefab)) return;
-    (*analytics)(EnumName(prefab->itemID));
+    analytics::StartedPowerUP(EnumName(prefab->itemID));
     // The scene's action for the same tap comes first, and may have spent the last one.
     const bool isUsed = std::exchange(isUsed_, false);
     if (!isUsed && Count() <= 0) return OpenStore();
@@ -208,7 +211,11 @@ Sequence BoosterButton::ClickTimer() {
     co_await RealSeconds(kLongPressSeconds);
     if (!isPressed) co_return;
     wasLongPress_ = true;
-    DescriptionPanel->Show();
+    if (auto* tip = DescriptionPanel->Get<SpeechTip>()) {
+        tip->Show();
+    } else {
+        DescriptionPanel->SetActive(true);
+    }
 }
 
 }  // namespace lark

@@ -9,11 +9,11 @@
 
 namespace lark {
 
+class AnalyticsManager;
 class BoosterMenu;
 class Button;
 class IBooster;
 class Image;
-class SpeechTip;
 class Text;
 
 /// A booster's medallion with its count. In the tray a tap uses the booster and in the menu it ticks it; a long
@@ -40,7 +40,8 @@ public:
     Handle<Image> icon;
     Handle<Text> title;
     Handle<Text> description;
-    Handle<SpeechTip> DescriptionPanel;
+    /// Shown after a long press. A `SpeechTip` on it shows it its own way, and hides it.
+    Handle<Object> DescriptionPanel;
 
     // One of these two shows. The count's badge is its parent.
     Handle<Text> counter;
@@ -85,8 +86,8 @@ private:
     Handle<IBooster> OpenSurprise();
 
     Handle<Button> button;
-    /// Where a tap in the tray is reported, taken when the button is created.
-    Port<void(std::string_view powerupName)>* analytics = nullptr;
+    /// The reporter of the taps in the tray, taken when the button is created.
+    Handle<AnalyticsManager> analytics;
     Running clickTimer_;
     bool wasLongPress_ = false;
     /// The tap being handled has started the booster.
