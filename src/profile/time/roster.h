@@ -14,8 +14,11 @@ public:
     static Roster& Lasting() { return *new Roster; }
 
     void Add(T& member) {
-        if (std::ranges::count(members_, &member) == 0) members_.push_back(&member);
+        if (std::ranges::count(members_, &member) == 0) Append(member);
     }
+
+    /// Even when it is there already: it is then called once for each time it joined.
+    void Append(T& member) { members_.push_back(&member); }
 
     void Remove(const T& member) {
         RemoveIf([&](const T& each) { return &each == &member; });

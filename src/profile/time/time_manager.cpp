@@ -33,7 +33,7 @@ Sequence TimeManager::getTime() {
 int TimeManager::getCurrentDateNow() const {
     std::string digits = _currentDate;
     std::erase(digits, '-');
-    return digits.empty() ? 0 : std::stoi(digits);
+    return std::stoi(digits);
 }
 
 std::string TimeManager::getCurrentTimeNow() const {

@@ -48,7 +48,7 @@ void TrueTime::Schedule(ScheduledTask& task) {
     }
     if (!task.uniqueID.empty())
         tasks.RemoveIf([&](const ScheduledTask& each) { return each.uniqueID == task.uniqueID; });
-    tasks.Add(task);
+    tasks.Append(task);
     task.Initialize(Now());
 }
 
