@@ -268,6 +268,20 @@ TEST_F(Shop, ASlotsEntryUpToItsOwnMaximumFillsTheLivesAndBeyondItTakesNothing) {
     EXPECT_EQ(Coins(), 10000 - life7.pricecoins);
 }
 
+// During unlimited lives a refill would give nothing, so its entry cannot be pressed: Okay would do nothing.
+TEST_F(Shop, TheRefillCannotBePressedDuringUnlimitedLives) {
+    Enter();
+    LivesManager& lives = *Locator::Get<LivesManager>();
+    CurrentUser::main().Add(ItemID::coin, 10000 - Coins());
+    RunScript("tap Header/Lives");
+    auto& hour = Entry("lifehour");
+    ASSERT_TRUE(hour.ProcessPurchase(hour.pricecoins));
+    auto& life8 = Entry("life8");
+    ASSERT_TRUE(life8.ProcessPurchase(life8.pricecoins));
+    ASSERT_LT(lives.Lives(), lives.MaxLives());
+    EXPECT_FALSE(Entry("refuel").button->interactable);
+}
+
 // During unlimited lives the fill waits, and the slots bought must be stored all the same.
 TEST_F(Shop, SlotsBoughtDuringUnlimitedLivesOutliveAKill) {
     Enter();

@@ -35,7 +35,7 @@ public:
         bool ResetStoredDataOnPlay = false;
     };
 
-    /// Phrase keys. Without the first, a timer shows even when the lives are full.
+    /// Shown as they stand, in every language. Without the first, a timer shows even when the lives are full.
     struct Texts {
         static void Describe(Description<Texts>& type);
 

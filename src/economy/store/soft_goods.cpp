@@ -65,6 +65,8 @@ bool PassesLifeRules(std::string_view key) {
         passes = false;
     };
     forbid(key == "refuel" && lives->HasMaxLives(), "<b>Not creating refuel</b>");
+    // Refused during unlimited lives, where it would give nothing: pressable, its Okay would do nothing.
+    if (key == "refuel" && lives->HasInfiniteLives()) passes = false;
     forbid(key == "life6" && lives->MaxLives() > 5, "<b>Not creating life 6 iap</b>");
     forbid(isOneOf({"life6", "life7"}) && lives->MaxLives() > 6, "<b>Not creating life 6 & 7 iap</b>");
     forbid(isOneOf({"life6", "life7", "life8"}) && lives->MaxLives() > 7, "<b>Not creating life 6 & 7 & 8 iap</b>");
