@@ -7,6 +7,7 @@
 #include "match3/pieces/chips/paint_bucket.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/strike_effect.h"
+#include "match3/session/board/field_assistant.h"
 #include "match3/session/goals/flood_goal.h"
 #include "match3/session/goals/ingredients_goal.h"
 #include "profile/current_user.h"
@@ -212,6 +213,15 @@ TEST_F(SpecialChips, ABuoyRaisesTheFloodAndTheLastOneBringsTwoMore) {
     EXPECT_THAT(session().ToXml(), HasSubstr(R"(<FloodGoal count="4")"));
     EXPECT_EQ(Count<LifeBuoyChip>(), 2);
     EXPECT_TRUE(At({4, 0}).IsEmpty());
+}
+
+TEST_F(SpecialChips, ABuoyBroughtInTakesOneOfTheLevelsColoursNotTheReplacedChips) {
+    Play({.rows = Under("b y g b r \n y g b y g \n g r y g LBb \n b r g b y"), .goals = Goal("FloodGoal", "count", 3)});
+    for (auto& [color, shown] : session().colorMask) shown = ItemColor::Green;
+
+    ISlotContent* buoy = FieldAssistant::main->Add<LifeBuoyChip>(int2{1, 3});
+    ASSERT_NE(buoy, nullptr);
+    EXPECT_EQ(buoy->Require<LifeBuoyChip>().color(), ItemColor::Green);
 }
 
 TEST_F(SpecialChips, AHoleAtTheSurfaceOfTheFloodLetsTheBoardRest) {

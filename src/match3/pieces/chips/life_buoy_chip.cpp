@@ -1,6 +1,7 @@
 #include "match3/pieces/chips/life_buoy_chip.h"
 
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/board/running_level.h"
 #include "match3/session/goals/flood_goal.h"
 
 namespace lark {
@@ -10,6 +11,10 @@ constexpr int kBuoysInSupply = 2;
 constexpr float kSecondsBetweenBuoys = 0.2f;
 
 }  // namespace
+
+void LifeBuoyChip::OnSetup(Slot&) {
+    Repaint(RunningLevel::RandomColor());
+}
 
 bool LifeBuoyChip::IsCompatibleWithGoal(const ILevelGoal& goal) const {
     return goal.Is<FloodGoal>();

@@ -7,6 +7,8 @@ namespace lark {
 /// Raises the flood by a row when it is destroyed.
 class LifeBuoyChip final : public ScoringChip, public IGoalExclusive {
 public:
+    /// A buoy the board brings in takes one of the level's colours, whatever it replaced.
+    void OnSetup(Slot& into) override;
     bool IsCompatibleWithGoal(const ILevelGoal& goal) const override;
 };
 
