@@ -283,16 +283,19 @@ TEST_F(BlocksTest, TheSavedSessionHasLayersColoursAndEachBigPieceOnce) {
     EXPECT_EQ(saved.find("ColorPaletteBlocker"), saved.rfind("ColorPaletteBlocker"));
 }
 
-TEST_F(BlocksTest, ALevelWithAMisplacedOrTooThickPieceIsRefused) {
+TEST_F(BlocksTest, ALevelWithAMisplacedPieceOrTooThickGlassIsRefused) {
     OpenScene();
     for (const auto& [rows, reason] : std::initializer_list<std::pair<const char*, const char*>>{
              {"_ # . .\n SAFE _ . .", "SafeBoxBlocker at (0, 0) stands on a hole"},
              {". . . BEAR", "GummyBear at (3, 0) stands on a hole"},
              {"_ IC . .\n SHELL _ . .", "Shell at (0, 0) overlaps a block"},
-             {"G4 . . .", "Glass at (0, 0) must have 1 to 3 layers"},
-             {". SW0 . .", "Sandwich at (1, 0) must have 1 to 3 layers"}}) {
+             {"G4 . . .", "Glass at (0, 0) must have 1 to 3 layers"}}) {
         const LevelDesign level = LevelDesign::Parse(TextOf({.rows = Above(rows)}));
         EXPECT_THAT([&] { RequirePlayable(level); }, testing::ThrowsMessage<LevelError>(testing::EndsWith(reason)));
+    }
+    // A block plays whatever layers it is given, however many pieces it shows.
+    for (const char* rows : {". SW0 . .", ". SW5 . .", "MB0 . . ."}) {
+        EXPECT_NO_THROW(RequirePlayable(LevelDesign::Parse(TextOf({.rows = Above(rows)})))) << rows;
     }
 }
 

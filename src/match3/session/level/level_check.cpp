@@ -8,6 +8,7 @@
 #include "core/collections.h"
 #include "core/content.h"
 #include "engine/scene/markup.h"
+#include "match3/pieces/blocks/layer_object_block.h"
 #include "match3/pieces/chips/chip.h"
 #include "match3/pieces/chips/ingredient_chip.h"
 #include "match3/pieces/content/big_object.h"
@@ -276,7 +277,14 @@ private:
         if (const ILayered* layered = prefab->layered(); layered && content.HasParameter("layer")) {
             const int layers = content["layer"].Int();
             const int most = layered->GetLayerCount();
-            if (layers < 1 || layers > most) Refuse(content.line, "{} must have 1 to {} layers", piece(), most);
+            // A block plays any layers: one with more than it shows keeps all its pieces, and one with none goes at
+            // its first hit. Only the pieces below none would be looked for where there are none.
+            const bool isPlayed = prefab->Is<IBlock>() && (layers >= 0 || !prefab->Is<LayerObjectBlock>());
+            if ((layers < 1 || layers > most) && isPlayed) {
+                Note(content.line, "{} must have 1 to {} layers", piece(), most);
+            } else if (layers < 1 || layers > most) {
+                Refuse(content.line, "{} must have 1 to {} layers", piece(), most);
+            }
         }
         const ItemColor color = content["color"].ItemColor;
         if (EnumName(color).empty()) {
