@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "match3/pieces/content/gravity_lock.h"
 #include "match3/pieces/effects/node_effect.h"
+#include "match3/pieces/effects/rocket_effect.h"
 #include "match3/pieces/effects/score_effect.h"
 #include "support/game_fixture.h"
 
@@ -19,12 +20,14 @@ protected:
     EffectsTest() {
         AddResource("templates/fx/node.xml", R"(<Template name="Node"><NodeEffect speed="2 2" offsetDistace="1 1"
                                                   offsetAngle="90 90"/></Template>)");
+        AddResource("templates/fx/rocket.xml", R"(<Template name="Rocket"><RocketEffect speed="4 4"
+                                                    offsetDistace="1 1" offsetAngle="90 90"/></Template>)");
         AddResource("clips/rise.xml", R"(<Clip><Track field="rotation" keys="0: 0; 1: 90"/></Clip>)");
         AddResource("templates/fx/score.xml", R"(<Template name="Score"><ScoreEffect label="Label"/><ClipPlayer/>
             <ContentAnimator><clips><Clip name="Effect" clip="rise"/></clips></ContentAnimator>
             <Object name="Label"><Text/></Object></Template>)");
         LoadScene(
-            R"(<Object name="Content"><Content><cItems><Item item="@fx/node"/><Item item="@fx/score"/></cItems></Content></Object>)");
+            R"(<Object name="Content"><Content><cItems><Item item="@fx/node"/><Item item="@fx/rocket"/><Item item="@fx/score"/></cItems></Content></Object>)");
     }
 };
 
@@ -45,6 +48,20 @@ TEST_F(EffectsTest, AStrikeArrivesOnTimeAndHoldsGravityUntilItsWorkIsDone) {
     EXPECT_EQ(steps, (std::vector<std::string>{"reach", "work"}));
     EXPECT_TRUE(RunUntil([] { return !ILiveContent::Contains<NodeEffect>(); }, 1));
     EXPECT_EQ(steps.size(), 3);
+    EXPECT_FALSE(GravityLock::IsHeld());
+    (void)reached;
+}
+
+TEST_F(EffectsTest, ARocketStrikeLaunchedOnItsTargetArrivesAndLetsGravityGo) {
+    RunSeconds(0.05f);  // so that its first step, taken at its launch, is one frame long
+    auto& strike = *Content::Emit<RocketEffect>("Rocket");
+    strike.SetTarget(strike.transform().WorldPosition());
+    bool isReached = false;
+    const auto reached = strike.onReach.Add([&] { isReached = true; });
+    strike.Play();
+
+    EXPECT_TRUE(RunUntil([] { return !ILiveContent::Contains<RocketEffect>(); }, 2));
+    EXPECT_TRUE(isReached);
     EXPECT_FALSE(GravityLock::IsHeld());
     (void)reached;
 }
