@@ -70,8 +70,9 @@ TEST_F(BlocksTest, ACounterShowsWhatTheChainBeingDrawnWouldLeave) {
     EXPECT_EQ(counter->text, "2");
 }
 
-// One placed during play has no layers: it wears its template's counter, and its first hit breaks it.
-TEST_F(BlocksTest, ACounterBlockPlacedInPlayKeepsItsTemplatesCounter) {
+// One placed during play has no layers: it wears its template's counter until a press ends, and its first hit breaks
+// it.
+TEST_F(BlocksTest, ACounterBlockPlacedInPlayKeepsItsTemplatesCounterUntilAPressEnds) {
     PlayAbove("b y p g");
     const auto placed = [](auto* block, const auto* prefab) {
         const Text& counter = *block->counter;
@@ -81,6 +82,11 @@ TEST_F(BlocksTest, ACounterBlockPlacedInPlayKeepsItsTemplatesCounter) {
     placed(FieldAssistant::main->Add<BubbleBlock>(int2{0, 0}), Content::GetPrefab<BubbleBlock>());
     placed(FieldAssistant::main->Add<LockBlock>(int2{1, 0}), Content::GetPrefab<LockBlock>());
     placed(FieldAssistant::main->Add<GiftBoxBlocker>(int2{2, 0}), Content::GetPrefab<GiftBoxBlocker>());
+    At({0, 0}).OnPress();
+    At({0, 0}).OnUnpress();
+    const Text& released = *At({0, 0}).block->Require<BubbleBlock>().counter;
+    EXPECT_EQ(released.text, "0");
+    EXPECT_TRUE(released.object().IsActiveSelf()) << "a press that ends shows its layers again";
     for (const int x : {0, 1, 2}) {
         EXPECT_EQ(Hit({x, 0}), 1);
         EXPECT_FALSE(At({x, 0}).block);

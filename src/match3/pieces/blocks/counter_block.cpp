@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "core/collections.h"
 #include "engine/scene/description.h"
+#include "engine/ui/text.h"
 #include "match3/pieces/chips/simple_chip.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/board/slot.h"
@@ -35,6 +36,11 @@ void CounterBlock::OnUnpress() {
     Project::onStackCountChanged.Remove(*this);
     Project::onReleaseStack.Remove(*this);
     ShowLayers();
+}
+
+void CounterBlock::ShowLayers() {
+    ShowCount(layer);
+    counter->object().SetActive(true);
 }
 
 void CounterBlock::OnStackCountChanged() {

@@ -28,7 +28,8 @@ public:
     void Deserialize(const pugi::xml_node& element, SlotContent& info) override;
 
 private:
-    void ShowLayers() override { ShowCount(layer); }
+    /// Unlike the chain's count, its layers are shown even at 0.
+    void ShowLayers() override;
     void OnStackCountChanged();
     void OnReleaseStack(const std::vector<Handle<Slot>>& chain);
 
