@@ -80,4 +80,10 @@ Sequence ColorPaletteBlocker::Destroying() {
     return Break();
 }
 
+std::vector<std::string> ColorPaletteBlocker::GetSoundNames() const {
+    std::vector<std::string> names = IBlock::GetSoundNames();
+    names.emplace_back("StackChanged");
+    return names;
+}
+
 }  // namespace lark

@@ -26,6 +26,7 @@ public:
     void OnUnpress() override;
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
+    std::vector<std::string> GetSoundNames() const override;
 
     /// The dabs of paint and their ticks, for as many colours as a level can have. All start inactive.
     std::vector<Handle<SpriteRenderer>> ColorSlots;

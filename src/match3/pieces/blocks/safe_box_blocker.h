@@ -18,6 +18,8 @@ public:
     void OnSetup(Slot&) override {}
 
     bool CanItContainChip() const override { return true; }
+    /// It has no layers to lose, so nothing asks this.
+    int destroyLayerReward() const { return 1; }
     int destroyReward() const override { return 1; }
     int Hit(const OptionalHitContext& hit) override;
     /// Holds all its cells while it opens.
