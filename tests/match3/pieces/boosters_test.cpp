@@ -575,14 +575,17 @@ TEST_F(BoostersTest, ASurprisesPrizeStillInFlightWhenTheLevelIsLeftIsGoneWhenItC
 }
 
 TEST_F(BoostersTest, EachTickInTheMenuStoresBothSwitchesAndTheBoardsBombsFollowAtOnce) {
-    OpenMenu({.rows = "r g Hb o p \n b p o r g \n y y b y o", .generators = true});
-    const auto hasCrosses = [] { return At({2, 2}).chip()->object().FindDescendant("Cross")->IsActiveSelf(); };
+    OpenMenu({.rows = "r g Hb BUr+Hb p \n b p o r g \n y y b y o", .generators = true});
+    const auto hasCrosses = [](int2 at = {2, 2}) {
+        return At(at).chip()->object().FindDescendant("Cross")->IsActiveSelf();
+    };
     const auto switches = [] {
         return std::pair{platform::Store::Get().GetInt("CrissCross"), platform::Store::Get().GetInt("Kaboom")};
     };
     RunScript("tap Choices/CrissCross \n tap Choices/Kaboom");
     EXPECT_EQ(switches(), std::pair(1, 1));
     EXPECT_TRUE(hasCrosses());
+    EXPECT_FALSE(hasCrosses({3, 2})) << "a bomb under a block is not the cell's content";
     RunScript("tap Choices/CrissCross");
     EXPECT_EQ(switches(), std::pair(0, 1));
     EXPECT_FALSE(hasCrosses());

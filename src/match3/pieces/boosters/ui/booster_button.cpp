@@ -67,7 +67,9 @@ void BoosterButton::Describe(Description<BoosterButton>& type) {
         .Field("boosterMenu", &BoosterButton::boosterMenu)
         .Field("boosterMenuID", &BoosterButton::boosterMenuID)
         .Action("NewSelectBooster", &BoosterButton::NewSelectBooster)
-        .Action("SetActiveInGame", &BoosterButton::SetActiveInGame);
+        .Action<std::string>("SetActiveInGame", [](BoosterButton& self, const std::string& checkMark) {
+            self.SetActiveInGame(self.object().FindChild(checkMark));
+        });
 }
 
 void BoosterButton::OnCreate() {
@@ -189,10 +191,10 @@ void BoosterButton::OnDisable() {
     for (Object& reward : Alive(rewards)) reward.Destroy();
 }
 
-void BoosterButton::SetActiveInGame(std::string_view checkMark) {
+void BoosterButton::SetActiveInGame(Object* checkMark) {
     if (wasLongPress_) return;
     if (prefab->Count() <= 0) return UIAssistant::main->ShowPage(level_pages::kStore);
-    if (Object* mark = object().FindChild(checkMark)) mark->SetActive(!mark->IsActiveSelf());
+    if (checkMark) checkMark->SetActive(!checkMark->IsActiveSelf());
     boosterMenu->SetBoostBools(boosterMenuID);
 }
 

@@ -30,8 +30,8 @@ public:
     using PressListener::OnClick;
     /// A tap in the tray: uses the booster.
     void NewSelectBooster();
-    /// A tap in the menu, given the name of the button's check mark among its children.
-    void SetActiveInGame(std::string_view checkMark);
+    /// A tap in the menu, given the button's check mark. The scene names the mark among the button's children.
+    void SetActiveInGame(Object* checkMark);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

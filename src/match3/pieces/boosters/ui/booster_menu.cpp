@@ -57,7 +57,8 @@ bool BoosterMenu::IsOn(size_t entry) const {
 void BoosterMenu::CheckCrossBombs() {
     // The board was built before the choice, with the switches of the level before.
     for (Slot& slot : Slot::allActive) {
-        if (auto* bomb = slot.chip() ? slot.chip()->As<CrossBomb>() : nullptr) bomb->CrissCrossCheck();
+        if (auto* bomb = slot.GetCurrentContent() ? slot.GetCurrentContent()->As<CrossBomb>() : nullptr)
+            bomb->CrissCrossCheck();
     }
 }
 
