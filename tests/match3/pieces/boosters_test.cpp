@@ -726,6 +726,17 @@ TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
     RunScript("wait 0.1 \n expect hidden MagicHand");
 }
 
+TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheNextLevelPlayedInTheSameScene) {
+    Play({.rows = kRows, .rule = "MatchClickRule"});
+    RunScript("tap More \n until MagicHand \n wait 0.5 \n expect visible Pearls \n tap More \n wait 1");
+    // As the next level starts from the win page: the scene stays, and so does the tray.
+    LevelDesign::selected = std::make_shared<LevelDesign>(LevelDesign::Parse(TextOf({.rows = kRows})));
+    SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = false;
+    Settle();
+    RunScript("tap More \n until MagicHand \n wait 0.5 \n expect not visible Pearls \n expect not visible Paint");
+}
+
 TEST_F(BoostersTest, TheSecondButtonOfTheTraysOwnRowSpendsItsOwnBoosterAndNoSurprise) {
     Play({.rows = kRows, .generators = true, .rule = "MatchClickRule"});
     session().settings.sBoostersEnable = true;

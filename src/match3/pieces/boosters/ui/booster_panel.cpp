@@ -43,6 +43,8 @@ bool BoosterPanel::Validate(const IBooster& prefab) {
 void BoosterPanel::OnEnable() {
     StartSequence(After(kDelaySeconds, [this] { Delay(); }));
     if (!IsLevelSelect) return Rebuild();
+    // The scene stays for the next level, whose rule or goals may suit other boosters.
+    if (built_ && *built_ != Suiting()) Rebuild();
     if (CurrentUser::main().currentLevel == kMenuTutorialLevel) app_ports::offerTutorial("Level06Tutorial");
 }
 
@@ -61,15 +63,22 @@ void BoosterPanel::Delay() {
     }
 }
 
-void BoosterPanel::Rebuild() {
-    Utils::DestroyChilds(object());
-    if (!SessionInfo::current || !SessionInfo::current->rule) return;
-
+std::vector<Handle<IBooster>> BoosterPanel::Suiting() const {
+    if (!SessionInfo::current || !SessionInfo::current->rule) return {};
     auto prefabs = Content::GetPrefabList<IBooster>([&](IBooster& prefab) {
         return prefab.Is<ISingleUseBooster>() == (type == Type::SingleUse) &&
                std::ranges::count(except, Handle(prefab)) == 0 && Validate(prefab);
     });
     std::ranges::sort(prefabs, {}, [](Handle<IBooster> prefab) { return prefab->object().name; });
+    return prefabs;
+}
+
+void BoosterPanel::Rebuild() {
+    Utils::DestroyChilds(object());
+    if (!SessionInfo::current || !SessionInfo::current->rule) return;
+
+    const auto prefabs = Suiting();
+    built_ = prefabs;
     for (IBooster& prefab : Alive(prefabs)) {
         BoosterButton& copy = Instantiate(*button, &object());
         copy.object().name = prefab.object().name;

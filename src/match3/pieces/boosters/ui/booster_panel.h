@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace lark {
@@ -31,7 +34,12 @@ private:
     /// the buttons it has.
     void Delay();
 
+    /// The boosters of its kind that suit the running session, by name.
+    std::vector<Handle<IBooster>> Suiting() const;
     void Rebuild();
+
+    /// Those it has made buttons for, once it has.
+    std::optional<std::vector<Handle<IBooster>>> built_;
 };
 
 }  // namespace lark
