@@ -32,7 +32,10 @@ booster_board::Slots GraspableSlots() {
 Sequence MagicHand::Logic() {
     counter = 0;
     const Handle<Slot> first = co_await WaitForTap(GraspableSlots());
-    if (!first) co_return;
+    if (!first) {
+        BoosterAssistant::main->boosterMode.reset();
+        co_return;
+    }
 
     counter = 1;
     hitGroup = CellsAround(*first);
