@@ -62,6 +62,13 @@ bool Files::Exists(std::string_view name) const {
     return path && fs::is_regular_file(*path, error);
 }
 
+std::optional<std::uintmax_t> Files::SizeOf(std::string_view name) const {
+    if (!Exists(name)) return std::nullopt;
+    std::error_code error;
+    const auto size = fs::file_size(root_ / name, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
 std::optional<std::string> Files::Read(std::string_view name) const {
     if (!Exists(name)) return std::nullopt;
     std::error_code error;

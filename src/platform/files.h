@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     bool Exists(std::string_view name) const;
     /// Empty when the file is missing (which is not logged) or cannot be read.
     std::optional<std::string> Read(std::string_view name) const;
+    /// In bytes; none for a file that is not there or whose size cannot be read.
+    std::optional<std::uintmax_t> SizeOf(std::string_view name) const;
     /// Makes missing folders. Whatever happens meanwhile, the file is afterwards the old one or the new one.
     bool Replace(std::string_view name, std::string_view content);
     /// Renames a file to NAME.damaged-N, never over an earlier one, and returns that name.

@@ -27,6 +27,9 @@ void SaveData::Read(std::string_view fileName, std::span<const std::string_view>
     Files& files = Files::Get();
     if (!files.Exists(fileName)) return;
     try {
+        // Far more than any save holds: a damaged size would otherwise be allocated whole, and end the game.
+        constexpr std::uintmax_t kLargestSave = 64 << 20;
+        if (files.SizeOf(fileName).value_or(0) > kLargestSave) throw nrbf::Error("The file is too large");
         const auto bytes = files.Read(fileName);
         if (!bytes) throw nrbf::Error("The file cannot be read");
         take(nrbf::Read(*bytes, knownClasses));

@@ -124,8 +124,13 @@ TEST_F(Sound, APieceIsHeardAndFeltOnlyDuringPlay) {
     EXPECT_THAT(platform::HeadlessDevice::Get().vibrations, ElementsAre(std::chrono::milliseconds(40)));
 
     EXPECT_THROW(LoadScene(R"(<Object><ContentSound clips="Press=Unheard"/></Object>)"), std::runtime_error);
-    LoadScene(R"(<Object name="Twice"><ContentSound clips="Press=ChipPress, Press=ChipPop"/></Object>)");
+    LoadInterface(R"(<Object name="Twice"><ContentSound clips="Press=ChipPress, Press=ChipPop"/></Object>)");
     EXPECT_THAT(TakeFaults(), HasSubstr("given twice"));
+    speakers().effects.clear();
+    Named("Twice").Require<ContentSound>().Play("Press");
+    RunFrames(3);
+    ASSERT_EQ(speakers().effects.size(), 1u);
+    EXPECT_EQ(speakers().effects.back().name, "ChipPress") << "the first sound given for an event is the one heard";
 }
 
 }  // namespace

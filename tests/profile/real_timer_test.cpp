@@ -109,6 +109,15 @@ TEST_F(RealTimer, DayTimersTickOnceOnEachNewDayOfTheirKind) {
     EXPECT_THAT(ticks_, ElementsAre(1));
 }
 
+// The device clock set back a month, to the same day of February: the stored tick lies ahead, and the timer still
+// ticks at the coming midnight.
+TEST_F(RealTimer, ADayTimerWhoseTickLiesAMonthAheadTicksAtTheComingMidnight) {
+    Start(TimerType::Daily);
+    RestartAfter(-28 * 24h, TimerType::Daily);
+    EXPECT_THAT(ticks_, ElementsAre());
+    EXPECT_EQ(std::chrono::round<std::chrono::hours>(timer_->TimeToNextTick()), 12h);
+}
+
 // The device says 2027 and the web page 2030; the page's answer comes a few frames later.
 TEST_F(RealTimer, ATimerStartedWhileTheNetworkIsAskedWaitsForTheAnswer) {
     const StubServer web([](const sandbox::Request&) -> sandbox::Response {

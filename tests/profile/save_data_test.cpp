@@ -76,6 +76,14 @@ TEST_F(SaveFiles, ACutOrForeignFileIsLoggedAndGivesNoValue) {
     }
 }
 
+// A damaged file system can give a save any size: read whole, it would be allocated first and end the game.
+TEST_F(SaveFiles, AFileFarLargerThanAnySaveIsLoggedAndGivesNoValue) {
+    ASSERT_TRUE(SaveData::Save(ThreeTasks(), "TaskData"));
+    std::filesystem::resize_file(*Files::Get().Locate(kTaskFile), std::uintmax_t{1} << 40);
+    EXPECT_EQ(SaveData::Load<TaskList>("TaskData"), std::nullopt);
+    EXPECT_THAT(log_, testing::ElementsAre("Load failed. Error: The file is too large"));
+}
+
 TEST_F(SaveFiles, WhatCouldNotBeReadBackIsNotSaved) {
     SaveData::Save(ThreeTasks(), "TaskData");
     TaskList tooLong;

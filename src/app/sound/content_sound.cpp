@@ -18,6 +18,7 @@ void ContentSound::Describe(Description<ContentSound>& type) {
 }
 
 void ContentSound::OnCreate() {
+    _clips.reserve(clips.size());
     for (const Sound& sound : clips) {
         if (!_clips.emplace(sound.name, sound.clip).second) {
             Log::Fault("{}: the sound of \"{}\" is given twice", object().Path(), sound.name);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/sound/effect_name.h"
+#include "core/name_table.h"
 #include "engine/scene/component.h"
 
 namespace lark {
@@ -45,7 +45,7 @@ public:
     void OnCreate() override;
 
 private:
-    std::map<std::string, EffectName, std::less<>> _clips;  ///< From `clips`.
+    NameTable<EffectName> _clips;  ///< From `clips`.
 };
 
 /// "Event=Effect"

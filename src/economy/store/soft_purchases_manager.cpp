@@ -41,7 +41,7 @@ void SoftPurchasesManager::FillItems() {
         entry.image->sprite = productImages.at(i);
         entry.pricecoins = prices[i];
         entry.UpdateButtons();
-        if (!purchaseName.empty()) UpdateLifeButtons(*entry.button, purchaseName.at(i));
+        UpdateLifeButtons(*entry.button, purchaseName.at(i));
         if (!purchaseName.empty()) entry.item = purchaseName.at(i);
         if (!quantity.empty()) entry.quantity = quantity.at(i);
     }

@@ -9,8 +9,7 @@ Placement Transform::ParentPlacement() const {
     return parent ? parent->transform().GetPlacement() : Placement{};
 }
 
-Affine Transform::Tilted(Affine local) const {
-    if (tilt == Vec2{0, 0}) return local;
+Affine Transform::TurnedOutOfPlane(const Affine& local) const {
     const Vec3 degrees{tilt.x, tilt.y, 0};
     const Vec3 right = RotateByEuler({local.x, 0}, degrees);
     const Vec3 up = RotateByEuler({local.y, 0}, degrees);

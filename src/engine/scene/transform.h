@@ -68,8 +68,10 @@ public:
 
 private:
     Placement ParentPlacement() const;
-    /// Turns the axes of `local` out of the plane by `tilt`, about its origin.
-    Affine Tilted(Affine local) const;
+    /// Turns the axes of `local` out of the plane by `tilt`, about its origin. Most objects lie flat, and are placed
+    /// many times a frame, so that case is decided here.
+    Affine Tilted(const Affine& local) const { return tilt == Vec2{0, 0} ? local : TurnedOutOfPlane(local); }
+    Affine TurnedOutOfPlane(const Affine& local) const;
 
     const Object& object_;
 };

@@ -92,8 +92,9 @@ public:
     ///     }
     bool Step() { return !IsDone() && state_->Step(); }
 
-    /// Whether it is to be stepped at each fixed step rather than once a frame.
-    bool WaitsForFixedStep() const { return !IsDone() && state_->onFixedStep; }
+    /// Whether it is to be stepped at each fixed step rather than once a frame. Asked of every running sequence at
+    /// every step, and few wait so, hence the flag before the coroutine.
+    bool WaitsForFixedStep() const { return state_ && state_->onFixedStep && !state_->coroutine.done(); }
 
     /// What the last `Step` yielded, from any depth, if it was an `E`.
     template <class E>

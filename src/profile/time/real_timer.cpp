@@ -123,8 +123,9 @@ void Timer::StartDays(std::optional<DateTime> stored, DateTime now) {
         m_tick.Invoke(1);
         Store(now);
     }
-    // A tick of the same day of another month lies a month back: the midnight after it has passed.
-    m_nextTick = NextDayAfter(sameDay ? std::max(*stored, now) : now);
+    // The midnight after a stored tick of today is the one after now; one of the same day of another month lies a month
+    // away, before or after now, and so does the midnight after it.
+    m_nextTick = NextDayAfter(now);
 }
 
 void Timer::Tick(double ms) {

@@ -89,7 +89,7 @@ public:
     Handle<Object> spinTheWheelCanvas;
     Handle<Object> tasksButton;
     Handle<Object> playButton;
-    /// Friends and the camera, at the foot of the screen; they make way with the play buttons.
+    /// The not-enough-stars popup.
     Handle<Object> notEnoughCoins;
     Handle<Text> starsText;
     Handle<Text> lifesText;

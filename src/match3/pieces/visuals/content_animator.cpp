@@ -29,6 +29,7 @@ void ContentAnimator::OnPlace() {
 void ContentAnimator::PutAnimations() {
     anim = Require<ClipPlayer>();
     _clips.clear();
+    _clips.reserve(clips.size());
     for (const Clip& entry : clips) {
         if (entry.clip) _clips.emplace(entry.name, entry.clip);
     }

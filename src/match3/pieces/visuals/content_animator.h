@@ -1,9 +1,10 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/name_table.h"
 #include "engine/animation/clip_player.h"
 
 namespace lark {
@@ -67,7 +68,7 @@ private:
     Sequence AdvanceWhilePaused(lark::Clip clip);
 
     Handle<ClipPlayer> anim;
-    std::map<std::string, lark::Clip, std::less<>> _clips;
+    NameTable<lark::Clip> _clips;
     Running pausedPlay_;
 };
 

@@ -21,8 +21,22 @@ void SlotGenerator::Describe(Description<SlotGenerator>& type) {
 
 namespace {
 
+constexpr std::string_view kNameField = "{0}";
+
+/// Whether `format` has the chip's name as its one field, and nothing else that formatting would change.
+constexpr bool NamesTheChipOnce(std::string_view format) {
+    const size_t at = format.find(kNameField);
+    return at != std::string_view::npos && format.find_first_of("{}") == at &&
+           format.find_first_of("{}", at + kNameField.size()) == std::string_view::npos;
+}
+static_assert(NamesTheChipOnce(SlotGenerator::GeneratedWithProbability::keyFormat));
+static_assert(NamesTheChipOnce(SlotGenerator::GeneratedWithCondition::keyFormat));
+
+/// A key is made for every generated chip at every save of the board, so the name is put in its place directly
+/// rather than by reading the format each time.
 std::string KeyOf(std::string_view format, const IChip& chip) {
-    return fmt::format(fmt::runtime(format), chip.object().name);
+    std::string key(format);
+    return key.replace(key.find(kNameField), kNameField.size(), chip.object().name);
 }
 
 const RunReset kForgetGeneratedChips{[] {

@@ -25,15 +25,18 @@ CurrentUser& Player() {
     return CurrentUser::main();
 }
 
-void CountSession(int Statistic::* outcome, std::string_view eventName) {
-    const SessionInfo& session = *SessionInfo::current;
+void CountSession(int Statistic::* outcome) {
     ++Player().sessionCount;
-    Player().UpdateLevelStatistic(session.level(), [&](Statistic& statistic) {
+    Player().UpdateLevelStatistic(SessionInfo::current->level(), [&](Statistic& statistic) {
         ++statistic.totalCount;
         ++(statistic.*outcome);
     });
     Player().Save();
-    analytics::Event(eventName, session.SessionEventKeys());
+}
+
+void CountSession(int Statistic::* outcome, std::string_view eventName) {
+    CountSession(outcome);
+    analytics::Event(eventName, SessionInfo::current->SessionEventKeys());
 }
 
 void ForgetSession() {
@@ -104,11 +107,14 @@ void EscapeLevel() {
     FieldAssistant::main->RemoveField();
     ForgetSession();
 
-    if (std::exchange(session.isPlaying, false)) Player().lifeSystem.BurnLife();
-    CountSession(&Statistic::escapedCount, "Level Session Escaped");
-    analytics::LevelQuit();
+    if (session.isPlaying) Player().lifeSystem.BurnLife();
+    CountSession(&Statistic::escapedCount);
     profile_ports::saveOnlineFromHouse();
     ItemCounter::RefreshAll();
+    analytics::Event("Level Session Escaped", session.SessionEventKeys());
+    analytics::LevelQuit();
+    Player().Save();
+    session.isPlaying = false;
 }
 
 }  // namespace lark

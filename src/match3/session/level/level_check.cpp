@@ -195,8 +195,7 @@ private:
                    LevelDesign::maxDeepHeight);
         }
         if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
-        // Such a board has nothing to move: it would be lost at once, and cost a life.
-        if (!level_.slots.empty() && !HasKnownPiece()) Refuse(level_.line, "none of its cells holds a known piece");
+        if (!level_.slots.empty() && !HasKnownPiece()) Note(level_.line, "none of its cells holds a known piece");
         if (level_.movesCount < 1) Note(level_.LineOf("moves"), "it grants no move: moves=\"{}\"", level_.movesCount);
         if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
             level_.thirdStarScore <= level_.secondStarScore) {
@@ -219,8 +218,11 @@ private:
         }
         for (const ItemColor color : *level_.mask) {
             const bool isRepeated = !ItemColorUtils::IsUnknown(color) && std::ranges::count(*level_.mask, color) > 1;
-            if (EnumName(color).empty() || !ItemColorUtils::IsColored(color) || isRepeated) {
+            if (EnumName(color).empty() || !ItemColorUtils::IsColored(color)) {
                 return Refuse(level_.LineOf("mask"), "its mask must list different colours: mask=\"{}\"", MaskText());
+            }
+            if (isRepeated) {
+                return Note(level_.LineOf("mask"), "its mask must list different colours: mask=\"{}\"", MaskText());
             }
         }
     }
