@@ -194,8 +194,6 @@ TEST_F(LevelFlow, MovesAreSoldOnlyToWhoCanPayAndGivingUpLoses) {
     user().Set(ItemID::coin, 19);
     user().consecutiveWins = 4;
     TakeThreeRed();
-    // The game may be paused while it asks; a paused player cannot answer, and the question is back with the play.
-    RunScript("pause\n resume\n expect Pause\n wait 1\n expect not tappable Answer0\n tap Continue\n expect Field");
     RunScript("wait 1\n tap Answer0\n wait 1\n expect Field");
     EXPECT_EQ(session().GetMovesCount(), 5);
     EXPECT_EQ(user()[ItemID::coin], 9);

@@ -30,17 +30,7 @@ SequenceOf<bool> AskToBuy(int count, int price) {
     SetInlineSprite("IL_Gem", "ui/coin");
     Question& question = *Question::main;
     question.Ask(Phrase(kTitle), filled(kDescription), {filled(kContinue), Phrase(kBreak)});
-    // The question lies above every page: while the game is paused it steps aside, so that a paused player cannot
-    // answer it, and comes back, still open, with the play.
-    CPanel& panel = question.Require<CPanel>();
-    while (question.Wait()) {
-        const bool paused = UIAssistant::main->IsCurrentPage(level_pages::kPause);
-        if (panel.IsVisible() == paused) {
-            panel.SetVisible(!paused);
-            panel.freez = true;
-        }
-        co_await NextFrame();
-    }
+    while (question.Wait()) co_await NextFrame();
     co_return question.GetResult() == 0;
 }
 

@@ -99,15 +99,20 @@ void SessionAssistant::OnShowPage(const UIAssistant::Page& page) {
 }
 
 void SessionAssistant::StartSession() {
-    if (LevelDesign::selected) StartSession(*LevelDesign::selected);
+    StartSession(nullptr);
 }
 
 void SessionAssistant::StartSession(LevelDesign& design) {
+    StartSession(std::make_unique<SessionInfo>(design));
+}
+
+void SessionAssistant::StartSession(std::unique_ptr<SessionInfo> s) {
     StopSequences();
+    if (!s && !LevelDesign::selected) return;
     skipRewards = false;
     FieldAssistant::main->CoinBonus->SetActive(false);
-    SessionInfo::current = std::make_unique<SessionInfo>(design);
-    SessionInfo::current->isReplay = design.number < CurrentUser::main().currentLevel;
+    SessionInfo::current = s ? std::move(s) : std::make_unique<SessionInfo>(*LevelDesign::selected);
+    SessionInfo::current->isReplay = SessionInfo::current->level() < CurrentUser::main().currentLevel;
     SessionInfo::current->rule->Run();
 }
 
@@ -121,7 +126,6 @@ void SessionAssistant::Continue() {
 
 void SessionAssistant::RestartLevel() {
     if (CPanel::uiAnimation > 0 || !SessionInfo::current) return;
-    StopSequences();
     StartSequence(RestartRoutine(SessionInfo::current->level()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/pages/ui_assistant.h"
 #include "core/main_instance.h"
 
@@ -8,6 +10,7 @@ namespace lark {
 class IBlock;
 class IChip;
 class ISlotModifier;
+class SessionInfo;
 class LevelRule;
 struct LevelDesign;
 
@@ -18,7 +21,9 @@ public:
 
     /// Takes away what is left of the last level and plays this one, which must be loaded.
     void StartSession(LevelDesign& design);
-    /// Plays the selected level.
+    /// Takes away what is left of the last level and plays `s`; without one, the selected level, as the level
+    /// popup's start button asks.
+    void StartSession(std::unique_ptr<SessionInfo> s);
     void StartSession();
 
     void Pause();

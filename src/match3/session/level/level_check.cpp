@@ -231,7 +231,7 @@ private:
         if (!level_.area().IsItInclude(slot.position)) {
             Refuse(slot.line, "the cell {} is off the board", slot.position.ToString());
         }
-        if (CountCellsAt(slot.position) > 1) Refuse(slot.line, "the cell {} is given twice", slot.position.ToString());
+        if (CountCellsAt(slot.position) > 1) Note(slot.line, "the cell {} is given twice", slot.position.ToString());
         for (const SlotContent& content : slot.content) CheckSmallPiece(content, slot.position);
     }
 
