@@ -56,6 +56,7 @@ void LocalizationAssistant::LearnLanguage(SystemLanguage language) {
     current_language = language;
     platform::Store::Get().SetString(kLanguageKey, std::string(EnumName(language)));
     phrases = Load(language);
+    edition_ = ++editions_;
 }
 
 LocalizationAssistant::Phrases LocalizationAssistant::Load(SystemLanguage language) {

@@ -32,6 +32,9 @@ public:
 
     /// A key without a phrase answers itself.
     std::string& operator[](std::string_view key);
+    /// Changes whenever the phrases do, and differs between any two assistants: what was looked up under the same
+    /// edition still holds.
+    unsigned Edition() const { return edition_; }
 
     void OnCreate() override;
 
@@ -44,6 +47,8 @@ private:
     SystemLanguage ChooseLanguage() const;
 
     Phrases phrases;
+    static inline unsigned editions_ = 0;
+    unsigned edition_ = ++editions_;
 };
 
 /// The phrase in the player's language; the key itself when there is none, or no `LocalizationAssistant`.

@@ -3,6 +3,7 @@
 #include "app/labels/item_counter.h"
 #include "app/labels/quorv_label.h"
 #include "app/ports.h"
+#include "core/localization_assistant.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "profile/current_user.h"
@@ -69,6 +70,33 @@ TEST_F(Labels, ALabelWaitsForItsValueAndFollowsItWhileTimeRuns) {
     ItemCounter::RefreshAll();
     EXPECT_EQ(TextOf("Score"), "Score 90");
     EXPECT_EQ(TextOf("Free"), "") << "with no source a label still writes its text";
+}
+
+TEST_F(Labels, ALabelAtRestFollowsItsLanguageKeyAndWordsChangingTogether) {
+    LoadInterface(R"(<Object name="Level"><Text/>
+                       <QuorvLabel localized="true" key="level/number">
+                         <masks><Mask key="CurrentLevel" value="CurrentLevel"/></masks>
+                       </QuorvLabel>
+                     </Object>)");
+    app_ports::LevelFacts level{.number = 5};
+    app_ports::selectedLevel.Connect([&] { return std::optional(level); });
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Level"), "Level 5");
+
+    LocalizationAssistant::main->LearnLanguage(SystemLanguage::Spanish);
+    level.number = 6;
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Level"), "Nivel 6");
+
+    LocalizationAssistant::main->LearnLanguage(SystemLanguage::English);
+    level.number = 7;
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Level"), "Level 7");
+
+    Named("Level").Require<QuorvLabel>().key = "wheel/free-spin";
+    Named("Level").Require<QuorvLabel>().masks.clear();
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Level"), "Free spin in {DailySpinTimer}");
 }
 
 TEST_F(Labels, CountersAndMasksFollowTheProfile) {

@@ -128,9 +128,7 @@ std::string QuorvLabel::ItemWord(std::string_view itemKey) {
 
 void QuorvLabel::Refresh() {
     if (!initialized || !(label || tmpLabelUI || tmpLabel || textMesh)) return;
-    const std::string& source = !localized                    ? text
-                                : LocalizationAssistant::main ? (*LocalizationAssistant::main)[key]
-                                                              : key;
+    const std::string& source = !localized ? text : LocalizationAssistant::main ? PhraseOfKey() : key;
     // A label is refreshed many times a second: it builds in a buffer of its own and writes only a change, so that one
     // at rest allocates nothing.
     filled_.assign(source);
@@ -148,6 +146,14 @@ void QuorvLabel::Refresh() {
     for (const Handle<Text>& target : {label, tmpLabelUI, tmpLabel, textMesh}) {
         if (target && target->text != filled_) target->text = filled_;
     }
+}
+
+const std::string& QuorvLabel::PhraseOfKey() {
+    LocalizationAssistant& phrases = *LocalizationAssistant::main;
+    if (!looked_ || looked_->edition != phrases.Edition() || looked_->key != key) {
+        looked_ = Looked{.key = key, .edition = phrases.Edition(), .phrase = phrases[key]};
+    }
+    return looked_->phrase;
 }
 
 std::vector<std::string> QuorvLabel::RequriedLocalizationKeys() const {

@@ -70,6 +70,15 @@ private:
     Sequence SetUpLater();
     void SetUp();
 
+    /// The phrase of `key`, kept with what it was looked up by, so that a label at rest does not look it up again.
+    struct Looked {
+        std::string key;
+        unsigned edition = 0;
+        std::string phrase;
+    };
+    const std::string& PhraseOfKey();
+
+    std::optional<Looked> looked_;
     std::string filled_;  ///< The text being built, kept so that its memory is used again.
 };
 
