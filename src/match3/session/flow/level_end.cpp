@@ -49,6 +49,7 @@ Sequence CloseBoard(Event<>& outcome) {
     SessionInfo::current->isPlaying = false;
     outcome.Invoke();
     Project::onLevelEnd.Invoke();
+    SessionAssistant::main->HideSkipButton();
     co_await GameCamera::main->HideFieldRoutine();
     ForgetSession();
 }
