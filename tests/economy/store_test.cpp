@@ -221,10 +221,8 @@ TEST_F(Shop, TheCoinStoreAsksFirstAndChargesOnlyForWhatItGives) {
     RunScript("wait 1\n expect hidden Success\n tap Confirmation/Close");
     EXPECT_EQ(Coins(), 3900);
 
-    // A second tap on Okay, while the confirmation hides, buys nothing more.
-    RunScript("tap Supplies/Buy[2]");
-    Scenes::Find<PromptManager>()->AcceptTransaction();
-    Scenes::Find<PromptManager>()->AcceptTransaction();
+    // Okay hides the confirmation at once: there is no second tap to buy again.
+    RunScript("tap Supplies/Buy[2]\n tap Confirmation/Okay\n expect hidden Confirmation\n tap Success/Okay");
     RunScript("scene HouseTwo\n expect items.coin = 3750");
     EXPECT_TRUE(Locator::Get<LivesManager>()->HasInfiniteLives());
 

@@ -28,14 +28,14 @@ void PromptManager::ShowTitle(const SoftPurchaseItem& entry) {
     }
 }
 
-void PromptManager::Tell(const SoftPurchaseItem& entry) {
+void PromptManager::Tell(SoftPurchaseItem& entry) {
+    pressedButton = entry;
     ShowTitle(entry);
     OpenPanel(kSuccess);
 }
 
 void PromptManager::AcceptTransaction() {
-    // Forgotten at once: the button stays pressable while the confirmation hides, and a second tap bought again.
-    const Handle<SoftPurchaseItem> entry = std::exchange(pressedButton, nullptr);
+    const Handle<SoftPurchaseItem> entry = pressedButton;
     if (!entry) return;
     entry->ProcessPurchase(entry->pricecoins);
     if (entry->item == "life6" || entry->item == "life7" || entry->item == "life8") entry->button->interactable = false;

@@ -18,7 +18,7 @@ public:
 
     void Ask(SoftPurchaseItem& entry);
     /// Says that the entry was bought.
-    void Tell(const SoftPurchaseItem& entry);
+    void Tell(SoftPurchaseItem& entry);
     /// Buys once for each asking, however often it is called.
     void AcceptTransaction();
     void OpenPanel(int panel);

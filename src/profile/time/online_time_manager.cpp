@@ -14,7 +14,9 @@ const RunReset kForgetDate{[] { OnlineTimeManager::OnlyDate.clear(); }};
 }  // namespace
 
 void OnlineTimeManager::OnEnable() {
-    NetworkTime::FetchWebDate([](const std::string& date, int status) {
+    NetworkTime::FetchWebDate([self = Handle<OnlineTimeManager>(this)](const std::string& date, int status) {
+        // The request is this component's, and ends with it.
+        if (!self || !self->IsActiveAndEnabled()) return;
         // A network error, or a status that says the request failed.
         if (status == 0 || status >= 400) {
             OnlyDate = DateTime::Now().ToShortDateString();

@@ -53,7 +53,7 @@ TEST_F(HouseHeader, MakesEachOfferWhenItIsDue) {
         {11, 2, true, false, {}},
         {11, 3, true, false, {"Rate Us"}},
         {12, 0, false, false, {}},
-        // Asked for at one start, the later page takes the place of the rating page, which is due again next time.
+        // Asked for at one start, both pages are asked for; with no panel moving here, the later one is shown.
         {13, 3, true, false, {"FacebookPopup"}},
         {13, 0, false, false, {"SpecialOfferPopup"}},
         {13, 3, false, false, {"SpecialOfferPopup"}},

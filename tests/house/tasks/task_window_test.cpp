@@ -296,6 +296,7 @@ TEST_F(GenericTask, TheRowTheStoryAddsIsNamedTheSameInEveryLanguageAndOnlyLeaves
                  wait 1
                  expect text "Let's Play"
                  expect text "Play another level to get more stars"
+                 expect text "PLAY"
                  tap GenericTask/DoIt
                  until scene = Level)");
     EXPECT_EQ(CurrentUser::main().stars, 2);

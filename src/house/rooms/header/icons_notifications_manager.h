@@ -18,7 +18,6 @@ public:
     void RefreshIcons();
     void SetStoreRevision();
     void SetNewsRevision();
-    /// Also counts the sum again.
     void UpdateTaskNotifications(int extra);
     void FacebookFriendsCheck();
     void TestResponse(const house_ports::GraphResult& result);
