@@ -137,6 +137,8 @@ Sequence SessionAssistant::RestartRoutine(int level) {
         co_await Until([&] { return fader->status == ScreenFader::Status::Covered; });
     }
     EndPlay();
+    // At once, under the cover: a panel still moving would keep the level's popup from opening.
+    skipButton->SetVisible(false, /*immediate=*/true);
     co_await PlayLevelRoutine(level);
 }
 
