@@ -106,7 +106,7 @@ void NetworkTime::FetchWebDate(std::function<void(const std::string& date, int s
     if (request.url.empty()) return done("", 0);
     request.headers = std::move(headers);
     platform::Http::Get().Send(std::move(request), [done = std::move(done)](const platform::HttpResponse& page) {
-        done(page.Ok() ? page.Header("date").value_or("") : "", page.status);
+        done(page.Header("date").value_or(""), page.status);
     });
 }
 

@@ -237,7 +237,8 @@ TEST_F(RealTimer, TodayFromTheWebComesFromTheDeviceOnlyWhenTheRequestFails) {
         return {.status = status, .headers{{"Date", "Tue, 01 Jan 2030 00:00:00 GMT"}}};
     });
     platform::Settings::Get().Set("time.page", web.Url());
-    for (const auto& [answer, today] : {std::pair(404, "03/10/2027"), std::pair(203, "01/01/2030")}) {
+    for (const auto& [answer, today] :
+         {std::pair(404, "03/10/2027"), std::pair(203, "01/01/2030"), std::pair(304, "01/01/2030")}) {
         status = answer;
         OnlineTimeManager::OnlyDate.clear();
         LoadScene(R"(<Object name="Today"><OnlineTimeManager/></Object>)");

@@ -19,7 +19,7 @@ public:
     void Ask(SoftPurchaseItem& entry);
     /// Says that the entry was bought.
     void Tell(SoftPurchaseItem& entry);
-    /// Buys once for each asking, however often it is called.
+    /// Buys the entry last asked about or told of; Okay hides the confirmation at once, so one tap buys once.
     void AcceptTransaction();
     void OpenPanel(int panel);
     void CloseAllPanels();

@@ -84,9 +84,8 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnStart() {
+    // The coins and the lives have labels of their own that show them from the start.
     UpdateStars();
-    UpdateCoins();
-    UpdateLifes();
     house_offers::Make(*this);
 }
 

@@ -55,7 +55,7 @@ public:
     void SetCoveredByPage(bool covered) { dialogueOpen = isCoveredByPage_ = covered; }
     void PlayButtonSound() {}
 
-    // What the buttons of the offers' pages do to put an offer off, counted from the level it was due at.
+    // What the buttons of the offers' pages do to put an offer off, counted from the stored level.
     void ExtendRateUsLevel();
     void ExtendFacebookLevel();
     void RateUsNever();
