@@ -693,6 +693,28 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     EXPECT_EQ(user()[ItemID::poweritup], 0);
 }
 
+TEST_F(BoostersTest, ATickWhoseBoosterHasRunOutIsOffAtTheNextLevel) {
+    OpenMenu({.rows = kRows});
+    user().Set(ItemID::crisscross, 1);
+    user().Set(ItemID::kaboom, 1);
+    RunScript("tap Choices/CrissCross \n tap Choices/Kaboom \n tap Start \n wait 4");
+    ASSERT_EQ(user()[ItemID::crisscross], 0);
+    ASSERT_EQ(user()[ItemID::kaboom], 0);
+
+    FieldAssistant::main->RemoveField();
+    SessionAssistant::main->StartSession();
+    RunScript(R"(until BoostersMenu
+                 wait 1
+                 expect hidden Choices/CrissCross/Chosen
+                 expect hidden Choices/Kaboom/Chosen
+                 tap Start
+                 wait 4
+                 expect hidden CrissCrossSign
+                 expect hidden KaboomSign)");
+    EXPECT_EQ(platform::Store::Get().GetInt("CrissCross"), 0);
+    EXPECT_EQ(platform::Store::Get().GetInt("Kaboom"), 0);
+}
+
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
     user().Set(ItemID::glove, 2);
