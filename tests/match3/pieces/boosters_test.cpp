@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "app/project.h"
 #include "core/analytics_ports.h"
@@ -14,6 +15,7 @@
 #include "match3/pieces/chips/pearl.h"
 #include "match3/ports.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/view/control_assistant.h"
 #include "platform/store.h"
@@ -757,6 +759,24 @@ TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheNextLevelPlayedInTheSameScene) {
     session().settings.sBoostersEnable = false;
     Settle();
     RunScript("tap More \n until MagicHand \n wait 0.5 \n expect not visible Pearls \n expect not visible Paint");
+}
+
+TEST_F(BoostersTest, TheTrayThatADialogueHidComesBackAtTheNextLevelWithNone) {
+    static bool isTalking;
+    isTalking = true;
+    match3_ports::hasDialogue.Connect([] { return isTalking; });
+    Play({.rows = kRows});
+    RunScript("wait 0.1 \n expect hidden FirstRow/Glove \n expect hidden Buttons/More");
+
+    // As the next level starts from the win page: the scene stays, and so does the tray.
+    isTalking = false;
+    UIAssistant::main->ShowPage(level_pages::kYouWin);
+    LevelDesign::selected = std::make_shared<LevelDesign>(LevelDesign::Parse(TextOf({.rows = kRows})));
+    SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = false;
+    Settle();
+    user().Set(ItemID::glove, 1);
+    RunScript("wait 0.1 \n expect visible Buttons/More \n tap FirstRow/Glove \n until BoosterOverlay/Cancel");
 }
 
 TEST_F(BoostersTest, TheSecondButtonOfTheTraysOwnRowSpendsItsOwnBoosterAndNoSurprise) {
