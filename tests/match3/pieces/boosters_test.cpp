@@ -717,6 +717,14 @@ TEST_F(BoostersTest, ATickWhoseBoosterHasRunOutIsOffAtTheNextLevel) {
     EXPECT_EQ(platform::Store::Get().GetInt("Kaboom"), 0);
 }
 
+TEST_F(BoostersTest, ABombGiftOfTheMenuThatALevelRestartOutlivesChargesNothing) {
+    OpenMenu({.rows = kRows});
+    RunScript("tap Choices/RainbowBall \n tap Start \n wait 0.5");
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup \n wait 2");
+    EXPECT_EQ(user()[ItemID::rainbowball], 2);
+}
+
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
     user().Set(ItemID::glove, 2);
