@@ -90,8 +90,10 @@ void BoosterMenu::StartLevel() {
 
     ShowPowerUps();
     for (IBooster& booster : Alive(Chosen())) {
+        // The surprise draws the booster that it holds as it is initialised, and would otherwise run nothing.
         booster.Initialize();
-        // A single-use booster charges nothing of its own, so that chosen here it would be free at every level.
+        // The surprise, the single-use booster here, takes no surprise of its own, so that chosen here it would be
+        // free at every level; the extra moves that it may draw take one of theirs all the same.
         if (booster.Is<ISingleUseBooster>()) {
             CurrentUser::main().Add(booster.itemID, -1);
             ItemCounter::RefreshAll();
