@@ -11,6 +11,7 @@
 #include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/flow/session_assistant.h"
 #include "match3/session/level/level_check.h"
 #include "match3/session/rules/match_chain_rule.h"
 #include "profile/current_user.h"
@@ -267,6 +268,26 @@ TEST_F(BlocksTest, APaletteIsTickedOffOnceForEachOfItsColours) {
     EXPECT_EQ(LayersOf({1, 1}), 1);
     Hit({0, 2}, HitReason::Matching);
     EXPECT_TRUE(At({2, 2}).IsEmpty());
+}
+
+TEST_F(BlocksTest, APaletteOfAMaskThatRepeatsAColourTicksEachOfItsEntries) {
+    // Red and green chips both show red: the palette asks for red twice.
+    OpenScene();
+    LevelDesign design = LevelDesign::Parse(TextOf({.rows = Above("g _ _ r\n r PAL2 _ b\n g y b y"), .colors = 4}));
+    *design.mask = {ItemColor::Red, ItemColor::Red, ItemColor::Blue, ItemColor::Yellow};
+    LevelDesign::selected = std::make_shared<LevelDesign>(std::move(design));
+    SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = false;
+    ASSERT_TRUE(RunUntil([] { return !Slot::allActive.Where([](const Slot&) { return true; }).empty(); }));
+    for (Slot& slot : Slot::all) slot.gravity = false;
+    Settle();
+    // The two red chips on either side of it.
+    ASSERT_EQ(At({0, 2}).color(), ItemColor::Red);
+    ASSERT_EQ(At({3, 2}).color(), ItemColor::Red);
+    Hit({0, 2}, HitReason::Matching);
+    EXPECT_EQ(LayersOf({1, 1}), 1);
+    Hit({3, 2}, HitReason::Matching);
+    EXPECT_TRUE(At({1, 1}).IsEmpty());
 }
 
 TEST_F(BlocksTest, AShellThrowsAPearlForEveryHitAndEveryChipMatchedBesideIt) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "app/project.h"
 #include "core/analytics_ports.h"
@@ -14,6 +15,7 @@
 #include "match3/pieces/chips/pearl.h"
 #include "match3/ports.h"
 #include "match3/session/board/field_assistant.h"
+#include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/session_assistant.h"
 #include "match3/session/view/control_assistant.h"
 #include "platform/store.h"
@@ -693,6 +695,36 @@ TEST_F(BoostersTest, TheMenuChargesOneOfEachChoiceAndKeepsItsTicks) {
     EXPECT_EQ(user()[ItemID::poweritup], 0);
 }
 
+TEST_F(BoostersTest, ATickWhoseBoosterHasRunOutIsOffAtTheNextLevel) {
+    OpenMenu({.rows = kRows});
+    user().Set(ItemID::crisscross, 1);
+    user().Set(ItemID::kaboom, 1);
+    RunScript("tap Choices/CrissCross \n tap Choices/Kaboom \n tap Start \n wait 4");
+    ASSERT_EQ(user()[ItemID::crisscross], 0);
+    ASSERT_EQ(user()[ItemID::kaboom], 0);
+
+    FieldAssistant::main->RemoveField();
+    SessionAssistant::main->StartSession();
+    RunScript(R"(until BoostersMenu
+                 wait 1
+                 expect hidden Choices/CrissCross/Chosen
+                 expect hidden Choices/Kaboom/Chosen
+                 tap Start
+                 wait 4
+                 expect hidden CrissCrossSign
+                 expect hidden KaboomSign)");
+    EXPECT_EQ(platform::Store::Get().GetInt("CrissCross"), 0);
+    EXPECT_EQ(platform::Store::Get().GetInt("Kaboom"), 0);
+}
+
+TEST_F(BoostersTest, ABombGiftOfTheMenuThatALevelRestartOutlivesChargesNothing) {
+    OpenMenu({.rows = kRows});
+    RunScript("tap Choices/RainbowBall \n tap Start \n wait 0.5");
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup \n wait 2");
+    EXPECT_EQ(user()[ItemID::rainbowball], 2);
+}
+
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
     user().Set(ItemID::glove, 2);
@@ -735,6 +767,24 @@ TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheNextLevelPlayedInTheSameScene) {
     session().settings.sBoostersEnable = false;
     Settle();
     RunScript("tap More \n until MagicHand \n wait 0.5 \n expect not visible Pearls \n expect not visible Paint");
+}
+
+TEST_F(BoostersTest, TheTrayThatADialogueHidComesBackAtTheNextLevelWithNone) {
+    static bool isTalking;
+    isTalking = true;
+    match3_ports::hasDialogue.Connect([] { return isTalking; });
+    Play({.rows = kRows});
+    RunScript("wait 0.1 \n expect hidden FirstRow/Glove \n expect hidden Buttons/More");
+
+    // As the next level starts from the win page: the scene stays, and so does the tray.
+    isTalking = false;
+    UIAssistant::main->ShowPage(level_pages::kYouWin);
+    LevelDesign::selected = std::make_shared<LevelDesign>(LevelDesign::Parse(TextOf({.rows = kRows})));
+    SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = false;
+    Settle();
+    user().Set(ItemID::glove, 1);
+    RunScript("wait 0.1 \n expect visible Buttons/More \n tap FirstRow/Glove \n until BoosterOverlay/Cancel");
 }
 
 TEST_F(BoostersTest, TheSecondButtonOfTheTraysOwnRowSpendsItsOwnBoosterAndNoSurprise) {

@@ -39,11 +39,13 @@ void ColorPaletteBlocker::OnContentDestroy(ISlotContent& content) {
     if (!content.Is<IChip>() || !content.slot || std::ranges::count(hitterSlots, content.slot) == 0) {
         return;
     }
-    const auto color = std::ranges::find(colors, content.slot->color());
-    if (color == colors.end()) return;
-    if (Object& check = ColorChecks.at(color - colors.begin())->object(); !check.IsActiveSelf()) {
+    // A mask may repeat a colour: each of its entries waits for a chip of its own.
+    for (size_t i = 0; i < colors.size(); ++i) {
+        Object& check = ColorChecks.at(i)->object();
+        if (colors[i] != content.slot->color() || check.IsActiveSelf()) continue;
         Tick();
         check.SetActive(true);
+        return;
     }
 }
 

@@ -116,7 +116,7 @@ void BoosterButton::Refresh() {
 
 void BoosterButton::OnClick() {
     if (wasLongPress_ || !SessionInfo::current || !IsAllowed(*prefab)) return;
-    analytics::StartedPowerUP(EnumName(prefab->itemID));
+    if (analytics) analytics::StartedPowerUP(EnumName(prefab->itemID));
     // The scene's action for the same tap comes first, and may have spent the last one.
     const bool isUsed = std::exchange(isUsed_, false);
     if (!isUsed && Count() <= 0) return OpenStore();

@@ -7,6 +7,7 @@
 #include "engine/scene/description.h"
 #include "match3/pieces/bombs/cross_bomb.h"
 #include "match3/pieces/boosters/booster.h"
+#include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/ports.h"
 #include "match3/session/board/slot.h"
 #include "match3/session/flow/level_rule.h"
@@ -41,6 +42,23 @@ void BoosterMenu::Describe(Description<BoosterMenu>& type) {
 void BoosterMenu::OnEnable() {
     // Its start hid it, and the menu is shown again at the next start of a level.
     BackButton->SetActive(true);
+    DropSpentTicks();
+}
+
+void BoosterMenu::DropSpentTicks() {
+    // A tick kept from a level before may stand for a booster that the player no longer has: it is off, and the
+    // player could not take it away, since a tap with none leads to the store.
+    object().ForEachInChildren<BoosterButton>([&](BoosterButton& choice) {
+        const auto entry = static_cast<size_t>(choice.boosterMenuID);
+        if (!IsOn(entry) || entry >= Boosters.size() || !Boosters[entry] || Boosters[entry]->Count() > 0) return;
+        Booster_Bools[entry] = false;
+        if (Object* tick = choice.object().FindDescendant("Chosen")) tick->SetActive(false);
+        // Their ticks also raise their signs.
+        if (entry == kCrissCrossEntry || entry == kKaboomEntry) {
+            const size_t sign = entry - kCrissCrossEntry;
+            if (sign < PowerUp_Bools.size()) PowerUp_Bools[sign] = false;
+        }
+    });
 }
 
 void BoosterMenu::SetBoostBools(int index) {
@@ -72,8 +90,10 @@ void BoosterMenu::StartLevel() {
 
     ShowPowerUps();
     for (IBooster& booster : Alive(Chosen())) {
+        // The surprise draws the booster that it holds as it is initialised, and would otherwise run nothing.
         booster.Initialize();
-        // A single-use booster charges nothing of its own, so that chosen here it would be free at every level.
+        // The surprise, the single-use booster here, takes no surprise of its own, so that chosen here it would be
+        // free at every level; the extra moves that it may draw take one of theirs all the same.
         if (booster.Is<ISingleUseBooster>()) {
             CurrentUser::main().Add(booster.itemID, -1);
             ItemCounter::RefreshAll();

@@ -35,6 +35,7 @@ private:
     static Sequence DelayFTUI();
     std::vector<Handle<IBooster>> Chosen() const;
     bool IsOn(size_t entry) const;
+    void DropSpentTicks();
     /// Has the cross bombs on the board follow the stored switch.
     static void CheckCrossBombs();
     void ShowPowerUps();

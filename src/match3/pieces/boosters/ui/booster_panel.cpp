@@ -1,5 +1,6 @@
 #include "match3/pieces/boosters/ui/booster_panel.h"
 
+#include "app/pages/ui_assistant.h"
 #include "app/ports.h"
 #include "core/content.h"
 #include "core/utils.h"
@@ -9,6 +10,7 @@
 #include "match3/pieces/boosters/ui/booster_button.h"
 #include "match3/pieces/content/capabilities.h"
 #include "match3/ports.h"
+#include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/level_rule.h"
 #include "match3/session/flow/session_info.h"
 #include "match3/session/goals/level_goal.h"
@@ -40,6 +42,27 @@ bool BoosterPanel::Validate(const IBooster& prefab) {
                                      [&](Handle<ILevelGoal> goal) { return goals->IsCompatibleWithGoal(*goal); });
 }
 
+void BoosterPanel::OnCreate() {
+    UIAssistant::onShowPage.Add(*this, [](BoosterPanel& panel, const UIAssistant::Page& page) {
+        if (page.name == level_pages::kField) panel.ShowAgain();
+    });
+}
+
+void BoosterPanel::ShowAgain() {
+    // The scene stays for the next level, and nothing else would show what a dialogue of the level before hid.
+    if (!hiddenWith_ || match3_ports::hasDialogue()) return;
+    IsLevelSelect = *std::exchange(hiddenWith_, std::nullopt);
+    if (Object* first = FirstOfParent()) first->SetActive(true);
+    object().SetActive(true);
+}
+
+Object* BoosterPanel::FirstOfParent() const {
+    Object* parent = object().parent();
+    if (!parent) return nullptr;
+    for (Object& first : parent->children()) return &first;
+    return nullptr;
+}
+
 void BoosterPanel::OnEnable() {
     StartSequence(After(kDelaySeconds, [this] { Delay(); }));
     if (!IsLevelSelect) return Rebuild();
@@ -53,14 +76,10 @@ void BoosterPanel::Delay() {
         IsLevelSelect = true;
         return;
     }
+    if (!hiddenWith_) hiddenWith_ = IsLevelSelect;
     IsLevelSelect = false;
     object().SetActive(false);
-    if (Object* parent = object().parent()) {
-        for (Object& first : parent->children()) {
-            first.SetActive(false);
-            break;
-        }
-    }
+    if (Object* first = FirstOfParent()) first->SetActive(false);
 }
 
 std::vector<Handle<IBooster>> BoosterPanel::Suiting() const {

@@ -29,7 +29,11 @@ public:
     bool IsLevelSelect = false;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    /// Shows again, at a level with no dialogue, what a dialogue hid.
+    void ShowAgain();
+    Object* FirstOfParent() const;
     /// Hides the panel, with the first of its parent's children, on a level that has a dialogue; elsewhere keeps
     /// the buttons it has.
     void Delay();
@@ -40,6 +44,8 @@ private:
 
     /// Those it has made buttons for, once it has.
     std::optional<std::vector<Handle<IBooster>>> built_;
+    /// While a dialogue has it hidden: whether its buttons were in place before.
+    std::optional<bool> hiddenWith_;
 };
 
 }  // namespace lark
