@@ -70,6 +70,7 @@ void SessionAssistant::Describe(Description<SessionAssistant>& type) {
 void SessionAssistant::OnCreate() {
     UIAssistant::onShowPage.Add(*this, &SessionAssistant::OnShowPage);
     Initialize();
+    skipButton->SetVisible(false, /*immediate=*/true);
 }
 
 void SessionAssistant::Initialize() {
