@@ -69,6 +69,8 @@ void ScreenshotManager::ScreenshotCaptured(OwnedSprite picture) {
 }
 
 Sequence ScreenshotManager::Delay() {
+    // Covered from the flash on: the back key would open the quit question over a house whose buttons are hidden.
+    UIManager::dialogueOpen = true;
     SnapShotFrame->SetActive(false);
     ScreenshotCaptured(CaptureHouse());
     co_await RealSeconds(0.02f);

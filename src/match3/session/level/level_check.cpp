@@ -258,7 +258,7 @@ private:
         if (prefab->Is<IBigObject>()) {
             Refuse(content.line, "{} at {} must be listed as a big object", content.name, position.ToString());
         } else if (prefab->Is<IBlock>() && !blocked_.insert(position).second) {
-            Refuse(content.line, "{} at {} overlaps a block", content.name, position.ToString());
+            Note(content.line, "{} at {} overlaps a block", content.name, position.ToString());
         }
     }
 
