@@ -35,7 +35,11 @@ Sequence GiftBoxBlocker::GiveReward() {
     CurrentUser::main().Save();
 
     NodeEffect& flight = EmitEffect(*effect, transform().WorldPosition());
-    flight.object().GetInChildren<SpriteRenderer>()->sprite = SurpriseSprites.at(pick);
+    for (SpriteRenderer& renderer : Alive(flight.object().GetAllInChildren<SpriteRenderer>())) {
+        if (!renderer.object().IsActive()) continue;
+        renderer.sprite = SurpriseSprites.at(pick);
+        break;
+    }
     if (const std::optional<Vec2> tray = booster_board::TrayPoint()) flight.SetTarget(*tray);
     flight.onReach.Add(&ItemCounter::RefreshAll);
     flight.Play();
