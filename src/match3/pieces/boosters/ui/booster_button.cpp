@@ -151,7 +151,6 @@ Handle<IBooster> BoosterButton::OpenSurprise() {
     const SurpriseOutcome& prize = kSurpriseOutcomes[static_cast<size_t>(outcome - 1)];
     user.Add(prize.item, 1);
     Log::Info("{}", prize.message);
-    user.Save();
 
     StartSequence(RewardCoroutine(outcome));
     for (const Object& sibling : object().parent()->children()) {
@@ -210,7 +209,7 @@ void BoosterButton::OnPointerUp(const PointerEvent&) {
 }
 
 Sequence BoosterButton::ClickTimer() {
-    co_await RealSeconds(kLongPressSeconds);
+    co_await Seconds(kLongPressSeconds);
     if (!isPressed) co_return;
     wasLongPress_ = true;
     if (auto* tip = DescriptionPanel->Get<SpeechTip>()) {
