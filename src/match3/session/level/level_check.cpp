@@ -219,7 +219,7 @@ private:
         for (const ItemColor color : *level_.mask) {
             const bool isRepeated = !ItemColorUtils::IsUnknown(color) && std::ranges::count(*level_.mask, color) > 1;
             if (EnumName(color).empty() || !ItemColorUtils::IsColored(color)) {
-                return Refuse(level_.LineOf("mask"), "its mask must list different colours: mask=\"{}\"", MaskText());
+                return Note(level_.LineOf("mask"), "its mask names a colour that is none: mask=\"{}\"", MaskText());
             }
             if (isRepeated) {
                 return Note(level_.LineOf("mask"), "its mask must list different colours: mask=\"{}\"", MaskText());
@@ -229,7 +229,7 @@ private:
 
     void CheckCell(const SlotSettings& slot) {
         if (!level_.area().IsItInclude(slot.position)) {
-            Refuse(slot.line, "the cell {} is off the board", slot.position.ToString());
+            Note(slot.line, "the cell {} is off the board", slot.position.ToString());
         }
         if (CountCellsAt(slot.position) > 1) Note(slot.line, "the cell {} is given twice", slot.position.ToString());
         for (const SlotContent& content : slot.content) CheckSmallPiece(content, slot.position);
