@@ -278,8 +278,8 @@ TEST_F(LevelFile, EachFaultIsNamedWithItsFileAndLineByCheckPlayAndTheGame) {
     }
 }
 
-// A level that gives its cells one by one may say any size.
-TEST_F(LevelFile, ABoardBeyondTheLimitsIsRefusedAtItsLine) {
+// A level that gives its cells one by one may say any size; check names one beyond the limits, and the game plays it.
+TEST_F(LevelFile, ABoardBeyondTheLimitsIsNamedAtItsLine) {
     for (const auto& [from, to, says] : {
              std::tuple{"size=\"(4, 5)\"", "size=\"(5, 2000)\"", "its sides must be 4 to 12 cells"},
              std::tuple{"size=\"(4, 5)\"", "size=\"(13, 5)\"", "its sides must be 4 to 12 cells"},
@@ -289,7 +289,7 @@ TEST_F(LevelFile, ABoardBeyondTheLimitsIsRefusedAtItsLine) {
         const std::string text = Changed(std::string(kWrittenOut), from, to);
         const auto problems = FindProblems(LevelDesign::Parse(text));
         EXPECT_THAT(problems, testing::Contains(testing::AllOf(testing::Field(&LevelProblem::reason, HasSubstr(says)),
-                                                               testing::Field(&LevelProblem::isFatal, true),
+                                                               testing::Field(&LevelProblem::isFatal, false),
                                                                testing::Field(&LevelProblem::line, 2))))
             << to;
     }

@@ -90,7 +90,7 @@ private:
                 CheckGoal(goal);
             }
         }
-        if (level_.bonus) CheckSuitsRule(*level_.bonus, level_.LineOf("bonus"));
+        if (level_.bonus) CheckSuitsRule(*level_.bonus, level_.LineOf("bonus"), /*isFatal=*/true);
     }
 
     /// What a goal asks for, judged by its kind. The game plays a goal that asks for nothing, or for what the level
@@ -173,10 +173,12 @@ private:
         return Utils::Count(level_.slots, [&](const SlotSettings& slot) { return slot.HasContent(piece); });
     }
 
-    void CheckSuitsRule(const ILiveContent& prefab, int line) {
+    /// A bonus its rule does not take sticks at the end of the level; a piece is played all the same.
+    void CheckSuitsRule(const ILiveContent& prefab, int line, bool isFatal = false) {
         const auto* exclusive = prefab.As<ILevelRuleExclusive>();
         if (exclusive && level_.type && !exclusive->IsCompatibleWith(*level_.type)) {
-            Refuse(line, "{} does not suit its rule {}", prefab.object().name, level_.typeName);
+            Note(line, "{} does not suit its rule {}", prefab.object().name, level_.typeName);
+            problems_.back().isFatal = isFatal;
         }
     }
 
@@ -185,14 +187,12 @@ private:
         if (shorter < LevelDesign::minSize || longer > LevelDesign::maxSize) {
             Note(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
                  LevelDesign::maxSize, level_.fieldSize.ToString());
-            // A board beyond the largest shows as a dot, and its chips never come to rest.
-            problems_.back().isFatal = longer > LevelDesign::maxSize;
         }
         if (level_.deep && level_.deepHeight < level_.height())
             Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is less than its height", level_.deepHeight);
         if (level_.deep && level_.deepHeight > LevelDesign::maxDeepHeight) {
-            Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
-                   LevelDesign::maxDeepHeight);
+            Note(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
+                 LevelDesign::maxDeepHeight);
         }
         if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
         if (!level_.slots.empty() && !HasKnownPiece()) Note(level_.line, "none of its cells holds a known piece");
