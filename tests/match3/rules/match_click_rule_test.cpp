@@ -124,10 +124,15 @@ TEST_F(ClickRuleTest, ABombOutOfReachIsNoMove) {
     EXPECT_FALSE(MatchClickRule::FindMoves().empty());
 }
 
-TEST_F(ClickRuleTest, GrayBombsAreRefusedUnderAnotherRule) {
+// A gray bomb is made for the click rule: under another, check names it, and the game plays it all the same.
+TEST_F(ClickRuleTest, GrayBombsUnderAnotherRuleAreNamedAndPlayed) {
     OpenScene();
     const auto design = LevelDesign::Parse(TextOf({.rows = ". . . . \n . TB . . \n . . . . \n . . . ."}));
-    EXPECT_THROW(RequirePlayable(design), std::exception);
+    EXPECT_THAT(FindProblems(design),
+                testing::Contains(
+                    testing::AllOf(testing::Field(&LevelProblem::reason, testing::HasSubstr("does not suit its rule")),
+                                   testing::Field(&LevelProblem::isFatal, false))));
+    EXPECT_NO_THROW(RequirePlayable(design));
 }
 
 }  // namespace
