@@ -31,6 +31,12 @@ using testing::Not;
 class Shop : public GameFixture {
 protected:
     void Enter() { StartGame("HouseOne"); }
+    /// The house's lives store open, with 10,000 coins to spend.
+    LivesManager& OpenTheLivesStore() {
+        CurrentUser::main().Add(ItemID::coin, 10000 - Coins());
+        RunScript("tap Header/Lives");
+        return *Locator::Get<LivesManager>();
+    }
 
     static int Coins() { return CurrentUser::main()[ItemID::coin]; }
     /// The coin store's entry of a purchase key.
@@ -249,9 +255,7 @@ TEST_F(Shop, TheCoinStoreOfALevelNamesItsEntries) {
 
 TEST_F(Shop, ASlotsEntryUpToItsOwnMaximumFillsTheLivesAndBeyondItTakesNothing) {
     Enter();
-    LivesManager& lives = *Locator::Get<LivesManager>();
-    CurrentUser::main().Add(ItemID::coin, 10000 - Coins());
-    RunScript("tap Header/Lives");
+    LivesManager& lives = OpenTheLivesStore();
     auto& life7 = Entry("life7");
     lives.SetLifeSlots(7, false);
     lives.SetLives(2, 7);
@@ -269,9 +273,7 @@ TEST_F(Shop, ASlotsEntryUpToItsOwnMaximumFillsTheLivesAndBeyondItTakesNothing) {
 // During unlimited lives a refill would give nothing, so its entry cannot be pressed: Okay would do nothing.
 TEST_F(Shop, TheRefillCannotBePressedDuringUnlimitedLives) {
     Enter();
-    LivesManager& lives = *Locator::Get<LivesManager>();
-    CurrentUser::main().Add(ItemID::coin, 10000 - Coins());
-    RunScript("tap Header/Lives");
+    LivesManager& lives = OpenTheLivesStore();
     auto& hour = Entry("lifehour");
     ASSERT_TRUE(hour.ProcessPurchase(hour.pricecoins));
     auto& life8 = Entry("life8");
