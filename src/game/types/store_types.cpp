@@ -1,4 +1,5 @@
 #include "app/notifications.h"
+#include "app/pages/store_ui_manager.h"
 #include "economy/lives/daily_reward.h"
 #include "economy/lives/life_displays.h"
 #include "economy/lives/lives_event_displays.h"
@@ -11,7 +12,6 @@
 #include "economy/store/purchaser.h"
 #include "economy/store/soft_purchase_item.h"
 #include "economy/store/soft_purchases_manager.h"
-#include "economy/store/store_ui_manager.h"
 #include "economy/store/tamber_store.h"
 #include "economy/store/tamber_store_item.h"
 #include "economy/store/video_button.h"

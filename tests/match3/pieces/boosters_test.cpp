@@ -631,6 +631,20 @@ TEST_F(BoostersTest, ATrayTapHandsItsBoosterToTheRuleOrLeadsToTheStore) {
     }
 }
 
+TEST_F(BoostersTest, ATrayButtonWithNoneLeftOpensTheStoreOnItsBoostersTab) {
+    // The first row's buttons stand in the scene; the second row's own are copies that its panel makes.
+    for (const auto& [item, taps] :
+         {std::pair{ItemID::glove, "tap FirstRow/Glove"},
+          {ItemID::paint, "tap More \n until MagicHand \n wait 0.5 \n tap ForThisRule/Paint"}}) {
+        SCOPED_TRACE(taps);
+        Play({.rows = kRows, .rule = "MatchClickRule"});
+        session().settings.sBoostersEnable = true;
+        user().Set(item, 0);
+        RunScript(taps);
+        RunScript("until page = Store \n wait 0.5 \n expect visible BoostersTab \n expect not visible CoinsTab");
+    }
+}
+
 TEST_F(BoostersTest, ABoosterOfAKindThatTheLevelHasSwitchedOffIsNotUsed) {
     for (const bool singleUse : {true, false}) {
         SCOPED_TRACE(singleUse);

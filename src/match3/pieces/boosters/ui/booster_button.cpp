@@ -1,6 +1,7 @@
 #include "match3/pieces/boosters/ui/booster_button.h"
 
 #include "app/labels/item_counter.h"
+#include "app/pages/store_ui_manager.h"
 #include "app/pages/ui_assistant.h"
 #include "core/analytics_ports.h"
 #include "core/utils.h"
@@ -181,7 +182,9 @@ Sequence BoosterButton::RewardCoroutine(int outcome) {
 
 void BoosterButton::OpenStore() {
     UIAssistant::main->ShowPage(level_pages::kStore);
-    if (!storeUIManager.IsEmpty()) storeUIManager.Invoke(storeUIpanel);
+    if (!storeUIManager) return;
+    storeUIManager->Refresh();
+    storeUIManager->OpenPanel(storeUIpanel);
 }
 
 void BoosterButton::OnDisable() {

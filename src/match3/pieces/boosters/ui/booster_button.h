@@ -2,9 +2,9 @@
 
 #include "core/localization_assistant.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/binding.h"
 #include "engine/scene/component.h"
 #include "engine/scene/port.h"
+#include "engine/scene/scene_link.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace lark {
@@ -14,6 +14,7 @@ class BoosterMenu;
 class Button;
 class IBooster;
 class Image;
+class StoreUIManager;
 class Text;
 
 /// A booster's medallion with its count. In the tray a tap uses the booster and in the menu it ticks it; a long
@@ -47,9 +48,8 @@ public:
     Handle<Text> counter;
     Handle<Object> nullCounter;
 
-    /// The store's screen, given the tab `storeUIpanel` to refresh and open after a tap with none left. May be left
-    /// out.
-    SceneEvent<int> storeUIManager;
+    /// The store's tabs, refreshed and turned to `storeUIpanel` after a tap with none left. May be left out.
+    SceneLink<StoreUIManager> storeUIManager;
     int storeUIpanel = -1;
     /// The pointer is down on it.
     bool isPressed = false;

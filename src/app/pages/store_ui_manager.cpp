@@ -1,4 +1,4 @@
-#include "economy/store/store_ui_manager.h"
+#include "app/pages/store_ui_manager.h"
 
 #include "engine/scene/description.h"
 
