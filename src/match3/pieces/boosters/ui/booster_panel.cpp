@@ -99,12 +99,14 @@ void BoosterPanel::Rebuild() {
     const auto prefabs = Suiting();
     built_ = prefabs;
     for (IBooster& prefab : Alive(prefabs)) {
-        BoosterButton& copy = Instantiate(*button, &object());
-        copy.object().name = prefab.object().name;
-        copy.SetPrefab(prefab);
-        copy.icon->sprite = prefab.icon;
-        Utils::Reset(copy.transform());
-        copy.transform().SetExtent(kButtonSize);
+        BoosterButton* copy = Content::GetItem<BoosterButton>(button->object().name);
+        if (!copy) return;
+        copy->object().name = prefab.object().name;
+        copy->SetPrefab(prefab);
+        copy->icon->sprite = prefab.icon;
+        copy->object().SetParent(&object());
+        Utils::Reset(copy->transform());
+        copy->transform().SetExtent(kButtonSize);
     }
 }
 
