@@ -5,6 +5,7 @@
 #include "app/project.h"
 #include "core/analytics_ports.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "match3/pieces/boosters/aimed_booster.h"
@@ -561,6 +562,29 @@ TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
         EXPECT_EQ(user()[ItemID::surprise], left);
         for (const ItemID prize : kPrizes) EXPECT_EQ(user()[prize], 0);
     }
+}
+
+TEST_F(BoostersTest, ASurpriseWithNoButtonAtItsPrizesPlaceLeavesThePrizeWithThePlayer) {
+    constexpr std::array kPrizes{ItemID::extramoves, ItemID::firework, ItemID::glove, ItemID::tornado};
+    Play({.rows = kRows, .generators = true});
+    session().settings.sBoostersEnable = true;
+    for (const ItemID prize : kPrizes) user().Set(prize, 0);
+    user().Set(ItemID::surprise, 1);
+    // The surprise stays at its place, with a bare object before it and no button after it.
+    Object& row = *Scenes::FindObject("FirstRow");
+    for (const char* name : {"ExtraMoves", "Firework", "Glove", "Tornado"}) row.FindChild(name)->Destroy();
+    Templates::Get("level/socket").Instantiate(&row).SetSiblingIndex(0);
+    RunFrames(1);
+
+    RunScript("tap FirstRow/Surprise \n wait 1 \n expect page = Field");
+    EXPECT_FALSE(runner().currentLogic);
+    EXPECT_EQ(user()[ItemID::surprise], 0);
+    int prizes = 0;
+    for (const ItemID prize : kPrizes) prizes += user()[prize];
+    EXPECT_EQ(prizes, 1);
+    const Object& surprise = *row.FindChild("Surprise");
+    EXPECT_EQ(surprise.Require<BoosterButton>().counter->text, "0");
+    EXPECT_TRUE(surprise.Require<Button>().interactable);
 }
 
 TEST_F(BoostersTest, ASurprisesPrizeStillInFlightWhenTheLevelIsLeftIsGoneWhenItComesBack) {

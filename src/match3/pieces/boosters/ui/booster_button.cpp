@@ -120,6 +120,7 @@ void BoosterButton::OnClick() {
     if (analytics) analytics::StartedPowerUP(EnumName(prefab->itemID));
     // The scene's action for the same tap comes first, and may have spent the last one.
     const bool isUsed = std::exchange(isUsed_, false);
+    if (std::exchange(isTraded_, false)) return;
     if (!isUsed && Count() <= 0) return OpenStore();
     // A tap that the runner turns away starts nothing, and no run would come to refresh the button it put to rest.
     if (!isUsed && !BoosterAssistant::main->CanRun()) return;
@@ -135,7 +136,7 @@ void BoosterButton::NewSelectBooster() {
 
     // The surprise keeps its own booster, so that it goes on showing and counting surprises.
     const Handle<IBooster> booster = IsSurprise() ? OpenSurprise() : prefab;
-    if (!booster) return;
+    if (!booster) return KeepPrize();
     SessionInfo::current->mBooster = booster;
     SessionInfo::current->boosterSelected = true;
     runner->StartSequence(runner->Run(booster));
@@ -159,6 +160,12 @@ Handle<IBooster> BoosterButton::OpenSurprise() {
         if (const auto* other = sibling.Get<BoosterButton>()) return other->prefab;
     }
     return nullptr;
+}
+
+void BoosterButton::KeepPrize() {
+    isTraded_ = true;
+    CurrentUser::main().Save();
+    ItemCounter::RefreshAll();
 }
 
 Sequence BoosterButton::RewardCoroutine(int outcome) {

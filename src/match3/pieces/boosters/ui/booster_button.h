@@ -82,8 +82,10 @@ private:
     bool IsSurprise() const;
     /// How many it has to spend: surprises for the tray's surprise.
     int Count() const;
-    /// Draws the surprise's prize, and answers its template.
+    /// Draws the surprise's prize, and answers the booster of the sibling at the prize's place, if one stands there.
     Handle<IBooster> OpenSurprise();
+    /// A prize with no sibling to run it stays with the player, as an item: the tap has traded a surprise for it.
+    void KeepPrize();
 
     Handle<Button> button;
     /// The reporter of the taps in the tray, taken when the button is created.
@@ -92,6 +94,8 @@ private:
     bool wasLongPress_ = false;
     /// The tap being handled has started the booster.
     bool isUsed_ = false;
+    /// The tap being handled has traded a surprise for a prize that nothing runs.
+    bool isTraded_ = false;
     /// The surprise's prizes in flight.
     std::vector<Handle<Object>> rewards_;
 };
