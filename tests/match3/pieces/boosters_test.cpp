@@ -33,6 +33,9 @@ constexpr const char* kRows = R"(r g b y p
                                  y y b y o
                                  g g r g p)";
 
+/// What the tray's surprise may turn into.
+constexpr std::array kSurprisePrizes{ItemID::extramoves, ItemID::firework, ItemID::glove, ItemID::tornado};
+
 class BoostersTest : public BoardFixture {
 protected:
     static BoosterAssistant& runner() { return *BoosterAssistant::main; }
@@ -44,6 +47,14 @@ protected:
         PlayPinned({.rows = "p p o p \n b y g b+G \n y g b y \n g b y g \n b y g b \n p p o p \n y g b y \n g+G b y g",
                     .goals = Goal("GlassGoal"),
                     .height = 4});
+    }
+
+    /// A level whose player has `count` surprises and none of what they may turn into.
+    void PlayWithSurprises(int count) {
+        Play({.rows = kRows, .generators = true});
+        session().settings.sBoostersEnable = true;
+        for (const ItemID prize : kSurprisePrizes) user().Set(prize, 0);
+        user().Set(ItemID::surprise, count);
     }
 
     /// What its button does with a booster: hands it to the rule and starts the runner.
@@ -545,11 +556,7 @@ TEST_F(BoostersTest, PearlsGoOnDroppingEveryFiveMovesEvenAfterExtraMoves) {
 }
 
 TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
-    constexpr std::array kPrizes{ItemID::extramoves, ItemID::firework, ItemID::glove, ItemID::tornado};
-    Play({.rows = kRows, .generators = true});
-    session().settings.sBoostersEnable = true;
-    for (const ItemID prize : kPrizes) user().Set(prize, 0);
-    user().Set(ItemID::surprise, 6);
+    PlayWithSurprises(6);
 
     for (int left = 5; left >= 0; --left) {
         RunScript("tap FirstRow/Surprise \n until BoosterOverlay \n wait 0.6");
@@ -560,16 +567,12 @@ TEST_F(BoostersTest, TheTraysSurpriseNeedsAndCostsOnlyASurprise) {
         Tap(chips.front()->position);
         Finish();
         EXPECT_EQ(user()[ItemID::surprise], left);
-        for (const ItemID prize : kPrizes) EXPECT_EQ(user()[prize], 0);
+        for (const ItemID prize : kSurprisePrizes) EXPECT_EQ(user()[prize], 0);
     }
 }
 
 TEST_F(BoostersTest, ASurpriseWithNoButtonAtItsPrizesPlaceLeavesThePrizeWithThePlayer) {
-    constexpr std::array kPrizes{ItemID::extramoves, ItemID::firework, ItemID::glove, ItemID::tornado};
-    Play({.rows = kRows, .generators = true});
-    session().settings.sBoostersEnable = true;
-    for (const ItemID prize : kPrizes) user().Set(prize, 0);
-    user().Set(ItemID::surprise, 1);
+    PlayWithSurprises(1);
     // The surprise stays at its place, with a bare object before it and no button after it.
     Object& row = *Scenes::FindObject("FirstRow");
     for (const char* name : {"ExtraMoves", "Firework", "Glove", "Tornado"}) row.FindChild(name)->Destroy();
@@ -580,7 +583,7 @@ TEST_F(BoostersTest, ASurpriseWithNoButtonAtItsPrizesPlaceLeavesThePrizeWithTheP
     EXPECT_FALSE(runner().currentLogic);
     EXPECT_EQ(user()[ItemID::surprise], 0);
     int prizes = 0;
-    for (const ItemID prize : kPrizes) prizes += user()[prize];
+    for (const ItemID prize : kSurprisePrizes) prizes += user()[prize];
     EXPECT_EQ(prizes, 1);
     const Object& surprise = *row.FindChild("Surprise");
     EXPECT_EQ(surprise.Require<BoosterButton>().counter->text, "0");
