@@ -99,14 +99,13 @@ void BoosterPanel::Rebuild() {
     const auto prefabs = Suiting();
     built_ = prefabs;
     for (IBooster& prefab : Alive(prefabs)) {
-        BoosterButton* copy = Content::GetItem<BoosterButton>(button->object().name);
-        if (!copy) return;
-        copy->object().name = prefab.object().name;
-        copy->SetPrefab(prefab);
-        copy->icon->sprite = prefab.icon;
-        copy->object().SetParent(&object());
-        Utils::Reset(copy->transform());
-        copy->transform().SetExtent(kButtonSize);
+        BoosterButton& copy = *Content::GetItem<BoosterButton>(button->object().name);
+        copy.object().name = prefab.object().name;
+        copy.SetPrefab(prefab);
+        copy.icon->sprite = prefab.icon;
+        copy.object().SetParent(&object());
+        Utils::Reset(copy.transform());
+        copy.transform().SetExtent(kButtonSize);
     }
 }
 
