@@ -310,18 +310,16 @@ TEST_F(BlocksTest, TheSavedSessionHasLayersColoursAndEachBigPieceOnce) {
     EXPECT_EQ(saved.find("ColorPaletteBlocker"), saved.rfind("ColorPaletteBlocker"));
 }
 
-TEST_F(BlocksTest, ALevelWithAMisplacedPieceOrTooThickGlassIsRefused) {
+TEST_F(BlocksTest, ALevelWithABigPieceOnAHoleIsRefused) {
     OpenScene();
     for (const auto& [rows, reason] : std::initializer_list<std::pair<const char*, const char*>>{
              {"_ # . .\n SAFE _ . .", "SafeBoxBlocker at (0, 0) stands on a hole"},
-             {". . . BEAR", "GummyBear at (3, 0) stands on a hole"},
-             {"_ IC . .\n SHELL _ . .", "Shell at (0, 0) overlaps a block"},
-             {"G4 . . .", "Glass at (0, 0) must have 1 to 3 layers"}}) {
+             {". . . BEAR", "GummyBear at (3, 0) stands on a hole"}}) {
         const LevelDesign level = LevelDesign::Parse(TextOf({.rows = Above(rows)}));
         EXPECT_THAT([&] { RequirePlayable(level); }, testing::ThrowsMessage<LevelError>(testing::EndsWith(reason)));
     }
-    // A block plays whatever layers it is given, however many pieces it shows.
-    for (const char* rows : {". SW0 . .", ". SW5 . .", "MB0 . . ."}) {
+    // A piece plays whatever layers it is given, however many it shows, and a big block plays over another.
+    for (const char* rows : {". SW0 . .", ". SW5 . .", "MB0 . . .", "G4 . . .", "G0 . . .", "_ IC . .\n SHELL _ . ."}) {
         EXPECT_NO_THROW(RequirePlayable(LevelDesign::Parse(TextOf({.rows = Above(rows)})))) << rows;
     }
 }

@@ -54,6 +54,7 @@ public:
         // The falls are followed from cell to cell of the board, which a cell off it would leave for good.
         const auto onBoard = [&](const SlotSettings& slot) { return level_.area().IsItInclude(slot.position); };
         if (!std::ranges::all_of(level_.slots, onBoard)) return std::move(problems_);
+        // Chips that fall in a circle never come to rest, and the board never waits for a move again.
         if (const auto cell = FindEndlessFall(level_)) {
             Refuse(LineOfCell(*cell), "chips fall in a circle through {}", cell->ToString());
         }
@@ -80,11 +81,13 @@ private:
 
     void CheckTemplates() {
         for (const auto& [name, line] : level_.unknownNames) Note(line, "'{}' is no template of the kind wanted", name);
+        // With no rule nothing runs the level: the game crashed as it started.
         if (!level_.type) Refuse(level_.LineOf("type"), "it has no known rule: type=\"{}\"", level_.typeName);
         // With nothing to reach, a level is won at once.
         if (level_.goals.empty()) Note(level_.line, "it has no goal");
         for (const LevelGoalInfo& goal : level_.goals) {
             if (!goal.prefab) {
+                // A goal that is not there crashed the game as the level started.
                 Refuse(goal.line, "its goal '{}' is unknown", goal.name);
             } else {
                 CheckGoal(goal);
@@ -188,13 +191,15 @@ private:
             Note(level_.LineOf("size"), "its sides must be {} to {} cells, not size=\"{}\"", LevelDesign::minSize,
                  LevelDesign::maxSize, level_.fieldSize.ToString());
         }
+        // A deep board lower than the rows in sight crashed the game as the level started.
         if (level_.deep && level_.deepHeight < level_.height())
             Refuse(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is less than its height", level_.deepHeight);
         if (level_.deep && level_.deepHeight > LevelDesign::maxDeepHeight) {
             Note(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
                  LevelDesign::maxDeepHeight);
         }
-        if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
+        // With no cell there is no move, and the level is lost at once.
+        if (level_.slots.empty()) Note(level_.line, "it has no cell");
         if (!level_.slots.empty() && !HasKnownPiece()) Note(level_.line, "none of its cells holds a known piece");
         if (level_.movesCount < 1) Note(level_.LineOf("moves"), "it grants no move: moves=\"{}\"", level_.movesCount);
         if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
@@ -206,15 +211,21 @@ private:
 
     void CheckColors() {
         const auto most = std::ssize(ItemColorUtils::physiscalColors);
+        // None, or more colours than there are, crashed the game as the level started; one matched for ever.
         if (level_.colorCount < kFewestColors || level_.colorCount > most) {
             Refuse(level_.LineOf("color"), "it must have {} to {} colours, not color=\"{}\"", kFewestColors, most,
                    level_.colorCount);
         }
         if (level_.randomizeColors || level_.mask->empty()) return;
 
-        if (std::ssize(*level_.mask) < level_.colorCount || std::ssize(*level_.mask) > most) {
+        // A colour in play beyond the mask has none to be shown as: the game crashed as the level started. Colours
+        // listed past those in play are never shown.
+        if (std::ssize(*level_.mask) < level_.colorCount) {
             Refuse(level_.LineOf("mask"), "its mask must list {} to {} colours: mask=\"{}\"", level_.colorCount, most,
                    MaskText());
+        } else if (std::ssize(*level_.mask) > most) {
+            Note(level_.LineOf("mask"), "its mask must list {} to {} colours: mask=\"{}\"", level_.colorCount, most,
+                 MaskText());
         }
         for (const ItemColor color : *level_.mask) {
             const bool isRepeated = !ItemColorUtils::IsUnknown(color) && std::ranges::count(*level_.mask, color) > 1;
@@ -240,13 +251,14 @@ private:
         const ISlotContent* prefab = Content::GetPrefab<ISlotContent>(big.content.name);
         if (!prefab) return;
 
+        // A big piece that is none, or that stands on a hole, stops the board halfway built: the level sticks.
         const std::string piece = fmt::format("{} at {}", big.content.name, big.position.ToString());
         if (!prefab->Is<IBigObject>()) return Refuse(big.content.line, "{} is no big object", piece);
         for (const int2 offset : prefab->As<IBigObject>()->Shape()) {
             const int2 cell = big.position + offset;
             if (CountCellsAt(cell) == 0) return Refuse(big.content.line, "{} stands on a hole", piece);
             if (prefab->Is<IBlock>() && !blocked_.insert(cell).second)
-                return Refuse(big.content.line, "{} overlaps a block", piece);
+                return Note(big.content.line, "{} overlaps a block", piece);
         }
     }
 
@@ -256,7 +268,7 @@ private:
         if (!prefab) return;
 
         if (prefab->Is<IBigObject>()) {
-            Refuse(content.line, "{} at {} must be listed as a big object", content.name, position.ToString());
+            Note(content.line, "{} at {} must be listed as a big object", content.name, position.ToString());
         } else if (prefab->Is<IBlock>() && !blocked_.insert(position).second) {
             Note(content.line, "{} at {} overlaps a block", content.name, position.ToString());
         }
@@ -279,9 +291,10 @@ private:
         if (const ILayered* layered = prefab->layered(); layered && content.HasParameter("layer")) {
             const int layers = content["layer"].Int();
             const int most = layered->GetLayerCount();
-            // A block plays any layers: one with more than it shows keeps all its pieces, and one with none goes at
-            // its first hit. Only the pieces below none would be looked for where there are none.
-            const bool isPlayed = prefab->Is<IBlock>() && (layers >= 0 || !prefab->Is<LayerObjectBlock>());
+            // A piece plays the layers it is given: one with more than it shows looks as thick as it can, and one
+            // with none goes at its first hit. Only a block with a piece for each layer, given fewer than none, would
+            // take away pieces below its first, and crash.
+            const bool isPlayed = layers >= 0 || !prefab->Is<LayerObjectBlock>();
             if ((layers < 1 || layers > most) && isPlayed) {
                 Note(content.line, "{} must have 1 to {} layers", piece(), most);
             } else if (layers < 1 || layers > most) {
@@ -289,6 +302,8 @@ private:
             }
         }
         const ItemColor color = content["color"].ItemColor;
+        // A colour that is none keeps the template's picture and matches only its own kind: a chip of none looks
+        // like a heart, and never matches one.
         if (EnumName(color).empty()) {
             Refuse(content.line, "{} has no known colour", piece());
         } else if (ItemColorUtils::IsPhysicalColor(color) && static_cast<int>(color) >= level_.colorCount) {
@@ -319,9 +334,14 @@ private:
             try {
                 SlotContent made = SlotContent::Parse(parameter.Text);
                 made.line = generator.line;
-                if (!Content::GetPrefab<IChip>(made.name)) throw LevelError(made.name + " is no chip");
+                if (!Content::GetPrefab<IChip>(made.name)) {
+                    Note(generator.line, "{} of the generator at {}: {} is no chip", parameter.name,
+                         position.ToString(), made.name);
+                    continue;
+                }
                 CheckPiece(made, position);
             } catch (const LevelError& error) {
+                // A case that does not read stops the board halfway built: the level sticks.
                 Refuse(generator.line, "{} of the generator at {}: {}", parameter.name, position.ToString(),
                        error.reason());
             }
