@@ -23,6 +23,8 @@ public:
     void OnChangeLayer(int newLayer) override;
     Sequence Destroying() override;
 
+    bool KeepsAllPieces() const { return keepsAllPieces_; }
+
     /// One piece for each layer, the lowest first. An inactive effect under one of them is played when that layer
     /// is lost.
     std::vector<Handle<Object>> layerObjects;

@@ -292,9 +292,10 @@ private:
             const int layers = content["layer"].Int();
             const int most = layered->GetLayerCount();
             // A piece plays the layers it is given: one with more than it shows looks as thick as it can, and one
-            // with none goes at its first hit. Only a block with a piece for each layer, given fewer than none, would
-            // take away pieces below its first, and crash.
-            const bool isPlayed = layers >= 0 || !prefab->Is<LayerObjectBlock>();
+            // with none goes at its first hit. Only a block that keeps a piece for each layer, given fewer than none,
+            // would take away pieces below its first, and crash.
+            const auto* pieces = prefab->As<LayerObjectBlock>();
+            const bool isPlayed = layers >= 0 || !pieces || pieces->KeepsAllPieces();
             if ((layers < 1 || layers > most) && isPlayed) {
                 Note(content.line, "{} must have 1 to {} layers", piece(), most);
             } else if (layers < 1 || layers > most) {
