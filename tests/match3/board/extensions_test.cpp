@@ -155,6 +155,8 @@ TEST_F(Extensions, LevelsThatMisuseThemAreNamedWithTheReason) {
     };
     for (const auto& [level, reason] : kFaults) EXPECT_THAT(Complaints(level), HasSubstr(reason));
     EXPECT_EQ(Complaints({.rows = board("@1", "TP1"), .extensions = Drawn("Wall", board("_"))}), "");
+    EXPECT_EQ(Complaints({.rows = board("@1+W", "TP1"), .legend = R"(<c symbol="W" name="Generator" type="2"/>)"}), "")
+        << "a generator on the circle fills the gap that goes round it";
 }
 
 TEST(ExtensionInfo, KeepsOneEntryACellThroughItsIndex) {

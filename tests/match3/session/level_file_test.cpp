@@ -277,7 +277,7 @@ const Fault kFaults[] = {
      "value=\"9\"/></goal>",
      "", "it has no goal", "<level", false},
     {kAllChips, kAllPebbles, "none of its cells holds a known piece", "<level", false},
-    {kAllChips, "<slots>\n", "it has no cell", "<level", false},
+    {kAllChips, "<slots>\n", "it has no cell", "<level"},
     {kRed, "<c name=\"Pebble\" type=\"0\"/>", "Pebble at (3, 0) is no piece", {}, false},
     {"moves=\"20\"", "moves=\"0\"", "it grants no move: moves=\"0\"", {}, false},
     {"bonus=\"\"", "bonus=\"Fanfare\"", "'Fanfare' is no template", "<level", false},

@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "core/collections.h"
 #include "core/content.h"
 #include "match3/pieces/modifiers/teleport.h"
+#include "match3/session/board/chip_generator.h"
 #include "match3/session/extensions/anti_gravitation.h"
 #include "match3/session/extensions/wall.h"
 #include "match3/session/goals/flood_goal.h"
@@ -15,7 +17,13 @@ namespace {
 class Routes {
 public:
     Routes(const LevelDesign& level, std::optional<int> floodedRows) : level_(level), floodedRows_(floodedRows) {
-        for (const SlotSettings& slot : level.slots) cells_[slot.position].settings = &slot;
+        for (const SlotSettings& slot : level.slots) {
+            Cell& cell = cells_[slot.position];
+            cell.settings = &slot;
+            cell.isFilled = Utils::Contains(slot.content, [](const SlotContent& content) {
+                return Content::GetPrefab<ChipGenerator>(content.name) != nullptr;
+            });
+        }
     }
 
     std::optional<int2> FindLoop() {
@@ -30,6 +38,7 @@ private:
         const auto found = cells_.find(position);
         if (found == cells_.end()) return std::nullopt;
         Cell& cell = found->second;
+        if (cell.isFilled) return std::nullopt;
         if (cell.isOnWay) return position;
         if (std::exchange(cell.isSeen, true)) return std::nullopt;
 
@@ -45,6 +54,8 @@ private:
         const SlotSettings* settings = nullptr;
         bool isSeen = false;
         bool isOnWay = false;
+        /// A generator stands in it, and fills it whenever it empties.
+        bool isFilled = false;
     };
 
     std::vector<int2> NextCells(const SlotSettings& slot) const {

@@ -54,7 +54,8 @@ public:
         // The falls are followed from cell to cell of the board, which a cell off it would leave for good.
         const auto onBoard = [&](const SlotSettings& slot) { return level_.area().IsItInclude(slot.position); };
         if (!std::ranges::all_of(level_.slots, onBoard)) return std::move(problems_);
-        // Chips that fall in a circle never come to rest, and the board never waits for a move again.
+        // Chips that fall in a circle with no generator on it never come to rest, and the board never waits for a move
+        // again. A generator fills the gap that goes round, and the circle comes to rest full.
         if (const auto cell = FindEndlessFall(level_)) {
             Refuse(LineOfCell(*cell), "chips fall in a circle through {}", cell->ToString());
         }
@@ -198,8 +199,8 @@ private:
             Note(level_.LineOf("deepHeight"), "deepHeight=\"{}\" is over {}", level_.deepHeight,
                  LevelDesign::maxDeepHeight);
         }
-        // With no cell there is no move, and the level is lost at once.
-        if (level_.slots.empty()) Note(level_.line, "it has no cell");
+        // With no cell there is no move: the level was lost at once with every move left, and burnt a life.
+        if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
         if (!level_.slots.empty() && !HasKnownPiece()) Note(level_.line, "none of its cells holds a known piece");
         if (level_.movesCount < 1) Note(level_.LineOf("moves"), "it grants no move: moves=\"{}\"", level_.movesCount);
         if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
