@@ -5,7 +5,9 @@
 namespace lark {
 
 void StartCalls::Describe(Description<StartCalls>& type) {
-    type.Field("onStart", &StartCalls::onStart);
+    type.Field("onStart", &StartCalls::onStart)
+        .Field("onEnable", &StartCalls::onEnable)
+        .Field("onDisable", &StartCalls::onDisable);
 }
 
 }  // namespace lark

@@ -758,6 +758,42 @@ TEST_F(BoostersTest, ATickWhoseBoosterHasRunOutIsOffAtTheNextLevel) {
     EXPECT_EQ(platform::Store::Get().GetInt("Kaboom"), 0);
 }
 
+TEST_F(BoostersTest, ASignStandsOnTheTrayOnlyForATickThatStood) {
+    OpenMenu({.rows = kRows});
+    user().Set(ItemID::kaboom, 0);
+    // A long press only explains, and a tap with none left leads to the store: neither ticks, nor raises a sign.
+    RunScript(R"(wait 1
+                 press Choices/CrissCross
+                 wait 0.5
+                 release
+                 wait 1
+                 tap Choices/Kaboom
+                 until page = Store
+                 tap Store/Close
+                 until BoostersMenu
+                 wait 1
+                 expect hidden Choices/CrissCross/Chosen
+                 tap Start
+                 wait 4
+                 expect hidden CrissCrossSign
+                 expect hidden KaboomSign)");
+
+    // At the next level a tick raises its sign, and taken away again lowers it.
+    FieldAssistant::main->RemoveField();
+    SessionAssistant::main->StartSession();
+    user().Set(ItemID::kaboom, 2);
+    RunScript(R"(until BoostersMenu
+                 wait 1
+                 tap Choices/CrissCross
+                 tap Choices/Kaboom
+                 tap Choices/Kaboom
+                 tap Start
+                 wait 4
+                 expect visible CrissCrossSign
+                 expect hidden KaboomSign)");
+    EXPECT_EQ(user()[ItemID::crisscross], 1);
+}
+
 TEST_F(BoostersTest, ABombGiftOfTheMenuThatALevelRestartOutlivesChargesNothing) {
     OpenMenu({.rows = kRows});
     RunScript("tap Choices/RainbowBall \n tap Start \n wait 0.5");

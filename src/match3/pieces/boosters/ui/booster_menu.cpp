@@ -52,12 +52,8 @@ void BoosterMenu::DropSpentTicks() {
         const auto entry = static_cast<size_t>(choice.boosterMenuID);
         if (!IsOn(entry) || entry >= Boosters.size() || !Boosters[entry] || Boosters[entry]->Count() > 0) return;
         Booster_Bools[entry] = false;
+        // Its sign, if it has one, goes with the tick.
         if (Object* tick = choice.object().FindDescendant("Chosen")) tick->SetActive(false);
-        // Their ticks also raise their signs.
-        if (entry == kCrissCrossEntry || entry == kKaboomEntry) {
-            const size_t sign = entry - kCrissCrossEntry;
-            if (sign < PowerUp_Bools.size()) PowerUp_Bools[sign] = false;
-        }
     });
 }
 
