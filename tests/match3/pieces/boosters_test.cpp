@@ -8,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "match3/pieces/boosters/aimed_booster.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/magic_hammer.h"
@@ -669,6 +670,9 @@ TEST_F(BoostersTest, ATrayButtonWithNoneLeftOpensTheStoreOnItsBoostersTab) {
         user().Set(item, 0);
         RunScript(taps);
         RunScript("until page = Store \n wait 0.5 \n expect visible BoostersTab \n expect not visible CoinsTab");
+        // Its tab is the one lit, so that the coins are a tap away.
+        EXPECT_TRUE(Scenes::FindObject("ToBoosters")->Require<Toggle>().isOn);
+        RunScript("tap ToCoins \n wait 0.5 \n expect visible CoinsTab \n expect not visible BoostersTab");
     }
 }
 
