@@ -798,6 +798,20 @@ TEST_F(BoostersTest, ASignStandsOnTheTrayOnlyForATickThatStood) {
     EXPECT_EQ(user()[ItemID::crisscross], 1);
 }
 
+TEST_F(BoostersTest, AQuickTapRightAfterAnotherIsATapAndNoLongPress) {
+    OpenMenu({.rows = kRows});
+    // The second press is still down when the first press's quarter of a second is over.
+    RunScript(R"(wait 1
+                 tap Choices/CrissCross
+                 wait 0.15
+                 press Choices/CrissCross
+                 wait 0.15
+                 release
+                 wait 0.5
+                 expect hidden Choices/CrissCross/Tip
+                 expect hidden Choices/CrissCross/Chosen)");
+}
+
 TEST_F(BoostersTest, ABombGiftOfTheMenuThatALevelRestartOutlivesChargesNothing) {
     OpenMenu({.rows = kRows});
     RunScript("tap Choices/RainbowBall \n tap Start \n wait 0.5");
