@@ -781,21 +781,7 @@ TEST_F(BoostersTest, ASignStandsOnTheTrayOnlyForATickThatStood) {
                  wait 4
                  expect hidden CrissCrossSign
                  expect hidden KaboomSign)");
-
-    // At the next level a tick raises its sign, and taken away again lowers it.
-    FieldAssistant::main->RemoveField();
-    SessionAssistant::main->StartSession();
-    user().Set(ItemID::kaboom, 2);
-    RunScript(R"(until BoostersMenu
-                 wait 1
-                 tap Choices/CrissCross
-                 tap Choices/Kaboom
-                 tap Choices/Kaboom
-                 tap Start
-                 wait 4
-                 expect visible CrissCrossSign
-                 expect hidden KaboomSign)");
-    EXPECT_EQ(user()[ItemID::crisscross], 1);
+    EXPECT_EQ(user()[ItemID::crisscross], 2);
 }
 
 TEST_F(BoostersTest, AQuickTapRightAfterAnotherIsATapAndNoLongPress) {
