@@ -101,12 +101,24 @@ TaskList TaskList::FromRecord(const Value& root) {
 Value TaskList::ToRecord() const {
     static const Layouts layouts = MakeLayouts();
 
+    // Built in place: the list is written whole at every change of a task, and a copy of each entry would cost more
+    // than the writing.
     Array pairs{layouts.pair->type};
+    pairs.elements.reserve(taskList.size());
     for (const auto& [key, task] : taskList) {
-        const Object data{
-            layouts.data,
-            {task.taskid, task.taskNumber, task.completed, task.unlocked, task.selectedDesign, task.timesCalled}};
-        pairs.elements.emplace_back(Object{layouts.pair, {key, data}});
+        Object data{layouts.data, {}};
+        data.members.reserve(6);
+        data.members.emplace_back(task.taskid);
+        data.members.emplace_back(task.taskNumber);
+        data.members.emplace_back(task.completed);
+        data.members.emplace_back(task.unlocked);
+        data.members.emplace_back(task.selectedDesign);
+        data.members.emplace_back(task.timesCalled);
+        Object pair{layouts.pair, {}};
+        pair.members.reserve(2);
+        pair.members.emplace_back(key);
+        pair.members.emplace_back(std::move(data));
+        pairs.elements.emplace_back(std::move(pair));
     }
 
     // The count serves as the change counter, and as the table size, which is only a reader's first guess.
