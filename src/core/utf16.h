@@ -9,6 +9,11 @@ template <class Visit>
 void ForEachUtf16Unit(std::string_view text, Visit visit) {
     for (size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at++]);
+        if (lead < 0x80) {
+            // Most texts are all of these: a saved board is checked whole at every move.
+            visit(static_cast<char16_t>(lead));
+            continue;
+        }
         int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
         char32_t point = following == 0 ? lead : lead & (0x3F >> following);
         for (; following > 0 && at < text.size(); --following) point = point << 6 | (text[at++] & 0x3F);
