@@ -22,7 +22,16 @@ int2 int2::Parse(std::string_view text) {
 }
 
 std::string int2::ToString() const {
-    return fmt::format("({0}, {1})", x, y);
+    // Every cell of the board is named so at every save of it.
+    char text[32];
+    char* end = text;
+    *end++ = '(';
+    end = std::to_chars(end, text + sizeof text, x).ptr;
+    *end++ = ',';
+    *end++ = ' ';
+    end = std::to_chars(end, text + sizeof text, y).ptr;
+    *end++ = ')';
+    return {text, end};
 }
 
 size_t int2::GetHashCode() const {

@@ -46,6 +46,8 @@ TEST(URandom, ChoosesByWeight) {
 
 TEST(GridTypes, ParseTheirStoredForms) {
     EXPECT_EQ(int2::Parse("at (x) (3, -1) or so"), (int2{3, -1}));
+    EXPECT_EQ((int2{INT32_MIN, 7}).ToString(), "(-2147483648, 7)");
+    EXPECT_EQ((int2{0, INT32_MAX}).ToString(), "(0, 2147483647)");
     EXPECT_EQ(int3::Parse(int3{1, -2, 3}.ToString()), (int3{1, -2, 3}));
     EXPECT_EQ(IntRange::Parse(IntRange(5, 2).ToString()), IntRange(5, 2));
     EXPECT_EQ(FloatRange::Parse("(.5,2)"), FloatRange(0.5f, 2));

@@ -1,5 +1,6 @@
 #include "match3/session/board/slot_generator.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
@@ -32,8 +33,7 @@ constexpr bool NamesTheChipOnce(std::string_view format) {
 static_assert(NamesTheChipOnce(SlotGenerator::GeneratedWithProbability::keyFormat));
 static_assert(NamesTheChipOnce(SlotGenerator::GeneratedWithCondition::keyFormat));
 
-/// A key is made for every generated chip at every save of the board, so the name is put in its place directly
-/// rather than by reading the format each time.
+/// The name of a chip's entry in a generator's record.
 std::string KeyOf(std::string_view format, const IChip& chip) {
     std::string key(format);
     return key.replace(key.find(kNameField), kNameField.size(), chip.object().name);
@@ -79,9 +79,11 @@ void SlotGenerator::InitializeContent() {
         if (!chip->Is<IGenerated>()) continue;
         if (chip->Is<IGeneratedWithProbability>()) {
             probabilityPrefabs.emplace_back(chip, std::make_unique<GeneratedWithProbability>());
+            probabilityPrefabs.back().second->key = KeyOf(GeneratedWithProbability::keyFormat, *chip);
         }
         if (chip->Is<IGeneratedWithCondition>()) {
             conditionPrefabs.emplace_back(chip, std::make_unique<GeneratedWithCondition>(chip));
+            conditionPrefabs.back().second->key = KeyOf(GeneratedWithCondition::keyFormat, *chip);
         }
     }
     // As a map would: a chip of both kinds keeps the first place, and its chance by probability.
@@ -105,10 +107,10 @@ void SlotGenerator::Initialize() {
 void SlotGenerator::OnSetupByContentInfo(Slot& cell, SlotContent& info) {
     plainChip_ = Content::GetPrefab<SimpleChip>();
     for (const auto& [chip, controller] : probabilityPrefabs) {
-        controller->SetProbabilityMask(cell.position, info[KeyOf(GeneratedWithProbability::keyFormat, *chip)].Float);
+        controller->SetProbabilityMask(cell.position, info[controller->key].Float);
     }
     for (const auto& [chip, controller] : conditionPrefabs) {
-        controller->SetConditionMask(cell.position, info[KeyOf(GeneratedWithCondition::keyFormat, *chip)].Bool());
+        controller->SetConditionMask(cell.position, info[controller->key].Bool());
     }
     StartGenerating();
 }
@@ -133,12 +135,11 @@ void SlotGenerator::Generate() {
 void SlotGenerator::Serialize(pugi::xml_node& element) const {
     const int2 position = slot->position;
     for (const auto& [chip, controller] : probabilityPrefabs) {
-        const std::string value = fmt::format("{:.2f}", controller->GetMask(position));
-        element.append_child(KeyOf(GeneratedWithProbability::keyFormat, *chip).c_str()).append_attribute("value") =
-            value.c_str();
+        const std::string value = fmt::format(FMT_COMPILE("{:.2f}"), controller->GetMask(position));
+        element.append_child(controller->key.c_str()).append_attribute("value") = value.c_str();
     }
     for (const auto& [chip, controller] : conditionPrefabs) {
-        element.append_child(KeyOf(GeneratedWithCondition::keyFormat, *chip).c_str()).append_attribute("value") =
+        element.append_child(controller->key.c_str()).append_attribute("value") =
             controller->GetMask(position) ? "1" : "0";
     }
     if (charge.empty()) return;

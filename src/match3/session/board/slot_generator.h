@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "core/int2.h"
 #include "match3/session/board/chip_generator.h"
@@ -16,6 +17,9 @@ public:
     public:
         virtual ~GeneratedChipController() = default;
         virtual bool CanItBeGenerated(int2 position) const = 0;
+
+        /// Its entry in a generator's record, which every save of the board writes for every generator.
+        std::string key;
     };
 
     /// As likely as the generator's record asks, in each attempt.

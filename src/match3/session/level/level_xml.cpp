@@ -1,7 +1,6 @@
 #include "match3/session/level/level_xml.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include <fmt/core.h>
 
@@ -77,9 +76,13 @@ int Source::LineOf(pugi::xml_node node, const char* character) {
 }
 
 std::string Print(pugi::xml_node element) {
-    std::ostringstream text;
-    element.print(text, "  ");
-    return text.str();
+    // Straight into the text: the board is printed at every move, to be saved.
+    struct Appender final : pugi::xml_writer {
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+        std::string text;
+    } appender;
+    element.print(appender, "  ");
+    return std::move(appender.text);
 }
 
 pugi::xml_node Child(pugi::xml_node element, const char* name) {
