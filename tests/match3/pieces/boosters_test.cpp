@@ -806,6 +806,13 @@ TEST_F(BoostersTest, ABombGiftOfTheMenuThatALevelRestartOutlivesChargesNothing) 
     EXPECT_EQ(user()[ItemID::rainbowball], 2);
 }
 
+TEST_F(BoostersTest, ExtraMovesOfTheMenuThatALevelRestartOutlivesGrantNothingMore) {
+    OpenMenu({.rows = kRows});
+    RunScript("tap Choices/Surprise \n tap Start \n wait 0.5");
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup \n wait 3");
+}
+
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
     user().Set(ItemID::glove, 2);

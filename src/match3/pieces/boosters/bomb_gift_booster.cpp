@@ -27,17 +27,15 @@ void BombGiftBooster::Describe(Description<BombGiftBooster>& type) {
 }
 
 Sequence BombGiftBooster::Give(float delaySeconds, std::vector<std::string_view> bombs) {
-    // Chosen in the menu, it outlives the menu's page and may outlive its level too: a restart meanwhile takes the
-    // board away, and it would be charged for bombs that have nowhere to go.
-    const SessionInfo* level = SessionInfo::current.get();
-    const auto isItsLevel = [level] { return RunningLevel::IsPlaying() && SessionInfo::current.get() == level; };
+    // Left meanwhile, it would be charged for bombs that have nowhere to go.
+    const booster_board::LevelWatch level;
     co_await Seconds(delaySeconds);
-    if (!isItsLevel()) co_return;
+    if (!level.IsPlaying()) co_return;
     CurrentUser::main().Add(itemID, -1);
     booster_board::RaiseMatchDate();
     for (size_t i = 0; i < bombs.size(); ++i) {
         if (i > 0) co_await Seconds(kSecondsBetweenBombs);
-        if (!isItsLevel()) co_return;
+        if (!level.IsPlaying()) co_return;
         Place(bombs[i]);
     }
 }

@@ -5,6 +5,7 @@
 #include "match3/pieces/effects/strike_effect.h"
 #include "match3/session/board/running_level.h"
 #include "match3/session/flow/level_rule.h"
+#include "match3/session/flow/session_info.h"
 #include "match3/session/view/game_camera.h"
 
 namespace lark::booster_board {
@@ -49,6 +50,12 @@ StrikeEffect& AimAt(Slot& slot, const StrikeEffect& prefab, Vec2 from, ItemColor
     strike.SetTarget(slot.object());
     strike.onReach.Add(slot, [](Slot& reached) { reached.HitAndScore(); });
     return strike;
+}
+
+LevelWatch::LevelWatch() : level_(SessionInfo::current.get()) {}
+
+bool LevelWatch::IsPlaying() const {
+    return RunningLevel::IsPlaying() && SessionInfo::current.get() == level_;
 }
 
 }  // namespace lark::booster_board

@@ -4,6 +4,7 @@
 
 namespace lark {
 
+class SessionInfo;
 class StrikeEffect;
 
 /// What boosters ask of the board and do to it.
@@ -25,6 +26,18 @@ std::optional<Vec2> TrayPoint();
 void RaiseMatchDate();
 /// Has a waiting rule look for matches at once.
 void StartMatching();
+
+/// Keeps the level that is played as it is made. A booster chosen in the menu outlives the menu's page, and may outlive
+/// its level too: a restart or the way home meanwhile takes the board away.
+class LevelWatch {
+public:
+    LevelWatch();
+    /// That level is still being played.
+    bool IsPlaying() const;
+
+private:
+    const SessionInfo* level_;
+};
 
 /// A strike that hits the cell when it arrives, ready to be played.
 StrikeEffect& AimAt(Slot& slot, const StrikeEffect& prefab, Vec2 from, ItemColor color = ItemColor::Unknown);

@@ -25,8 +25,11 @@ void ExtraMovesBooster::Describe(Description<ExtraMovesBooster>& type) {
 Sequence ExtraMovesBooster::Logic() {
     // Drawn by a surprise, it may run for a player who has none: the count never goes below nothing.
     if (CurrentUser::main()[itemID] > 0) CurrentUser::main().Add(itemID, -1);
+    // Left meanwhile, its moves would go to a rule that is gone.
+    const booster_board::LevelWatch level;
     co_await Seconds(kDelaySeconds);
     for (int i = 0; i < movesCount; ++i) {
+        if (!level.IsPlaying()) co_return;
         SendMove();
         co_await Seconds(kSecondsBetweenMoves);
     }
