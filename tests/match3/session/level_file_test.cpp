@@ -233,8 +233,11 @@ const Fault kFaults[] = {
      "<c name=\"SimpleChip\" type=\"0\"/><c name=\"GeneratorExtended\" type=\"2\">"
      "<p name=\"stone\"><![CDATA[<c name=]]></p></c>",
      "stone of the generator at (3, 0): "},
-    {kRed, "<c name=\"SimpleChip\" type=\"0\"><p name=\"color\" color=\"9\"/></c>",
-     "SimpleChip at (3, 0) has no known colour"},
+    {kRed,
+     "<c name=\"SimpleChip\" type=\"0\"><p name=\"color\" color=\"9\"/></c>",
+     "SimpleChip at (3, 0) has no known colour",
+     {},
+     false},
     {kRed,
      "<c name=\"SimpleChip\" type=\"0\"/><c name=\"Teleport\" type=\"2\"><p name=\"target\" coord=\"(3, 3)\"/></c>",
      "chips fall in a circle through (3, 3)", R"x(<slot position="(3, 3)">)x"},

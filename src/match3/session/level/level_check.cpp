@@ -304,10 +304,9 @@ private:
             }
         }
         const ItemColor color = content["color"].ItemColor;
-        // A colour that is none keeps the template's picture and matches only its own kind: a chip of none looks
-        // like a heart, and never matches one.
+        // A colour that is none keeps the template's picture, and matches only its own kind.
         if (EnumName(color).empty()) {
-            Refuse(content.line, "{} has no known colour", piece());
+            Note(content.line, "{} has no known colour", piece());
         } else if (ItemColorUtils::IsPhysicalColor(color) && static_cast<int>(color) >= level_.colorCount) {
             Note(content.line, "{} has a colour that is not in play", piece());
         }
