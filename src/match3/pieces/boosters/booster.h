@@ -50,8 +50,9 @@ protected:
 
     /// Plays a strike that `Arrivals` then waits for.
     void Send(StrikeEffect& strike);
-    auto Arrivals() const {
-        return While([this] { return strikesInFlight_ > 0; });
+    auto Arrivals() {
+        // Through a handle: one chosen in the menu outlives the menu's page, and may go with its level meanwhile.
+        return While([self = Handle<IBooster>(*this)] { return self && self->strikesInFlight_ > 0; });
     }
 
 private:

@@ -25,10 +25,11 @@ void ExtraMovesBooster::Describe(Description<ExtraMovesBooster>& type) {
 Sequence ExtraMovesBooster::Logic() {
     // Drawn by a surprise, it may run for a player who has none: the count never goes below nothing.
     if (CurrentUser::main()[itemID] > 0) CurrentUser::main().Add(itemID, -1);
-    // Left meanwhile, its moves would go to a rule that is gone.
+    // Left meanwhile, its moves would go to a rule that is gone, and the booster itself may have gone with the level.
     const booster_board::LevelWatch level;
+    const int moves = movesCount;
     co_await Seconds(kDelaySeconds);
-    for (int i = 0; i < movesCount; ++i) {
+    for (int i = 0; i < moves; ++i) {
         if (!level.IsPlaying()) co_return;
         SendMove();
         co_await Seconds(kSecondsBetweenMoves);
