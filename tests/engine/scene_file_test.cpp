@@ -78,12 +78,11 @@ struct Pointer : Component {
     SceneLink<Object> own;
 };
 
-// A template names an object of the scene that its copy goes into by its path, in a field or in a call that it
-// binds; a plain reference stays its own.
+// A template names an object of the scene that its copy goes into by its path; a plain reference stays its own.
 TEST_F(SceneFile, ACopyOfATemplateFollowsItsPathIntoTheSceneWhenItIsRead) {
     RegisterTypes<Pointer>();
     AddResource("templates/pointer.xml", R"(<Template><Pointer at="/Stage/Other" own="./Tip"/>
-        <Speaker onSpeak="/Stage/Other:Speaker.Add"/><Object name="Tip"/></Template>)");
+        <Object name="Tip"/></Template>)");
     LoadScene(R"(<Object name="Other"/><Object name="Stage"><Object name="Box"><Object name="Other"><Speaker/>
         </Object></Object></Object>)");
 
@@ -91,8 +90,6 @@ TEST_F(SceneFile, ACopyOfATemplateFollowsItsPathIntoTheSceneWhenItIsRead) {
     EXPECT_EQ(copy.own.get(), Named("Stage").FindDescendant("Tip"));
     ASSERT_NE(copy.at.get(), nullptr);
     EXPECT_EQ(copy.at->object().Path(), "Stage/Box/Other");
-    copy.object().Require<Speaker>().onSpeak.Invoke(4);
-    EXPECT_EQ(copy.at->total, 4);
 }
 
 // An event of two values hands neither on: the scene writes what the action takes.

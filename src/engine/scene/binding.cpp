@@ -1,7 +1,6 @@
 #include "engine/scene/binding.h"
 
 #include "engine/scene/description.h"
-#include "engine/scene/scene_link.h"
 #include "engine/scene/scenes.h"
 
 namespace lark {
@@ -37,10 +36,7 @@ Binding Binding::Parse(std::string_view text, Where where) {
 
 void Binding::Invoke(std::string_view eventValue) const {
     Entity* entity = target.get();
-    if (targetPath.starts_with('/')) {
-        Object* object = SceneLink<Object>::Follow(std::string_view(targetPath).substr(1));
-        entity = object ? type->On(*object) : nullptr;
-    } else if (targetPath.empty()) {
+    if (targetPath.empty()) {
         const auto all = Scenes::FindAll<Component>();
         const auto found = std::ranges::find_if(all, [&](Handle<Component> each) { return type->isInstance(*each); });
         if (found == all.end()) throw std::logic_error(fmt::format("The scene has no {} to call", type->name));
@@ -63,11 +59,6 @@ std::vector<Binding> ReadBindings(std::string_view text, Where where, Loading& l
             }
             if (binding.targetPath.empty() && !binding.type->isInstance) {
                 throw DataError(where, fmt::format("'{}' needs a target", call));
-            }
-            // A template's path into the scene that its copies go into is followed when it is called.
-            if (binding.targetPath.starts_with('/')) {
-                bindings.push_back(std::move(binding));
-                continue;
             }
             const auto pick = [&](Object& object) { return binding.type->On(object); };
             binding.target = loading.Resolve(binding.targetPath, {binding.type->name, pick}, where);

@@ -12,9 +12,7 @@ namespace lark {
 /// A call written in a scene file: "Target:Type.Action(argument)".
 ///
 /// `Type` is a component type or "Object". Without "Target:" it means the first such component in the running
-/// scene. A target written "/Name/Name", as a `SceneLink` is, is followed in the running scene at each call, so that a
-/// template can reach the scene that its copies go into. Without an argument, an action that takes one is given the
-/// event's own value.
+/// scene. Without an argument, an action that takes one is given the event's own value.
 struct Binding {
     /// Checks the type, the action and the argument; throws `DataError`. The target is left to the caller.
     static Binding Parse(std::string_view text, Where where);

@@ -11,10 +11,12 @@ void Toggle::Describe(Description<Toggle>& type) {
         .Field("look", &Toggle::look)
         .Field("onValueChanged", &Toggle::onValueChanged)
         .Field("onTurnedOn", &Toggle::onTurnedOn)
+        .Field("follows", &Toggle::follows)
         .Action("SetIsOn", &Toggle::SetIsOn);
 }
 
 void Toggle::SetIsOn(bool on) {
+    Follow();
     if (std::exchange(isOn, on) == on) return;
     if (on && exclusive && object().parent()) {
         for (Object& sibling : Alive(object().parent()->children().Handles())) {
@@ -30,7 +32,12 @@ void Toggle::OnClick(const PointerEvent&) {
     if (IsInteractable()) SetIsOn(exclusive || !isOn);
 }
 
+void Toggle::Follow() {
+    if (follows) isOn = follows->IsActiveSelf();
+}
+
 void Toggle::OnLateFrame() {
+    Follow();
     const float goal = isOn ? look.length() : 0;
     if (!look || posedAt_ == goal) return;
     posedAt_ = MoveTowards(posedAt_.value_or(goal), goal, Time::MotionDelta(Timebase::Real));

@@ -26,8 +26,13 @@ public:
     SceneEvent<bool> onValueChanged;
     /// After `onValueChanged`, when it turns on: what a tab does when it is chosen.
     SceneEvent<> onTurnedOn;
+    /// A tab's panel, if it has one: the tab is on while its panel is, whoever turned to it.
+    Handle<Object> follows;
 
 private:
+    /// Takes its panel's state, silently.
+    void Follow();
+
     std::optional<float> posedAt_;
 };
 
