@@ -863,11 +863,17 @@ TEST_F(BoostersTest, TheTrayThatADialogueHidComesBackAtTheNextLevelWithNone) {
     match3_ports::hasDialogue.Connect([] { return isTalking; });
     Play({.rows = kRows});
     RunScript("wait 0.1 \n expect hidden FirstRow/Glove \n expect hidden Buttons/More");
+    // Its own level keeps it hidden to the end, the dialogue over or not.
+    isTalking = false;
+    RunScript(
+        "tap PauseButton \n until Pause \n tap Pause/Continue \n until Field \n wait 1 \n"
+        "expect hidden FirstRow/Glove");
 
     // As the next level starts from the win page: the scene stays, and so does the tray.
-    isTalking = false;
     UIAssistant::main->ShowPage(level_pages::kYouWin);
-    LevelDesign::selected = std::make_shared<LevelDesign>(LevelDesign::Parse(TextOf({.rows = kRows})));
+    LevelDesign next = LevelDesign::Parse(TextOf({.rows = kRows}));
+    next.number = session().level() + 1;
+    LevelDesign::selected = std::make_shared<LevelDesign>(std::move(next));
     SessionAssistant::main->StartSession();
     session().settings.sBoostersEnable = false;
     Settle();

@@ -49,8 +49,10 @@ void BoosterPanel::OnCreate() {
 }
 
 void BoosterPanel::ShowAgain() {
-    // The scene stays for the next level, and nothing else would show what a dialogue of the level before hid.
+    // The scene stays for the next level, and nothing else would show what a dialogue of the level before hid. The
+    // level itself keeps it hidden to its end, its dialogue over or not.
     if (!hiddenWith_ || match3_ports::hasDialogue()) return;
+    if (SessionInfo::current && SessionInfo::current->level() == hiddenFor_) return;
     IsLevelSelect = *std::exchange(hiddenWith_, std::nullopt);
     if (Object* first = FirstOfParent()) first->SetActive(true);
     object().SetActive(true);
@@ -77,6 +79,7 @@ void BoosterPanel::Delay() {
         return;
     }
     if (!hiddenWith_) hiddenWith_ = IsLevelSelect;
+    if (SessionInfo::current) hiddenFor_ = SessionInfo::current->level();
     IsLevelSelect = false;
     object().SetActive(false);
     if (Object* first = FirstOfParent()) first->SetActive(false);

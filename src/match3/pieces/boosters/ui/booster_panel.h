@@ -46,6 +46,8 @@ private:
     std::optional<std::vector<Handle<IBooster>>> built_;
     /// While a dialogue has it hidden: whether its buttons were in place before.
     std::optional<bool> hiddenWith_;
+    /// The level that its dialogue hid it for.
+    int hiddenFor_ = 0;
 };
 
 }  // namespace lark
