@@ -118,7 +118,12 @@ void SessionAssistant::StartSession(std::unique_ptr<SessionInfo> s) {
 }
 
 void SessionAssistant::Pause() {
-    if (SessionInfo::IsPlaying()) UIAssistant::main->ShowPage(level_pages::kPause);
+    // Once the level is decided it would offer Home for a level already won or lost. Before play, with the menu
+    // passed and the board coming in, it is a plain pause.
+    const SessionInfo* session = SessionInfo::current.get();
+    const bool isComingIn = session && session->boosterSelected && !session->isPlaying && session->rule &&
+                            session->rule->GetMode() == PlayingMode::Gravity;
+    if (SessionInfo::IsPlaying() || isComingIn) UIAssistant::main->ShowPage(level_pages::kPause);
 }
 
 void SessionAssistant::Continue() {
