@@ -240,8 +240,10 @@ private:
     }
 
     void CheckCell(const SlotSettings& slot) {
+        // A cell off the board stands outside what is shown and followed: boards much smaller than their cells stuck,
+        // or were lost at once with every move left.
         if (!level_.area().IsItInclude(slot.position)) {
-            Note(slot.line, "the cell {} is off the board", slot.position.ToString());
+            Refuse(slot.line, "the cell {} is off the board", slot.position.ToString());
         }
         if (CountCellsAt(slot.position) > 1) Note(slot.line, "the cell {} is given twice", slot.position.ToString());
         for (const SlotContent& content : slot.content) CheckSmallPiece(content, slot.position);
