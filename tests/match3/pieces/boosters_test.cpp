@@ -37,6 +37,16 @@ constexpr const char* kRows = R"(r g b y p
 /// What the tray's surprise may turn into.
 constexpr std::array kSurprisePrizes{ItemID::extramoves, ItemID::firework, ItemID::glove, ItemID::tornado};
 
+/// What the second row's own panel has buttons for, in its order.
+std::vector<std::string> SecondRowOffers() {
+    std::vector<std::string> names;
+    for (Object& copy : Scenes::FindObject("ForThisRule")->children()) {
+        const auto* button = copy.Get<BoosterButton>();
+        if (button && button->prefab && copy.IsActiveSelf()) names.push_back(button->prefab->object().name);
+    }
+    return names;
+}
+
 class BoostersTest : public BoardFixture {
 protected:
     static BoosterAssistant& runner() { return *BoosterAssistant::main; }
@@ -663,7 +673,7 @@ TEST_F(BoostersTest, ATrayButtonWithNoneLeftOpensTheStoreOnItsBoostersTab) {
     // The first row's buttons stand in the scene; the second row's own are copies that its panel makes.
     for (const auto& [item, taps] :
          {std::pair{ItemID::glove, "tap FirstRow/Glove"},
-          {ItemID::paint, "tap More \n until MagicHand \n wait 0.5 \n tap ForThisRule/Paint"}}) {
+          {ItemID::paint, "tap More \n until MagicHand \n wait 0.5 \n tap ForThisRule/button[1]"}}) {
         SCOPED_TRACE(taps);
         Play({.rows = kRows, .rule = "MatchClickRule"});
         session().settings.sBoostersEnable = true;
@@ -838,9 +848,11 @@ TEST_F(BoostersTest, ABoosterWhoseBoardGoesEndsWithItAndFreesTheRunner) {
 
 TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
     Play({.rows = kRows});
-    RunScript("tap More \n until MagicHand \n expect not visible Paint \n expect not visible Pearls");
+    RunScript("tap More \n until MagicHand");
+    EXPECT_TRUE(SecondRowOffers().empty());
     Play({.rows = kRows, .rule = "MatchClickRule"});
-    RunScript("tap More \n until MagicHand \n expect visible Paint \n expect visible Pearls");
+    RunScript("tap More \n until MagicHand");
+    EXPECT_EQ(SecondRowOffers(), (std::vector<std::string>{"Paint", "Pearls"}));
 
     match3_ports::hasDialogue.Connect([] { return true; });
     RunScript("wait 0.1 \n expect hidden MagicHand");
@@ -848,13 +860,16 @@ TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheLevel) {
 
 TEST_F(BoostersTest, TheTrayOffersWhatSuitsTheNextLevelPlayedInTheSameScene) {
     Play({.rows = kRows, .rule = "MatchClickRule"});
-    RunScript("tap More \n until MagicHand \n wait 0.5 \n expect visible Pearls \n tap More \n wait 1");
+    RunScript("tap More \n until MagicHand \n wait 0.5");
+    EXPECT_EQ(SecondRowOffers(), (std::vector<std::string>{"Paint", "Pearls"}));
+    RunScript("tap More \n wait 1");
     // As the next level starts from the win page: the scene stays, and so does the tray.
     LevelDesign::selected = std::make_shared<LevelDesign>(LevelDesign::Parse(TextOf({.rows = kRows})));
     SessionAssistant::main->StartSession();
     session().settings.sBoostersEnable = false;
     Settle();
-    RunScript("tap More \n until MagicHand \n wait 0.5 \n expect not visible Pearls \n expect not visible Paint");
+    RunScript("tap More \n until MagicHand \n wait 0.5");
+    EXPECT_TRUE(SecondRowOffers().empty());
 }
 
 TEST_F(BoostersTest, TheTrayThatADialogueHidComesBackAtTheNextLevelWithNone) {
@@ -886,7 +901,7 @@ TEST_F(BoostersTest, TheSecondButtonOfTheTraysOwnRowSpendsItsOwnBoosterAndNoSurp
     session().settings.sBoostersEnable = true;
     user().Set(ItemID::surprise, 1);
     user().Set(ItemID::pearl, 2);
-    RunScript("tap More \n until MagicHand \n wait 0.5 \n tap ForThisRule/Pearls");
+    RunScript("tap More \n until MagicHand \n wait 0.5 \n tap ForThisRule/button[2]");
     Finish();
     EXPECT_EQ(user()[ItemID::pearl], 1);
     EXPECT_EQ(user()[ItemID::surprise], 1);

@@ -103,7 +103,6 @@ void BoosterPanel::Rebuild() {
     built_ = prefabs;
     for (IBooster& prefab : Alive(prefabs)) {
         BoosterButton& copy = *Content::GetItem<BoosterButton>(button->object().name);
-        copy.object().name = prefab.object().name;
         copy.SetPrefab(prefab);
         copy.icon->sprite = prefab.icon;
         copy.object().SetParent(&object());
