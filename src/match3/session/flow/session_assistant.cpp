@@ -85,7 +85,7 @@ void SessionAssistant::OnStart() {
 }
 
 void SessionAssistant::OnPause(bool /*paused*/) {
-    Pause();
+    if (SessionInfo::IsPlaying()) UIAssistant::main->ShowPage(level_pages::kPause);
 }
 
 void SessionAssistant::OnDestroy() {
