@@ -16,6 +16,12 @@ void IBooster::Describe(Description<IBooster>& type) {
         .Field("description", &IBooster::description);
 }
 
+void IBooster::Initialize() {
+    ILiveContent::Initialize();
+    animator = Get<ContentAnimator>();
+    sound = Get<ContentSound>();
+}
+
 int IBooster::Count() const {
     return CurrentUser::main()[itemID];
 }

@@ -32,6 +32,9 @@ public:
     /// How many the player has.
     int Count() const;
 
+    /// Takes its animator and its sound, as live content starts.
+    void Initialize() override;
+
     std::vector<std::string> RequriedLocalizationKeys() const override;
     std::vector<std::string> GetAnimationNames() const override { return {}; }
 
@@ -47,6 +50,9 @@ protected:
     std::string Key(std::string_view phrase) const;
     /// One of the formats above, for its item.
     std::string KeyOf(std::string_view format) const;
+
+    /// Its animator and sound are taken as it starts, not as it is placed.
+    void OnPlace() override {}
 
     /// Plays a strike that `Arrivals` then waits for.
     void Send(StrikeEffect& strike);
@@ -71,10 +77,6 @@ public:
     bool IsCanceled() const { return canceled; }
     /// Whether its sequence has yet to learn where to act.
     virtual bool IsAiming() const { return false; }
-
-protected:
-    /// It plays no clip or sound of its own, so it looks for no animator or sound.
-    void OnPlace() override {}
 
 private:
     bool canceled = false;

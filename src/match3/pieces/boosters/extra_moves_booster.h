@@ -17,7 +17,8 @@ public:
     Handle<NodeEffect> effect;
 
 private:
-    void SendMove();
+    /// One move, flown from the tray's marker to the counter when both were there as it started.
+    void SendMove(const Handle<Object>& marker, const Handle<Object>& counter);
 };
 
 }  // namespace lark
