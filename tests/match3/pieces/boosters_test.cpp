@@ -907,6 +907,28 @@ TEST_F(BoostersTest, TheSecondButtonOfTheTraysOwnRowSpendsItsOwnBoosterAndNoSurp
     EXPECT_EQ(user()[ItemID::surprise], 1);
 }
 
+TEST_F(BoostersTest, TheMenusLessonIsOfferedAtItsLevelReachedByNextFromALevelWithADialogue) {
+    static std::string offered;
+    offered.clear();
+    match3_ports::hasDialogue.Connect([] { return true; });
+    app_ports::offerTutorial.Connect([](std::string_view name) { offered += name; });
+    OpenMenu({.rows = kRows});
+    RunScript("tap BoostersMenu/Start \n wait 1");
+
+    // As the next level starts from the win page: the scene stays, and so do the menu and the tray that its dialogue
+    // hid. The next level has a dialogue too.
+    UIAssistant::main->ShowPage(level_pages::kYouWin);
+    LevelDesign next = LevelDesign::Parse(TextOf({.rows = kRows}));
+    next.number = session().level() + 1;
+    LevelDesign::selected = std::make_shared<LevelDesign>(std::move(next));
+    user().currentLevel = 6;
+    offered.clear();
+    SessionAssistant::main->StartSession();
+    session().settings.sBoostersEnable = true;
+    RunScript("until BoostersMenu \n wait 0.5");
+    EXPECT_THAT(offered, testing::HasSubstr("Level06Tutorial"));
+}
+
 TEST_F(BoostersTest, ATutorialOfTheTrayWaitsUntilADialogueHasGivenItBack) {
     static bool isTalking;
     static std::string offered;

@@ -49,9 +49,10 @@ void BoosterPanel::OnCreate() {
 }
 
 void BoosterPanel::ShowAgain() {
-    // The scene stays for the next level, and nothing else would show what a dialogue of the level before hid. The
+    // The scene stays for the next level, and nothing else would show what a dialogue of the level before hid: the next
+    // level has it enabled as a first one would, to offer its lesson and hide it again if it has a dialogue too. The
     // level itself keeps it hidden to its end, its dialogue over or not.
-    if (!hiddenWith_ || match3_ports::hasDialogue()) return;
+    if (!hiddenWith_) return;
     if (SessionInfo::current && SessionInfo::current->level() == hiddenFor_) return;
     IsLevelSelect = *std::exchange(hiddenWith_, std::nullopt);
     if (Object* first = FirstOfParent()) first->SetActive(true);
