@@ -823,6 +823,18 @@ TEST_F(BoostersTest, ExtraMovesOfTheMenuThatALevelRestartOutlivesGrantNothingMor
     RunScript("until LevelSelectedPopup \n wait 3");
 }
 
+TEST_F(BoostersTest, APearlDropThatALevelRestartInterruptsIsPaidForAndGoesIntoNoOtherLevel) {
+    PlayPinned({.rows = kRows, .rule = "MatchChainRule"});
+    user().Set(ItemID::pearl, 3);
+    Use("Pearls");
+    ASSERT_TRUE(RunUntil([] { return ILiveContent::Count<Pearl>() >= 2; }));
+    SessionAssistant::main->RestartLevel();
+    RunScript("until LevelSelectedPopup \n tap Play \n until BoostersMenu \n tap Start \n wait 3");
+    EXPECT_EQ(ILiveContent::Count<Pearl>(), 0);
+    EXPECT_TRUE(session().GetReactions().empty());
+    EXPECT_EQ(user()[ItemID::pearl], 2);
+}
+
 TEST_F(BoostersTest, ALevelThatIsLeftUnderABoosterChargesNothingAndFreesTheTray) {
     Play({.rows = kRows});
     user().Set(ItemID::glove, 2);

@@ -60,7 +60,7 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     currentLogic = EmitOnBoard(*prefab);
 
     co_await BoosterUI::main->Show();
-    if (!IsCalledOff()) co_await Perform();
+    if (!IsCalledOff()) co_await Perform(*prefab);
 
     boosterMode.reset();
     isActing_ = false;
@@ -73,7 +73,7 @@ Sequence BoosterAssistant::Run(Handle<IBooster> prefab) {
     isRunning_ = false;
 }
 
-Sequence BoosterAssistant::Perform() {
+Sequence BoosterAssistant::Perform(const IBooster& prefab) {
     // On the booster, so that it ends with the board: on the runner a glove whose board has gone would be waited for
     // for ever.
     const Running logic = currentLogic->StartSequence(currentLogic->Logic());
@@ -82,7 +82,13 @@ Sequence BoosterAssistant::Perform() {
     co_await While([&] { return cancelable && cancelable->IsAiming(); });
     const bool putBack = cancelable && cancelable->IsCanceled();
     co_await While([&] { return logic.IsRunning(); });
-    if (currentLogic && !putBack) Charge(*currentLogic);
+    if (putBack) co_return;
+    // A single-use one is paid for once it has acted, even if its copy went with the board as it did.
+    if (currentLogic) {
+        Charge(*currentLogic);
+    } else if (prefab.Is<ISingleUseBooster>()) {
+        Charge(prefab);
+    }
 }
 
 bool BoosterAssistant::IsCalledOff() const {

@@ -31,7 +31,7 @@ public:
     Handle<IBooster> currentLogic;
 
 private:
-    Sequence Perform();
+    Sequence Perform(const IBooster& prefab);
     bool IsCalledOff() const;
 
     bool isRunning_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/content.h"
 #include "match3/pieces/boosters/booster_assistant.h"
+#include "match3/pieces/boosters/booster_board.h"
 #include "match3/pieces/chips/pearl.h"
 #include "match3/session/board/chips_provider.h"
 #include "match3/session/flow/session_info.h"
@@ -13,9 +14,12 @@ constexpr int kFirstPearls = 8;
 constexpr IntRange kMovesBetweenDrops{5, 5};
 constexpr IntRange kPearlsInDrop{2, 3};
 
-/// The first drop, then the same again every few moves. It owns the provider until the session takes it.
+/// The first drop, then the same again every few moves. It owns the provider until the session takes it. A level
+/// left meanwhile takes its board away: the drop ends there, and goes into no other level.
 Sequence DropPearls(std::unique_ptr<ChipsProvider> provider) {
-    co_await provider->AddChips(kFirstPearls);
+    const booster_board::LevelWatch level;
+    for (Sequence drop = provider->AddChips(kFirstPearls); level.IsPlaying() && drop.Step();) co_await NextFrame();
+    if (!level.IsPlaying()) co_return;
     SessionInfo::current->AddReaction(std::move(provider));
 }
 

@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "match3/pieces/boosters/booster_assistant.h"
 #include "match3/pieces/boosters/ui/booster_menu.h"
-#include "match3/pieces/boosters/ui/speech_tip.h"
 #include "match3/ports.h"
 #include "match3/session/flow/level_pages.h"
 #include "match3/session/flow/session_info.h"
@@ -222,11 +221,7 @@ Sequence BoosterButton::ClickTimer() {
     co_await Seconds(kLongPressSeconds);
     if (!isPressed) co_return;
     wasLongPress_ = true;
-    if (auto* tip = DescriptionPanel->Get<SpeechTip>()) {
-        tip->Show();
-    } else {
-        DescriptionPanel->SetActive(true);
-    }
+    DescriptionPanel->SetActive(true);
 }
 
 }  // namespace lark

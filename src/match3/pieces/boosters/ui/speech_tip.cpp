@@ -18,8 +18,7 @@ void SpeechTip::Describe(Description<SpeechTip>& type) {
     type.Field("body", &SpeechTip::body);
 }
 
-void SpeechTip::Show() {
-    object().SetActive(true);
+void SpeechTip::OnEnable() {
     StopSequences();
     KeepOnScreen();
     StartSequence(Stay());
