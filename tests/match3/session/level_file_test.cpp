@@ -274,7 +274,8 @@ const Fault kFaults[] = {
     {"path=", "mask=\"0,1,1,2\" path=", "mask=\"0,1,1,2\"", {}, false},
     {"path=", "mask=\"0,1\" path=", "its mask must list 4 to 6 colours: mask=\"0,1\""},
     {"path=", "mask=\"0,1,2,3,4,5,1\" path=", "its mask must list 4 to 6 colours: mask=\"0,1,2,3,4,5,1\"", {}, false},
-    {"  </slots>", "  <slot position=\"(4, 0)\"/></slots>", "the cell (4, 0) is off the board"},
+    {"  </slots>", "  <slot position=\"(4, 0)\"/></slots>", "the cell (4, 0) is off the board", {}, false},
+    {"size=\"(4, 4)\"", "size=\"(0, 0)\"", "none of its cells is on its board: size=\"(0, 0)\""},
     {"  </slots>", "  <slot position=\"(3, 0)\"/></slots>", "the cell (3, 0) is given twice", kRedSlot, false},
     {"<goal type=\"ColorCollectionGoal\"><param name=\"count\" value=\"1\"/><param name=\"count_0\" "
      "value=\"9\"/></goal>",

@@ -201,6 +201,12 @@ private:
         }
         // With no cell there is no move: the level was lost at once with every move left, and burnt a life.
         if (level_.slots.empty()) Refuse(level_.line, "it has no cell");
+        // Nor is there one with every cell off the board that its size gives.
+        const auto onBoard = [&](const SlotSettings& slot) { return level_.area().IsItInclude(slot.position); };
+        if (!level_.slots.empty() && std::ranges::none_of(level_.slots, onBoard)) {
+            Refuse(level_.LineOf("size"), "none of its cells is on its board: size=\"{}\"",
+                   level_.fieldSize.ToString());
+        }
         if (!level_.slots.empty() && !HasKnownPiece()) Note(level_.line, "none of its cells holds a known piece");
         if (level_.movesCount < 1) Note(level_.LineOf("moves"), "it grants no move: moves=\"{}\"", level_.movesCount);
         if (level_.firstStarScore < 1 || level_.secondStarScore <= level_.firstStarScore ||
@@ -240,10 +246,8 @@ private:
     }
 
     void CheckCell(const SlotSettings& slot) {
-        // A cell off the board stands outside what is shown and followed: boards much smaller than their cells stuck,
-        // or were lost at once with every move left.
         if (!level_.area().IsItInclude(slot.position)) {
-            Refuse(slot.line, "the cell {} is off the board", slot.position.ToString());
+            Note(slot.line, "the cell {} is off the board", slot.position.ToString());
         }
         if (CountCellsAt(slot.position) > 1) Note(slot.line, "the cell {} is given twice", slot.position.ToString());
         for (const SlotContent& content : slot.content) CheckSmallPiece(content, slot.position);
