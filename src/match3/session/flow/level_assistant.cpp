@@ -110,7 +110,8 @@ void LevelAssistant::SelectDesign(int levelNumber) {
 
 void LevelAssistant::TestLevel(int number) {
     LevelDesign::selected = main->LoadDesign(number);
-    SessionAssistant::main->StartSession();
+    // One that can't be played has shown "LevelUnreadable" instead.
+    if (LevelDesign::selected) SessionAssistant::main->StartSession(*LevelDesign::selected);
     platform::Store::Get().DeleteKey("TestLevel");
 }
 

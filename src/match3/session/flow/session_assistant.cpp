@@ -47,7 +47,8 @@ void AddDebugActions() {
     });
     DebugPanel::AddDelegate("Add a bomb", [] {
         if (!SessionInfo::IsPlaying()) return;
-        const auto bombs = Content::GetPrefabList<IChip>(&IChip::Is<IBomb>);
+        std::vector<Handle<IChip>> bombs = SessionAssistant::main->chipPrefabs;
+        std::erase_if(bombs, [](Handle<IChip> prefab) { return !prefab || !prefab->Is<IBomb>(); });
         FieldAssistant::main->Add(*Utils::GetRandom(bombs), nullptr, ItemColor::Unknown);
     });
 }
