@@ -40,31 +40,40 @@ std::optional<Solution> MatchFinder::BestGroupOfAnyColor(const Slot& origin) con
 }
 
 std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor color) const {
-    const auto arm = [&](Side side) { return ArmLength(origin, side, color); };
-    const auto hasSquare = [&](Side side) { return HasSquare(origin, side, color); };
+    // Each cell is asked once: the arms answer for the straight neighbours, so a square asks only its corner.
+    std::array<int, Utils::straightSides.size()> arms{};
+    for (size_t i = 0; i < arms.size(); ++i) arms[i] = ArmLength(origin, Utils::straightSides[i], color);
+    std::array<bool, Utils::straightSides.size()> squares{};
+    for (size_t i = 0; squares_ && i < squares.size(); ++i) {
+        // The side, the corner beyond it and the next side, counter-clockwise.
+        squares[i] = arms[i] > 0 && arms[(i + 1) % arms.size()] > 0 &&
+                     Joins(origin[Utils::RotateSide(Utils::straightSides[i], 1)], color);
+    }
 
     Solution group{.x = origin.position.x, .y = origin.position.y, .color = color};
-    group.horizontal = arm(Side::Right) + arm(Side::Left) >= 2;
-    group.vertical = arm(Side::Top) + arm(Side::Bottom) >= 2;
-    group.square = Utils::Contains(Utils::straightSides, hasSquare);
+    group.horizontal = arms[0] + arms[2] >= 2;
+    group.vertical = arms[1] + arms[3] >= 2;
+    group.square = std::ranges::count(squares, true) > 0;
     if (!group.horizontal && !group.vertical && !group.square) return std::nullopt;
 
     const auto take = [&](const Slot& slot) {
         const Handle piece(Seen(slot).GetCurrentContent());
         if (std::ranges::count(group.contents, piece) == 0) group.contents.push_back(piece);
     };
-    const auto takeLine = [&](Side oneWay) {
-        for (const Side side : {oneWay, Utils::MirrorSide(oneWay)}) {
-            for (const Slot* slot = origin[side]; Joins(slot, color); slot = (*slot)[side]) take(*slot);
+    const auto takeLine = [&](size_t oneWay) {
+        for (const size_t i : {oneWay, oneWay + 2}) {
+            const Side side = Utils::straightSides[i];
+            const Slot* slot = origin[side];
+            for (int step = 0; step < arms[i]; ++step, slot = (*slot)[side]) take(*slot);
         }
     };
 
     take(origin);
-    if (group.horizontal) takeLine(Side::Right);
-    if (group.vertical) takeLine(Side::Top);
-    for (const Side side : Utils::straightSides) {
-        if (!hasSquare(side)) continue;
-        for (const int turn : {0, 1, 2}) take(*origin[Utils::RotateSide(side, turn)]);
+    if (group.horizontal) takeLine(0);
+    if (group.vertical) takeLine(1);
+    for (size_t i = 0; i < squares.size(); ++i) {
+        if (!squares[i]) continue;
+        for (const int turn : {0, 1, 2}) take(*origin[Utils::RotateSide(Utils::straightSides[i], turn)]);
     }
     group.count = static_cast<int>(group.contents.size());
     group.potential = group.count;
@@ -73,22 +82,15 @@ std::optional<Solution> MatchFinder::GroupOfColor(const Slot& origin, ItemColor 
 
 bool MatchFinder::Joins(const Slot* slot, ItemColor color) const {
     if (!slot || !slot->isActiveSlot) return false;
-    const Slot& seen = Seen(*slot);
-    return ItemColorUtils::IsMatchWith(seen.color(), color) &&
-           MatchThreeSwapRule::IsInteractableContent(seen.GetCurrentContent());
+    const ISlotContent* content = Seen(*slot).GetCurrentContent();
+    return content && ItemColorUtils::IsMatchWith(content->ColorOrUnknown(), color) &&
+           MatchThreeSwapRule::IsInteractableContent(content);
 }
 
 int MatchFinder::ArmLength(const Slot& origin, Side side, ItemColor color) const {
     int length = 0;
     for (const Slot* slot = origin[side]; Joins(slot, color); slot = (*slot)[side]) ++length;
     return length;
-}
-
-bool MatchFinder::HasSquare(const Slot& origin, Side side, ItemColor color) const {
-    if (!squares_) return false;
-    // The side, the corner beyond it and the next side, counter-clockwise.
-    return std::ranges::all_of(std::array{0, 1, 2},
-                               [&](int turn) { return Joins(origin[Utils::RotateSide(side, turn)], color); });
 }
 
 }  // namespace lark

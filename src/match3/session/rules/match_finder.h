@@ -23,8 +23,6 @@ private:
     const Slot& Seen(const Slot& slot) const { return &slot == a_ ? *b_ : &slot == b_ ? *a_ : slot; }
     bool Joins(const Slot* slot, ItemColor color) const;
     int ArmLength(const Slot& origin, Side side, ItemColor color) const;
-    /// Between `side` and the next straight side counter-clockwise.
-    bool HasSquare(const Slot& origin, Side side, ItemColor color) const;
 
     bool squares_;
     const Slot* a_ = nullptr;
