@@ -33,8 +33,9 @@ public:
 
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
-    bool IsThereAnyMoves() override { return !FindMoves().empty(); }
-    bool IsThereAnySolutions() override { return !FindSolutions().empty(); }
+    // The first one answers: the rest of the board need not be looked at.
+    bool IsThereAnyMoves() override { return !FindMoves(1).empty(); }
+    bool IsThereAnySolutions() override { return !FindSolutions(1).empty(); }
     Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
     std::vector<std::string> GetSoundNames() const override { return {"SwapBegin", "SwapFailed"}; }
 
@@ -45,8 +46,9 @@ public:
 
     std::optional<Solution> MatchAnaliz(const Slot& slot) const { return MatchFinder(squares).MatchAnaliz(slot); }
     /// A group is found once from each of its chips, and not always whole.
-    std::vector<Solution> FindSolutions() const;
-    std::vector<Move> FindMoves() const;
+    /// Both stop once they have `most`.
+    std::vector<Solution> FindSolutions(size_t most = SIZE_MAX) const;
+    std::vector<Move> FindMoves(size_t most = SIZE_MAX) const;
     /// Clears the groups and leaves their bombs. Of those that share a piece, the greatest counts.
     Sequence MatchSolutions(std::vector<Solution> solutions);
 

@@ -50,18 +50,20 @@ Sequence Collapse(std::vector<Solution> groups) {
 
 }  // namespace
 
-std::vector<Solution> MatchThreeSwapRule::FindSolutions() const {
+std::vector<Solution> MatchThreeSwapRule::FindSolutions(size_t most) const {
     std::vector<Solution> groups;
     for (const Slot& slot : Slot::allActive) {
+        if (groups.size() >= most) break;
         if (std::optional<Solution> group = MatchAnaliz(slot)) groups.push_back(std::move(*group));
     }
     return groups;
 }
 
-std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves() const {
+std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves(size_t most) const {
     std::vector<Move> moves;
     for (const Side side : {Side::Right, Side::Top}) {
         for (const Slot& slot : Slot::allActive) {
+            if (moves.size() >= most) return moves;
             if (!slot[side] || !AreSwappable(slot, *slot[side])) continue;
             if (std::optional<Move> move = ValueOfSwap(slot, *slot[side])) moves.push_back(std::move(*move));
         }
