@@ -157,12 +157,18 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunHook(std::vector<Handle<Component>>& components, void (Component::*hook)()) {
     RunStarts();
-    EraseDead(components);
-    // Components that join during the pass wait for the next.
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
+    // Components that join during the pass wait for the next. The dead leave the list in the same pass, each as it
+    // is reached: one that a hook destroys further on is skipped, as it would be anyway.
+    const size_t count = components.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
         Component* component = components[i].get();
-        if (component && component->awake_ && component->started_) Call(*component, hook);
+        if (!component) continue;
+        components[kept++] = components[i];
+        if (component->awake_ && component->started_) Call(*component, hook);
     }
+    components.erase(components.begin() + static_cast<std::ptrdiff_t>(kept),
+                     components.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Lifecycle::RunFixedStep() {
