@@ -34,8 +34,8 @@ public:
     Sequence SessionModes(PlayingMode mode) override;
     void Control(bool isBegan, bool isPress, bool stoppedPressing, bool isOverUI, Vec2 point) override;
     // The first one answers: the rest of the board need not be looked at.
-    bool IsThereAnyMoves() override { return !FindMoves(1).empty(); }
-    bool IsThereAnySolutions() override { return !FindSolutions(1).empty(); }
+    bool IsThereAnyMoves() override { return !FindMovesUpTo(1).empty(); }
+    bool IsThereAnySolutions() override { return !FindSolutionsUpTo(1).empty(); }
     Colors ColorGeneration(const Colors& colors, const NearColors& nears, GenerationType type) override;
     std::vector<std::string> GetSoundNames() const override { return {"SwapBegin", "SwapFailed"}; }
 
@@ -46,9 +46,8 @@ public:
 
     std::optional<Solution> MatchAnaliz(const Slot& slot) const { return MatchFinder(squares).MatchAnaliz(slot); }
     /// A group is found once from each of its chips, and not always whole.
-    /// Both stop once they have `most`.
-    std::vector<Solution> FindSolutions(size_t most = SIZE_MAX) const;
-    std::vector<Move> FindMoves(size_t most = SIZE_MAX) const;
+    std::vector<Solution> FindSolutions() const { return FindSolutionsUpTo(SIZE_MAX); }
+    std::vector<Move> FindMoves() const { return FindMovesUpTo(SIZE_MAX); }
     /// Clears the groups and leaves their bombs. Of those that share a piece, the greatest counts.
     Sequence MatchSolutions(std::vector<Solution> solutions);
 
@@ -63,6 +62,10 @@ public:
     float hint_delay = 10;  ///< 0 for no hints.
 
 private:
+    /// As `FindSolutions` and `FindMoves`, stopping once they have `most`.
+    std::vector<Solution> FindSolutionsUpTo(size_t most) const;
+    std::vector<Move> FindMovesUpTo(size_t most) const;
+
     /// Whether `bombMixes` has a row for two plain chips, as worked out for a table of that many rows.
     struct PlainMixes {
         size_t rows = SIZE_MAX;

@@ -50,7 +50,7 @@ Sequence Collapse(std::vector<Solution> groups) {
 
 }  // namespace
 
-std::vector<Solution> MatchThreeSwapRule::FindSolutions(size_t most) const {
+std::vector<Solution> MatchThreeSwapRule::FindSolutionsUpTo(size_t most) const {
     std::vector<Solution> groups;
     for (const Slot& slot : Slot::allActive) {
         if (groups.size() >= most) break;
@@ -59,7 +59,7 @@ std::vector<Solution> MatchThreeSwapRule::FindSolutions(size_t most) const {
     return groups;
 }
 
-std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMoves(size_t most) const {
+std::vector<MatchThreeSwapRule::Move> MatchThreeSwapRule::FindMovesUpTo(size_t most) const {
     std::vector<Move> moves;
     for (const Side side : {Side::Right, Side::Top}) {
         for (const Slot& slot : Slot::allActive) {
