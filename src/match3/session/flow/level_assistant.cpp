@@ -110,7 +110,7 @@ void LevelAssistant::SelectDesign(int levelNumber) {
 
 void LevelAssistant::TestLevel(int number) {
     LevelDesign::selected = main->LoadDesign(number);
-    // One that can't be played has shown "LevelUnreadable" instead.
+    // One that can't be played has been logged, and starts nothing.
     if (LevelDesign::selected) SessionAssistant::main->StartSession(*LevelDesign::selected);
     platform::Store::Get().DeleteKey("TestLevel");
 }
