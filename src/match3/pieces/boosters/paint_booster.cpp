@@ -14,11 +14,11 @@ using booster_board::Slots;
 
 constexpr float kSecondsBetweenDrops = 0.1f;
 
-/// A random walk over coloured cells, which jumps when it is stuck.
+/// A random walk over coloured cells, which jumps when it is stuck. Its first cell is taken whatever the length.
 Slots ChoosePath(int length) {
     Slots free = booster_board::ColoredSlots();
     Slots path;
-    while (std::ssize(path) < length && !free.empty()) {
+    while ((path.empty() || std::ssize(path) < length) && !free.empty()) {
         Slots near;
         if (!path.empty()) {
             std::ranges::copy_if(path.back()->nearSlot, std::back_inserter(near),
